@@ -1,0 +1,52 @@
+#pragma once
+
+// The one JSON representation of the program is Boost.JSON; these helpers bridge it to Qt text.
+
+#include <QByteArray>
+#include <QString>
+
+#include <boost/json.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nelmo {
+
+namespace json = boost::json;
+
+// A JSON value of the wrong shape met by a strict reader; `what()` names the path to the value.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+inline QString toQString(const json::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+inline QString toQString(json::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+inline json::string toJsonString(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return json::string(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+// Parses a whole JSON text; a syntax error becomes a JsonError.
+json::value parseJson(std::string_view text);
+json::value parseJson(const QByteArray& text);
+json::value parseJson(const QString& text);
+
+QByteArray serializeJson(const json::value& value);
+QString serializeJsonText(const json::value& value);
+
+// A readable name of a JSON value's kind for error texts ("string", "object"...).
+std::string_view jsonKindName(const json::value& value);
+
+} // namespace nelmo

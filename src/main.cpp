@@ -1,0 +1,25 @@
+#include "common/unix_signal_quit.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(NelmoPlugin)
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nelmo"));
+    QApplication::setOrganizationName(QStringLiteral("Nelmo"));
+    QApplication::setApplicationVersion(QStringLiteral(NELMO_VERSION));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});
+
+    QQmlApplicationEngine engine;
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+        Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
+    return QApplication::exec();
+}
