@@ -1,0 +1,20 @@
+#pragma once
+
+// The reply of getProxies: every proxy and group by name, and the names in the core's order.
+
+#include "common/record.h"
+
+namespace nelmo {
+
+struct ProxiesData {
+    OrderedMap<QString, json::object> proxies;
+    QList<QString> all;
+
+    bool operator==(const ProxiesData&) const = default;
+    static constexpr auto describe() {
+        return record<ProxiesData>("ProxiesData", field("proxies", &ProxiesData::proxies).required(),
+                                   field("all", &ProxiesData::all).required());
+    }
+};
+
+} // namespace nelmo
