@@ -1,0 +1,40 @@
+#include "controller/global_state.h"
+
+#include "common/background_task.h"
+#include "common/script_engine.h"
+
+namespace nelmo {
+
+namespace {
+
+// The script followed by a call of its main with the configuration as a literal; the value of that
+// call is the value of the whole text.
+std::string scriptSource(const QString& script, const QByteArray& configJson) {
+    const QByteArray indent(6, ' ');
+    QByteArray source =
+        indent + script.toUtf8() + '\n' + indent + "main(" + configJson + ")\n" + QByteArray(4, ' ');
+    return source.toStdString();
+}
+
+QCoro::Task<json::object> evaluateInBackground(std::string source) {
+    auto evaluation = runInBackground([source = std::move(source)] { return evaluateScript(source); });
+    ScriptOutcome outcome = co_await std::move(evaluation);
+    co_return std::move(outcome.value);
+}
+
+} // namespace
+
+QCoro::Task<json::object> GlobalState::handleEvaluate(const QString& script, json::object& config) {
+    const json::value* providers = config.if_contains("proxy-providers");
+    if (!providers || providers->is_null()) {
+        config["proxy-providers"] = json::object();
+    }
+    return evaluateInBackground(scriptSource(script, serializeJson(config)));
+}
+
+GlobalState& globalState() {
+    static GlobalState instance;
+    return instance;
+}
+
+} // namespace nelmo

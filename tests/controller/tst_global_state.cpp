@@ -1,0 +1,95 @@
+#include "common/script_engine.h"
+#include "controller/global_state.h"
+#include "support/wait.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace nelmo;
+
+namespace {
+
+json::object object(std::string_view text) {
+    return parseJson(text).as_object();
+}
+
+QString failureOf(const QString& script, json::object config) {
+    try {
+        test::await(globalState().handleEvaluate(script, config), 20000);
+    } catch (const ScriptError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestGlobalState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void identityAddsProxyProvidersToTheCallersMap() {
+        json::object config = object(R"({"mixed-port":7890,"rules":["MATCH,DIRECT"]})");
+        const json::object result =
+            test::await(globalState().handleEvaluate(u"function main(c) { return c }"_qs, config));
+        const json::object expected =
+            object(R"({"mixed-port":7890,"rules":["MATCH,DIRECT"],"proxy-providers":{}})");
+        QCOMPARE(serializeJson(config), serializeJson(expected));
+        QCOMPARE(serializeJson(result), serializeJson(expected));
+    }
+
+    void keepsExistingProxyProviders() {
+        json::object config = object(R"({"proxy-providers":{"p":{"type":"http"}}})");
+        const json::object result =
+            test::await(globalState().handleEvaluate(u"function main(c) { return c }"_qs, config));
+        QCOMPARE(serializeJson(result),
+                 serializeJson(object(R"({"proxy-providers":{"p":{"type":"http"}}})")));
+    }
+
+    void scriptSeesACopy() {
+        json::object config = object(R"({"a":1})");
+        test::await(
+            globalState().handleEvaluate(u"function main(c) { c.a = 2; c.b = 3; return {} }"_qs, config));
+        QCOMPARE(serializeJson(config), serializeJson(object(R"({"a":1,"proxy-providers":{}})")));
+    }
+
+    void newObjectWithoutRules() {
+        json::object config = object(R"({"rules":["MATCH,DIRECT"]})");
+        const json::object result =
+            test::await(globalState().handleEvaluate(u"const main = () => ({ mode: 'global' })"_qs, config));
+        QCOMPARE(serializeJson(result), serializeJson(object(R"({"mode":"global"})")));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("throws") << u"function main(c) { throw new Error('bad') }"_qs
+                                << u"Error: bad\n    at main"_qs;
+        QTest::newRow("syntax error") << u"function main(c) { return c"_qs << u"SyntaxError: "_qs;
+        QTest::newRow("async main") << u"async function main(c) { return c }"_qs << u"TypeError: "_qs;
+        QTest::newRow("returns nothing") << u"function main(c) {}"_qs << u"TypeError: "_qs;
+        QTest::newRow("no main") << u"const x = 1"_qs << u"ReferenceError: "_qs;
+    }
+    void failures() {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        const QString text = failureOf(script, object("{}"));
+        QVERIFY2(text.startsWith(expected), qPrintable(text));
+    }
+
+    // A script that runs for a while leaves the event loop of the calling thread free.
+    void runsOffTheCallingThread() {
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(10);
+        json::object config;
+        test::await(globalState().handleEvaluate(
+            u"function main(c) { const end = Date.now() + 300; while (Date.now() < end) {} return c }"_qs,
+            config));
+        QVERIFY(ticks >= 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGlobalState)
+#include "tst_global_state.moc"
