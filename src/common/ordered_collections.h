@@ -2,16 +2,19 @@
 
 // Insertion-ordered map and set. They keep the order in which entries came (JSON objects, YAML maps,
 // user lists) but compare like sets: two maps are equal when they hold equal keys with equal values.
+// A map whose order is itself a setting (the user's hosts, a DNS policy read top to bottom) is an
+// OrderSensitiveMap: equal only with the same entries in the same order.
 
 #include <QHash>
 #include <QList>
-
 #include <initializer_list>
 #include <utility>
 
 namespace nelmo {
 
-template <class K, class V>
+enum class EntryOrder { ignoredByEquality, significant };
+
+template <class K, class V, EntryOrder Order = EntryOrder::ignoredByEquality>
 class OrderedMap {
 public:
     using Entry = std::pair<K, V>;
@@ -68,6 +71,9 @@ public:
     auto end() const { return m_entries.cend(); }
 
     friend bool operator==(const OrderedMap& a, const OrderedMap& b) {
+        if constexpr (Order == EntryOrder::significant) {
+            return a.m_entries == b.m_entries;
+        }
         if (a.size() != b.size()) {
             return false;
         }
@@ -91,6 +97,9 @@ private:
     QList<Entry> m_entries;
     QHash<K, qsizetype> m_index;
 };
+
+template <class K, class V>
+using OrderSensitiveMap = OrderedMap<K, V, EntryOrder::significant>;
 
 template <class T>
 class OrderedSet {

@@ -38,6 +38,8 @@ struct Field {
     bool isRequired = false;
     bool isTransient = false;
     std::string_view mask;
+    T (*reader)(const json::value&) = nullptr;
+    json::value (*writer)(const T&) = nullptr;
 
     // The JSON key when it differs from the field name ("mixed-port").
     constexpr Field key(std::string_view k) const {
@@ -63,6 +65,20 @@ struct Field {
         f.mask = text;
         return f;
     }
+    // Reads a present, non-null value with this function instead of the type's codec (lenient
+    // enumerations, sections that fall back to their default as a whole). A missing or null key still
+    // keeps the member's default.
+    constexpr Field readWith(T (*read)(const json::value&)) const {
+        Field f = *this;
+        f.reader = read;
+        return f;
+    }
+    // Writes the value with this function instead of the type's codec.
+    constexpr Field writeWith(json::value (*write)(const T&)) const {
+        Field f = *this;
+        f.writer = write;
+        return f;
+    }
 };
 
 template <class R, class T>
@@ -82,7 +98,9 @@ constexpr RecordDescriptor<R, Fields...> record(std::string_view name, Fields...
 }
 
 template <class T>
-concept Record = requires { T::describe(); };
+concept Record = requires {
+    T::describe();
+};
 
 template <class R, class Visit>
 constexpr void forEachField(Visit&& visit) {
@@ -96,7 +114,7 @@ json::object recordToJson(const R& value) {
     out.reserve(std::tuple_size_v<decltype(R::describe().fields)>);
     forEachField<R>([&](const auto& f) {
         if (!f.isTransient) {
-            out.emplace(f.jsonKey, nelmo::toJson(value.*(f.member)));
+            out.emplace(f.jsonKey, f.writer ? f.writer(value.*(f.member)) : nelmo::toJson(value.*(f.member)));
         }
     });
     return out;
@@ -126,9 +144,10 @@ R recordFromJson(const json::value& value) {
             return;
         }
         try {
-            out.*(f.member) = Codec<T>::fromJson(*found);
+            out.*(f.member) = f.reader ? f.reader(*found) : Codec<T>::fromJson(*found);
         } catch (const JsonError& error) {
-            throw JsonError(std::string(descriptor.name) + "." + std::string(f.jsonKey) + ": " + error.what());
+            throw JsonError(std::string(descriptor.name) + "." + std::string(f.jsonKey) + ": " +
+                            error.what());
         }
     });
     return out;
@@ -188,6 +207,30 @@ struct Codec<R> {
     }
     static std::size_t hash(const R& value) { return recordHash(value); }
 };
+
+// Reader of a section that is repaired as a whole: no object, or anything unreadable inside it (a wrong
+// type, an unknown enumeration text), gives the fallback rather than a partly defaulted record.
+template <Record R>
+R recordFromJsonOr(const json::value& value, const R& fallback = R{}) {
+    if (!value.is_object()) {
+        return fallback;
+    }
+    try {
+        return Codec<R>::fromJson(value);
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+// Field reader (`readWith`) of a section that must be an object, while what is inside it is repaired
+// by the section's own safe reader: a text where the section belongs fails, a damaged section does not.
+template <class R, R (*safeRead)(const json::value&)>
+R readObjectSection(const json::value& value) {
+    if (!value.is_object()) {
+        throwJsonType("object", value);
+    }
+    return safeRead(value);
+}
 
 } // namespace nelmo
 

@@ -94,10 +94,11 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         if (value.is_uint64() && value.get_uint64() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
             return checked(std::int64_t(value.get_uint64()), value);
         }
-        // JSON writers in other languages may print integral numbers with a fraction ("3.0").
-        if (value.is_double() && std::isfinite(value.get_double()) &&
-            value.get_double() == std::trunc(value.get_double()) && std::abs(value.get_double()) < 9.0e15) {
-            return checked(std::int64_t(value.get_double()), value);
+        // A real number is cut to its integer part ("mixed-port": 7890.9 reads as 7890): the stored and
+        // reported documents come from writers that do not tell integers from reals. Beyond 2^53 a real
+        // no longer holds an exact integer (a 64-bit id would silently change), so it is refused.
+        if (value.is_double() && std::isfinite(value.get_double()) && std::abs(value.get_double()) < 9.0e15) {
+            return checked(std::int64_t(std::trunc(value.get_double())), value);
         }
         throwJsonType("int", value);
     }
@@ -355,9 +356,11 @@ struct Codec<OrderedSet<T>> {
     }
 };
 
-template <class K, class V>
-struct Codec<OrderedMap<K, V>> {
-    static json::value toJson(const OrderedMap<K, V>& value) {
+// The hash ignores the order of the entries, which agrees with both kinds of map equality.
+template <class K, class V, EntryOrder Order>
+struct Codec<OrderedMap<K, V, Order>> {
+    using Map = OrderedMap<K, V, Order>;
+    static json::value toJson(const Map& value) {
         json::object out;
         out.reserve(std::size_t(value.size()));
         for (const auto& [key, element] : value) {
@@ -365,11 +368,11 @@ struct Codec<OrderedMap<K, V>> {
         }
         return out;
     }
-    static OrderedMap<K, V> fromJson(const json::value& value) {
+    static Map fromJson(const json::value& value) {
         if (!value.is_object()) {
             throwJsonType("object", value);
         }
-        OrderedMap<K, V> out;
+        Map out;
         for (const auto& entry : value.get_object()) {
             try {
                 out.insert(detail::keyFromJson<K>(entry.key()), Codec<V>::fromJson(entry.value()));
@@ -379,7 +382,7 @@ struct Codec<OrderedMap<K, V>> {
         }
         return out;
     }
-    static void writeText(QString& out, const OrderedMap<K, V>& value) {
+    static void writeText(QString& out, const Map& value) {
         out += u'{';
         bool first = true;
         for (const auto& [key, element] : value) {
@@ -393,7 +396,7 @@ struct Codec<OrderedMap<K, V>> {
         }
         out += u'}';
     }
-    static std::size_t hash(const OrderedMap<K, V>& value) {
+    static std::size_t hash(const Map& value) {
         std::size_t sum = 0x6b43a9;
         for (const auto& [key, element] : value) {
             sum += hashCombine(Codec<K>::hash(key), Codec<V>::hash(element));
