@@ -1,0 +1,33 @@
+#include "common/common_print.h"
+
+#include "models/log.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <cstdio>
+
+namespace nelmo {
+
+void CommonPrint::log(const QString& text, LogLevel logLevel) {
+    const QString line = QStringLiteral("[APP] ") + text;
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    // The in-app list belongs to the main thread; lines of background workers reach stdout only.
+    const auto* app = QCoreApplication::instance();
+    if (!m_sink || (app && QThread::currentThread() != app->thread())) {
+        return;
+    }
+    m_sink(Log::app(line, logLevel));
+}
+
+void CommonPrint::attach(LogSink sink) {
+    m_sink = std::move(sink);
+}
+
+CommonPrint& commonPrint() {
+    static CommonPrint instance;
+    return instance;
+}
+
+} // namespace nelmo
