@@ -1,0 +1,39 @@
+#pragma once
+
+// File operations that create what is missing on the way or tolerate what is already gone. Writes are
+// atomic: the content goes to a temporary file in the same folder which then replaces the target, so a
+// crash leaves either the old or the new content, never half of it. Failures of the file system throw
+// FileError with the system's reason.
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace nelmo {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace FileExt {
+
+// Writes the text as UTF-8, creating missing parent folders, replacing any previous content.
+void safeWriteAsString(const QString& path, const QString& text);
+void safeWriteAsBytes(const QString& path, const QByteArray& bytes);
+
+// Copies the source over the destination (creating the destination's missing folders); a missing
+// source copies nothing.
+void safeCopy(const QString& source, const QString& destination);
+
+} // namespace FileExt
+
+namespace FileSystemEntityExt {
+
+// Deletes a file, link or directory (a directory with its content only when recursive); a missing
+// entry is no error, a non-empty directory without recursive is.
+void safeDelete(const QString& path, bool recursive = false);
+
+} // namespace FileSystemEntityExt
+
+} // namespace nelmo
