@@ -1,6 +1,5 @@
 #include "models/profile.h"
 
-#include "common/json_numbers.h"
 #include "common/snowflake.h"
 
 namespace nelmo {
@@ -10,14 +9,6 @@ Profile Profile::normal(const QString& url, const QString& label) {
             .label = label,
             .url = url,
             .autoUpdateDuration = std::chrono::hours(24)};
-}
-
-Profile Profile::fromJson(const json::value& value) {
-    if (!value.is_object()) {
-        return recordFromJson<Profile>(value);
-    }
-    return recordFromJson<Profile>(
-        truncateNumbersAt(value.get_object(), {"id", "autoUpdateDuration", "scriptId", "order"}));
 }
 
 } // namespace nelmo

@@ -36,8 +36,6 @@ struct Profile {
 
     // A new profile for a subscription URL: fresh Snowflake id, daily automatic updates.
     static Profile normal(const QString& url, const QString& label = {});
-    // Like the record reader, but real numbers at the integer keys are cut to their integer part.
-    static Profile fromJson(const json::value& value);
 
     bool operator==(const Profile&) const = default;
     static constexpr auto describe() {

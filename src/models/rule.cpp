@@ -1,19 +1,11 @@
 #include "models/rule.h"
 
-#include "common/json_numbers.h"
 #include "common/snowflake.h"
 
 namespace nelmo {
 
 Rule Rule::fromValue(const QString& line) {
     return {.id = Snowflake::instance().id(), .value = line};
-}
-
-Rule Rule::fromJson(const json::value& value) {
-    if (!value.is_object()) {
-        return recordFromJson<Rule>(value);
-    }
-    return recordFromJson<Rule>(truncateNumbersAt(value.get_object(), {"id"}));
 }
 
 QList<Rule> RulesExt::copyAndPut(const QList<Rule>& rules, const Rule& rule) {

@@ -18,8 +18,6 @@ struct Rule {
 
     // A new rule for the line, with a fresh Snowflake id and no order.
     static Rule fromValue(const QString& line);
-    // Like the record reader, but a real-numbered id is cut to its integer part.
-    static Rule fromJson(const json::value& value);
 
     bool operator==(const Rule&) const = default;
     static constexpr auto describe() {

@@ -1,7 +1,5 @@
 #include "models/subscription_info.h"
 
-#include "common/json_numbers.h"
-
 #include <QHash>
 #include <QStringList>
 #include <limits>
@@ -76,14 +74,6 @@ SubscriptionInfo SubscriptionInfo::formHString(const std::optional<QString>& tex
             .download = take(u"download"),
             .total = take(u"total"),
             .expire = take(u"expire")};
-}
-
-SubscriptionInfo SubscriptionInfo::fromJson(const json::value& value) {
-    if (!value.is_object()) {
-        return recordFromJson<SubscriptionInfo>(value);
-    }
-    return recordFromJson<SubscriptionInfo>(
-        truncateNumbersAt(value.get_object(), {"upload", "download", "total", "expire", "planId"}));
 }
 
 } // namespace nelmo

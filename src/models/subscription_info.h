@@ -25,8 +25,6 @@ struct SubscriptionInfo {
     // its field at 0. Empty parts (a trailing ";") are skipped; a non-empty part without "=" throws
     // std::invalid_argument.
     static SubscriptionInfo formHString(const std::optional<QString>& text);
-    // Like the record reader, but real numbers are cut to their integer part.
-    static SubscriptionInfo fromJson(const json::value& value);
 
     bool operator==(const SubscriptionInfo&) const = default;
     static constexpr auto describe() {
