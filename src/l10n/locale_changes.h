@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+namespace nelmo {
+
+// Tells whoever shows texts that the current locale changed (every load, whichever caller made it).
+class LocaleChanges : public QObject {
+    Q_OBJECT
+public:
+    static LocaleChanges& instance();
+
+Q_SIGNALS:
+    void changed(const QString& localeName);
+};
+
+} // namespace nelmo
