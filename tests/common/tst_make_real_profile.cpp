@@ -1,7 +1,9 @@
 #include "common/make_real_profile.h"
 #include "support/wait.h"
+#include "support/yaml_read_back.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QTest>
 
 using namespace nelmo;
@@ -47,6 +49,40 @@ QStringList textsOf(const json::value& list) {
         out.append(toQString(item.as_string()));
     }
     return out;
+}
+
+QByteArray readData(const QString& name) {
+    QFile file(QStringLiteral(NELMO_TEST_DATA_DIR "/effective_config/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing test data %s", qPrintable(name));
+    }
+    return file.readAll();
+}
+
+// The user's settings of the golden case, every deployment default spelt out so that the expected file
+// depends on the builder alone.
+ClashConfig goldenPatch() {
+    ClashConfig patch;
+    patch.mixedPort = 7899;
+    patch.port = 7800;
+    patch.mode = Mode::global;
+    patch.allowLan = true;
+    patch.logLevel = LogLevel::debug;
+    patch.externalController = ExternalControllerStatus::open;
+    patch.tun.enable = true;
+    patch.tun.autoRoute = true;
+    patch.geoXUrl = GeoXUrl{.mmdb = u"https://geo.example/country.mmdb"_qs, .asn = u"https://geo.example/asn.mmdb"_qs,
+                            .geoip = u"https://geo.example/geoip.dat"_qs, .geosite = u"https://geo.example/geosite.dat"_qs};
+    patch.hosts = {{u"router.lan"_qs, u"10.0.0.1, 10.0.0.2"_qs}, {u"nas.lan"_qs, u"10.0.0.9"_qs}};
+    Dns& dns = patch.dns;
+    dns.defaultNameserver = {u"192.0.2.53"_qs};
+    dns.fakeIpFilter = {u"*.lan"_qs, u"time.example"_qs};
+    dns.nameserverPolicy = {{u"+.corp.example"_qs, u"10.0.0.53;10.0.0.54"_qs}, {u"geosite:cn"_qs, u"https://doh.example/dns-query"_qs}};
+    dns.nameserver = {u"https://doh.example/dns-query"_qs};
+    dns.fallback = {u"tls://192.0.2.1"_qs};
+    dns.proxyServerNameserver = {u"https://doh.example/dns-query"_qs};
+    dns.fallbackFilter.domain = {u"+.search.example"_qs};
+    return patch;
 }
 
 } // namespace
@@ -258,6 +294,24 @@ private Q_SLOTS:
     void wrongShapesFail() {
         QFETCH(QByteArray, profile);
         QVERIFY_THROWS_EXCEPTION(JsonError, makeRealProfile(stateFor(profile.toStdString())));
+    }
+
+    // A fixture profile with overrides and added rules gives exactly the expected config.yaml, which a
+    // YAML reader reads back as the built tree.
+    void goldenConfigYaml() {
+        MakeRealProfileState state;
+        state.profilesPath = u"/home/user/.local/share/nelmo/profiles"_qs;
+        state.profileId = 7;
+        state.rawConfig = parseJson(readData(u"profile.json"_qs)).as_object();
+        state.realPatchConfig = goldenPatch();
+        state.overrideDns = true;
+        state.appendSystemDns = true;
+        state.addedRules = rules({"DOMAIN-SUFFIX,corp.example,DIRECT", "IP-CIDR,10.0.0.0/8,MATCH,no-resolve"});
+        state.defaultUA = u"NELMO/v1.0.0 clash-verge Platform/linux"_qs;
+        const json::object built = test::await(makeRealProfileTask(state));
+        const QString yaml = test::await(encodeYamlTask(built));
+        QCOMPARE(yaml, QString::fromUtf8(readData(u"config.yaml"_qs)));
+        QCOMPARE(test::readBackYaml(yaml.toStdString()), json::value(built));
     }
 
     void taskFailsWithTheWorkersError() {
