@@ -37,7 +37,8 @@ json::object& sectionOf(json::object& parent, std::string_view key) {
         value = json::object();
     }
     if (!value.is_object()) {
-        throw JsonError('"' + std::string(key) + "\" is " + std::string(jsonKindName(value)) + ", expected a map");
+        throw JsonError('"' + std::string(key) + "\" is " + std::string(jsonKindName(value)) +
+                        ", expected a map");
     }
     return value.get_object();
 }
@@ -49,7 +50,8 @@ json::object* optionalSectionOf(json::object& parent, std::string_view key) {
         return nullptr;
     }
     if (!value->is_object()) {
-        throw JsonError('"' + std::string(key) + "\" is " + std::string(jsonKindName(*value)) + ", expected a map");
+        throw JsonError('"' + std::string(key) + "\" is " + std::string(jsonKindName(*value)) +
+                        ", expected a map");
     }
     return &value->get_object();
 }
@@ -158,7 +160,8 @@ void redirectProviders(json::object& m, std::string_view key, const QString& fol
         }
         const json::string urlText = textForm(*url);
         const QByteArray digest =
-            QCryptographicHash::hash(QByteArray(urlText.data(), qsizetype(urlText.size())), QCryptographicHash::Md5)
+            QCryptographicHash::hash(QByteArray(urlText.data(), qsizetype(urlText.size())),
+                                     QCryptographicHash::Md5)
                 .toHex();
         provider["path"] = jsonText(folder + QString::fromLatin1(digest));
     }
@@ -211,7 +214,8 @@ json::array takeProfileRules(json::object& m) {
         rules = std::move(found->get_array());
         for (const json::value& line : rules) {
             if (!line.is_string()) {
-                throw JsonError("a line of \"rules\" is " + std::string(jsonKindName(line)) + ", expected a text");
+                throw JsonError("a line of \"rules\" is " + std::string(jsonKindName(line)) +
+                                ", expected a text");
             }
         }
     }
@@ -293,7 +297,8 @@ json::object makeRealProfile(MakeRealProfileState state) {
 }
 
 QCoro::Task<json::object> makeRealProfileTask(MakeRealProfileState state) {
-    auto building = runInBackground([state = std::move(state)]() mutable { return makeRealProfile(std::move(state)); });
+    auto building =
+        runInBackground([state = std::move(state)]() mutable { return makeRealProfile(std::move(state)); });
     co_return co_await std::move(building);
 }
 

@@ -32,15 +32,15 @@ struct MakeRealProfileState {
 
     bool operator==(const MakeRealProfileState&) const = default;
     static constexpr auto describe() {
-        return record<MakeRealProfileState>(
-            "MakeRealProfileState", field("profilesPath", &MakeRealProfileState::profilesPath),
-            field("profileId", &MakeRealProfileState::profileId),
-            field("rawConfig", &MakeRealProfileState::rawConfig),
-            field("realPatchConfig", &MakeRealProfileState::realPatchConfig),
-            field("overrideDns", &MakeRealProfileState::overrideDns),
-            field("appendSystemDns", &MakeRealProfileState::appendSystemDns),
-            field("addedRules", &MakeRealProfileState::addedRules),
-            field("defaultUA", &MakeRealProfileState::defaultUA));
+        return record<MakeRealProfileState>("MakeRealProfileState",
+                                            field("profilesPath", &MakeRealProfileState::profilesPath),
+                                            field("profileId", &MakeRealProfileState::profileId),
+                                            field("rawConfig", &MakeRealProfileState::rawConfig),
+                                            field("realPatchConfig", &MakeRealProfileState::realPatchConfig),
+                                            field("overrideDns", &MakeRealProfileState::overrideDns),
+                                            field("appendSystemDns", &MakeRealProfileState::appendSystemDns),
+                                            field("addedRules", &MakeRealProfileState::addedRules),
+                                            field("defaultUA", &MakeRealProfileState::defaultUA));
     }
 };
 

@@ -71,13 +71,16 @@ ClashConfig goldenPatch() {
     patch.externalController = ExternalControllerStatus::open;
     patch.tun.enable = true;
     patch.tun.autoRoute = true;
-    patch.geoXUrl = GeoXUrl{.mmdb = u"https://geo.example/country.mmdb"_qs, .asn = u"https://geo.example/asn.mmdb"_qs,
-                            .geoip = u"https://geo.example/geoip.dat"_qs, .geosite = u"https://geo.example/geosite.dat"_qs};
+    patch.geoXUrl = GeoXUrl{.mmdb = u"https://geo.example/country.mmdb"_qs,
+                            .asn = u"https://geo.example/asn.mmdb"_qs,
+                            .geoip = u"https://geo.example/geoip.dat"_qs,
+                            .geosite = u"https://geo.example/geosite.dat"_qs};
     patch.hosts = {{u"router.lan"_qs, u"10.0.0.1, 10.0.0.2"_qs}, {u"nas.lan"_qs, u"10.0.0.9"_qs}};
     Dns& dns = patch.dns;
     dns.defaultNameserver = {u"192.0.2.53"_qs};
     dns.fakeIpFilter = {u"*.lan"_qs, u"time.example"_qs};
-    dns.nameserverPolicy = {{u"+.corp.example"_qs, u"10.0.0.53;10.0.0.54"_qs}, {u"geosite:cn"_qs, u"https://doh.example/dns-query"_qs}};
+    dns.nameserverPolicy = {{u"+.corp.example"_qs, u"10.0.0.53;10.0.0.54"_qs},
+                            {u"geosite:cn"_qs, u"https://doh.example/dns-query"_qs}};
     dns.nameserver = {u"https://doh.example/dns-query"_qs};
     dns.fallback = {u"tls://192.0.2.1"_qs};
     dns.proxyServerNameserver = {u"https://doh.example/dns-query"_qs};
@@ -92,13 +95,35 @@ class TestMakeRealProfile : public QObject {
 
 private Q_SLOTS:
     void addedKeysFollowTheProfilesWithRulesLast() {
-        const json::object result = makeRealProfile(stateFor("{\"proxies\":[],\"rules\":[\"MATCH,DIRECT\"],\"x\":1}"));
-        QCOMPARE(keysOf(result),
-                 (QStringList{"proxies", "x", "external-controller", "external-ui", "interface-name", "external-ui-url",
-                              "tcp-concurrent", "unified-delay", "ipv6", "log-level", "port", "socks-port",
-                              "keep-alive-interval", "mixed-port", "redir-port", "tproxy-port", "find-process-mode",
-                              "allow-lan", "mode", "tun", "geodata-loader", "profile", "geox-url", "global-ua",
-                              "hosts", "dns", "rules"}));
+        const json::object result =
+            makeRealProfile(stateFor("{\"proxies\":[],\"rules\":[\"MATCH,DIRECT\"],\"x\":1}"));
+        QCOMPARE(keysOf(result), (QStringList{"proxies",
+                                              "x",
+                                              "external-controller",
+                                              "external-ui",
+                                              "interface-name",
+                                              "external-ui-url",
+                                              "tcp-concurrent",
+                                              "unified-delay",
+                                              "ipv6",
+                                              "log-level",
+                                              "port",
+                                              "socks-port",
+                                              "keep-alive-interval",
+                                              "mixed-port",
+                                              "redir-port",
+                                              "tproxy-port",
+                                              "find-process-mode",
+                                              "allow-lan",
+                                              "mode",
+                                              "tun",
+                                              "geodata-loader",
+                                              "profile",
+                                              "geox-url",
+                                              "global-ua",
+                                              "hosts",
+                                              "dns",
+                                              "rules"}));
         QCOMPARE(textsOf(result.at("rules")), QStringList{"MATCH,DIRECT"});
     }
 
@@ -109,7 +134,8 @@ private Q_SLOTS:
     }
 
     void settingsOverwriteTheProfileInPlace() {
-        MakeRealProfileState state = stateFor("{\"socks-port\":7891,\"port\":7892,\"mode\":\"global\",\"allow-lan\":true}");
+        MakeRealProfileState state =
+            stateFor("{\"socks-port\":7891,\"port\":7892,\"mode\":\"global\",\"allow-lan\":true}");
         state.realPatchConfig.mixedPort = 8000;
         state.realPatchConfig.externalController = ExternalControllerStatus::open;
         state.realPatchConfig.logLevel = LogLevel::warning;
@@ -131,19 +157,23 @@ private Q_SLOTS:
         state.realPatchConfig.tun.enable = true;
         state.realPatchConfig.tun.stack = TunStack::gvisor;
         const json::object result = makeRealProfile(state);
-        QCOMPARE(text(result.at("tun")), "{\"mtu\":9000,\"enable\":true,\"device\":\"NELMO\",\"dns-hijack\":[\"any:53\"],"
-                                         "\"stack\":\"gvisor\",\"route-address\":[],\"auto-route\":false}");
+        QCOMPARE(text(result.at("tun")),
+                 "{\"mtu\":9000,\"enable\":true,\"device\":\"NELMO\",\"dns-hijack\":[\"any:53\"],"
+                 "\"stack\":\"gvisor\",\"route-address\":[],\"auto-route\":false}");
     }
 
     void snifferPortsBecomeTexts() {
-        const json::object result = makeRealProfile(stateFor(
-            "{\"sniffer\":{\"enable\":true,\"sniff\":{\"TLS\":{\"ports\":[443,\"8443\",1.5]},\"HTTP\":{\"ports\":\"80\"},\"QUIC\":null}}}"));
+        const json::object result =
+            makeRealProfile(stateFor("{\"sniffer\":{\"enable\":true,\"sniff\":{\"TLS\":{\"ports\":[443,"
+                                     "\"8443\",1.5]},\"HTTP\":{\"ports\":\"80\"},\"QUIC\":null}}}"));
         QCOMPARE(text(result.at("sniffer")),
-                 "{\"enable\":true,\"sniff\":{\"TLS\":{\"ports\":[\"443\",\"8443\",\"1.5\"]},\"HTTP\":{\"ports\":\"80\"},\"QUIC\":null}}");
+                 "{\"enable\":true,\"sniff\":{\"TLS\":{\"ports\":[\"443\",\"8443\",\"1.5\"]},\"HTTP\":{"
+                 "\"ports\":\"80\"},\"QUIC\":null}}");
     }
 
     void profileSelectionIsNeverStored() {
-        const json::object result = makeRealProfile(stateFor("{\"profile\":{\"store-selected\":true,\"a\":1}}"));
+        const json::object result =
+            makeRealProfile(stateFor("{\"profile\":{\"store-selected\":true,\"a\":1}}"));
         QCOMPARE(text(result.at("profile")), "{\"store-selected\":false,\"a\":1}");
     }
 
@@ -163,11 +193,14 @@ private Q_SLOTS:
     }
 
     void providerPaths() {
-        const json::object result = makeRealProfile(stateFor(
-            "{\"proxy-providers\": {\"a\": {\"type\": \"http\", \"url\": \"https://x/sub?token=1\", \"path\": \"./a.yaml\"},"
-            "\"b\": {\"type\": \"HTTP\", \"url\": \"https://x/b\", \"path\": \"./b.yaml\"},"
-            "\"c\": {\"type\": \"http\", \"path\": \"./c.yaml\"}, \"d\": {\"type\": \"file\", \"path\": \"./d.yaml\"}},"
-            "\"rule-providers\": {\"r\": {\"type\": \"http\", \"url\": \"https://x/r\", \"behavior\": \"domain\"}}}"));
+        const json::object result = makeRealProfile(
+            stateFor("{\"proxy-providers\": {\"a\": {\"type\": \"http\", \"url\": \"https://x/sub?token=1\", "
+                     "\"path\": \"./a.yaml\"},"
+                     "\"b\": {\"type\": \"HTTP\", \"url\": \"https://x/b\", \"path\": \"./b.yaml\"},"
+                     "\"c\": {\"type\": \"http\", \"path\": \"./c.yaml\"}, \"d\": {\"type\": \"file\", "
+                     "\"path\": \"./d.yaml\"}},"
+                     "\"rule-providers\": {\"r\": {\"type\": \"http\", \"url\": \"https://x/r\", "
+                     "\"behavior\": \"domain\"}}}"));
         const auto md5 = [](const char* url) {
             return QString::fromLatin1(QCryptographicHash::hash(url, QCryptographicHash::Md5).toHex());
         };
@@ -185,7 +218,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("one") << u"10.0.0.1"_qs << QByteArray("\"10.0.0.1\"");
-        QTest::newRow("comma and blank") << u"10.0.0.1, 10.0.0.2"_qs << QByteArray("[\"10.0.0.1\",\"10.0.0.2\"]");
+        QTest::newRow("comma and blank")
+            << u"10.0.0.1, 10.0.0.2"_qs << QByteArray("[\"10.0.0.1\",\"10.0.0.2\"]");
         QTest::newRow("semicolon") << u"10.0.0.1;10.0.0.2"_qs << QByteArray("[\"10.0.0.1\",\"10.0.0.2\"]");
         QTest::newRow("one with blanks") << u" 10.0.0.1 "_qs << QByteArray("\" 10.0.0.1 \"");
     }
@@ -206,17 +240,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("appendSystemDns");
         QTest::addColumn<bool>("userDns");
         QTest::addColumn<int>("systemEntries");
-        QTest::newRow("profile on, override off") << QByteArray("{\"enable\":true,\"nameserver\":[\"a\"]}") << false
-                                                  << false << false << 0;
-        QTest::newRow("profile on as text") << QByteArray("{\"enable\":\"true\",\"nameserver\":[\"a\"]}") << false << false
-                                            << true << 1;
+        QTest::newRow("profile on, override off")
+            << QByteArray("{\"enable\":true,\"nameserver\":[\"a\"]}") << false << false << false << 0;
+        QTest::newRow("profile on as text")
+            << QByteArray("{\"enable\":\"true\",\"nameserver\":[\"a\"]}") << false << false << true << 1;
         QTest::newRow("no profile dns") << QByteArray("null") << false << false << true << 1;
         QTest::newRow("override on") << QByteArray("{\"enable\":true}") << true << false << true << 0;
         QTest::newRow("override on, append") << QByteArray("{\"enable\":true}") << true << true << true << 1;
-        QTest::newRow("both appending paths") << QByteArray("{\"enable\":false}") << true << true << true << 1;
-        QTest::newRow("kept, append") << QByteArray("{\"enable\":true,\"nameserver\":[\"a\"]}") << false << true << false
-                                      << 1;
-        QTest::newRow("kept, append, no list") << QByteArray("{\"enable\":true}") << false << true << false << 1;
+        QTest::newRow("both appending paths")
+            << QByteArray("{\"enable\":false}") << true << true << true << 1;
+        QTest::newRow("kept, append")
+            << QByteArray("{\"enable\":true,\"nameserver\":[\"a\"]}") << false << true << false << 1;
+        QTest::newRow("kept, append, no list")
+            << QByteArray("{\"enable\":true}") << false << true << false << 1;
     }
     void dns() {
         QFETCH(QByteArray, profileDns);
@@ -227,20 +263,24 @@ private Q_SLOTS:
         MakeRealProfileState state = stateFor(std::string_view("{\"dns\":" + profileDns.toStdString() + "}"));
         state.overrideDns = overrideDns;
         state.appendSystemDns = appendSystemDns;
-        state.realPatchConfig.dns.nameserverPolicy = {{u"+.corp"_qs, u"10.0.0.1, 10.0.0.2"_qs}, {u"x"_qs, u"1.1.1.1"_qs}};
+        state.realPatchConfig.dns.nameserverPolicy = {{u"+.corp"_qs, u"10.0.0.1, 10.0.0.2"_qs},
+                                                      {u"x"_qs, u"1.1.1.1"_qs}};
         const json::object result = makeRealProfile(state);
         const json::object& dns = result.at("dns").as_object();
         const QStringList nameserver = textsOf(dns.at("nameserver"));
         QCOMPARE(nameserver.count(u"system://"_qs), systemEntries);
         QCOMPARE(dns.contains("listen"), userDns);
         if (userDns) {
-            QCOMPARE(keysOf(dns), (QStringList{"enable", "listen", "prefer-h3", "use-hosts", "use-system-hosts",
-                                               "respect-rules", "ipv6", "default-nameserver", "enhanced-mode",
-                                               "fake-ip-range", "fake-ip-filter", "nameserver-policy", "nameserver",
-                                               "fallback", "proxy-server-nameserver", "fallback-filter"}));
+            QCOMPARE(keysOf(dns),
+                     (QStringList{"enable", "listen", "prefer-h3", "use-hosts", "use-system-hosts",
+                                  "respect-rules", "ipv6", "default-nameserver", "enhanced-mode",
+                                  "fake-ip-range", "fake-ip-filter", "nameserver-policy", "nameserver",
+                                  "fallback", "proxy-server-nameserver", "fallback-filter"}));
             QCOMPARE(dns.at("enhanced-mode"), json::value("fake-ip"));
-            QCOMPARE(text(dns.at("nameserver-policy")), "{\"+.corp\":[\"10.0.0.1\",\"10.0.0.2\"],\"x\":\"1.1.1.1\"}");
-            QCOMPARE(nameserver.mid(0, nameserver.size() - systemEntries), state.realPatchConfig.dns.nameserver);
+            QCOMPARE(text(dns.at("nameserver-policy")),
+                     "{\"+.corp\":[\"10.0.0.1\",\"10.0.0.2\"],\"x\":\"1.1.1.1\"}");
+            QCOMPARE(nameserver.mid(0, nameserver.size() - systemEntries),
+                     state.realPatchConfig.dns.nameserver);
         }
     }
 
@@ -261,8 +301,8 @@ private Q_SLOTS:
         QTest::newRow("MATCH type is not retargeted")
             << QStringList{"MATCH,DIRECT"} << ending << QStringList{"MATCH,DIRECT"} + ending;
         QTest::newRow("no added rules") << QStringList{} << ending << ending;
-        QTest::newRow("only added rules") << QStringList{"DOMAIN,b,DIRECT"} << QStringList{}
-                                          << QStringList{"DOMAIN,b,DIRECT"};
+        QTest::newRow("only added rules")
+            << QStringList{"DOMAIN,b,DIRECT"} << QStringList{} << QStringList{"DOMAIN,b,DIRECT"};
     }
     void addedRules() {
         QFETCH(QStringList, added);
@@ -306,7 +346,8 @@ private Q_SLOTS:
         state.realPatchConfig = goldenPatch();
         state.overrideDns = true;
         state.appendSystemDns = true;
-        state.addedRules = rules({"DOMAIN-SUFFIX,corp.example,DIRECT", "IP-CIDR,10.0.0.0/8,MATCH,no-resolve"});
+        state.addedRules =
+            rules({"DOMAIN-SUFFIX,corp.example,DIRECT", "IP-CIDR,10.0.0.0/8,MATCH,no-resolve"});
         state.defaultUA = u"NELMO/v1.0.0 clash-verge Platform/linux"_qs;
         const json::object built = test::await(makeRealProfileTask(state));
         const QString yaml = test::await(encodeYamlTask(built));
