@@ -153,10 +153,11 @@ R recordFromJson(const json::value& value) {
     return out;
 }
 
+// The text form under another name: generic records put their type arguments behind theirs
+// ("VM2<bool, bool>(a: true, b: false)").
 template <Record R>
-void recordWriteText(QString& out, const R& value) {
-    constexpr auto descriptor = R::describe();
-    out += toQString(descriptor.name);
+void recordWriteText(QString& out, const R& value, const QString& name) {
+    out += name;
     out += u'(';
     bool first = true;
     forEachField<R>([&](const auto& f) {
@@ -173,6 +174,11 @@ void recordWriteText(QString& out, const R& value) {
         }
     });
     out += u')';
+}
+
+template <Record R>
+void recordWriteText(QString& out, const R& value) {
+    recordWriteText(out, value, toQString(R::describe().name));
 }
 
 template <Record R>
