@@ -1,6 +1,6 @@
 #include "models/parsed_rule.h"
 
-#include <QStringList>
+#include <QList>
 #include <array>
 #include <stdexcept>
 
@@ -57,8 +57,9 @@ bool RuleActionExt::hasParams(RuleAction action) {
 
 ParsedRule ParsedRule::parseString(const QString& line) {
     ParsedRule out;
-    QStringList parts;
-    for (const auto& part : line.split(u',')) {
+    // Views into the line: only the fields that are kept become texts of their own.
+    QList<QStringView> parts;
+    for (const auto part : QStringView(line).split(u',')) {
         if (part == srcFlag) {
             out.src = true;
         } else if (part == noResolveFlag) {
@@ -74,11 +75,18 @@ ParsedRule ParsedRule::parseString(const QString& line) {
         throw std::out_of_range("Not enough parts for a rule line: " + line.toStdString());
     }
     out.ruleAction = actionOfText(parts.front());
-    const QString middle = parts.mid(1, parts.size() - 2).join(u',');
+    QString middle;
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) {
+        if (i > 1) {
+            middle += u',';
+        }
+        middle += parts[i];
+    }
+    const QString last = parts.back().toString();
     if (out.ruleAction == RuleAction::SUB_RULE) {
-        out.subRule = parts.back();
+        out.subRule = last;
     } else {
-        out.ruleTarget = parts.back();
+        out.ruleTarget = last;
     }
     if (out.ruleAction == RuleAction::RULE_SET) {
         out.ruleProvider = middle;
@@ -95,7 +103,14 @@ QString ParsedRule::value() const {
     const QString target = ruleAction == RuleAction::SUB_RULE
                                ? subRule.value_or(ruleTarget.value_or(QString()))
                                : ruleTarget.value_or(QString());
-    QString out = RuleActionExt::text(ruleAction) + u',' + payload + u',' + target;
+    const QString& type = RuleActionExt::text(ruleAction);
+    QString out;
+    out.reserve(type.size() + payload.size() + target.size() + 20);
+    out += type;
+    out += u',';
+    out += payload;
+    out += u',';
+    out += target;
     if (RuleActionExt::hasParams(ruleAction)) {
         if (src) {
             out += u',' + srcFlag;
