@@ -1,4 +1,5 @@
 #include "common/unix_signal_quit.h"
+#include "l10n/localization.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});
 
     QQmlApplicationEngine engine;
+    nelmo::Localization::attach(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);

@@ -1,6 +1,25 @@
+#include "l10n/catalogue_registry.h"
+#include "l10n/localization.h"
+
+#include <QObject>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(NelmoPlugin)
 
-QUICK_TEST_MAIN(nelmo)
+// Prepares each test's engine as the application prepares its own.
+class QmlTestSetup : public QObject {
+    Q_OBJECT
+
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        nelmo::Localization::attach(*engine);
+        // Small fixture catalogues stand in for the translated ones.
+        nelmo::CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n"));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(nelmo, QmlTestSetup)
+
+#include "qml_tests.moc"
