@@ -20,7 +20,8 @@ void FileExt::safeWriteAsString(const QString& path, const QString& text) {
     safeWriteAsBytes(path, text.toUtf8());
 }
 
-void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes) {
+void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes,
+                               std::optional<QFileDevice::Permissions> permissions) {
     const QString parent = QFileInfo(path).absolutePath();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(parent).toStdString(), error);
@@ -28,7 +29,8 @@ void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes) {
         fail(QStringLiteral("create the folder"), parent, QString::fromStdString(error.message()));
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions)) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
         fail(QStringLiteral("write"), path, file.errorString());
     }
 }

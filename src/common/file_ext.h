@@ -6,7 +6,9 @@
 // FileError with the system's reason.
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace nelmo {
@@ -20,7 +22,10 @@ namespace FileExt {
 
 // Writes the text as UTF-8, creating missing parent folders, replacing any previous content.
 void safeWriteAsString(const QString& path, const QString& text);
-void safeWriteAsBytes(const QString& path, const QByteArray& bytes);
+// With permissions, the new file gets them before it replaces the target (owner-only files never show
+// other rights, not even for a moment).
+void safeWriteAsBytes(const QString& path, const QByteArray& bytes,
+                      std::optional<QFileDevice::Permissions> permissions = {});
 
 // Copies the source over the destination (creating the destination's missing folders); a missing
 // source copies nothing.

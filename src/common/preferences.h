@@ -1,0 +1,84 @@
+#pragma once
+
+// The preferences store: one JSON object in one file of the home directory, read whole when the store
+// is first used and rewritten whole, atomically and owner-only (it holds the panel session token), on
+// every change. A file that is not valid JSON leaves the store unavailable for the whole run: reads
+// then give nothing (0 for the version) and writes do nothing. Only the main thread uses the store; its
+// operations finish before they return, so they run in the order they are called.
+
+#include "common/json.h"
+
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace nelmo {
+
+struct Config;
+
+// Stored data that this program cannot use; the start-up offers a reset.
+class DamagedDataError : public std::runtime_error {
+public:
+    DamagedDataError()
+        : std::runtime_error("Local data is damaged. A reset is required to fix this issue.") {}
+};
+
+class Preferences {
+public:
+    // The version of the stored data layout that this program writes.
+    static constexpr int layoutVersion = 1;
+
+    // Opens the store at the path (a missing file is an empty store).
+    explicit Preferences(QString path);
+
+    // The process-wide store at AppPath::sharedPreferencesPath.
+    static Preferences& instance();
+
+    const QString& path() const { return m_path; }
+    // False when the file could not be read as JSON.
+    bool isInit() const { return m_values.has_value(); }
+
+    // The stored configuration object; nothing when absent, unreadable or not an object.
+    std::optional<json::object> getConfigMap() const;
+    // True when the file was written.
+    bool saveConfig(const Config& config);
+
+    // The stored layout version, 0 when absent. A version newer than `layoutVersion`, or one that is
+    // not an integer, throws DamagedDataError: such data must not be read as if it were older.
+    int getVersion() const;
+    void setVersion();
+
+    // The Clash patch of older layouts, kept apart from the configuration.
+    std::optional<json::object> getClashConfigMap() const;
+    void clearClashConfig();
+
+    // The panel session token; an absent or empty token removes it.
+    void setAirportAuthData(const std::optional<QString>& token);
+    std::optional<QString> getAirportAuthData() const;
+
+    // The local rules kept across a panel re-login, opaque here.
+    void setAirportPreservedLocalRulesPayload(const QString& payload);
+    // Reads the payload and removes it.
+    std::optional<QString> takeAirportPreservedLocalRulesPayload();
+    void clearAirportPreservedLocalRulesPayload();
+
+    // The panel API base last found reachable; an absent or empty one removes it.
+    void setAirportActiveApiBase(const std::optional<QString>& base);
+    std::optional<QString> getAirportActiveApiBase() const;
+
+    // Removes every key and rewrites the file.
+    void clearPreferences();
+
+private:
+    std::optional<QString> getString(std::string_view key) const;
+    std::optional<json::object> getObject(std::string_view key) const;
+    bool set(std::string_view key, json::value value);
+    bool remove(std::string_view key);
+    bool write();
+
+    QString m_path;
+    // Absent when the store is unavailable.
+    std::optional<json::object> m_values;
+};
+
+} // namespace nelmo
