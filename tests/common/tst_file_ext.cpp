@@ -37,6 +37,22 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("config.yaml")});
     }
 
+    // The new content replaces the file as a whole: a reader that opened the old file still sees all of the
+    // old content, never a truncated or half-written one, and the file keeps its access rights.
+    void writeReplacesTheFileAtomically() {
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("scripts/1.js"));
+        FileExt::safeWriteAsString(path, QStringLiteral("old content"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QFile reader(path);
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        FileExt::safeWriteAsString(path, QStringLiteral("new"));
+        QCOMPARE(reader.readAll(), QByteArray("old content"));
+        QCOMPARE(readAll(path), QByteArray("new"));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     void writeBelowAFileFails() {
         QTemporaryDir root;
         const QString file = root.filePath(QStringLiteral("plain"));
