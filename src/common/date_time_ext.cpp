@@ -1,15 +1,8 @@
 #include "common/date_time_ext.h"
 
+#include "l10n/app_localizations.h"
+
 namespace nelmo {
-
-namespace {
-
-// English wording of the relative times until the message catalogue provides them.
-QString ago(qint64 count, const char* one, const char* many) {
-    return count == 1 ? QString::fromLatin1(one) : QString::number(count) + QString::fromLatin1(many);
-}
-
-} // namespace
 
 QString showFull(const DateTime& value) {
     return value.toString().left(19);
@@ -25,25 +18,23 @@ bool isBeforeNow(const DateTime& value, const DateTime& now) {
 
 QString lastUpdateTimeDesc(const DateTime& value, const DateTime& now) {
     const qint64 micros = now.microsecondsSinceEpoch() - value.microsecondsSinceEpoch();
+    const AppLocalizations& texts = AppLocalizations::current();
     const qint64 days = micros / 86'400'000'000LL;
     if (days >= 365) {
-        return ago(days / 365, "1 year ago", " years ago");
+        return texts.yearsAgo(days / 365);
     }
     if (days >= 30) {
-        return ago(days / 30, "1 month ago", " months ago");
+        return texts.monthsAgo(days / 30);
     }
     if (days >= 1) {
-        return ago(days, "1 day ago", " days ago");
+        return texts.daysAgo(days);
     }
     const qint64 hours = micros / 3'600'000'000LL;
     if (hours >= 1) {
-        return ago(hours, "1 hour ago", " hours ago");
+        return texts.hoursAgo(hours);
     }
     const qint64 minutes = micros / 60'000'000LL;
-    if (minutes < 1) {
-        return QStringLiteral("Just now");
-    }
-    return ago(minutes, "1 minute ago", " minutes ago");
+    return minutes < 1 ? texts.justNow() : texts.minutesAgo(minutes);
 }
 
 } // namespace nelmo

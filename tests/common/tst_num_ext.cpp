@@ -1,6 +1,8 @@
 #include "common/date_time_ext.h"
 #include "common/num_ext.h"
 
+#include "l10n/app_localizations.h"
+
 #include <QTest>
 
 using namespace nelmo;
@@ -9,6 +11,8 @@ class TestNumExt : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+
     void traffic_data() {
         QTest::addColumn<double>("bytes");
         QTest::addColumn<QString>("value");

@@ -8,6 +8,8 @@
 #include "models/traffic.h"
 #include "support/virtual_time.h"
 
+#include "l10n/app_localizations.h"
+
 #include <QTest>
 #include <algorithm>
 
@@ -46,6 +48,8 @@ class TestCoreReports : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+
     void logEventIsStampedWhenRead() {
         VirtualTime time(DateTime::parse(u"2024-05-01T08:30:00.900"));
         const Log first = fromJson<Log>(parse(R"({"dateTime":"1999-01-01 00:00:00"})"));
