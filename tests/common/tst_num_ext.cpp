@@ -1,6 +1,5 @@
 #include "common/date_time_ext.h"
 #include "common/num_ext.h"
-
 #include "l10n/app_localizations.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "l10n/app_localizations.h"
 #include "models/common_message.h"
 #include "models/file_info.h"
 #include "models/group.h"
@@ -7,8 +8,6 @@
 #include "models/tracker_info.h"
 #include "models/traffic.h"
 #include "support/virtual_time.h"
-
-#include "l10n/app_localizations.h"
 
 #include <QTest>
 #include <algorithm>
