@@ -7,11 +7,47 @@
 #include "common/record.h"
 #include "database/write_form.h"
 #include "enum/enums.h"
+#include "models/subscription_info.h"
 
 #include <QString>
 #include <optional>
 
 namespace nelmo {
+
+struct ProfilesCompanion {
+    Value<qint64> id;
+    Value<QString> label;
+    Value<std::optional<QString>> currentGroupName;
+    Value<QString> url;
+    Value<std::optional<DateTime>> lastUpdateDate;
+    Value<OverwriteType> overwriteType;
+    Value<std::optional<qint64>> scriptId;
+    Value<qint64> autoUpdateDurationMillis;
+    Value<std::optional<SubscriptionInfo>> subscriptionInfo;
+    Value<bool> autoUpdate;
+    Value<OrderedMap<QString, QString>> selectedMap;
+    Value<OrderedSet<QString>> unfoldSet;
+    Value<std::optional<qint64>> order;
+
+    bool operator==(const ProfilesCompanion&) const = default;
+    static constexpr auto describe() {
+        using C = ProfilesCompanion;
+        return record<C>("ProfilesCompanion", field("id", &C::id), field("label", &C::label).required(),
+                         field("currentGroupName", &C::currentGroupName).key("current_group_name"),
+                         field("url", &C::url).required(),
+                         field("lastUpdateDate", &C::lastUpdateDate).key("last_update_date"),
+                         field("overwriteType", &C::overwriteType).key("overwrite_type").required(),
+                         field("scriptId", &C::scriptId).key("script_id"),
+                         field("autoUpdateDurationMillis", &C::autoUpdateDurationMillis)
+                             .key("auto_update_duration_millis")
+                             .required(),
+                         field("subscriptionInfo", &C::subscriptionInfo).key("subscription_info"),
+                         field("autoUpdate", &C::autoUpdate).key("auto_update").required(),
+                         field("selectedMap", &C::selectedMap).key("selected_map").required(),
+                         field("unfoldSet", &C::unfoldSet).key("unfold_set").required(),
+                         field("order", &C::order));
+    }
+};
 
 struct ScriptsCompanion {
     Value<qint64> id;

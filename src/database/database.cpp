@@ -1,6 +1,11 @@
 #include "database/database.h"
 
+#include "common/app_path.h"
+#include "database/conversions.h"
+#include "database/profiles_dao.h"
+#include "database/rules_dao.h"
 #include "database/schema.h"
+#include "database/scripts_dao.h"
 
 #include <QMetaObject>
 
@@ -9,7 +14,10 @@ namespace nelmo {
 Database::Database(QString path, QObject* parent)
     : QObject(parent)
     , m_path(std::move(path))
-    , m_context(new QObject) {
+    , m_context(new QObject)
+    , m_profilesDao(std::make_unique<ProfilesDao>(*this))
+    , m_scriptsDao(std::make_unique<ScriptsDao>(*this))
+    , m_rulesDao(std::make_unique<RulesDao>(*this)) {
     m_thread.setObjectName(QStringLiteral("database"));
     m_context->moveToThread(&m_thread);
     m_thread.start();
@@ -22,6 +30,32 @@ Database::~Database() {
     }
     stopWorker();
     delete m_context;
+}
+
+Database& Database::instance() {
+    static Database database(AppPath::instance().databasePath());
+    return database;
+}
+
+QCoro::Task<void> Database::restore(const QList<Profile>& profiles, const QList<Script>& scripts,
+                                    const QList<Rule>& rules, const QList<ProfileRuleLink>& links,
+                                    bool isOverride) {
+    Batch steps;
+    if (profiles.isEmpty() && scripts.isEmpty() && rules.isEmpty() && links.isEmpty()) {
+        return batch(std::move(steps));
+    }
+    if (isOverride) {
+        ProfilesDao::setAllWithBatch(steps, profiles);
+    } else {
+        QList<ProfilesCompanion> forms;
+        for (const Profile& profile : profiles) {
+            forms.append(toCompanion(profile));
+        }
+        ProfilesDao::putAllWithBatch(steps, forms);
+    }
+    ScriptsDao::setAllWithBatch(steps, scripts);
+    RulesDao::restoreWithBatch(steps, rules, links);
+    return batch(std::move(steps));
 }
 
 QCoro::Task<void> Database::batch(Batch batch) {

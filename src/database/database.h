@@ -36,6 +36,14 @@ inline QCoro::Task<void> awaitFuture(QFuture<void> future) {
     co_await future;
 }
 
+class ProfilesDao;
+class ScriptsDao;
+class RulesDao;
+struct Profile;
+struct Script;
+struct Rule;
+struct ProfileRuleLink;
+
 class DatabaseClosedError : public std::runtime_error {
 public:
     DatabaseClosedError()
@@ -49,6 +57,9 @@ public:
     // Nothing touches the file before the first job.
     explicit Database(QString path, QObject* parent = nullptr);
     ~Database() override;
+
+    // The process-wide database at the home directory's "database.sqlite".
+    static Database& instance();
 
     const QString& path() const { return m_path; }
 
@@ -72,6 +83,17 @@ public:
         return awaitFuture(submitWrite<T>(std::move(job)));
     }
     QCoro::Task<void> batch(Batch batch);
+
+    ProfilesDao& profilesDao() { return *m_profilesDao; }
+    ScriptsDao& scriptsDao() { return *m_scriptsDao; }
+    RulesDao& rulesDao() { return *m_rulesDao; }
+
+    // Writes migrated data in one batch; four empty lists write nothing. Afterwards scripts, rules and
+    // links are exactly the lists given; the profiles too with `isOverride`, otherwise the profiles
+    // given are put (each at its own position) beside the others.
+    QCoro::Task<void> restore(const QList<Profile>& profiles, const QList<Script>& scripts,
+                              const QList<Rule>& rules, const QList<ProfileRuleLink>& links,
+                              bool isOverride = false);
 
     // Finishes the jobs already issued, closes the connection and ends the worker. Every later job
     // fails with DatabaseClosedError; the database is not opened again in this process.
@@ -100,6 +122,9 @@ private:
     // A schema this program cannot use is refused once and for the rest of the process.
     std::exception_ptr m_openError;
     std::atomic<bool> m_closed = false;
+    std::unique_ptr<ProfilesDao> m_profilesDao;
+    std::unique_ptr<ScriptsDao> m_scriptsDao;
+    std::unique_ptr<RulesDao> m_rulesDao;
 };
 
 template <class T>

@@ -5,11 +5,41 @@
 #include "common/date_time.h"
 #include "common/record.h"
 #include "enum/enums.h"
+#include "models/subscription_info.h"
 
 #include <QString>
 #include <optional>
 
 namespace nelmo {
+
+struct RawProfile {
+    qint64 id = 0;
+    QString label;
+    std::optional<QString> currentGroupName;
+    QString url;
+    std::optional<DateTime> lastUpdateDate;
+    OverwriteType overwriteType = OverwriteType::standard;
+    std::optional<qint64> scriptId;
+    qint64 autoUpdateDurationMillis = 0;
+    std::optional<SubscriptionInfo> subscriptionInfo;
+    bool autoUpdate = true;
+    OrderedMap<QString, QString> selectedMap;
+    OrderedSet<QString> unfoldSet;
+    std::optional<qint64> order;
+
+    bool operator==(const RawProfile&) const = default;
+    static constexpr auto describe() {
+        using R = RawProfile;
+        return record<R>("RawProfile", field("id", &R::id), field("label", &R::label),
+                         field("currentGroupName", &R::currentGroupName), field("url", &R::url),
+                         field("lastUpdateDate", &R::lastUpdateDate),
+                         field("overwriteType", &R::overwriteType), field("scriptId", &R::scriptId),
+                         field("autoUpdateDurationMillis", &R::autoUpdateDurationMillis),
+                         field("subscriptionInfo", &R::subscriptionInfo), field("autoUpdate", &R::autoUpdate),
+                         field("selectedMap", &R::selectedMap), field("unfoldSet", &R::unfoldSet),
+                         field("order", &R::order));
+    }
+};
 
 struct RawScript {
     qint64 id = 0;

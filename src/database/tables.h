@@ -19,6 +19,12 @@
 
 namespace nelmo {
 
+struct ProfilesTable {
+    static constexpr std::string_view name = "profiles";
+    using Row = RawProfile;
+    using Companion = ProfilesCompanion;
+};
+
 struct ScriptsTable {
     static constexpr std::string_view name = "scripts";
     using Row = RawScript;
@@ -61,7 +67,7 @@ std::string selectColumns(std::string_view alias) {
 }
 
 template <class Table>
-std::int64_t put(Connection& connection, const typename Table::Companion& form) {
+qint64 put(Connection& connection, const typename Table::Companion& form) {
     return upsert(connection, Table::name, form);
 }
 
@@ -85,8 +91,8 @@ void setAll(Batch& batch, const QList<typename Table::Companion>& forms, std::st
 
 // One upsert as a transaction of its own.
 template <class Table>
-QCoro::Task<std::int64_t> put(Database& database, typename Table::Companion form) {
-    return awaitFuture(database.submitWrite<std::int64_t>(
+QCoro::Task<qint64> put(Database& database, typename Table::Companion form) {
+    return awaitFuture(database.submitWrite<qint64>(
         [form = std::move(form)](Connection& connection) { return put<Table>(connection, form); }));
 }
 

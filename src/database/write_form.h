@@ -88,7 +88,7 @@ void checkIntegrity(const Form& form, bool isInserting) {
 // the present fields instead. It never deletes the row (which would cascade to its links). Gives the
 // row id of the row written, or 0 when there was nothing to write.
 template <Record Form>
-std::int64_t upsert(Connection& connection, std::string_view table, const Form& form) {
+qint64 upsert(Connection& connection, std::string_view table, const Form& form) {
     checkIntegrity(form, true);
     std::string columns;
     std::string values;
@@ -111,7 +111,7 @@ std::int64_t upsert(Connection& connection, std::string_view table, const Form& 
                             ") ON CONFLICT(\"id\") DO " +
                             (updates.empty() ? "NOTHING" : "UPDATE SET " + updates) + " RETURNING rowid";
     SQLite::Statement& statement = connection.prepare(sql, params);
-    std::int64_t rowId = 0;
+    qint64 rowId = 0;
     while (statement.executeStep()) {
         rowId = statement.getColumn(0).getInt64();
     }

@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/database_test_support.h"
 #include "database/query.h"
 #include "database/schema.h"
 #include "database/tables.h"
@@ -12,17 +13,10 @@
 
 using namespace nelmo;
 using nelmo::test::await;
+using nelmo::test::column;
 using nelmo::test::waitUntil;
 
 namespace {
-
-QStringList column(Database& database, const std::string& sql) {
-    return await(database.read<QStringList>([sql](Connection& connection) {
-        return connection.select<QString>(sql, {}, [](const SQLite::Statement& s) {
-            return QString::fromStdString(s.getColumn(0).getString());
-        });
-    }));
-}
 
 Query<RawRule> allRules(Database& database) {
     return {database,
