@@ -8,6 +8,7 @@
 #include "models/core/update_params.h"
 #include "models/log.h"
 #include "support/core_peer.h"
+#include "support/free_port.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -25,12 +26,6 @@ using namespace nelmo::test;
 namespace {
 
 const QString kTestUrl = QStringLiteral("http://cp.example/generate_204");
-
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 json::value textContent(const ActionResult& reply) {
     if (!reply.data.is_string()) {

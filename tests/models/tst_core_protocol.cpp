@@ -2,18 +2,14 @@
 #include "models/core/action_result.h"
 #include "models/core/core_params.h"
 #include "models/core/proxies_data.h"
+#include "support/json_quotes.h"
 
 #include <QTest>
 
 using namespace nelmo;
+using nelmo::test::q;
 
 namespace {
-
-// Expected JSON written with single quotes for double quotes (and \' for an escaped quote inside a
-// JSON text), which keeps the double-encoded lines readable.
-QByteArray q(const char* text) {
-    return QByteArray(text).replace('\'', '"');
-}
 
 std::optional<ActionResult> read(const QByteArray& text) {
     return readActionResult(parseJson(text));

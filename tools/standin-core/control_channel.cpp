@@ -38,6 +38,8 @@ void ControlChannel::serve(QLocalSocket* socket) {
         const json::object reply =
             error.isEmpty() ? json::object{{"ok", true}} : json::object{{"error", toJsonString(error)}};
         socket->write(serializeJson(reply) + '\n');
+        // The answer must leave before an "exit" command ends the program.
+        socket->flush();
     }
 }
 
