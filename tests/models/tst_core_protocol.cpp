@@ -181,6 +181,31 @@ private Q_SLOTS:
         QCOMPARE(readPushedEvent(*read(pushed)), std::optional<CoreEvent>(event));
     }
 
+    void repliesAsResults_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("object") << q(R"({'method':'getConfig','data':{'rule':[]},'id':'a'})") << true
+                                << QString();
+        QTest::newRow("error text") << q(R"({'method':'getConfig','data':'yaml: line 3','id':'a','code':-1})")
+                                    << false << QStringLiteral("yaml: line 3");
+        QTest::newRow("error object") << q(R"({'method':'getConfig','data':{'e':1},'id':'a','code':-1})")
+                                      << false << QStringLiteral("{e: 1}");
+    }
+    void repliesAsResults() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, success);
+        QFETCH(QString, message);
+        const auto reply = read(text);
+        const auto result = toResult(*reply);
+        QCOMPARE(result.isSuccess(), success);
+        QCOMPARE(result.message, message);
+        QCOMPARE(result.data.has_value(), success);
+        if (success) {
+            QCOMPARE(*result.data, reply->data);
+        }
+    }
+
     void setupParamsIgnoreInsertionOrder() {
         SetupParams a{
             {{QStringLiteral("A"), QStringLiteral("1")}, {QStringLiteral("B"), QStringLiteral("2")}},

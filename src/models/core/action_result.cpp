@@ -29,6 +29,13 @@ std::optional<CoreEvent> readPushedEvent(const ActionResult& result) {
     return tryRead<CoreEvent>(result.data);
 }
 
+Result<json::value> toResult(const ActionResult& result) {
+    if (result.code == ResultType::success) {
+        return Result<json::value>::success(result.data);
+    }
+    return Result<json::value>::error(toText(result.data));
+}
+
 ActionResult eventLine(const CoreEvent& event) {
     return ActionResult{ActionMethod::message, toJson(event), QString(), ResultType::success};
 }

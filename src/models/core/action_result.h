@@ -5,6 +5,7 @@
 
 #include "common/record.h"
 #include "models/core/core_event.h"
+#include "models/result.h"
 
 #include <optional>
 
@@ -34,6 +35,9 @@ std::optional<ActionResult> readActionResult(const json::value& line);
 
 // The event inside a line whose id is the empty text; none when the data is no readable CoreEvent.
 std::optional<CoreEvent> readPushedEvent(const ActionResult& result);
+
+// A reply as a Result: its data on success, else an error whose message is the data's text form.
+Result<json::value> toResult(const ActionResult& result);
 
 // The line that pushes an event: method "message", the event as data, the empty id.
 ActionResult eventLine(const CoreEvent& event);
