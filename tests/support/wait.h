@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <optional>
+#include <type_traits>
 
 #include <QCoroTask>
 
@@ -29,12 +30,18 @@ bool waitUntil(Predicate&& predicate, int timeoutMs = 5000) {
 // Drives a coroutine to completion on the current event loop, bounded in time; throws on time-out.
 template <class T>
 T await(QCoro::Task<T>&& task, int timeoutMs = 10000) {
-    std::optional<T> result;
+    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+    std::optional<Stored> result;
     std::exception_ptr failure;
     bool done = false;
     auto runner = [&]() -> QCoro::Task<void> {
         try {
-            result.emplace(co_await std::move(task));
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+                result.emplace(true);
+            } else {
+                result.emplace(co_await std::move(task));
+            }
         } catch (...) {
             failure = std::current_exception();
         }
@@ -47,26 +54,8 @@ T await(QCoro::Task<T>&& task, int timeoutMs = 10000) {
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return std::move(*result);
-}
-
-inline void await(QCoro::Task<void>&& task, int timeoutMs = 10000) {
-    std::exception_ptr failure;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<void> {
-        try {
-            co_await std::move(task);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-    };
-    auto running = runner();
-    if (!waitUntil([&] { return done; }, timeoutMs)) {
-        throw std::runtime_error("await: the task did not finish in time");
-    }
-    if (failure) {
-        std::rethrow_exception(failure);
+    if constexpr (!std::is_void_v<T>) {
+        return std::move(*result);
     }
 }
 
