@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/service/one_shot.h"
+
+#include <QCoroTask>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+
+namespace nelmo {
+
+// One run of the core program. It is started directly (no shell) with the application's environment
+// and working directory; each chunk it writes to standard output or standard error is handed on as
+// `output` when it is valid UTF-8 and not empty. A stop sends SIGTERM and, when the program is still
+// running after the grace period, SIGKILL. The object deletes itself once the program has ended after
+// a stop.
+class CoreProcess : public QObject {
+    Q_OBJECT
+public:
+    explicit CoreProcess(std::chrono::milliseconds killGrace, QObject* parent = nullptr);
+    ~CoreProcess() override;
+
+    // Throws CoreLinkError when the program cannot be started (missing file, no permission).
+    QCoro::Task<void> start(QString program, QStringList arguments);
+
+    // Known from the moment the program is forked, before it could connect back.
+    qint64 processId() const { return m_process.processId(); }
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+    // SIGTERM now, SIGKILL after the grace period; afterwards the object goes away on its own.
+    void stop();
+    // Resolved with true once the program has ended.
+    OneShot<bool> ended() const { return m_ended; }
+
+Q_SIGNALS:
+    void output(const QString& text);
+
+private:
+    void forward(QByteArray chunk);
+
+    QProcess m_process;
+    QTimer m_killTimer;
+    OneShot<bool> m_ended;
+    bool m_stopping = false;
+};
+
+} // namespace nelmo

@@ -1,0 +1,313 @@
+#include "core/service/core_service.h"
+
+#include "common/common_print.h"
+#include "common/ids.h"
+#include "core/core_errors.h"
+#include "core/event/core_event_manager.h"
+#include "core/service/decode_json_task.h"
+#include "core/service/peer_credentials.h"
+#include "core/service/unix_socket_path.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace nelmo {
+
+namespace {
+
+using std::chrono::milliseconds;
+
+milliseconds remaining(const QDeadlineTimer& deadline) {
+    return milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+} // namespace
+
+CoreService::CoreService(CoreServiceOptions options, QObject* parent)
+    : QObject(parent)
+    , m_options(std::move(options)) {
+    if (m_options.corePath.isEmpty()) {
+        m_options.corePath = QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore");
+    }
+    connect(&m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+            attachSocket(socket);
+        }
+    });
+    try {
+        m_socketPath = m_options.socketPath.isEmpty() ? unixSocketPath() : m_options.socketPath;
+        bind();
+    } catch (const CoreLinkError& error) {
+        m_bindError = error.message();
+        m_serverReady.resolve(false);
+    }
+}
+
+CoreService::~CoreService() {
+    if (m_server.isListening()) {
+        m_server.close();
+        deleteSocketFile();
+    }
+}
+
+void CoreService::bind() {
+    // Owner-only socket inside an owner-only folder: only this user's processes can reach it, and the
+    // peer check below narrows that to the launched core.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        deleteSocketFile();
+        if (m_server.listen(m_socketPath)) {
+            m_serverReady.resolve(true);
+            return;
+        }
+        m_bindError = m_server.errorString();
+    }
+    m_bindError = QStringLiteral("Cannot open the core socket %1: %2").arg(m_socketPath, m_bindError);
+    commonPrint().log(QStringLiteral("retry error: ") + m_bindError, LogLevel::error);
+    m_serverReady.resolve(false);
+}
+
+void CoreService::deleteSocketFile() {
+    if (QFileInfo::exists(m_socketPath)) {
+        QFile::remove(m_socketPath);
+    }
+}
+
+CoreEventManager& CoreService::events() const {
+    return m_options.events ? *m_options.events : CoreEventManager::instance();
+}
+
+qint64 CoreService::coreProcessId() const {
+    return m_coreProcess ? m_coreProcess->processId() : 0;
+}
+
+bool CoreService::isCompleted() const {
+    return m_socketReady.isResolved();
+}
+
+QCoro::Task<bool> CoreService::waitConnected(milliseconds limit) {
+    auto waiting = m_socketReady.wait(limit);
+    const auto connection = co_await waiting;
+    co_return connection.has_value();
+}
+
+void CoreService::attachSocket(QLocalSocket* socket) {
+    // Only the process this service launched may speak for the core; anyone else is turned away
+    // without touching the live connection.
+    const std::optional<qint64> peer = peerProcessId(socket->socketDescriptor());
+    const qint64 expected = coreProcessId();
+    if (!peer || expected == 0 || *peer != expected) {
+        commonPrint().log(QStringLiteral("Refused a connection to the core socket from process %1")
+                              .arg(peer ? QString::number(*peer) : QStringLiteral("unknown")),
+                          LogLevel::warning);
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    dropConnection();
+    auto* connection = new CoreConnection(socket, this);
+    connect(connection, &CoreConnection::lineReceived, this, &CoreService::handleLine);
+    connect(connection, &CoreConnection::streamEnded, this,
+            [this, connection] { connectionEnded(connection); });
+    m_socketReady.resolve(QPointer<CoreConnection>(connection));
+}
+
+QPointer<CoreConnection> CoreService::dropConnection() {
+    if (!m_socketReady.isResolved()) {
+        return {};
+    }
+    QPointer<CoreConnection> connection = m_socketReady.value();
+    m_socketReady = {};
+    if (connection) {
+        connection->closeForWriting();
+    }
+    return connection;
+}
+
+void CoreService::connectionEnded(CoreConnection* connection) {
+    // Only the end of the live connection is a crash; a connection this service dropped or replaced
+    // ends quietly, so it can never take a newer link down with it.
+    if (m_socketReady.isResolved() && m_socketReady.value() == connection) {
+        m_socketReady = {};
+        events().sendEvent(CoreEvent{CoreEventType::crash, json::string("socket done")});
+    }
+    connection->deleteLater();
+}
+
+void CoreService::handleLine(const QString& line) {
+    // Long lines finish their parse later, possibly after shorter lines that came behind them.
+    [](QPointer<CoreService> self, QString text) -> QCoro::Task<void> {
+        try {
+            auto parsing = decodeJsonText(std::move(text));
+            const json::value value = co_await parsing;
+            if (self) {
+                self->deliver(value);
+            }
+        } catch (const JsonError&) {
+            // Not JSON: dropped.
+        }
+    }(this, line);
+}
+
+void CoreService::deliver(const json::value& value) {
+    // A line that is no reply (unknown method, bad code, wrong shape) is dropped; reading goes on.
+    if (const std::optional<ActionResult> result = readActionResult(value)) {
+        handleResult(*result);
+    }
+}
+
+void CoreService::handleResult(const ActionResult& result) {
+    if (result.isEvent()) {
+        // Data that is no event object (unknown type, wrong shape) is dropped.
+        if (const std::optional<CoreEvent> event = readPushedEvent(result)) {
+            events().sendEvent(*event);
+        }
+        return;
+    }
+    if (!result.id) {
+        return;
+    }
+    const auto pending = m_pending.constFind(*result.id);
+    if (pending != m_pending.cend()) {
+        pending->resolve(result);
+    }
+}
+
+QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method, json::value data,
+                                                             std::optional<milliseconds> timeout) {
+    const milliseconds limit = timeout.value_or(m_options.timings.requestTimeout);
+    const QString id = toStored(method) + u'#' + utils::id();
+    const OneShot<std::optional<ActionResult>> reply;
+    m_pending.insert(id, reply);
+    // The entry stays until shortly after the time-out, whether or not the reply came.
+    QTimer::singleShot(limit + m_options.timings.cleanupDelay, this, [this, id] {
+        const auto entry = m_pending.find(id);
+        if (entry != m_pending.end()) {
+            entry->resolve(std::nullopt);
+            m_pending.erase(entry);
+        }
+    });
+    sendMessage(actionLine(Action{method, std::move(data), id}), limit);
+    auto waiting = reply.wait(limit);
+    const auto result = co_await waiting;
+    co_return result ? *result : std::nullopt;
+}
+
+QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) {
+    // Waits for a connection at most as long as the request itself waits for its reply.
+    auto waiting = m_socketReady.wait(limit);
+    const auto connection = co_await waiting;
+    if (connection && *connection) {
+        (*connection)->write(line);
+    }
+}
+
+void CoreService::clearPending() {
+    for (const auto& reply : std::as_const(m_pending)) {
+        reply.resolve(std::nullopt);
+    }
+}
+
+QCoro::Task<QString> CoreService::preload() {
+    auto bound = m_serverReady.wait();
+    co_await bound;
+    if (!m_serverReady.value()) {
+        co_return m_bindError;
+    }
+    try {
+        auto starting = start();
+        co_await starting;
+    } catch (const CoreConnectTimeoutError& error) {
+        co_return error.message();
+    }
+    co_return QString();
+}
+
+QCoro::Task<void> CoreService::start() {
+    if (m_coreProcess) {
+        auto stopping = shutdown(false);
+        co_await stopping;
+    }
+    auto bound = m_serverReady.wait();
+    co_await bound;
+    if (!m_serverReady.value()) {
+        throw CoreLinkError(m_bindError);
+    }
+    auto* process = new CoreProcess(m_options.timings.stopGrace, this);
+    connect(process, &CoreProcess::output, this,
+            [](const QString& text) { commonPrint().log(text, LogLevel::warning); });
+    // Stored before the program runs: its connection may arrive before the start is confirmed.
+    m_coreProcess = process;
+    auto connected = m_socketReady.wait(m_options.timings.connectBackLimit);
+    try {
+        auto launching = process->start(m_options.corePath, {m_socketPath});
+        co_await launching;
+    } catch (const CoreLinkError&) {
+        if (m_coreProcess == process) {
+            m_coreProcess = nullptr;
+        }
+        process->stop();
+        throw;
+    }
+    if (!co_await connected) {
+        if (m_coreProcess == process) {
+            auto stopping = shutdown(false);
+            co_await stopping;
+        }
+        throw CoreConnectTimeoutError(QStringLiteral("The core did not connect within %1 s")
+                                          .arg(double(m_options.timings.connectBackLimit.count()) / 1000.0));
+    }
+}
+
+QCoro::Task<bool> CoreService::shutdown(bool wait) {
+    if (!m_socketReady.isResolved() && !m_coreProcess) {
+        co_return false;
+    }
+    const QPointer<CoreConnection> dropped = dropConnection();
+    const OneShot<bool> streamEnded = dropped ? dropped->ended() : OneShot<bool>();
+    clearPending();
+    const QPointer<CoreProcess> process = std::exchange(m_coreProcess, nullptr);
+    const OneShot<bool> processEnded = process ? process->ended() : OneShot<bool>();
+    if (process) {
+        process->stop();
+    }
+    if (!wait) {
+        co_return true;
+    }
+    // Bounded: SIGKILL follows SIGTERM after the grace period, which ends the stream too; a moment more
+    // is allowed for the kill to take effect before the connection is cut on this side.
+    const QDeadlineTimer deadline(m_options.timings.stopGrace + milliseconds(1000));
+    if (dropped) {
+        auto ending = streamEnded.wait(remaining(deadline));
+        co_await ending;
+    }
+    if (process) {
+        auto ending = processEnded.wait(remaining(deadline));
+        co_await ending;
+    }
+    if (dropped && !streamEnded.isResolved()) {
+        dropped->abort();
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> CoreService::destroy() {
+    auto bound = m_serverReady.wait();
+    co_await bound;
+    auto stopping = shutdown(false);
+    co_await stopping;
+    m_server.close();
+    deleteSocketFile();
+    // The private folder was made for this socket alone.
+    const QDir folder = QFileInfo(m_socketPath).dir();
+    if (folder.dirName().startsWith(QStringLiteral("nelmo-"))) {
+        QDir().rmdir(folder.path());
+    }
+    co_return true;
+}
+
+} // namespace nelmo

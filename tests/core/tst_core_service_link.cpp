@@ -1,0 +1,313 @@
+// The core service against a scriptable peer process: socket, launch, peer check, requests, shutdown.
+
+#include "common/common_print.h"
+#include "core/core_errors.h"
+#include "core/event/core_event_manager.h"
+#include "core/service/core_service.h"
+#include "core/service/unix_socket_path.h"
+#include "models/log.h"
+#include "support/temp_home.h"
+#include "support/wait.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <csignal>
+#include <sys/stat.h>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct CrashRecorder : CoreEventListener {
+    QStringList crashes;
+    QStringList loaded;
+    void onLog(const Log&) override {}
+    void onDelay(const Delay&) override {}
+    void onRequest(const TrackerInfo&) override {}
+    void onLoaded(const QString& name) override { loaded << name; }
+    void onCrash(const QString& message) override { crashes << message; }
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+bool processAlive(qint64 pid) {
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class TestCoreServiceLink : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempHome> m_home;
+    std::unique_ptr<CoreEventManager> m_events;
+    CrashRecorder m_recorder;
+    QString m_record;
+
+    CoreServiceOptions options(const QString& flags) {
+        qputenv("NELMO_TEST_PEER", flags.toUtf8());
+        CoreServiceOptions o;
+        o.socketPath = makeUnixSocketPath();
+        o.corePath = QStringLiteral(NELMO_BIN_DIR "/nelmo_test_core_peer");
+        o.timings.requestTimeout = 2000ms;
+        o.timings.connectBackLimit = 3000ms;
+        o.timings.stopGrace = 500ms;
+        o.events = m_events.get();
+        return o;
+    }
+
+    QByteArray recorded() const {
+        QFile file(m_record);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static std::optional<ActionResult> echo(CoreService& service, ActionMethod method, json::value data,
+                                            std::optional<std::chrono::milliseconds> timeout = {}) {
+        return test::await(service.invoke(method, std::move(data), timeout));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TempHome>();
+        m_events = std::make_unique<CoreEventManager>();
+        m_recorder = {};
+        m_events->addListener(&m_recorder);
+        m_record = m_home->filePath(QStringLiteral("peer-record"));
+        qputenv("NELMO_TEST_PEER_RECORD", m_record.toUtf8());
+    }
+    void cleanup() {
+        m_events.reset();
+        m_home.reset();
+    }
+
+    void socketPathIsPrivate() {
+        const QString path = makeUnixSocketPath();
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("/nelmo-[A-Za-z0-9]{6}/NelmoSocket_(0|[1-9][0-9]{0,3})\\.sock$"))
+                     .match(path)
+                     .hasMatch(),
+                 qPrintable(path));
+        QVERIFY(path.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+        QCOMPARE(modeOf(QFileInfo(path).path()), mode_t(0700));
+        QVERIFY(makeUnixSocketPath() != path);
+    }
+
+    void bindsOverStaleFileOwnerOnly() {
+        CoreServiceOptions o = options({});
+        QFile stale(o.socketPath);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("left from an earlier run");
+        stale.close();
+        CoreService service(o);
+        QCOMPARE(test::await(service.preload()), QString());
+        QVERIFY(service.isCompleted());
+        QCOMPARE(modeOf(o.socketPath) & 0077, mode_t(0));
+        test::await(service.destroy());
+        QVERIFY(!QFileInfo::exists(o.socketPath));
+        QVERIFY(!QFileInfo::exists(QFileInfo(o.socketPath).path()));
+    }
+
+    void bindFailureIsReported() {
+        CoreServiceOptions o = options({});
+        o.socketPath = m_home->filePath(QStringLiteral("missing-folder/NelmoSocket_1.sock"));
+        CoreService service(o);
+        const QString failure = test::await(service.preload());
+        QVERIFY2(failure.contains(o.socketPath), qPrintable(failure));
+        QVERIFY_THROWS_EXCEPTION(CoreLinkError, test::await(service.start()));
+    }
+
+    void launchesCoreWithSocketPathAndAnswers() {
+        CoreService service(options({}));
+        QCOMPARE(test::await(service.preload()), QString());
+        QVERIFY(processAlive(service.coreProcessId()));
+        const auto reply = echo(service, ActionMethod::getMemory, json::string("ping"));
+        QVERIFY(reply);
+        QCOMPARE(reply->method, ActionMethod::getMemory);
+        QVERIFY(reply->id->startsWith(QStringLiteral("getMemory#")));
+        QCOMPARE(reply->data, json::value("ping"));
+    }
+
+    void launchFailureReachesCaller() {
+        CoreServiceOptions o = options({});
+        o.corePath = m_home->filePath(QStringLiteral("no-such-core"));
+        CoreService service(o);
+        QVERIFY_THROWS_EXCEPTION(CoreLinkError, test::await(service.preload()));
+        QVERIFY(!service.isCompleted());
+        QCOMPARE(service.coreProcessId(), 0);
+    }
+
+    void coreThatNeverConnectsIsBounded() {
+        CoreServiceOptions o = options(QStringLiteral("neverConnect"));
+        o.timings.connectBackLimit = 300ms;
+        CoreService service(o);
+        QElapsedTimer clock;
+        clock.start();
+        const QString failure = test::await(service.preload());
+        QCOMPARE(failure, QStringLiteral("The core did not connect within 0.3 s"));
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(recorded().contains("SIGTERM"));
+    }
+
+    void replyBeforeTimeoutKeepsEntryUntilCleanup() {
+        CoreServiceOptions o = options({});
+        o.timings.cleanupDelay = 300ms;
+        CoreService service(o);
+        test::await(service.preload());
+        QVERIFY(echo(service, ActionMethod::getMemory, nullptr, 400ms));
+        QCOMPARE(service.pendingRequestCount(), 1);
+        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 2000));
+    }
+
+    void missingReplyGivesNoneAndEntryGoesLater() {
+        CoreService service(options(QStringLiteral("silent")));
+        test::await(service.preload());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!echo(service, ActionMethod::getMemory, nullptr, 200ms));
+        QVERIFY(clock.elapsed() >= 190);
+        QCOMPARE(service.pendingRequestCount(), 1);
+        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 2000));
+        QVERIFY(clock.elapsed() >= 480);
+    }
+
+    void foreignConnectionIsRefused() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        QLocalSocket intruder;
+        intruder.connectToServer(service.socketPath());
+        QVERIFY(test::waitUntil([&] { return intruder.state() == QLocalSocket::UnconnectedState; }, 3000));
+        QVERIFY(service.isCompleted());
+        QVERIFY(echo(service, ActionMethod::getMemory, json::string("still here")));
+        QTest::qWait(100);
+        QVERIFY(m_recorder.crashes.isEmpty());
+    }
+
+    void newerConnectionOfTheCoreReplacesOlderQuietly() {
+        CoreService service(options(QStringLiteral("connectTwice")));
+        test::await(service.preload());
+        QTest::qWait(400);
+        QVERIFY(service.isCompleted());
+        QVERIFY(echo(service, ActionMethod::getMemory, json::string("second")));
+        QVERIFY(m_recorder.crashes.isEmpty());
+    }
+
+    void crashRaisesSocketDoneOnce() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        QVERIFY(!echo(service, ActionMethod::crash, nullptr, 300ms));
+        QVERIFY(test::waitUntil([&] { return !m_recorder.crashes.isEmpty(); }, 3000));
+        QTest::qWait(100);
+        QCOMPARE(m_recorder.crashes, QStringList{QStringLiteral("socket done")});
+        QVERIFY(!service.isCompleted());
+    }
+
+    void shutdownWithNothingGivesFalse() {
+        CoreService service(options({}));
+        QCOMPARE(test::await(service.shutdown(false)), false);
+    }
+
+    void shutdownAnswersPendingAndStopsCore() {
+        CoreServiceOptions o = options(QStringLiteral("silent"));
+        o.timings.requestTimeout = 60s;
+        CoreService service(o);
+        test::await(service.preload());
+        const qint64 pid = service.coreProcessId();
+        std::optional<std::optional<ActionResult>> outcome;
+        const auto ask = [&]() -> QCoro::Task<void> {
+            auto request = service.invoke(ActionMethod::getProxies);
+            outcome = co_await request;
+        };
+        auto waiting = ask();
+        QTest::qWait(50);
+        QVERIFY(!outcome);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(test::await(service.shutdown(true)));
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(outcome && !*outcome);
+        QVERIFY(recorded().contains("SIGTERM"));
+        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 2000));
+        QVERIFY(!service.isCompleted());
+        QVERIFY(m_recorder.crashes.isEmpty());
+    }
+
+    void coreIgnoringSigtermIsKilled() {
+        CoreService service(options(QStringLiteral("ignoreTerm")));
+        test::await(service.preload());
+        const qint64 pid = service.coreProcessId();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(test::await(service.shutdown(true)));
+        QVERIFY(clock.elapsed() < 2500);
+        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 1000));
+    }
+
+    void startStopsStoredCoreFirst() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        const qint64 first = service.coreProcessId();
+        test::await(service.start());
+        QVERIFY(service.coreProcessId() != first);
+        QVERIFY(test::waitUntil([&] { return !processAlive(first); }, 2000));
+        QVERIFY(echo(service, ActionMethod::getMemory, nullptr));
+    }
+
+    void longLineIsParsedAndStillAnswers() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        const std::string big(60'000, 'x');
+        const auto reply = echo(service, ActionMethod::getProxies, json::string(big));
+        QVERIFY(reply);
+        QCOMPARE(reply->data.as_string().size(), big.size());
+    }
+
+    void framingAndDropRules() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        const auto loaded = [](const char* name, const char* extra = "") {
+            return QStringLiteral(R"({"method":"message","data":{"type":"loaded","data":"%1"},"id":""%2})")
+                .arg(QLatin1String(name), QLatin1String(extra));
+        };
+        json::array raw{
+            toJsonString(loaded("p1") + QStringLiteral("\r\n")),
+            toJsonString(loaded("p2") + QStringLiteral("\r")),
+            toJsonString(QStringLiteral("not json\n")),
+            toJsonString(loaded("p3", R"(,"code":1)") + QStringLiteral("\n")),
+            toJsonString(QStringLiteral(R"({"method":"nope","data":{"type":"loaded","data":"p4"},"id":""})") +
+                         QStringLiteral("\n")),
+            toJsonString(QStringLiteral("   ") + loaded("p5") + QStringLiteral("  \n")),
+        };
+        json::object data;
+        data["raw"] = std::move(raw);
+        QVERIFY(echo(service, ActionMethod::message, std::move(data)));
+        QVERIFY(test::waitUntil([&] { return m_recorder.loaded.size() >= 3; }, 2000));
+        QTest::qWait(50);
+        QCOMPARE(m_recorder.loaded,
+                 (QStringList{QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p5")}));
+    }
+
+    void chunkedOutputIsLoggedPerChunk() {
+        CoreServiceOptions o = options(QStringLiteral("chunks,neverConnect"));
+        o.timings.connectBackLimit = 1500ms;
+        CoreService service(o);
+        QStringList warnings;
+        commonPrint().attach([&](const Log& line) {
+            if (line.logLevel == LogLevel::warning) {
+                warnings << line.payload;
+            }
+        });
+        test::await(service.preload());
+        commonPrint().attach({});
+        QCOMPARE(warnings, (QStringList{QStringLiteral("[APP] ab"), QStringLiteral("[APP] cd")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreServiceLink)
+#include "tst_core_service_link.moc"
