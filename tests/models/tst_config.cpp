@@ -36,8 +36,25 @@ Config populated() {
     config.themeProps.textScale = {true, 1.25};
     config.proxiesStyleProps.cardType = ProxyCardType::min;
     config.windowProps = {800.5, 600.0, 10.0, std::nullopt};
-    config.patchClashConfig.mixedPort = 7899;
-    config.patchClashConfig.hosts.insert(QStringLiteral("nas.lan"), QStringLiteral("192.168.1.2"));
+    config.networkProps.appendSystemDns = true;
+    config.vpnProps.ipv6 = true;
+    config.vpnProps.accessControlProps.sort = AccessSortType::time;
+    config.proxiesStyleProps.sortType = ProxiesSortType::delay;
+    ClashConfig& clash = config.patchClashConfig;
+    clash.mixedPort = 7899;
+    clash.tproxyPort = 7895;
+    clash.allowLan = true;
+    clash.keepAliveInterval = 15;
+    clash.tun.stack = TunStack::gvisor;
+    clash.dns.fallbackFilter.geosite = {QStringLiteral("gfw"), QStringLiteral("google")};
+    clash.geoXUrl.geosite = QStringLiteral("http://127.0.0.1:1/geosite.dat");
+    clash.proxyGroups = {ProxyGroup{.name = QStringLiteral("G"),
+                                    .type = GroupType::LoadBalance,
+                                    .proxies = QList<QString>{QStringLiteral("a")},
+                                    .expectedStatus = json::value(204)}};
+    clash.rule = {QStringLiteral("DOMAIN,a.lan,DIRECT")};
+    clash.globalUa = QStringLiteral("agent/2");
+    clash.hosts.insert(QStringLiteral("nas.lan"), QStringLiteral("192.168.1.2"));
     return config;
 }
 
