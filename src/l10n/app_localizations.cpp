@@ -16,9 +16,12 @@ std::optional<AppLocalizations>& currentInstance() {
     return instance;
 }
 
+// The current catalogue's text, else the accessor's own English text (built only when it is needed).
 QString text(const QString& key, const MessageArgument& argument = {}) {
-    return MessageLookup::global().message(AccessorDefaults::instance().text(key, argument).value_or(key),
-                                           key, argument);
+    if (auto found = MessageLookup::global().lookup(key, argument)) {
+        return *std::move(found);
+    }
+    return AccessorDefaults::instance().text(key, argument).value_or(key);
 }
 
 } // namespace

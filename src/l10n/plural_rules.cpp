@@ -1,5 +1,6 @@
 #include "l10n/plural_rules.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -29,7 +30,10 @@ const icu::PluralRules& rulesFor(const QString& localeName) {
 } // namespace
 
 QString pluralCategory(const QString& localeName, qint64 count) {
-    const icu::UnicodeString category = rulesFor(localeName).select(double(count));
+    const icu::PluralRules& rules = rulesFor(localeName);
+    const bool small =
+        count >= std::numeric_limits<int32_t>::min() && count <= std::numeric_limits<int32_t>::max();
+    const icu::UnicodeString category = small ? rules.select(int32_t(count)) : rules.select(double(count));
     return QString(reinterpret_cast<const QChar*>(category.getBuffer()), category.length());
 }
 
