@@ -4,9 +4,13 @@
 
 #include "models/core/core_params.h"
 #include "models/core/delay.h"
+#include "models/core/external_provider.h"
 #include "models/core/proxies_data.h"
 #include "models/core/update_params.h"
+#include "models/group.h"
 #include "models/log.h"
+#include "models/tracker_info.h"
+#include "models/traffic.h"
 #include "support/core_peer.h"
 #include "support/free_port.h"
 #include "support/temp_home.h"
@@ -256,6 +260,7 @@ private Q_SLOTS:
         const json::value traffic = textContent(call(method, onlyProxy));
         QVERIFY(traffic.at("up").is_number());
         QVERIFY(traffic.at("down").is_number());
+        fromJson<Traffic>(traffic);
     }
 
     void asyncTestDelay() {
@@ -272,12 +277,7 @@ private Q_SLOTS:
         const json::value list = textContent(call(ActionMethod::getExternalProviders));
         QStringList names;
         for (const auto& provider : list.get_array()) {
-            const json::object& object = provider.get_object();
-            names.append(text(object.at("name")));
-            QVERIFY(object.at("type").is_string());
-            QVERIFY(object.at("count").is_number());
-            QVERIFY(object.at("vehicle-type").is_string());
-            QVERIFY(DateTime::tryParse(text(object.at("update-at"))).has_value());
+            names.append(fromJson<ExternalProvider>(provider).name);
         }
         QVERIFY(names.contains(QStringLiteral("extra")));
         QVERIFY(names.contains(QStringLiteral("ads")));
