@@ -262,6 +262,17 @@ void StandinCore::handleAction(ActionMethod method, const json::value& data, con
 }
 
 json::value StandinCore::answer(ActionMethod method, const json::value& data, ResultType& code) {
+    // A request whose data cannot be read is answered with the reader's complaint.
+    try {
+        return perform(method, data, code);
+    } catch (const JsonError& error) {
+        return json::string(error.what());
+    } catch (const std::invalid_argument& error) {
+        return json::string(error.what());
+    }
+}
+
+json::value StandinCore::perform(ActionMethod method, const json::value& data, ResultType& code) {
     switch (method) {
     case ActionMethod::initClash:
         try {
@@ -372,28 +383,22 @@ json::value StandinCore::updateConfig(const json::value& data) {
     if (!data.is_string()) {
         return json::string("data must be a JSON text");
     }
-    try {
-        const json::value parsed = parseJson(std::string_view(data.get_string()));
-        // The application always sends every setting: a missing key means its writer lost it.
-        QString missing;
-        forEachField<UpdateParams>([&](const auto& field) {
-            if (missing.isEmpty() && (!parsed.is_object() || !parsed.get_object().contains(field.jsonKey))) {
-                missing = toQString(field.jsonKey);
-            }
-        });
-        if (!missing.isEmpty()) {
-            return toJsonString(QStringLiteral("missing %1").arg(missing));
+    const json::value parsed = parseJson(std::string_view(data.get_string()));
+    // The application always sends every setting: a missing key means its writer lost it.
+    QString missing;
+    forEachField<UpdateParams>([&](const auto& field) {
+        if (missing.isEmpty() && (!parsed.is_object() || !parsed.get_object().contains(field.jsonKey))) {
+            missing = toQString(field.jsonKey);
         }
-        const auto params = fromJson<UpdateParams>(parsed);
-        if (params.mixedPort <= 0 || params.mixedPort > 65535) {
-            return json::string("invalid mixed-port");
-        }
-        m_updateParams = params;
-    } catch (const JsonError& error) {
-        return json::string(error.what());
-    } catch (const std::invalid_argument& error) {
-        return json::string(error.what());
+    });
+    if (!missing.isEmpty()) {
+        return toJsonString(QStringLiteral("missing %1").arg(missing));
     }
+    const auto params = fromJson<UpdateParams>(parsed);
+    if (params.mixedPort <= 0 || params.mixedPort > 65535) {
+        return json::string("invalid mixed-port");
+    }
+    m_updateParams = params;
     if (m_proxy.isListening()) {
         m_proxy.start(listenerPort());
     }
@@ -404,12 +409,7 @@ json::value StandinCore::setupConfig(const json::value& data) {
     if (!m_isInit) {
         return json::string("core not initialised");
     }
-    SetupParams params;
-    try {
-        params = decodeParams<SetupParams>(data);
-    } catch (const JsonError& error) {
-        return json::string(error.what());
-    }
+    const auto params = decodeParams<SetupParams>(data);
     try {
         m_config =
             LoadedConfig(loadYamlMapping(QDir(m_homeDir).filePath(QStringLiteral("config.yaml"))), m_homeDir);
@@ -433,21 +433,12 @@ json::value StandinCore::setupConfig(const json::value& data) {
 }
 
 json::value StandinCore::changeProxy(const json::value& data) {
-    try {
-        const auto params = decodeParams<ChangeProxyParams>(data);
-        return toJsonString(m_config.select(params.groupName, params.proxyName));
-    } catch (const JsonError& error) {
-        return json::string(error.what());
-    }
+    const auto params = decodeParams<ChangeProxyParams>(data);
+    return toJsonString(m_config.select(params.groupName, params.proxyName));
 }
 
 json::value StandinCore::testDelay(const json::value& data) {
-    DelayTestParams params;
-    try {
-        params = decodeParams<DelayTestParams>(data);
-    } catch (const JsonError& error) {
-        return json::string(error.what());
-    }
+    const auto params = decodeParams<DelayTestParams>(data);
     json::value value = -1;
     if (const auto* scripted = m_scenario.delays.if_contains(params.proxyName.toStdString())) {
         value = *scripted;
@@ -489,12 +480,7 @@ json::value StandinCore::updateGeoData(const json::value& data) const {
     if (!m_isInit) {
         return json::string("core not initialised");
     }
-    UpdateGeoDataParams params;
-    try {
-        params = decodeParams<UpdateGeoDataParams>(data);
-    } catch (const JsonError& error) {
-        return json::string(error.what());
-    }
+    const auto params = decodeParams<UpdateGeoDataParams>(data);
     // Only the four known files, so the name can never point elsewhere.
     if (geoFiles().value(params.geoType) != params.geoName) {
         return toJsonString(QStringLiteral("unknown geo data %1 %2").arg(params.geoType, params.geoName));

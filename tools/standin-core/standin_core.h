@@ -43,6 +43,7 @@ private:
     void handleLine(const QByteArray& line);
     void handleAction(ActionMethod method, const json::value& data, const json::value& id);
     json::value answer(ActionMethod method, const json::value& data, ResultType& code);
+    json::value perform(ActionMethod method, const json::value& data, ResultType& code);
 
     void send(const json::value& line);
     void push(CoreEventType type, const json::value& data);
