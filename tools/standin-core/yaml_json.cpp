@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <yaml-cpp/yaml.h>
 
@@ -11,6 +12,10 @@ namespace nelmo::standin {
 namespace {
 
 json::value plainScalar(const std::string& text) {
+    // Most scalars of a profile are names and rule lines: no number, boolean or null starts like them.
+    if (!text.empty() && !std::strchr("0123456789+-.~nNtTfF", text.front())) {
+        return json::string(text);
+    }
     static const QRegularExpression decimal(QStringLiteral("^[-+]?[0-9]+$"));
     static const QRegularExpression real(
         QStringLiteral("^[-+]?(\\.[0-9]+|[0-9]+(\\.[0-9]*)?)([eE][-+]?[0-9]+)?$"));
