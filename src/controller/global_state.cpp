@@ -1,6 +1,7 @@
 #include "controller/global_state.h"
 
 #include "common/background_task.h"
+#include "common/common_print.h"
 #include "common/script_engine.h"
 
 namespace nelmo {
@@ -19,6 +20,9 @@ std::string scriptSource(const QString& script, const QByteArray& configJson) {
 QCoro::Task<json::object> evaluateInBackground(std::string source) {
     auto evaluation = runInBackground([source = std::move(source)] { return evaluateScript(source); });
     ScriptOutcome outcome = co_await std::move(evaluation);
+    for (const QString& line : outcome.console) {
+        commonPrint().log(line);
+    }
     co_return std::move(outcome.value);
 }
 

@@ -1,5 +1,7 @@
+#include "common/common_print.h"
 #include "common/script_engine.h"
 #include "controller/global_state.h"
+#include "models/log.h"
 #include "support/wait.h"
 
 #include <QTest>
@@ -75,6 +77,15 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString text = failureOf(script, object("{}"));
         QVERIFY2(text.startsWith(expected), qPrintable(text));
+    }
+
+    void consoleLinesReachTheLog() {
+        QStringList lines;
+        commonPrint().attach([&](const Log& log) { lines.append(log.payload); });
+        json::object config;
+        test::await(globalState().handleEvaluate(u"function main(c) { console.log('seen', c.x); return c }"_qs, config));
+        commonPrint().attach({});
+        QCOMPARE(lines, QStringList{u"[APP] seen undefined"_qs});
     }
 
     // A script that runs for a while leaves the event loop of the calling thread free.
