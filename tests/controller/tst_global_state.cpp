@@ -83,7 +83,8 @@ private Q_SLOTS:
         QStringList lines;
         commonPrint().attach([&](const Log& log) { lines.append(log.payload); });
         json::object config;
-        test::await(globalState().handleEvaluate(u"function main(c) { console.log('seen', c.x); return c }"_qs, config));
+        test::await(globalState().handleEvaluate(
+            u"function main(c) { console.log('seen', c.x); return c }"_qs, config));
         commonPrint().attach({});
         QCOMPARE(lines, QStringList{u"[APP] seen undefined"_qs});
     }

@@ -1,0 +1,114 @@
+// Building and encoding the effective configuration of a large profile (5,000 proxies, 100 groups,
+// 200,000 rules), against a bare parse and serialise of the same document with the JSON library. The
+// run ends with the ratio of the two; the goal is at most 3.
+#include "common/make_real_profile.h"
+#include "common/yaml.h"
+
+#include <QFile>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace nelmo;
+
+namespace {
+
+// The shared generator writes YAML; a reader turns it into the JSON the core would answer.
+constexpr char toJsonScript[] = R"(import io, json, runpy, sys, contextlib, yaml
+out = io.StringIO()
+sys.argv = sys.argv[1:]
+with contextlib.redirect_stdout(out):
+    runpy.run_path(sys.argv[0], run_name='__main__')
+print(json.dumps(yaml.load(out.getvalue(), Loader=yaml.CSafeLoader), ensure_ascii=False))
+)";
+
+QString generatorPath() {
+    const QByteArray overridden = qgetenv("NELMO_GEN_PROFILE");
+    return overridden.isEmpty() ? QStringLiteral(NELMO_SOURCE_DIR "/../shared/fixtures/gen_profile.py")
+                                : QString::fromLocal8Bit(overridden);
+}
+
+const std::string& largeProfileJson() {
+    static const std::string text = [] {
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"), QString::fromLatin1(toJsonScript), generatorPath(),
+                      QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+                      QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000"),
+                      QStringLiteral("--providers"), QStringLiteral("4")});
+        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+            std::fprintf(stderr, "generating the profile failed: %s\n",
+                         python.readAllStandardError().constData());
+            std::exit(1);
+        }
+        return python.readAllStandardOutput().toStdString();
+    }();
+    return text;
+}
+
+MakeRealProfileState largeState() {
+    MakeRealProfileState state;
+    state.profilesPath = QStringLiteral("/home/user/.local/share/nelmo/profiles");
+    state.profileId = 7;
+    state.rawConfig = parseJson(largeProfileJson()).as_object();
+    state.overrideDns = true;
+    state.appendSystemDns = true;
+    state.defaultUA = QStringLiteral("NELMO/v1.0.0 clash-verge Platform/linux");
+    for (int i = 0; i < 50; ++i) {
+        state.addedRules.append(
+            Rule{.id = i + 1, .value = QStringLiteral("DOMAIN-SUFFIX,s%1.example,MATCH").arg(i)});
+    }
+    return state;
+}
+
+void BM_ParseAndSerialiseJson(benchmark::State& state) {
+    const std::string& text = largeProfileJson();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(json::serialize(json::parse(text)));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
+}
+BENCHMARK(BM_ParseAndSerialiseJson)->Unit(benchmark::kMillisecond);
+
+// What one set-up pays off the main thread: the worker's copy of the input, the build and the YAML text.
+void BM_BuildAndEncodeYaml(benchmark::State& state) {
+    const MakeRealProfileState input = largeState();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Yaml::encodeUtf8(makeRealProfile(input)));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(largeProfileJson().size()));
+}
+BENCHMARK(BM_BuildAndEncodeYaml)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double ratio() const {
+        const auto build = m_times.find("BM_BuildAndEncodeYaml");
+        const auto bare = m_times.find("BM_ParseAndSerialiseJson");
+        return build == m_times.end() || bare == m_times.end() ? 0 : build->second / bare->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double ratio = reporter.ratio(); ratio > 0) {
+        std::printf("build and encode / bare JSON parse and serialise: %.2f (goal <= 3)\n", ratio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
