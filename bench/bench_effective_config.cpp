@@ -24,17 +24,12 @@ with contextlib.redirect_stdout(out):
 print(json.dumps(yaml.load(out.getvalue(), Loader=yaml.CSafeLoader), ensure_ascii=False))
 )";
 
-QString generatorPath() {
-    const QByteArray overridden = qgetenv("NELMO_GEN_PROFILE");
-    return overridden.isEmpty() ? QStringLiteral(NELMO_SOURCE_DIR "/../shared/fixtures/gen_profile.py")
-                                : QString::fromLocal8Bit(overridden);
-}
-
 const std::string& largeProfileJson() {
     static const std::string text = [] {
         QProcess python;
         python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"), QString::fromLatin1(toJsonScript), generatorPath(),
+                     {QStringLiteral("-c"), QString::fromLatin1(toJsonScript),
+                      QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py"),
                       QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
                       QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000"),
                       QStringLiteral("--providers"), QStringLiteral("4")});
