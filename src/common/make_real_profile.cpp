@@ -1,10 +1,10 @@
 #include "common/make_real_profile.h"
 
 #include "common/background_task.h"
+#include "common/string_ext.h"
 #include "common/yaml.h"
 #include "models/parsed_rule.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace nelmo {
@@ -158,12 +158,7 @@ void redirectProviders(json::object& m, std::string_view key, const QString& fol
         if (!type || !type->is_string() || type->get_string() != "http" || !url || url->is_null()) {
             continue;
         }
-        const json::string urlText = textForm(*url);
-        const QByteArray digest =
-            QCryptographicHash::hash(QByteArray(urlText.data(), qsizetype(urlText.size())),
-                                     QCryptographicHash::Md5)
-                .toHex();
-        provider["path"] = jsonText(folder + QString::fromLatin1(digest));
+        provider["path"] = jsonText(folder + toMd5(toQString(textForm(*url))));
     }
 }
 
