@@ -2,6 +2,8 @@
 
 #include "l10n/message_catalogue.h"
 
+#include <optional>
+
 namespace nelmo {
 
 // The English text each accessor carries for itself, shown while the current locale has no catalogue or
