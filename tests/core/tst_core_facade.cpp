@@ -117,6 +117,8 @@ private Q_SLOTS:
         QCOMPARE(test::await(m_core->getTotalTraffic(false)), Traffic{});
         QVERIFY(test::await(m_core->getConnections()).isEmpty());
         QCOMPARE(test::await(m_core->startListener()), false);
+        QVERIFY(!test::await(m_core->getExternalProvider(QStringLiteral("p"))));
+        QVERIFY(test::await(m_core->getExternalProviders()).isEmpty());
         QCOMPARE(test::await(m_core->changeProxy(ChangeProxyParams{})), QString());
     }
 
@@ -238,6 +240,26 @@ private Q_SLOTS:
             got << info.id;
         }
         QCOMPARE(got, ids);
+    }
+
+    void longProviderListIsRead() {
+        json::array providers;
+        for (int i = 0; i < 1000; ++i) {
+            json::object provider;
+            provider["name"] = toJsonString(QStringLiteral("provider-%1").arg(i));
+            provider["type"] = "Proxy";
+            provider["count"] = i;
+            provider["vehicle-type"] = "HTTP";
+            provider["update-at"] = "2024-05-01T08:30:00.000";
+            providers.push_back(std::move(provider));
+        }
+        const QByteArray serialized = serializeJson(providers);
+        QVERIFY(serialized.size() >= 51'200);
+        m_link.reply(ActionMethod::getExternalProviders, json::string(serialized.toStdString()));
+        const QList<ExternalProvider> got = test::await(m_core->getExternalProviders());
+        QCOMPARE(got.size(), 1000);
+        QCOMPARE(got.last().name, QStringLiteral("provider-999"));
+        QCOMPARE(got.last().count, 999);
     }
 
     void setupCallbackRunsBeforeTheReply() {

@@ -126,6 +126,10 @@ private Q_SLOTS:
                  QString());
         const ProxiesData proxies = test::await(m_core->getProxies());
         QVERIFY(proxies.all.contains(QStringLiteral("GLOBAL")));
+        const QList<ExternalProvider> providers = test::await(m_core->getExternalProviders());
+        QCOMPARE(providers.size(), 2);
+        QCOMPARE(test::await(m_core->getExternalProvider(providers.first().name)), providers.first());
+        QVERIFY(!test::await(m_core->getExternalProvider(QStringLiteral("no such provider"))));
         const json::object config = test::await(m_core->getConfig(42));
         QVERIFY(config.contains("rules"));
         QVERIFY(!config.contains("rule"));

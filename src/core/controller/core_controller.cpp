@@ -112,11 +112,12 @@ QCoro::Task<QString> CoreController::updateConfig(const UpdateParams& params) {
 QCoro::Task<json::object> CoreController::getConfig(qint64 profileId) {
     const QString path = AppPath::instance().getProfilePath(QString::number(profileId));
     auto asking = m_link.getConfig(path);
-    const ActionResult reply = co_await asking;
-    if (reply.code == ResultType::error) {
-        throw std::runtime_error(toText(reply.data).toStdString());
+    const Result<json::value> result = co_await asking;
+    if (!result.isSuccess()) {
+        throw std::runtime_error(result.message.toStdString());
     }
-    json::object config = reply.data.is_object() ? reply.data.get_object() : json::object();
+    json::object config =
+        result.data && result.data->is_object() ? result.data->get_object() : json::object();
     json::value rules = nullptr;
     if (const auto rule = config.find("rule"); rule != config.end()) {
         rules = rule->value();
@@ -158,6 +159,26 @@ QCoro::Task<Delay> CoreController::getDelay(const QString& testUrl, const QStrin
     auto asking = m_link.asyncTestDelay(testUrl, proxyName);
     const QString text = co_await asking;
     co_return fromJson<Delay>(parseJson(text));
+}
+
+QCoro::Task<QList<ExternalProvider>> CoreController::getExternalProviders() {
+    auto asking = m_link.getExternalProviders();
+    const QString text = co_await asking;
+    if (text.isEmpty()) {
+        co_return QList<ExternalProvider>();
+    }
+    auto parsing = decodeJsonText(text);
+    const json::value providers = co_await parsing;
+    co_return fromJson<QList<ExternalProvider>>(providers);
+}
+
+QCoro::Task<std::optional<ExternalProvider>> CoreController::getExternalProvider(const QString& name) {
+    auto asking = m_link.getExternalProvider(name);
+    const QString text = co_await asking;
+    if (text.isEmpty()) {
+        co_return std::nullopt;
+    }
+    co_return fromJson<ExternalProvider>(parseJson(text));
 }
 
 QCoro::Task<QString> CoreController::updateGeoData(const UpdateGeoDataParams& params) {

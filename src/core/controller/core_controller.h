@@ -2,6 +2,7 @@
 
 #include "core/interface/core_handler_interface.h"
 #include "models/core/delay.h"
+#include "models/core/external_provider.h"
 #include "models/tracker_info.h"
 #include "models/traffic.h"
 
@@ -54,6 +55,9 @@ public:
     QCoro::Task<ProxiesData> getProxies();
     QCoro::Task<QString> changeProxy(const ChangeProxyParams& params);
     QCoro::Task<Delay> getDelay(const QString& testUrl, const QString& proxyName);
+    QCoro::Task<QList<ExternalProvider>> getExternalProviders();
+    // None when the core knows no provider of that name.
+    QCoro::Task<std::optional<ExternalProvider>> getExternalProvider(const QString& name);
     QCoro::Task<QString> updateGeoData(const UpdateGeoDataParams& params);
     QCoro::Task<Traffic> getTraffic(bool onlyProxy);
     QCoro::Task<Traffic> getTotalTraffic(bool onlyProxy);

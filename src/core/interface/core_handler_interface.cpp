@@ -80,13 +80,13 @@ QCoro::Task<QString> CoreHandlerInterface::setupConfig(const SetupParams& params
     co_return co_await asking;
 }
 
-QCoro::Task<ActionResult> CoreHandlerInterface::getConfig(const QString& path) {
+QCoro::Task<Result<json::value>> CoreHandlerInterface::getConfig(const QString& path) {
     auto asking = invokeConnected(ActionMethod::getConfig, toJsonString(path));
     const auto reply = co_await asking;
     if (!reply) {
         throw CoreNoAnswerError();
     }
-    co_return *reply;
+    co_return toResult(*reply);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::changeProxy(const ChangeProxyParams& params) {

@@ -6,6 +6,7 @@
 #include "models/core/core_params.h"
 #include "models/core/proxies_data.h"
 #include "models/core/update_params.h"
+#include "models/result.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -46,8 +47,8 @@ public:
     QCoro::Task<QString> validateConfig(const QString& path);
     QCoro::Task<QString> updateConfig(const UpdateParams& params);
     QCoro::Task<QString> setupConfig(const SetupParams& params);
-    // The whole reply: its code tells the parsed configuration from the core's error text.
-    QCoro::Task<ActionResult> getConfig(const QString& path);
+    // The parsed configuration, or the core's error text.
+    QCoro::Task<Result<json::value>> getConfig(const QString& path);
     QCoro::Task<QString> changeProxy(const ChangeProxyParams& params);
     QCoro::Task<QString> getTraffic(bool onlyProxy);
     QCoro::Task<QString> getTotalTraffic(bool onlyProxy);
