@@ -26,6 +26,7 @@ namespace {
 constexpr int kConnectAttempts = 50;
 constexpr int kConnectRetryMs = 100;
 constexpr quint16 kDefaultMixedPort = 7890;
+constexpr int kLinkClosedGraceMs = 500;
 
 json::value jsonText(const json::value& value) {
     return json::string(json::serialize(value));
@@ -161,8 +162,10 @@ void StandinCore::attach(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLines(socket); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
         // Only the end of the current link ends the program; an earlier link may close at any time.
+        // The application closes the link before it sends SIGTERM: a short grace lets the signal
+        // still be seen (and recorded) instead of racing the exit.
         if (socket == m_link && !m_stayAlive) {
-            QCoreApplication::exit(0);
+            QTimer::singleShot(kLinkClosedGraceMs, this, [] { QCoreApplication::exit(0); });
         }
         socket->deleteLater();
     });
