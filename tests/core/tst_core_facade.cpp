@@ -5,8 +5,8 @@
 #include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "core/core_errors.h"
-#include "core/service/one_shot.h"
 #include "models/log.h"
+#include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -23,50 +23,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Sent {
-    ActionMethod method;
-    json::value data;
-    std::optional<std::chrono::milliseconds> timeout;
-};
-
-class ScriptedLink : public CoreHandlerInterface {
-public:
-    bool connected = true;
-    std::chrono::milliseconds lastConnectWait{0};
-    QList<Sent> sent;
-    std::map<ActionMethod, ActionResult> replies;
-    std::function<void(const Sent&)> onSend;
-    std::optional<OneShot<bool>> hold;
-
-    void reply(ActionMethod method, json::value data, ResultType code = ResultType::success) {
-        replies[method] = ActionResult{method, std::move(data), QStringLiteral("id"), code};
-    }
-
-    QCoro::Task<std::optional<ActionResult>>
-    invoke(ActionMethod method, json::value data, std::optional<std::chrono::milliseconds> timeout) override {
-        sent.append({method, std::move(data), timeout});
-        if (onSend) {
-            onSend(sent.last());
-        }
-        if (hold) {
-            auto released = hold->wait();
-            co_await released;
-        }
-        const auto found = replies.find(method);
-        if (found == replies.end()) {
-            co_return std::nullopt;
-        }
-        co_return std::optional<ActionResult>(found->second);
-    }
-    QCoro::Task<QString> preload() override { co_return QString(); }
-    QCoro::Task<bool> shutdown(bool) override { co_return true; }
-    QCoro::Task<bool> destroy() override { co_return true; }
-    bool isCompleted() const override { return connected; }
-    QCoro::Task<bool> waitConnected(std::chrono::milliseconds limit) override {
-        lastConnectWait = limit;
-        co_return connected;
-    }
-};
+using Sent = test::SentAction;
+using ScriptedLink = test::ScriptedCoreLink;
 
 QString text(const json::value& value) {
     return value.is_string() ? toQString(value.get_string()) : QString();
