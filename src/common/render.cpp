@@ -1,0 +1,85 @@
+#include "common/render.h"
+
+#include "common/common_print.h"
+#include "common/throttler.h"
+
+#include <QEvent>
+#include <QQuickWindow>
+
+namespace nelmo {
+
+namespace {
+
+constexpr std::chrono::seconds pauseDelay{5};
+
+Render* g_render = nullptr;
+
+} // namespace
+
+QuickWindowFrames::QuickWindowFrames(QQuickWindow* window)
+    : QObject(window)
+    , m_window(window) {
+    window->installEventFilter(this);
+}
+
+void QuickWindowFrames::stopFrames() {
+    m_stopped = true;
+}
+
+void QuickWindowFrames::startFrames() {
+    m_stopped = false;
+}
+
+void QuickWindowFrames::scheduleFrame() {
+    if (m_window) {
+        m_window->update();
+    }
+}
+
+bool QuickWindowFrames::eventFilter(QObject* watched, QEvent* event) {
+    return m_stopped && watched == m_window && event->type() == QEvent::UpdateRequest;
+}
+
+void Render::pause() {
+    throttler().call(
+        FunctionTag::renderPause, [this] { pauseNow(); }, pauseDelay);
+}
+
+void Render::resume() {
+    throttler().cancel(FunctionTag::renderPause);
+    resumeNow();
+}
+
+void Render::active() {
+    resume();
+    pause();
+}
+
+void Render::pauseNow() {
+    if (m_paused) {
+        return;
+    }
+    m_paused = true;
+    m_dispatcher.stopFrames();
+    commonPrint().log(QStringLiteral("pause"));
+}
+
+void Render::resumeNow() {
+    if (!m_paused) {
+        return;
+    }
+    m_paused = false;
+    m_dispatcher.startFrames();
+    m_dispatcher.scheduleFrame();
+    commonPrint().log(QStringLiteral("resume"));
+}
+
+Render* render() {
+    return g_render;
+}
+
+void installRender(Render* instance) {
+    g_render = instance;
+}
+
+} // namespace nelmo

@@ -1,0 +1,67 @@
+#pragma once
+
+// Stops the interface from drawing while the window is hidden or minimised, and starts it again when
+// the window comes back. Pausing waits 5 s (a throttle), so a quick hide and show never pauses.
+
+#include <QObject>
+#include <QPointer>
+
+class QQuickWindow;
+
+namespace nelmo {
+
+// Where frames come from: the window's frame scheduling, or a fake in tests.
+class FrameDispatcher {
+public:
+    virtual ~FrameDispatcher() = default;
+    // No frame is laid out or drawn until startFrames(); timers and state changes go on.
+    virtual void stopFrames() = 0;
+    virtual void startFrames() = 0;
+    // Asks for one frame at once.
+    virtual void scheduleFrame() = 0;
+};
+
+// Stops a Qt Quick window's frames by holding back its update requests.
+class QuickWindowFrames final : public QObject, public FrameDispatcher {
+public:
+    explicit QuickWindowFrames(QQuickWindow* window);
+
+    void stopFrames() override;
+    void startFrames() override;
+    void scheduleFrame() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QQuickWindow> m_window;
+    bool m_stopped = false;
+};
+
+class Render {
+public:
+    explicit Render(FrameDispatcher& dispatcher)
+        : m_dispatcher(dispatcher) {}
+
+    // Pauses drawing 5 s from now unless resumed before.
+    void pause();
+    // Cancels a pending pause and draws again at once.
+    void resume();
+    // Draws now (a tray action's effect shows while hidden) and pauses again 5 s later.
+    void active();
+
+    bool isPaused() const { return m_paused; }
+
+private:
+    void pauseNow();
+    void resumeNow();
+
+    FrameDispatcher& m_dispatcher;
+    bool m_paused = false;
+};
+
+// The application's Render, installed by the window once it exists; none before (callers skip then).
+Render* render();
+void installRender(Render* instance);
+
+} // namespace nelmo

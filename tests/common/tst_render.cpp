@@ -1,0 +1,112 @@
+#include "common/common_print.h"
+#include "common/render.h"
+#include "common/throttler.h"
+#include "models/log.h"
+#include "support/virtual_time.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+using nelmo::test::VirtualTime;
+
+namespace {
+
+class FakeFrames final : public FrameDispatcher {
+public:
+    void stopFrames() override { stopped = true; }
+    void startFrames() override { stopped = false; }
+    void scheduleFrame() override { ++scheduled; }
+    bool stopped = false;
+    int scheduled = 0;
+};
+
+} // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        m_lines.clear();
+        commonPrint().attach([this](const Log& log) { m_lines.append(log.payload); });
+    }
+    void cleanup() {
+        commonPrint().attach({});
+        throttler().cancel(FunctionTag::renderPause);
+    }
+
+    void quickHideAndShowNeverPauses() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(4999ms);
+        render.resume();
+        time.advance(10s);
+        QVERIFY(!render.isPaused());
+        QVERIFY(!frames.stopped);
+        QCOMPARE(frames.scheduled, 0);
+        QVERIFY(m_lines.isEmpty());
+    }
+
+    void pausesAfterFiveSecondsAndResumesAtOnce() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(5s);
+        QVERIFY(render.isPaused());
+        QVERIFY(frames.stopped);
+        render.pause();
+        time.advance(5s);
+        render.resume();
+        QVERIFY(!frames.stopped);
+        QCOMPARE(frames.scheduled, 1);
+        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume")}));
+    }
+
+    void activeDrawsAndPausesAgain() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(5s);
+        render.active();
+        QVERIFY(!frames.stopped);
+        time.advance(5s);
+        QVERIFY(frames.stopped);
+        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume"),
+                                       QStringLiteral("[APP] pause")}));
+    }
+
+    // While stopped, a Qt Quick window lays out and draws nothing; starting again draws a frame.
+    void quickWindowFrames() {
+        QQuickWindow window;
+        window.resize(100, 100);
+        auto* item = new QQuickItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int frames = 0;
+        connect(&window, &QQuickWindow::afterRendering, this, [&] { ++frames; });
+        QuickWindowFrames dispatcher(&window);
+        dispatcher.stopFrames();
+        frames = 0;
+        item->setWidth(50);
+        window.update();
+        QTest::qWait(200);
+        QCOMPARE(frames, 0);
+        dispatcher.startFrames();
+        dispatcher.scheduleFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 2000);
+    }
+
+private:
+    QStringList m_lines;
+};
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"
