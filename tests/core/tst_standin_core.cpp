@@ -298,6 +298,39 @@ private Q_SLOTS:
         QVERIFY(text(core->request(ActionMethod::setupConfig, params)->data).contains(u"no such file"));
     }
 
+    void setupPushesLoadedProviders() {
+        auto core = started();
+        QVERIFY(core);
+        core->request(ActionMethod::setupConfig, encodedParams(SetupParams{{}, QString()}));
+        QVERIFY(core->waitForEvent([](const CoreEvent& e) {
+            return e.type == CoreEventType::loaded && e.data == json::value("extra");
+        }));
+    }
+
+    void scriptedTraffic() {
+        auto core = started(q(R"({'traffic': [{'up': 1, 'down': 2}, {'up': 3.5, 'down': 4}]})"));
+        QVERIFY(core);
+        QList<json::value> rates;
+        for (int i = 0; i < 3; ++i) {
+            rates.append(parseJson(
+                std::string_view(core->request(ActionMethod::getTraffic, true)->data.get_string())));
+        }
+        const auto second = parseJson(q(R"({'up': 3.5, 'down': 4})"));
+        QCOMPARE(rates, (QList<json::value>{parseJson(q(R"({'up': 1, 'down': 2})")), second, second}));
+        const auto total = parseJson(
+            std::string_view(core->request(ActionMethod::getTotalTraffic, true)->data.get_string()));
+        QCOMPARE(total.at("up").to_number<double>(), 8.0);
+        QCOMPARE(total.at("down").to_number<double>(), 10.0);
+    }
+
+    void exitsWhenTheScenarioSays() {
+        auto core = started(q(R"({'exitAfterMs': 100, 'exitCode': 4})"), false);
+        QVERIFY(core);
+        QVERIFY(waitUntil([&] { return core->process().state() == QProcess::NotRunning; }));
+        QCOMPARE(core->process().exitCode(), 4);
+        QVERIFY(core->streamEnded());
+    }
+
     void proxyReachesLoopbackOnly() {
         auto core = started();
         QVERIFY(core);
