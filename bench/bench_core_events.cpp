@@ -1,5 +1,6 @@
 // Core log events at 10,000 per second, pushed by the stand-in core through the real link to a listener:
-// how fast they arrive and the longest time the main loop was kept from running (a 1 ms ticker's gap).
+// how fast they arrive, the longest time the main loop was kept from running (a 1 ms ticker's gap) and
+// the CPU time the application spent on them (the stand-in is another process).
 #include "core/event/core_event_manager.h"
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
@@ -20,7 +21,13 @@ namespace {
 
 struct CountingListener : CoreEventListener {
     int logs = 0;
-    void onLog(const Log&) override { ++logs; }
+    int target = 0;
+    QEventLoop* loop = nullptr;
+    void onLog(const Log&) override {
+        if (++logs == target && loop) {
+            loop->quit();
+        }
+    }
     void onDelay(const Delay&) override {}
     void onRequest(const TrackerInfo&) override {}
     void onLoaded(const QString&) override {}
@@ -75,6 +82,10 @@ void BM_LogEventsAt10kPerSecond(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         listener.logs = 0;
+        listener.target = count;
+        QEventLoop loop;
+        listener.loop = &loop;
+        QTimer::singleShot(count / 5 + 10'000, &loop, &QEventLoop::quit);
         QElapsedTimer ticker;
         ticker.start();
         qint64 lastTick = 0;
@@ -92,7 +103,8 @@ void BM_LogEventsAt10kPerSecond(benchmark::State& state) {
             QStringLiteral(R"({"burst":{"type":"log","count":%1,"perSecond":10000}})").arg(count).toUtf8() +
             '\n');
         controller.flush();
-        spinUntil([&] { return listener.logs >= count; }, count / 5 + 10'000);
+        loop.exec();
+        listener.loop = nullptr;
         seconds = double(clock.nsecsElapsed()) / 1e9;
         tick.stop();
         state.SetIterationTime(seconds);
