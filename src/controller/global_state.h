@@ -7,6 +7,7 @@
 #include "common/date_time.h"
 #include "common/json.h"
 #include "common/package_info.h"
+#include "models/core_facing_state.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -35,6 +36,8 @@ public:
     std::unique_ptr<QTimer> updateTimer;
     // The tasks of the update loop.
     QList<std::function<QCoro::Task<void>()>> updateTasks;
+    // The set-up inputs applied last.
+    std::optional<SetupState> lastSetupState;
 
     // Runs the script's `main` on `config` and gives the map it returns. When `config` has no
     // "proxy-providers" (or null), an empty map is put there first, in the caller's map itself. The

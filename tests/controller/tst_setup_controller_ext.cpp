@@ -1,0 +1,179 @@
+#include "common/app_path.h"
+#include "common/make_real_profile.h"
+#include "common/script_engine.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/state_access.h"
+#include "core/controller/core_controller.h"
+#include "models/script_file.h"
+#include "support/scripted_core_link.h"
+#include "support/temp_home.h"
+#include "support/wait.h"
+
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+class FakeState : public StateAccess {
+public:
+    ClashConfig patch;
+    NetworkProps network;
+    bool dnsOverride = false;
+    std::optional<SetupState> setup;
+
+    ClashConfig patchClashConfig() const override { return patch; }
+    NetworkProps networkProps() const override { return network; }
+    bool overrideDns() const override { return dnsOverride; }
+    QCoro::Task<SetupState> setupState(std::optional<qint64>) override {
+        if (!setup) {
+            throw std::runtime_error("no set-up state");
+        }
+        co_return *setup;
+    }
+};
+
+QStringList textsOf(const json::value& list) {
+    QStringList out;
+    for (const json::value& item : list.as_array()) {
+        out.append(toQString(item.as_string()));
+    }
+    return out;
+}
+
+SetupState setupFor(OverwriteType type, std::optional<Script> script = std::nullopt) {
+    SetupState state;
+    state.profileId = 7;
+    state.overwriteType = type;
+    state.script = std::move(script);
+    state.addedRules = {Rule{.id = 1, .value = u"DOMAIN,added.example,DIRECT"_qs}};
+    return state;
+}
+
+} // namespace
+
+class TestSetupControllerExt : public QObject {
+    Q_OBJECT
+
+    test::TempHome m_home;
+    std::unique_ptr<test::ScriptedCoreLink> m_link;
+    std::unique_ptr<CoreController> m_core;
+    FakeState m_state;
+    std::unique_ptr<AppController> m_controller;
+
+    json::object profileOf(OverwriteType type, std::optional<Script> script = std::nullopt) {
+        return test::await(m_controller->getProfile(m_state.patch, setupFor(type, std::move(script))));
+    }
+
+    Script savedScript(const QString& text) { return ScriptExt::save(Script::create(u"s"_qs), text); }
+
+private Q_SLOTS:
+    void init() {
+        m_controller.reset();
+        m_core.reset();
+        m_link = std::make_unique<test::ScriptedCoreLink>();
+        m_link->reply(ActionMethod::getConfig,
+                      parseJson(std::string_view("{\"mixed-port\":1,\"rule\":[\"MATCH,DIRECT\"]}")));
+        m_core = std::make_unique<CoreController>(*m_link);
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_state = FakeState();
+        m_state.setup = setupFor(OverwriteType::standard);
+        test::await(m_controller->attach(nullptr, m_state));
+    }
+
+    void attachesOnce() {
+        FakeState other;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(m_controller->attach(this, other)));
+        QVERIFY(m_controller->isAttached());
+        // Still the first state access: its set-up state is used.
+        QCOMPARE(textsOf(test::await(m_controller->getProfileWithId(7)).at("rules")),
+                 (QStringList{"DOMAIN,added.example,DIRECT", "MATCH,DIRECT"}));
+    }
+
+    void operationsBeforeAttachFail() {
+        AppController detached(*m_core);
+        QVERIFY(!detached.isAttached());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(detached.getProfile(
+                                                       ClashConfig(), setupFor(OverwriteType::standard))));
+        QCOMPARE(test::await(detached.getProfileWithId(7)), json::object());
+    }
+
+    void noProfileIdGivesAnEmptyMap() {
+        QCOMPARE(test::await(m_controller->getProfile(ClashConfig(), SetupState())), json::object());
+        QVERIFY(m_link->sent.isEmpty());
+    }
+
+    void standardModeAsksTheCoreAndAddsRules() {
+        const json::object result = profileOf(OverwriteType::standard);
+        QCOMPARE(m_link->sent.size(), 1);
+        QCOMPARE(m_link->sent[0].data,
+                 json::value(toJsonString(AppPath::instance().getProfilePath(u"7"_qs))));
+        QCOMPARE(textsOf(result.at("rules")), (QStringList{"DOMAIN,added.example,DIRECT", "MATCH,DIRECT"}));
+        QCOMPARE(toQString(result.at("global-ua").as_string()), globalState().packageInfo.ua());
+        QVERIFY(!result.contains("proxy-providers"));
+    }
+
+    void identityScriptAddsProxyProviders() {
+        const json::object result =
+            profileOf(OverwriteType::script, savedScript(u"function main(config) { return config }"_qs));
+        QCOMPARE(result.at("proxy-providers"), json::value(json::object()));
+        QCOMPARE(textsOf(result.at("rules")), QStringList{"MATCH,DIRECT"});
+    }
+
+    // Switching to script mode drops the added rules even though they stay stored.
+    void newObjectWithoutRulesHasNoRules() {
+        const json::object result =
+            profileOf(OverwriteType::script, savedScript(u"const main = () => ({})"_qs));
+        QCOMPARE(result.at("rules"), json::value(json::array()));
+        QCOMPARE(result.at("mixed-port"), json::value(m_state.patch.mixedPort));
+    }
+
+    void scriptModeWithoutScriptUsesOverridesOnly_data() {
+        QTest::addColumn<bool>("record");
+        QTest::newRow("record deleted") << false;
+        QTest::newRow("file missing") << true;
+    }
+    void scriptModeWithoutScriptUsesOverridesOnly() {
+        QFETCH(bool, record);
+        const json::object result = profileOf(
+            OverwriteType::script, record ? std::optional(Script::create(u"gone"_qs)) : std::nullopt);
+        QCOMPARE(textsOf(result.at("rules")), QStringList{"MATCH,DIRECT"});
+        QVERIFY(!result.contains("proxy-providers"));
+    }
+
+    void throwingScriptFailsWithItsText() {
+        try {
+            profileOf(OverwriteType::script, savedScript(u"function main() { throw new Error('bad') }"_qs));
+            QFAIL("no error");
+        } catch (const ScriptError& error) {
+            QVERIFY(QString::fromUtf8(error.what()).contains(u"bad"));
+        }
+    }
+
+    void coreErrorFailsOrGivesAnEmptyPreview() {
+        m_link->reply(ActionMethod::getConfig, "yaml: bad", ResultType::error);
+        try {
+            profileOf(OverwriteType::standard);
+            QFAIL("no error");
+        } catch (const std::exception& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), u"yaml: bad");
+        }
+        const json::object preview = test::await(m_controller->getProfileWithId(7));
+        QCOMPARE(preview, json::object());
+        QCOMPARE(test::await(encodeYamlTask(preview)), u"{}\n");
+    }
+
+    // The set-up applies the real TUN state; the preview shows the stored switch.
+    void previewShowsTheStoredTunSwitch() {
+        m_state.patch.tun.enable = true;
+        m_state.patch.tun.routeAddress = {u"10.0.0.0/8"_qs};
+        const json::object preview = test::await(m_controller->getProfileWithId(7));
+        QCOMPARE(preview.at("tun").at("enable"), json::value(true));
+        QCOMPARE(preview.at("tun").at("auto-route"), json::value(true));
+        QCOMPARE(preview.at("tun").at("route-address"), json::value(json::array()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupControllerExt)
+#include "tst_setup_controller_ext.moc"
