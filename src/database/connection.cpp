@@ -5,7 +5,8 @@
 namespace nelmo {
 
 Connection::Connection(const QString& path)
-    : m_db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+    // Only the worker thread ever uses the connection, so SQLite's own per-call locking is not needed.
+    : m_db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX) {
     // Before any other statement, so that the declared ON DELETE CASCADE takes effect.
     m_db.exec("PRAGMA foreign_keys = ON");
     sqlite3_update_hook(m_db.getHandle(), &Connection::onUpdate, this);
