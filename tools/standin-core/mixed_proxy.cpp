@@ -96,12 +96,12 @@ void MixedProxy::accept() {
         tunnel->client = socket;
         Tunnel* raw = tunnel.get();
         m_tunnels.push_back(std::move(tunnel));
-        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { readHead(raw); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { readClient(raw); });
         connect(socket, &QTcpSocket::disconnected, this, [this, raw] { finish(raw); });
     }
 }
 
-void MixedProxy::readHead(Tunnel* tunnel) {
+void MixedProxy::readClient(Tunnel* tunnel) {
     if (tunnel->headDone) {
         if (tunnel->upstream && tunnel->upstream->state() == QAbstractSocket::ConnectedState) {
             forwardUp(tunnel, tunnel->client->readAll());
@@ -194,7 +194,7 @@ void MixedProxy::open(Tunnel* tunnel, const QString& host, quint16 port, QByteAr
                            .arg(tunnel->destinationPort)
                            .arg(tunnel->chains.value(0)));
         Q_EMIT connectionOpened(trackerOf(*tunnel));
-        readHead(tunnel);
+        readClient(tunnel);
     });
     connect(upstream, &QTcpSocket::readyRead, this, [this, tunnel] { forwardDown(tunnel); });
     connect(upstream, &QTcpSocket::disconnected, this, [this, tunnel] {

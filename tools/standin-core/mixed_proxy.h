@@ -45,7 +45,7 @@ private:
     struct Tunnel;
 
     void accept();
-    void readHead(Tunnel* tunnel);
+    void readClient(Tunnel* tunnel);
     void open(Tunnel* tunnel, const QString& host, quint16 port, QByteArray firstBytes, bool connectMethod);
     void forwardUp(Tunnel* tunnel, const QByteArray& bytes);
     void forwardDown(Tunnel* tunnel);
