@@ -45,22 +45,17 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ScriptError, evaluateScript("const o = {}; o.self = o; o"));
     }
 
-    void endlessLoopTimesOut() {
-        ScriptLimits limits;
-        limits.time = std::chrono::milliseconds(200);
-        try {
-            evaluateScript("while (true) {}", limits);
-            QFAIL("no error");
-        } catch (const ScriptError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), u"Script timed out");
-        }
+    void runawayScriptsTimeOut_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("endless loop") << u"while (true) {}"_qs;
+        QTest::newRow("endless getter of the result") << u"({ get x() { for (;;) {} } })"_qs;
     }
-
-    void getterLoopTimesOut() {
+    void runawayScriptsTimeOut() {
+        QFETCH(QString, source);
         ScriptLimits limits;
         limits.time = std::chrono::milliseconds(200);
         try {
-            evaluateScript("({ get x() { for (;;) {} } })", limits);
+            evaluateScript(source.toStdString(), limits);
             QFAIL("no error");
         } catch (const ScriptError& error) {
             QCOMPARE(QString::fromUtf8(error.what()), u"Script timed out");

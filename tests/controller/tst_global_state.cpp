@@ -71,6 +71,8 @@ private Q_SLOTS:
         QTest::newRow("async main") << u"async function main(c) { return c }"_qs << u"TypeError: "_qs;
         QTest::newRow("returns nothing") << u"function main(c) {}"_qs << u"TypeError: "_qs;
         QTest::newRow("no main") << u"const x = 1"_qs << u"ReferenceError: "_qs;
+        QTest::newRow("endless recursion")
+            << u"function main(c) { return main(c) }"_qs << u"InternalError: "_qs;
     }
     void failures() {
         QFETCH(QString, script);
