@@ -3,9 +3,9 @@
 // run ends with the ratio of the two; the goal is at most 3.
 #include "common/make_real_profile.h"
 #include "common/yaml.h"
+#include "generated_profile.h"
 
 #include <QFile>
-#include <QProcess>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -15,31 +15,11 @@ using namespace nelmo;
 
 namespace {
 
-// The shared generator writes YAML; a reader turns it into the JSON the core would answer.
-constexpr char toJsonScript[] = R"(import io, json, runpy, sys, contextlib, yaml
-out = io.StringIO()
-sys.argv = sys.argv[1:]
-with contextlib.redirect_stdout(out):
-    runpy.run_path(sys.argv[0], run_name='__main__')
-print(json.dumps(yaml.load(out.getvalue(), Loader=yaml.CSafeLoader), ensure_ascii=False))
-)";
-
 const std::string& largeProfileJson() {
-    static const std::string text = [] {
-        QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"), QString::fromLatin1(toJsonScript),
-                      QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py"),
-                      QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
-                      QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000"),
-                      QStringLiteral("--providers"), QStringLiteral("4")});
-        if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-            std::fprintf(stderr, "generating the profile failed: %s\n",
-                         python.readAllStandardError().constData());
-            std::exit(1);
-        }
-        return python.readAllStandardOutput().toStdString();
-    }();
+    static const std::string text = bench::generatedProfileJson(
+        {QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+         QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000"),
+         QStringLiteral("--providers"), QStringLiteral("4")});
     return text;
 }
 

@@ -2,26 +2,16 @@
 // proxies reply, appending to the bounded log list, and filtering the connections view.
 #include "common/fixed_list.h"
 #include "common/yaml.h"
+#include "generated_profile.h"
 #include "models/core/proxies_data.h"
 #include "models/list_state.h"
 
-#include <QProcess>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <map>
 
 using namespace nelmo;
 
 namespace {
-
-// The shared generator writes YAML; a reader turns it into the JSON value the writer is given.
-constexpr char toJsonScript[] = R"(import io, json, runpy, sys, contextlib, yaml
-out = io.StringIO()
-sys.argv = sys.argv[1:]
-with contextlib.redirect_stdout(out):
-    runpy.run_path(sys.argv[0], run_name='__main__')
-print(json.dumps(yaml.load(out.getvalue(), Loader=yaml.CSafeLoader), ensure_ascii=False))
-)";
 
 // A configuration of `rules` rules with proxies and groups in proportion (110,000 rules: about 5 MB).
 const json::value& configuration(int rules) {
@@ -29,19 +19,11 @@ const json::value& configuration(int rules) {
     if (const auto found = cache.find(rules); found != cache.end()) {
         return found->second;
     }
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QString::fromLatin1(toJsonScript),
-                  QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py"),
-                  QStringLiteral("--proxies"), QString::number(rules / 22), QStringLiteral("--groups"),
-                  QString::number(rules / 1100), QStringLiteral("--rules"), QString::number(rules),
-                  QStringLiteral("--tricky")});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "generating the profile failed: %s\n",
-                     python.readAllStandardError().constData());
-        std::exit(1);
-    }
-    return cache.emplace(rules, parseJson(python.readAllStandardOutput())).first->second;
+    const std::string text = bench::generatedProfileJson(
+        {QStringLiteral("--proxies"), QString::number(rules / 22), QStringLiteral("--groups"),
+         QString::number(rules / 1100), QStringLiteral("--rules"), QString::number(rules),
+         QStringLiteral("--tricky")});
+    return cache.emplace(rules, parseJson(text)).first->second;
 }
 
 void BM_YamlEncode(benchmark::State& state) {
