@@ -6,6 +6,7 @@
 #include "support/wait.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,15 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SchemaVersionError,
                                  await(put<RulesTable>(database, rule(1, "MATCH,DIRECT"))));
         QCOMPARE(digest(path()), before);
+    }
+
+    // Unlike a refused schema, a file that cannot be opened is tried again by the next statement.
+    void unopenableFileFailsUntilItCanBeOpened() {
+        const QString folder = m_dir.filePath(QStringLiteral("later"));
+        Database database(folder + QStringLiteral("/database.sqlite"));
+        QVERIFY_THROWS_EXCEPTION(SQLite::Exception, await(allRules(database).get()));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(await(allRules(database).get()).isEmpty());
     }
 
     void jobsRunOnTheWorker() {
