@@ -17,7 +17,6 @@ namespace nelmo::test {
 // requests and collects replies and pushed events. The core under test is $NELMO_CORE_UNDER_TEST, else
 // the stand-in NelmoCore built beside the tests.
 class CorePeer : public QObject {
-    Q_OBJECT
 public:
     explicit CorePeer(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~CorePeer() override;
