@@ -1,11 +1,12 @@
 #include "models/script.h"
 
 #include "common/snowflake.h"
+#include "common/update_time.h"
 
 namespace nelmo {
 
 Script Script::create(const QString& label) {
-    return {.id = Snowflake::instance().id(), .label = label, .lastUpdateTime = DateTime::now()};
+    return {.id = Snowflake::instance().id(), .label = label, .lastUpdateTime = updateTimeAfter()};
 }
 
 std::optional<Script> ScriptsExt::get(const QList<Script>& scripts, std::optional<qint64> id) {

@@ -1,6 +1,7 @@
 #include "models/script_file.h"
 
 #include "common/file_ext.h"
+#include "common/update_time.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -31,7 +32,7 @@ std::optional<QString> ScriptExt::content(const Script& script, const AppPath& p
 Script ScriptExt::save(const Script& script, const QString& text, const AppPath& paths) {
     FileExt::safeWriteAsString(path(script, paths), text);
     Script saved = script;
-    saved.lastUpdateTime = DateTime::now();
+    saved.lastUpdateTime = updateTimeAfter(script.lastUpdateTime);
     return saved;
 }
 
