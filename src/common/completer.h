@@ -27,8 +27,10 @@ public:
     }
 
     QCoro::Task<T> future() const {
-        const std::shared_ptr<State> state = m_state;
-        co_return co_await Awaiter{state};
+        // Named: GCC 12 destroys a temporary of a co_await expression twice, which would release the
+        // shared state once too often.
+        Awaiter awaiter{m_state};
+        co_return co_await awaiter;
     }
 
 private:
