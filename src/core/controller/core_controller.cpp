@@ -150,6 +150,17 @@ QCoro::Task<ProxiesData> CoreController::getProxies() {
     co_return co_await asking;
 }
 
+QCoro::Task<QList<Group>> CoreController::getProxiesGroups(QString defaultTestUrl, DelayMap delayMap,
+                                                           OrderedMap<QString, QString> selectedMap,
+                                                           ProxiesSortType sortType) {
+    auto asking = getProxies();
+    ProxiesData proxies = co_await asking;
+    ComputeGroupsState state{std::move(proxies), sortType, std::move(delayMap), std::move(selectedMap),
+                             std::move(defaultTestUrl)};
+    auto building = toGroupsTask(std::move(state));
+    co_return co_await building;
+}
+
 QCoro::Task<QString> CoreController::changeProxy(const ChangeProxyParams& params) {
     auto asking = m_link.changeProxy(params);
     co_return co_await asking;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/compute_groups.h"
 #include "core/interface/core_handler_interface.h"
 #include "models/core/delay.h"
 #include "models/core/external_provider.h"
@@ -53,6 +54,10 @@ public:
     // Validates a configuration given as text through a private temporary file, deleted afterwards.
     QCoro::Task<QString> validateConfigWithData(const QString& text);
     QCoro::Task<ProxiesData> getProxies();
+    // The core's groups, built and sorted on a worker thread; empty when the core does not answer.
+    QCoro::Task<QList<Group>> getProxiesGroups(QString defaultTestUrl, DelayMap delayMap,
+                                               OrderedMap<QString, QString> selectedMap,
+                                               ProxiesSortType sortType);
     QCoro::Task<QString> changeProxy(const ChangeProxyParams& params);
     QCoro::Task<Delay> getDelay(const QString& testUrl, const QString& proxyName);
     QCoro::Task<QList<ExternalProvider>> getExternalProviders();
