@@ -1,0 +1,31 @@
+#pragma once
+
+// The state container: every provider of the application as a named member (runtime state, the
+// configuration sections, ...), created once at start with the overrides that seed it. One store is
+// installed for the process; QML reaches it through the Store singleton (store_object.h).
+
+#include "providers/config_state.h"
+#include "providers/override.h"
+#include "providers/runtime_state.h"
+
+namespace nelmo {
+
+// What the store's notifiers call outside the container.
+struct StoreServices {
+    CheckIp checkIp;
+};
+
+class Store : public RuntimeState, public ConfigState {
+public:
+    // Applies the overrides in order, before anything reads a value.
+    explicit Store(StoreServices services, const Overrides& overrides = {});
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The process's store; null until start-up installed one.
+    static Store* installed();
+    // Installs the process's store (null uninstalls); the caller keeps ownership.
+    static void install(Store* store);
+};
+
+} // namespace nelmo
