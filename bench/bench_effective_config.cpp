@@ -2,6 +2,7 @@
 // 200,000 rules), against a bare parse and serialise of the same document with the JSON library. The
 // run ends with the ratio of the two; the goal is at most 3.
 #include "common/make_real_profile.h"
+#include "common/script_engine.h"
 #include "common/yaml.h"
 #include "generated_profile.h"
 
@@ -56,6 +57,17 @@ void BM_BuildAndEncodeYaml(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(largeProfileJson().size()));
 }
 BENCHMARK(BM_BuildAndEncodeYaml)->Unit(benchmark::kMillisecond);
+
+// A script that returns the large profile unchanged: the engine's parse of the embedded configuration
+// and the walk back into a map, within the default limits.
+void BM_IdentityScript(benchmark::State& state) {
+    const std::string source =
+        "      function main(c) { return c }\n      main(" + largeProfileJson() + ")\n    ";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(evaluateScript(source));
+    }
+}
+BENCHMARK(BM_IdentityScript)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
