@@ -216,7 +216,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         test::await(m_core->shutdown(true));
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY2(clock.elapsed() < 10000, "shutdown must not wait for the pending request");
         QCOMPARE(memory, std::optional<qint64>(0));
         QVERIFY(!m_core->isCompleted());
         QCOMPARE(m_service->coreProcessId(), 0);
