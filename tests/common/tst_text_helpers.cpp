@@ -86,6 +86,15 @@ private Q_SLOTS:
         QCOMPARE(localeFlagEmoji(id), flag);
     }
 
+    // Locales are read from their text by LocaleId::fromText, which the pickers and the flags share.
+    void localeForString() {
+        QCOMPARE(
+            LocaleId::fromText(QStringLiteral("zh_Hant_TW")),
+            std::optional(LocaleId::of(QStringLiteral("zh"), QStringLiteral("Hant"), QStringLiteral("TW"))));
+        QCOMPARE(LocaleId::fromText(QStringLiteral("a_b_c_d")), std::nullopt);
+        QCOMPARE(LocaleId::fromText(std::nullopt), std::nullopt);
+    }
+
     void keyLabels_data() {
         QTest::addColumn<int>("usage");
         QTest::addColumn<QString>("label");

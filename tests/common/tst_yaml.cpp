@@ -111,6 +111,7 @@ private Q_SLOTS:
                                 QStringLiteral("a\n  "),
                                 QStringLiteral("a\n\nb\n"),
                                 QStringLiteral("tab\tin\nx"),
+                                QStringLiteral("\tlead\nx"),
                                 QStringLiteral("# not\n- a comment"),
                                 QStringLiteral("\u2028sep\u2029x\u0085"),
                                 QStringLiteral("bell\u0007"),
