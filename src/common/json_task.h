@@ -22,7 +22,9 @@ QCoro::Task<json::value> decodeJSONTask(QByteArray utf8);
 template <class T = json::value>
 QCoro::Task<T> commonToJSON(QString text) {
     if (text.size() >= backgroundDecodeThreshold) {
-        json::value decoded = co_await decodeJSONTask(text.toUtf8());
+        // Named: GCC 12 destroys the temporaries of a co_await expression twice.
+        QCoro::Task<json::value> decoding = decodeJSONTask(text.toUtf8());
+        json::value decoded = co_await std::move(decoding);
         co_return fromJson<T>(decoded);
     }
     co_return fromJson<T>(parseJson(text));

@@ -8,13 +8,12 @@ namespace nelmo {
 
 QString fixed(double value) {
     QString text;
-    // Ten times a double is exact in a long double, so a tie (x.x5 exactly) is recognised as such;
-    // the shortest correct rounding of std::to_chars would send it to the even neighbour instead.
-    const long double tenfold = static_cast<long double>(value) * 10.0L;
-    const long double whole = std::trunc(tenfold);
-    if (std::isfinite(value) && std::fabs(tenfold - whole) == 0.5L) {
-        const long double away = whole + (value < 0 ? -1.0L : 1.0L);
-        const auto tenths = static_cast<long long>(std::fabs(away));
+    // A tie (x.x5 exactly) is recognised from ten times the value and the exact rounding error of that
+    // product; the correct rounding of std::to_chars would send a tie to the even neighbour instead.
+    const double tenfold = value * 10;
+    const double whole = std::trunc(tenfold);
+    if (std::isfinite(value) && std::fma(value, 10, -tenfold) == 0 && std::fabs(tenfold - whole) == 0.5) {
+        const auto tenths = static_cast<long long>(std::fabs(whole)) + 1;
         text = QStringLiteral("%1%2.%3")
                    .arg(value < 0 ? QStringLiteral("-") : QString())
                    .arg(tenths / 10)
