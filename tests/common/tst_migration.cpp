@@ -7,6 +7,7 @@
 #include "database/profiles_dao.h"
 #include "database/rules_dao.h"
 #include "database/scripts_dao.h"
+#include "support/file_contents.h"
 #include "support/json_quotes.h"
 #include "support/wait.h"
 
@@ -18,13 +19,9 @@
 #include <algorithm>
 
 using namespace nelmo;
+using nelmo::test::readFile;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void copyTree(const QString& from, const QString& to) {
     QDir().mkpath(to);

@@ -4,6 +4,7 @@
 #include "common/request.h"
 #include "core/core_errors.h"
 #include "l10n/app_localizations.h"
+#include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/wait.h"
 
@@ -14,13 +15,9 @@
 #include <QTest>
 
 using namespace nelmo;
+using nelmo::test::readFile;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 void writeFile(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
