@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/common_print.h"
+#include "models/log.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace nelmo::test {
+
+// Collects what the application logs while it lives.
+struct LogCapture {
+    QList<Log> logs;
+    LogCapture() {
+        commonPrint().attach([this](const Log& log) { logs.append(log); });
+    }
+    ~LogCapture() { commonPrint().attach({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList lines() const {
+        QStringList payloads;
+        for (const Log& log : logs) {
+            payloads.append(log.payload);
+        }
+        return payloads;
+    }
+};
+
+} // namespace nelmo::test
