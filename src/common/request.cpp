@@ -1,13 +1,17 @@
 #include "common/request.h"
 
 #include "common/common_print.h"
+#include "common/completer.h"
+#include "common/nelmo_http_overrides.h"
 #include "common/package_info.h"
+#include "common/timer_source.h"
 #include "l10n/app_localizations.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <memory>
 
 namespace nelmo {
@@ -76,16 +80,14 @@ QList<QByteArray> HttpResponse::headerValues(QByteArrayView name) const {
     return values;
 }
 
-QString loggableOrigin(const QUrl& url) {
-    if (url.host().isEmpty()) {
-        return url.scheme().isEmpty() ? QStringLiteral("(no address)") : url.scheme() + u':';
-    }
-    return url.scheme() + QStringLiteral("://") + url.host();
-}
-
-Request::Request(std::function<QString()> userAgent, std::chrono::milliseconds transferTimeout)
+Request::Request(std::function<QString()> userAgent, std::chrono::milliseconds transferTimeout,
+                 IpCheckSettings ipCheck)
     : m_userAgent(userAgent ? std::move(userAgent) : applicationUserAgent)
-    , m_transferTimeout(transferTimeout) {}
+    , m_transferTimeout(transferTimeout)
+    , m_ipCheck(std::move(ipCheck)) {
+    NelmoHttpOverrides::useFor(m_manager);
+    NelmoHttpOverrides::useFor(m_ipManager);
+}
 
 Request& Request::instance() {
     static Request request;
@@ -107,6 +109,89 @@ QCoro::Task<HttpResponse> Request::getFileResponseForUrl(const QString& url) {
             throw;
         }
     }
+}
+
+QCoro::Task<HttpResponse> Request::getTextResponseForUrl(const QString& url) {
+    auto getting = get(QUrl(url));
+    co_return co_await getting;
+}
+
+// What the attempts of one IP check share (all on the main thread).
+struct IpCheckRun {
+    Completer<Result<IpInfo>> done;
+    qsizetype failures = 0;
+    qsizetype attempts = 0;
+
+    void fail() {
+        ++failures;
+        if (failures == attempts) {
+            safeComplete(done, Result<IpInfo>{});
+        }
+    }
+};
+
+QCoro::Task<Result<IpInfo>> Request::checkIp(std::shared_ptr<CancelToken> cancel) {
+    if (!cancel) {
+        cancel = std::make_shared<CancelToken>();
+    }
+    if (m_ipCheck.services.isEmpty()) {
+        co_return Result<IpInfo>{};
+    }
+    auto run = std::make_shared<IpCheckRun>();
+    run->attempts = m_ipCheck.services.size();
+    for (const IpService& service : m_ipCheck.services) {
+        startIpAttempt(service, cancel, run);
+    }
+    auto first = run->done.future();
+    Result<IpInfo> result = co_await first;
+    cancel->cancel();
+    co_return result;
+}
+
+void Request::startIpAttempt(const IpService& service, const std::shared_ptr<CancelToken>& cancel,
+                             const std::shared_ptr<IpCheckRun>& run) {
+    QNetworkRequest request{QUrl(service.url)};
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString(browserUserAgent));
+    QNetworkReply* reply = m_ipManager.get(request);
+    const QPointer<QNetworkReply> alive(reply);
+    // Set when the time-out fired: its timer is then gone and must not be cancelled from inside its own
+    // callback (the abort finishes the reply at once).
+    auto timedOut = std::make_shared<bool>(false);
+    const TimerId timeout = timerSource().start(m_ipCheck.timeout, [alive, timedOut] {
+        *timedOut = true;
+        if (alive) {
+            alive->abort();
+        }
+    });
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [reply, timeout, timedOut, cancel, run, read = service.read] {
+            if (!*timedOut) {
+                timerSource().cancel(timeout);
+            }
+            reply->deleteLater();
+            if (reply->error() != QNetworkReply::NoError) {
+                if (cancel->isCancelled()) {
+                    safeComplete(run->done, Result<IpInfo>::error(QStringLiteral("cancelled")));
+                }
+                run->fail();
+                return;
+            }
+            const QByteArray body = reply->readAll();
+            if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200 || body.isEmpty()) {
+                run->fail();
+                return;
+            }
+            try {
+                safeComplete(run->done, Result<IpInfo>::success(read(parseJson(body))));
+            } catch (const std::exception&) {
+                run->fail();
+            }
+        });
+    cancel->onCancel([alive] {
+        if (alive) {
+            alive->abort();
+        }
+    });
 }
 
 QCoro::Task<HttpResponse> Request::get(QUrl url) {

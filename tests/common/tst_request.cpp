@@ -4,6 +4,7 @@
 #include "models/log.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
+#include "support/log_capture.h"
 #include "support/wait.h"
 
 #include <QTcpServer>
@@ -24,15 +25,6 @@ QString withSecrets(const QUrl& base) {
     url.setQuery(QStringLiteral("token=") + kSecret);
     return url.toString();
 }
-
-// Collects what the application logs while it lives.
-struct LogCapture {
-    QStringList lines;
-    LogCapture() {
-        commonPrint().attach([this](const Log& log) { lines.append(log.payload); });
-    }
-    ~LogCapture() { commonPrint().attach({}); }
-};
 
 } // namespace
 
@@ -84,7 +76,7 @@ private Q_SLOTS:
         stub.route("/sub", [status] {
             return QHttpServerResponse(QByteArray("no"), QHttpServerResponder::StatusCode(status));
         });
-        LogCapture log;
+        test::LogCapture log;
         Request request;
         try {
             test::await(request.getFileResponseForUrl(withSecrets(stub.url("/sub"))));
@@ -94,14 +86,14 @@ private Q_SLOTS:
             QCOMPARE(error.message(),
                      QStringLiteral("Network exception, please check your connection and try again"));
         }
-        QCOMPARE(log.lines.size(), 1);
-        QCOMPARE(log.lines.first(),
+        QCOMPARE(log.lines().size(), 1);
+        QCOMPARE(log.lines().first(),
                  QStringLiteral("[APP] getFileResponseForUrl error HTTP status %1 from http://127.0.0.1")
                      .arg(status));
     }
 
     void unreachableHostKeepsTheConnectionError() {
-        LogCapture log;
+        test::LogCapture log;
         Request request;
         const QUrl closed(QStringLiteral("http://127.0.0.1:%1/sub").arg(test::freePort()));
         try {
@@ -111,7 +103,7 @@ private Q_SLOTS:
             QCOMPARE(error.kind(), NetworkError::Kind::connection);
             QCOMPARE(error.message(), QStringLiteral("Cannot reach http://127.0.0.1: connection refused"));
         }
-        QVERIFY(!log.lines.join(u'\n').contains(kSecret));
+        QVERIFY(!log.lines().join(u'\n').contains(kSecret));
     }
 
     void silentServerTimesOut() {
@@ -120,7 +112,7 @@ private Q_SLOTS:
         QList<QTcpSocket*> held; // accepted and never answered
         connect(&silent, &QTcpServer::newConnection, this,
                 [&] { held.append(silent.nextPendingConnection()); });
-        LogCapture log;
+        test::LogCapture log;
         Request request({}, 300ms);
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/sub").arg(silent.serverPort()));
         try {
@@ -131,7 +123,7 @@ private Q_SLOTS:
             QCOMPARE(error.message(), QStringLiteral("The request to http://127.0.0.1 timed out"));
         }
         QVERIFY(!held.isEmpty());
-        QVERIFY(!log.lines.join(u'\n').contains(kSecret));
+        QVERIFY(!log.lines().join(u'\n').contains(kSecret));
     }
 
     void notAnAddressIsUnknownNetworkError_data() {
@@ -148,6 +140,24 @@ private Q_SLOTS:
         } catch (const NetworkError& error) {
             QCOMPARE(error.kind(), NetworkError::Kind::unknown);
             QCOMPARE(error.message(), QStringLiteral("Unknown network error"));
+        }
+    }
+
+    void textDownloadGivesTheTextAndPassesErrorsOn() {
+        test::HttpStub stub;
+        stub.route("/text", [] { return QHttpServerResponse(QStringLiteral("rules: [\u00e9]").toUtf8()); });
+        stub.route("/missing", [] {
+            return QHttpServerResponse(QByteArray("no"), QHttpServerResponder::StatusCode::NotFound);
+        });
+        Request request;
+        QCOMPARE(test::await(request.getTextResponseForUrl(stub.url("/text").toString())).text(),
+                 QStringLiteral("rules: [\u00e9]"));
+        try {
+            test::await(request.getTextResponseForUrl(withSecrets(stub.url("/missing"))));
+            QFAIL("a failure status must fail the download");
+        } catch (const NetworkError& error) {
+            QCOMPARE(error.kind(), NetworkError::Kind::badResponse);
+            QCOMPARE(error.message(), QStringLiteral("HTTP status 404 from http://127.0.0.1"));
         }
     }
 
