@@ -1,0 +1,30 @@
+#pragma once
+
+// Files the user picks. The dialog itself belongs to the interface, which installs its picker at
+// start-up; tests install one that answers for the user.
+
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace nelmo {
+
+class Picker {
+public:
+    virtual ~Picker() = default;
+
+    // A save dialog in `folder` suggesting `fileName`; the chosen path, or none when the user cancelled.
+    virtual QCoro::Task<std::optional<QString>> chooseSavePath(QString fileName, QString folder) = 0;
+
+    // Lets the user choose where to save the file at `path` (the dialog opens in the downloads folder)
+    // and copies it there, readable by the user only; the file at `path` is deleted in either case.
+    // True when a destination was chosen.
+    QCoro::Task<bool> saveFileWithPath(QString fileName, QString path);
+};
+
+// The installed picker; throws when none is installed.
+Picker& picker();
+// Installs a picker (nullptr uninstalls); the caller keeps ownership.
+void installPicker(Picker* picker);
+
+} // namespace nelmo
