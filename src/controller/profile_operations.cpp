@@ -1,0 +1,113 @@
+#include "controller/profile_operations.h"
+
+#include "common/app_path.h"
+#include "common/common_print.h"
+#include "common/file_ext.h"
+#include "common/profiles_ext.h"
+#include "common/timer_source.h"
+#include "common/url_redaction.h"
+
+#include <QFileInfo>
+
+namespace nelmo {
+
+namespace {
+
+// Runs a task nobody waits for; its failure is logged rather than lost.
+QCoro::Task<void> runDetached(QCoro::Task<void> task, QString what) {
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& error) {
+        commonPrint().log(what + QStringLiteral(" error: ") + redactUrls(QString::fromUtf8(error.what())),
+                          LogLevel::warning);
+    }
+}
+
+} // namespace
+
+bool isAutoUpdateDue(const Profile& profile, const DateTime& now) {
+    if (!profile.autoUpdate || profile.url.isEmpty()) {
+        return false;
+    }
+    return !profile.lastUpdateDate ||
+           profile.lastUpdateDate->addMicroseconds(profile.autoUpdateDuration.count()) < now;
+}
+
+ProfileOperations::ProfileOperations(ProfilesHost& host, const AppPath& paths)
+    : m_host(host)
+    , m_paths(paths) {}
+
+void ProfileOperations::putProfile(const Profile& profile) {
+    m_host.putProfile(profile);
+    if (!m_host.currentProfileId()) {
+        m_host.setCurrentProfileId(profile.id);
+    }
+}
+
+void ProfileOperations::deleteProfile(qint64 id) {
+    m_host.removeProfile(id);
+    runDetached(clearEffect(id), QStringLiteral("clearEffect"));
+    if (m_host.currentProfileId() != id) {
+        return;
+    }
+    const QList<Profile> remaining = m_host.profiles();
+    if (!remaining.isEmpty()) {
+        m_host.setCurrentProfileId(remaining.first().id);
+        return;
+    }
+    m_host.setCurrentProfileId(std::nullopt);
+    runDetached(m_host.updateStatus(false), QStringLiteral("updateStatus"));
+}
+
+QCoro::Task<void> ProfileOperations::clearEffect(qint64 id) {
+    const QString idText = QString::number(id);
+    const QString file = m_paths.getProfilePath(idText);
+    if (QFileInfo::exists(file)) {
+        FileSystemEntityExt::safeDelete(file);
+    }
+    // Named: GCC 12 destroys temporaries of a co_await expression twice.
+    auto deleting = m_host.deleteFile(m_paths.getProvidersDirPath(idText));
+    co_await deleting;
+}
+
+QCoro::Task<void> ProfileOperations::updateProfile(Profile profile, bool showLoading) {
+    const QString key = ProfileExt::updatingKey(profile);
+    if (showLoading) {
+        m_host.setIsUpdating(key, true);
+    }
+    std::exception_ptr failure;
+    try {
+        auto downloading = m_host.downloadProfile(profile);
+        const Profile updated = co_await downloading;
+        m_host.putProfile(updated);
+        if (m_host.currentProfileId() == updated.id) {
+            m_host.applyProfileDebounce();
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_host.setIsUpdating(key, false);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<void> ProfileOperations::autoUpdateProfiles() {
+    for (const Profile& profile : m_host.profiles()) {
+        if (!isAutoUpdateDue(profile, timerSource().now())) {
+            continue;
+        }
+        try {
+            auto updating = updateProfile(profile);
+            co_await updating;
+        } catch (const std::exception& error) {
+            commonPrint().log(redactUrls(QString::fromUtf8(error.what())), LogLevel::warning);
+        }
+    }
+}
+
+void ProfileOperations::reorder(const QList<Profile>& profiles) {
+    m_host.reorderProfiles(profiles);
+}
+
+} // namespace nelmo

@@ -1,0 +1,209 @@
+#include "common/app_path.h"
+#include "common/profiles_ext.h"
+#include "controller/profile_operations.h"
+#include "support/log_capture.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeHost : public ProfilesHost {
+public:
+    QList<Profile> list;
+    std::optional<qint64> current;
+    // What happened outside the list, in order: "updating profile_1 true", "apply", "updateStatus false",
+    // "download 1", "deleteFile <path>".
+    QStringList calls;
+    // Ids whose download fails.
+    QSet<qint64> failing;
+    DateTime downloadTime = DateTime::parse(u"2024-05-01T08:30:00");
+
+    QList<Profile> profiles() const override { return list; }
+    void putProfile(const Profile& profile) override {
+        list = ProfilesExt::copyAndAddProfile(list, profile).profiles;
+    }
+    void removeProfile(qint64 id) override {
+        list.removeIf([id](const Profile& p) { return p.id == id; });
+    }
+    void reorderProfiles(const QList<Profile>& profiles) override { list = profiles; }
+    std::optional<qint64> currentProfileId() const override { return current; }
+    void setCurrentProfileId(std::optional<qint64> id) override { current = id; }
+    void setIsUpdating(const QString& key, bool isUpdating) override {
+        calls.append(QStringLiteral("updating %1 %2").arg(key, isUpdating ? u"true" : u"false"));
+    }
+    QCoro::Task<Profile> downloadProfile(Profile profile) override {
+        calls.append(QStringLiteral("download %1").arg(profile.id));
+        if (failing.contains(profile.id)) {
+            throw std::runtime_error("Cannot reach https://sub.example: connection refused");
+        }
+        profile.lastUpdateDate = downloadTime;
+        co_return profile;
+    }
+    QCoro::Task<QString> deleteFile(QString path) override {
+        calls.append(QStringLiteral("deleteFile ") + path);
+        co_return QString();
+    }
+    void applyProfileDebounce() override { calls.append(QStringLiteral("apply")); }
+    QCoro::Task<void> updateStatus(bool isStart) override {
+        calls.append(QStringLiteral("updateStatus %1").arg(isStart ? u"true" : u"false"));
+        co_return;
+    }
+};
+
+Profile profile(qint64 id, const QString& url = QStringLiteral("https://sub.example/s")) {
+    Profile p = Profile::normal(url, QStringLiteral("P%1").arg(id));
+    p.id = id;
+    return p;
+}
+
+} // namespace
+
+class TestProfileOperations : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    std::unique_ptr<AppPath> m_paths;
+
+private Q_SLOTS:
+    void init() {
+        m_paths = std::make_unique<AppPath>(AppDirs{.home = m_home.path(), .temp = m_home.path()});
+    }
+
+    void putMakesTheFirstProfileCurrentOnly() {
+        FakeHost host;
+        ProfileOperations ops(host, *m_paths);
+        ops.putProfile(profile(1));
+        QCOMPARE(host.current, 1);
+        ops.putProfile(profile(2));
+        QCOMPARE(host.current, 1);
+        QCOMPARE(host.list.size(), 2);
+        QVERIFY(host.calls.isEmpty()); // no set-up started here
+    }
+
+    void deletingTheCurrentProfileMakesTheFirstRemainingCurrent() {
+        FakeHost host;
+        host.list = {profile(1), profile(2), profile(3)};
+        host.current = 2;
+        ProfileOperations ops(host, *m_paths);
+        ops.deleteProfile(2);
+        QCOMPARE(host.current, 1);
+        QVERIFY(!host.calls.join(u'\n').contains(QStringLiteral("updateStatus")));
+    }
+
+    void deletingTheOnlyProfileStopsTheProxy() {
+        FakeHost host;
+        host.list = {profile(1)};
+        host.current = 1;
+        ProfileOperations ops(host, *m_paths);
+        ops.deleteProfile(1);
+        QCOMPARE(host.current, std::nullopt);
+        QVERIFY(host.list.isEmpty());
+        QVERIFY(test::waitUntil([&] { return host.calls.contains(QStringLiteral("updateStatus false")); }));
+    }
+
+    void deletingAnotherProfileChangesNeitherCurrentNorProxy() {
+        FakeHost host;
+        host.list = {profile(1), profile(2)};
+        host.current = 1;
+        ProfileOperations ops(host, *m_paths);
+        ops.deleteProfile(2);
+        QCOMPARE(host.current, 1);
+        QCOMPARE(host.list.size(), 1);
+        QVERIFY(test::waitUntil([&] { return host.calls.size() == 1; }));
+        QCOMPARE(host.calls.first(),
+                 QStringLiteral("deleteFile ") + m_paths->getProvidersDirPath(QStringLiteral("2")));
+    }
+
+    void clearEffectRemovesTheFileAndAsksTheCoreForTheFolder() {
+        FakeHost host;
+        ProfileOperations ops(host, *m_paths);
+        const QString file = m_paths->getProfilePath(QStringLiteral("5"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        test::await(ops.clearEffect(5));
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(host.calls, QStringList{QStringLiteral("deleteFile ") +
+                                         m_paths->getProvidersDirPath(QStringLiteral("5"))});
+    }
+
+    void updateOfTheCurrentProfileStoresAndApplies_data() {
+        QTest::addColumn<bool>("isCurrent");
+        QTest::addColumn<bool>("showLoading");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("current, shown")
+            << true << true
+            << QStringList{"updating profile_1 true", "download 1", "apply", "updating profile_1 false"};
+        QTest::newRow("not current, silent")
+            << false << false << QStringList{"download 1", "updating profile_1 false"};
+    }
+    void updateOfTheCurrentProfileStoresAndApplies() {
+        QFETCH(bool, isCurrent);
+        QFETCH(bool, showLoading);
+        QFETCH(QStringList, calls);
+        FakeHost host;
+        host.list = {profile(1), profile(2)};
+        host.current = isCurrent ? 1 : 2;
+        ProfileOperations ops(host, *m_paths);
+        test::await(ops.updateProfile(profile(1), showLoading));
+        QCOMPARE(host.calls, calls);
+        QCOMPARE(host.list.first().lastUpdateDate, host.downloadTime);
+    }
+
+    void failedUpdateClearsTheMarkerAndPassesTheErrorOn() {
+        FakeHost host;
+        host.list = {profile(1)};
+        host.current = 1;
+        host.failing = {1};
+        ProfileOperations ops(host, *m_paths);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test::await(ops.updateProfile(profile(1), true)));
+        QCOMPARE(host.calls,
+                 (QStringList{"updating profile_1 true", "download 1", "updating profile_1 false"}));
+        QCOMPARE(host.list.first().lastUpdateDate, std::nullopt);
+    }
+
+    void autoUpdateTakesTheDueProfilesAndSurvivesFailures() {
+        test::VirtualTime clock;
+        const DateTime now = clock.now();
+        auto withLastUpdate = [&](qint64 id, std::optional<std::chrono::hours> ago, const QString& url) {
+            Profile p = profile(id, url);
+            p.autoUpdateDuration = 24h;
+            if (ago) {
+                p.lastUpdateDate = now.addMicroseconds(-std::chrono::microseconds(*ago).count());
+            }
+            return p;
+        };
+        FakeHost host;
+        Profile off = withLastUpdate(6, std::nullopt, QStringLiteral("https://sub.example/6"));
+        off.autoUpdate = false;
+        host.list = {withLastUpdate(1, 25h, QStringLiteral("https://sub.example/1")),
+                     withLastUpdate(2, 23h, QStringLiteral("https://sub.example/2")),
+                     withLastUpdate(3, std::nullopt, QStringLiteral("https://sub.example/3")),
+                     withLastUpdate(4, std::nullopt, QString()),
+                     withLastUpdate(5, 48h, QStringLiteral("https://sub.example/5")),
+                     off};
+        host.failing = {3};
+        ProfileOperations ops(host, *m_paths);
+        test::LogCapture log;
+        test::await(ops.autoUpdateProfiles());
+        QCOMPARE(host.calls.filter(QStringLiteral("download")),
+                 (QStringList{"download 1", "download 3", "download 5"}));
+        QVERIFY(!host.calls.contains(QStringLiteral("updating profile_1 true")));
+        QCOMPARE(log.logs.size(), 1);
+        QCOMPARE(log.logs.first().logLevel, LogLevel::warning);
+        QCOMPARE(log.logs.first().payload,
+                 QStringLiteral("[APP] Cannot reach https://sub.example: connection refused"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfileOperations)
+#include "tst_profile_operations.moc"
