@@ -3,9 +3,16 @@
 // The application controller's access to the state container: what its operations read (and, later,
 // watch). The state container implements it; tests give a fake.
 
+#include "models/app_setting_props.h"
+#include "models/app_state.h"
 #include "models/clash_config.h"
+#include "models/core/core_params.h"
+#include "models/core/external_provider.h"
+#include "models/core/update_params.h"
 #include "models/core_facing_state.h"
+#include "models/group.h"
 #include "models/network_props.h"
+#include "models/profile.h"
 
 #include <QCoroTask>
 #include <optional>
@@ -21,6 +28,38 @@ public:
     virtual bool overrideDns() const = 0;
     // The set-up state of a profile, computed asynchronously by the state container.
     virtual QCoro::Task<SetupState> setupState(std::optional<qint64> profileId) = 0;
+
+    // Set-up and apply.
+    virtual void setPatchClashConfig(const ClashConfig& patch) = 0;
+    virtual AppSettingProps appSetting() const = 0;
+    // The live settings the running core takes through updateConfig.
+    virtual UpdateParams updateParams() const = 0;
+    // The selections handed to the core with a set-up (GLOBAL pointed at the main selector in global
+    // mode) and the test URL.
+    virtual SetupParams setupParams() const = 0;
+    // Whether the start sequence has finished.
+    virtual bool isInit() const = 0;
+    // Asks for a new public-IP check.
+    virtual void addCheckIp() = 0;
+    // A profile switch: no delay results, and logs and requests start again, keeping at most 500.
+    virtual void resetRunRecords() = 0;
+
+    // Groups and proxy selection.
+    virtual std::optional<Profile> currentProfile() const = 0;
+    // Stores the profile (and its database row).
+    virtual QCoro::Task<void> putProfile(Profile profile) = 0;
+    virtual QList<Group> groups() const = 0;
+    virtual void setGroups(const QList<Group>& groups) = 0;
+    virtual ProxiesSortType sortType() const = 0;
+    virtual DelayMap delayMap() const = 0;
+    virtual void setProviders(const QList<ExternalProvider>& providers) = 0;
+
+    // The core's life.
+    virtual void setCoreStatus(CoreStatus status) = 0;
+    virtual bool realTunEnable() const = 0;
+    virtual void setRealTunEnable(bool enable) = 0;
+    virtual bool isStart() const = 0;
+    virtual int version() const = 0;
 };
 
 } // namespace nelmo

@@ -3,9 +3,9 @@
 #include "common/script_engine.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "models/script_file.h"
+#include "support/fake_state_access.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -16,23 +16,7 @@ using namespace nelmo;
 
 namespace {
 
-class FakeState : public StateAccess {
-public:
-    ClashConfig patch;
-    NetworkProps network;
-    bool dnsOverride = false;
-    std::optional<SetupState> setup;
-
-    ClashConfig patchClashConfig() const override { return patch; }
-    NetworkProps networkProps() const override { return network; }
-    bool overrideDns() const override { return dnsOverride; }
-    QCoro::Task<SetupState> setupState(std::optional<qint64>) override {
-        if (!setup) {
-            throw std::runtime_error("no set-up state");
-        }
-        co_return *setup;
-    }
-};
+using FakeState = test::FakeStateAccess;
 
 QStringList textsOf(const json::value& list) {
     QStringList out;

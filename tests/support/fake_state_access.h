@@ -1,0 +1,72 @@
+#pragma once
+
+// The state container as the controller sees it, held in plain fields a test sets and reads.
+
+#include "controller/state_access.h"
+
+#include <stdexcept>
+
+namespace nelmo::test {
+
+class FakeStateAccess : public StateAccess {
+public:
+    ClashConfig patch;
+    NetworkProps network;
+    bool dnsOverride = false;
+    // The set-up state given for any profile id; none fails the read.
+    std::optional<SetupState> setup;
+    AppSettingProps setting;
+    UpdateParams update;
+    SetupParams params;
+    bool init = true;
+    int checkIpNum = 0;
+    int runRecordResets = 0;
+    std::optional<Profile> profile;
+    QList<Profile> putProfiles;
+    QList<Group> groupList;
+    int groupWrites = 0;
+    ProxiesSortType sort = ProxiesSortType::none;
+    DelayMap delays;
+    QList<ExternalProvider> providers;
+    QList<CoreStatus> statuses;
+    bool realTun = false;
+    bool start = false;
+
+    ClashConfig patchClashConfig() const override { return patch; }
+    NetworkProps networkProps() const override { return network; }
+    bool overrideDns() const override { return dnsOverride; }
+    QCoro::Task<SetupState> setupState(std::optional<qint64>) override {
+        if (!setup) {
+            throw std::runtime_error("no set-up state");
+        }
+        co_return SetupState(*setup);
+    }
+    void setPatchClashConfig(const ClashConfig& value) override { patch = value; }
+    AppSettingProps appSetting() const override { return setting; }
+    UpdateParams updateParams() const override { return update; }
+    SetupParams setupParams() const override { return params; }
+    bool isInit() const override { return init; }
+    void addCheckIp() override { ++checkIpNum; }
+    void resetRunRecords() override { ++runRecordResets; }
+    std::optional<Profile> currentProfile() const override { return profile; }
+    QCoro::Task<void> putProfile(Profile value) override {
+        putProfiles.append(value);
+        profile = value;
+        co_return;
+    }
+    QList<Group> groups() const override { return groupList; }
+    void setGroups(const QList<Group>& value) override {
+        groupList = value;
+        ++groupWrites;
+    }
+    ProxiesSortType sortType() const override { return sort; }
+    DelayMap delayMap() const override { return delays; }
+    void setProviders(const QList<ExternalProvider>& value) override { providers = value; }
+    void setCoreStatus(CoreStatus status) override { statuses.append(status); }
+    bool realTunEnable() const override { return realTun; }
+    void setRealTunEnable(bool enable) override { realTun = enable; }
+    bool isStart() const override { return start; }
+    int version() const override { return 0; }
+};
+
+} // namespace nelmo::test
