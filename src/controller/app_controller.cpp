@@ -1,5 +1,6 @@
 #include "controller/app_controller.h"
 
+#include "common/debouncer.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 
@@ -8,7 +9,9 @@
 namespace nelmo {
 
 AppController::AppController(CoreController& core)
-    : m_core(core) {}
+    : m_core(core)
+    , m_lifecycle(core, *this, *this)
+    , m_setups([this](SetupRequest request) { return runApplyProfile(std::move(request)); }) {}
 
 QCoro::Task<void> AppController::attach(QObject* context, StateAccess& ref) {
     if (m_ref) {
@@ -18,6 +21,13 @@ QCoro::Task<void> AppController::attach(QObject* context, StateAccess& ref) {
     m_ref = &ref;
     m_isAttached = true;
     co_return;
+}
+
+AppController::~AppController() {
+    for (const FunctionTag tag : {FunctionTag::applyProfile, FunctionTag::updateConfig,
+                                  FunctionTag::changeProxy, FunctionTag::updateGroups}) {
+        debouncer().cancel(tag);
+    }
 }
 
 StateAccess& AppController::ref() const {
