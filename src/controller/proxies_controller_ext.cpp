@@ -1,0 +1,104 @@
+// ProxiesControllerExt: the groups from the core, the user's selections per profile, switching a
+// group's proxy and the providers.
+
+#include "common/common_print.h"
+#include "common/debouncer.h"
+#include "common/future_ext.h"
+#include "controller/app_controller.h"
+#include "controller/state_access.h"
+#include "core/controller/core_controller.h"
+
+namespace nelmo {
+
+QCoro::Task<void> AppController::updateGroups() {
+    commonPrint().log(QStringLiteral("updateGroups"));
+    try {
+        StateAccess& state = ref();
+        const auto fetch = [this, &state]() -> QCoro::Task<QList<Group>> {
+            const auto profile = state.currentProfile();
+            return m_core.getProxiesGroups(state.appSetting().testUrl, state.delayMap(),
+                                           profile ? profile->selectedMap : OrderedMap<QString, QString>(),
+                                           state.sortType());
+        };
+        auto fetching =
+            retry<QList<Group>>(fetch, [](const QList<Group>& groups) { return groups.isEmpty(); });
+        const QList<Group> groups = co_await fetching;
+        state.setGroups(groups);
+    } catch (const std::exception& error) {
+        commonPrint().log(QStringLiteral("updateGroups error: %1").arg(QString::fromUtf8(error.what())));
+        ref().setGroups({});
+    }
+}
+
+void AppController::updateGroupsDebounce() {
+    debouncer().call(FunctionTag::updateGroups, [this] { updateGroups(); });
+}
+
+QCoro::Task<void> AppController::changeProxy(QString groupName, QString proxyName) {
+    const ChangeProxyParams params{std::move(groupName), std::move(proxyName)};
+    auto changing = m_core.changeProxy(params);
+    co_await changing;
+    resetConnectionsAfterRoutingChange();
+    addCheckIp();
+}
+
+void AppController::changeProxyDebounce(const QString& groupName, const QString& proxyName) {
+    debouncer().call(FunctionTag::changeProxy,
+                     [this, groupName, proxyName] { changeProxyThenRefresh(groupName, proxyName); });
+}
+
+QCoro::Task<void> AppController::changeProxyThenRefresh(QString groupName, QString proxyName) {
+    try {
+        auto changing = changeProxy(std::move(groupName), std::move(proxyName));
+        co_await changing;
+        updateGroupsDebounce();
+    } catch (const std::exception& error) {
+        // Nobody awaits a debounced change: its failure is logged.
+        commonPrint().log(QStringLiteral("changeProxy error: %1").arg(QString::fromUtf8(error.what())),
+                          LogLevel::warning);
+    }
+}
+
+QCoro::Task<void> AppController::updateCurrentSelectedMap(QString groupName, QString proxyName) {
+    StateAccess& state = ref();
+    std::optional<Profile> profile = state.currentProfile();
+    if (!profile) {
+        co_return;
+    }
+    if (const QString* selected = profile->selectedMap.find(groupName); selected && *selected == proxyName) {
+        co_return;
+    }
+    profile->selectedMap.insert(groupName, proxyName);
+    auto storing = state.putProfile(*profile);
+    co_await storing;
+}
+
+QCoro::Task<void> AppController::updateCurrentGroupName(QString groupName) {
+    StateAccess& state = ref();
+    std::optional<Profile> profile = state.currentProfile();
+    if (!profile || profile->currentGroupName == groupName) {
+        co_return;
+    }
+    profile->currentGroupName = groupName;
+    auto storing = state.putProfile(*profile);
+    co_await storing;
+}
+
+QCoro::Task<void> AppController::updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet) {
+    StateAccess& state = ref();
+    std::optional<Profile> profile = state.currentProfile();
+    if (!profile) {
+        co_return;
+    }
+    profile->unfoldSet = std::move(unfoldSet);
+    auto storing = state.putProfile(*profile);
+    co_await storing;
+}
+
+QCoro::Task<void> AppController::updateProviders() {
+    auto asking = m_core.getExternalProviders();
+    const QList<ExternalProvider> providers = co_await asking;
+    ref().setProviders(providers);
+}
+
+} // namespace nelmo

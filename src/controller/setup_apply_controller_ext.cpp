@@ -1,0 +1,202 @@
+// SetupControllerExt: deciding when the core needs a new configuration, building and writing it,
+// having the core load it, pushing live settings and switching the outbound mode.
+
+#include "common/app_path.h"
+#include "common/common_print.h"
+#include "common/debouncer.h"
+#include "common/file_ext.h"
+#include "common/make_real_profile.h"
+#include "common/timer_source.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/state_access.h"
+#include "core/controller/core_controller.h"
+#include "providers/derived/proxies_view.h"
+#include "providers/derived/setup_state_ext.h"
+
+#include <stdexcept>
+
+namespace nelmo {
+
+namespace {
+
+const QString kGlobal = QStringLiteral("GLOBAL");
+
+std::optional<qint64> currentProfileId(const StateAccess& state) {
+    const auto profile = state.currentProfile();
+    return profile ? std::optional<qint64>(profile->id) : std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke) {
+    commonPrint().log(QStringLiteral("setup ===>"));
+    StateAccess& state = ref();
+    const std::optional<qint64> profileId = currentProfileId(state);
+    ClashConfig patch = state.patchClashConfig();
+    auto asking = m_lifecycle.requestAdmin(patch.tun.enable, true);
+    const Result<bool> admin = co_await asking;
+    if (!admin.isSuccess()) {
+        // The core was restarted with its new rights; the set-up queued by the restart takes over.
+        co_return;
+    }
+    patch.tun.enable = state.realTunEnable();
+    auto reading = state.setupState(profileId);
+    SetupState setupState = co_await reading;
+    // Recorded before anything is built: a set-up that fails still counts as applied.
+    globalState().lastSetupState = setupState;
+    json::object config;
+    if (profileId) {
+        auto building = getProfile(std::move(patch), std::move(setupState));
+        config = co_await building;
+    }
+    auto encoding = encodeYamlTask(json::value(std::move(config)));
+    const QString yaml = co_await encoding;
+    FileExt::safeWriteAsString(AppPath::instance().configFilePath(), yaml);
+    const SetupParams params = state.setupParams();
+    auto loading = m_core.setupConfig(params, std::move(preloadInvoke));
+    const QString failure = co_await loading;
+    if (!failure.isEmpty()) {
+        throw std::runtime_error(failure.toStdString());
+    }
+    addCheckIp();
+}
+
+QCoro::Task<void> AppController::applyProfile(bool force, std::function<void()> preloadInvoke, bool silence) {
+    auto queued = m_setups.submit(SetupRequest{force, std::move(preloadInvoke), silence});
+    co_await queued;
+}
+
+QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
+    if (!request.force) {
+        auto asking = needSetup();
+        if (!co_await asking) {
+            co_return;
+        }
+    }
+    try {
+        auto settingUp = setupConfig(std::move(request.preloadInvoke));
+        co_await settingUp;
+    } catch (const std::exception& error) {
+        reportFailure(error);
+        co_return;
+    }
+    auto refreshing = updateGroups();
+    co_await refreshing;
+    auto providers = updateProviders();
+    co_await providers;
+}
+
+void AppController::applyProfileDebounce(bool force) {
+    debouncer().call(FunctionTag::applyProfile, [this, force] { applyProfile(force, {}, true); });
+}
+
+QCoro::Task<bool> AppController::needSetup() {
+    StateAccess& state = ref();
+    const std::optional<qint64> profileId = currentProfileId(state);
+    if (!profileId) {
+        co_return false;
+    }
+    auto reading = state.setupState(profileId);
+    const SetupState current = co_await reading;
+    co_return SetupStateExt::needSetup(current, globalState().lastSetupState);
+}
+
+void AppController::fullSetup() {
+    StateAccess& state = ref();
+    if (!state.isInit()) {
+        return;
+    }
+    state.resetRunRecords();
+    applyProfile(true);
+}
+
+void AppController::updateConfigDebounce() {
+    debouncer().call(FunctionTag::updateConfig, [this] { pushUpdateConfigToCore(); });
+}
+
+QCoro::Task<void> AppController::pushUpdateConfigToCore() {
+    try {
+        StateAccess& state = ref();
+        UpdateParams params = state.updateParams();
+        auto asking = m_lifecycle.requestAdmin(params.tun.enable);
+        const Result<bool> admin = co_await asking;
+        if (!admin.isSuccess()) {
+            co_return;
+        }
+        params.tun.enable = state.realTunEnable();
+        auto sending = m_core.updateConfig(params);
+        const QString failure = co_await sending;
+        if (!failure.isEmpty()) {
+            throw std::runtime_error(failure.toStdString());
+        }
+    } catch (const std::exception& error) {
+        reportFailure(error);
+    }
+}
+
+void AppController::changeMode(Mode mode) {
+    StateAccess& state = ref();
+    ClashConfig patch = state.patchClashConfig();
+    patch.mode = mode;
+    state.setPatchClashConfig(patch);
+    if (mode == Mode::global) {
+        syncGlobalModeToMainSelector();
+    }
+    // One direct push carries the new mode; a debounced one that the change scheduled is dropped.
+    debouncer().cancel(FunctionTag::updateConfig);
+    timerSource().start(std::chrono::milliseconds(0), [this] { pushModeChange(); });
+}
+
+QCoro::Task<void> AppController::pushModeChange() {
+    debouncer().cancel(FunctionTag::updateConfig);
+    auto pushing = pushUpdateConfigToCore();
+    co_await pushing;
+    debouncer().cancel(FunctionTag::updateConfig);
+    resetConnectionsAfterRoutingChange();
+    addCheckIp();
+}
+
+void AppController::syncGlobalModeToMainSelector() {
+    const auto apply = [this]() {
+        // The main selector's name, or GLOBAL itself when there is none.
+        const QString main = mainSelectorName(ref().groups());
+        if (main == kGlobal) {
+            return false;
+        }
+        updateCurrentGroupName(main);
+        updateCurrentSelectedMap(kGlobal, main);
+        changeProxyDebounce(kGlobal, main);
+        return true;
+    };
+    if (!apply()) {
+        // The groups may not be loaded yet: one more try once the current work is done.
+        timerSource().start(std::chrono::milliseconds(0), [apply] { apply(); });
+    }
+}
+
+void AppController::resetConnectionsAfterRoutingChange() {
+    if (ref().appSetting().closeConnections) {
+        m_core.closeConnections();
+    } else {
+        m_core.resetConnections();
+    }
+}
+
+void AppController::addCheckIp() {
+    ref().addCheckIp();
+}
+
+void AppController::showNotifier(const QString& text) {
+    if (m_context && m_notifier) {
+        m_notifier(text);
+    }
+}
+
+void AppController::reportFailure(const std::exception& error) {
+    const QString text = QString::fromUtf8(error.what());
+    commonPrint().log(text, LogLevel::warning);
+    showNotifier(text);
+}
+
+} // namespace nelmo

@@ -1,0 +1,279 @@
+// Set-up and apply, groups and proxy selection end to end: the controller over the real link, against
+// the stand-in core started by the test in a temporary home; the actions are read from the core's record.
+
+#include "common/app_path.h"
+#include "common/common_print.h"
+#include "common/yaml.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "core/event/core_event_manager.h"
+#include "core/service/core_service.h"
+#include "core/service/unix_socket_path.h"
+#include "models/log.h"
+#include "support/fake_state_access.h"
+#include "support/json_quotes.h"
+#include "support/temp_home.h"
+#include "support/wait.h"
+#include "support/yaml_read_back.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 kProfileId = 42;
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString text(const json::value& value) {
+    return value.is_string() ? toQString(value.get_string()) : QString();
+}
+
+} // namespace
+
+class TestSetupApply : public QObject {
+    Q_OBJECT
+
+    test::TempHome m_home;
+    std::unique_ptr<CoreEventManager> m_events;
+    std::unique_ptr<CoreService> m_service;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<AppController> m_controller;
+    test::FakeStateAccess m_state;
+    QObject m_view;
+    QStringList m_notices;
+
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+
+    // The requests the core received, in order, as their method names.
+    QList<json::object> requests() const {
+        QList<json::object> out;
+        for (const QByteArray& line : readFile(recordPath()).split('\n')) {
+            if (line.trimmed().isEmpty()) {
+                continue;
+            }
+            const json::value value = parseJson(line);
+            if (value.is_object() && value.as_object().contains("method")) {
+                out << value.as_object();
+            }
+        }
+        return out;
+    }
+    QStringList methods() const {
+        QStringList out;
+        for (const json::object& request : requests()) {
+            out << text(request.at("method"));
+        }
+        return out;
+    }
+    // The methods received after the first `count` requests.
+    QStringList methodsSince(qsizetype count) const { return methods().mid(count); }
+
+    void startCore(const QByteArray& scenario = "{}") {
+        const QString scenarioPath = m_home.filePath(QStringLiteral("scenario.json"));
+        writeFile(scenarioPath, scenario);
+        qputenv("NELMO_STANDIN_SCENARIO", scenarioPath.toUtf8());
+        qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
+        CoreServiceOptions options;
+        options.socketPath = makeUnixSocketPath();
+        options.events = m_events.get();
+        m_service = std::make_unique<CoreService>(options);
+        m_core = std::make_unique<CoreController>(*m_service);
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_controller->setNotifier([this](const QString& notice) { m_notices << notice; });
+        test::await(m_controller->attach(&m_view, m_state));
+        test::await(m_controller->connectCore(), 20000);
+        test::await(m_controller->initCore());
+        QCOMPARE(m_state.statuses, (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
+        QCOMPARE(methods(), (QStringList{"getIsInit", "initClash"}));
+    }
+
+    void useProfile() {
+        writeFile(AppPath::instance().getProfilePath(QString::number(kProfileId)),
+                  readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
+        Profile profile;
+        profile.id = kProfileId;
+        m_state.profile = profile;
+        SetupState setup;
+        setup.profileId = kProfileId;
+        m_state.setup = setup;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
+                 .isExecutable()) {
+            QSKIP("the stand-in core is not built");
+        }
+    }
+    void init() {
+        QFile::remove(recordPath());
+        QFile::remove(AppPath::instance().configFilePath());
+        globalState().lastSetupState.reset();
+        m_state = test::FakeStateAccess();
+        m_state.setup = SetupState{};
+        m_state.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
+        m_notices.clear();
+        m_events = std::make_unique<CoreEventManager>();
+    }
+    void cleanup() {
+        if (m_service) {
+            test::await(m_service->destroy());
+        }
+        m_controller.reset();
+        m_core.reset();
+        m_service.reset();
+        m_events.reset();
+    }
+
+    void unforcedApplyBeforeAnySetupDoesNothing() {
+        startCore();
+        useProfile();
+        test::await(m_controller->applyProfile());
+        QCOMPARE(methodsSince(2), QStringList());
+        QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
+    }
+
+    void forcedApplyWithoutProfile() {
+        startCore();
+        test::await(m_controller->applyProfile(true));
+        QCOMPARE(methodsSince(2), (QStringList{"setupConfig", "getProxies", "getExternalProviders"}));
+        QCOMPARE(test::readBackYaml(readFile(AppPath::instance().configFilePath()).toStdString()),
+                 json::value(json::object()));
+        QCOMPARE(m_state.checkIpNum, 1);
+        QVERIFY(m_notices.isEmpty());
+    }
+
+    // The file the core loads is exactly the builder's output; an unforced apply with unchanged inputs
+    // does nothing more, a forced one sets up again.
+    void forcedApplyWritesTheBuildersConfiguration() {
+        startCore();
+        useProfile();
+        test::await(m_controller->applyProfile(true));
+        QCOMPARE(methodsSince(2),
+                 (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
+        const json::object expected = test::await(m_controller->getProfile(m_state.patch, *m_state.setup));
+        QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
+        QVERIFY(getGroup(m_state.groupList, QStringLiteral("Proxy")));
+        QCOMPARE(m_state.providers.size(), 2);
+        QCOMPARE(globalState().lastSetupState, m_state.setup);
+
+        const qsizetype before = methods().size();
+        test::await(m_controller->applyProfile());
+        QCOMPARE(methodsSince(before), QStringList());
+        auto changed = *m_state.setup;
+        changed.profileLastUpdateDate = 1700000000000;
+        m_state.setup = changed;
+        test::await(m_controller->applyProfile());
+        QCOMPARE(methodsSince(before),
+                 (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
+    }
+
+    void refusedSetupIsShownAndRecorded() {
+        startCore("{\"overrides\":{\"setupConfig\":{\"reply\":\"yaml: bad\"}}}");
+        QList<Log> lines;
+        commonPrint().attach([&](const Log& line) { lines << line; });
+        test::await(m_controller->applyProfile(true));
+        commonPrint().attach({});
+        QCOMPARE(m_notices, QStringList{"yaml: bad"});
+        QCOMPARE(methodsSince(2), QStringList{"setupConfig"});
+        QVERIFY(globalState().lastSetupState.has_value());
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const Log& line) {
+            return line.logLevel == LogLevel::warning && line.payload.contains(QStringLiteral("yaml: bad"));
+        }));
+        QCOMPARE(m_state.checkIpNum, 0);
+    }
+
+    // Requests made while a set-up runs join one waiting set-up, which is forced when any was.
+    void overlappingAppliesAreCoalesced() {
+        startCore();
+        useProfile();
+        auto first = m_controller->applyProfile(true);
+        auto second = m_controller->applyProfile();
+        auto third = m_controller->applyProfile(true);
+        test::await(std::move(first));
+        test::await(std::move(second));
+        test::await(std::move(third));
+        QCOMPARE(methodsSince(2).count(QStringLiteral("setupConfig")), 2);
+    }
+
+    // Selecting inside a nested group: the core is asked after 600 ms of quiet, only for the last
+    // choice, the connections are closed, and the groups follow.
+    void selectingAProxyInANestedGroup() {
+        startCore();
+        useProfile();
+        test::await(m_controller->applyProfile(true));
+        const qsizetype before = methods().size();
+        const int groupWrites = m_state.groupWrites;
+        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("Auto"));
+        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("us-03"));
+        test::await(m_controller->updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
+        QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
+        QCOMPARE(methodsSince(before), (QStringList{"changeProxy", "closeConnections", "getProxies"}));
+        QCOMPARE(parseJson(text(requests()[before].at("data"))),
+                 parseJson(test::q("{'group-name':'Proxy','proxy-name':'us-03'}")));
+        QCOMPARE(getGroup(m_state.groupList, QStringLiteral("Proxy"))->now, QStringLiteral("us-03"));
+        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
+        QCOMPARE(m_state.putProfiles.size(), 1);
+        // Stored already: not written again.
+        test::await(m_controller->updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
+        QCOMPARE(m_state.putProfiles.size(), 1);
+    }
+
+    // One direct push of the new mode, the connections closed, and GLOBAL pointed at the main selector.
+    void switchingToGlobalMode() {
+        startCore();
+        useProfile();
+        test::await(m_controller->applyProfile(true));
+        const qsizetype before = methods().size();
+        m_controller->updateConfigDebounce(); // scheduled by the settings change, then dropped
+        m_controller->changeMode(Mode::global);
+        QCOMPARE(m_state.patch.mode, Mode::global);
+        const int groupWrites = m_state.groupWrites;
+        QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
+        QCOMPARE(methodsSince(before), (QStringList{"updateConfig", "closeConnections", "changeProxy",
+                                                    "closeConnections", "getProxies"}));
+        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("GLOBAL")), QStringLiteral("Proxy"));
+        QCOMPARE(m_state.profile->currentGroupName, QStringLiteral("Proxy"));
+    }
+
+    void delayTest() {
+        startCore();
+        useProfile();
+        test::await(m_controller->applyProfile(true));
+        const qsizetype before = methods().size();
+        const Delay delay =
+            test::await(m_core->getDelay(QStringLiteral("http://127.0.0.1/t"), QStringLiteral("hk-01")));
+        QCOMPARE(delay.name, QStringLiteral("hk-01"));
+        QVERIFY(delay.value.value_or(0) > 0);
+        QCOMPARE(methodsSince(before), QStringList{"asyncTestDelay"});
+    }
+
+    void restartWhileStoppedAppliesWithForce() {
+        startCore();
+        useProfile();
+        test::await(m_controller->restartCore(), 20000);
+        QCOMPARE(methodsSince(2).mid(0, 2), (QStringList{"getIsInit", "initClash"}));
+        QVERIFY(test::waitUntil([&] { return !m_state.providers.isEmpty(); }));
+        QVERIFY(!methods().contains(QStringLiteral("startListener")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupApply)
+#include "tst_setup_apply.moc"
