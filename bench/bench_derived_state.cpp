@@ -32,23 +32,25 @@ struct World {
     DerivedState derived{runtime, config, profiles};
 };
 
-// 3,000 cards watch their delay; a "test all" then reports one delay per node.
+// 3,000 cards watch their delay (none with the argument 0: the cost of recording the delays alone); a
+// "test all" then reports one delay per node.
 void BM_DelayFanout(benchmark::State& state) {
+    const int nodes = 3000;
     const int cards = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         World world;
-        const QList<Group> groups = reportedGroups(1, cards);
+        const QList<Group> groups = reportedGroups(1, nodes);
         world.runtime.groupsProvider.set(groups);
         std::vector<Subscription> watching;
         int notified = 0;
-        for (const Proxy& proxy : groups[0].all) {
+        for (const Proxy& proxy : groups[0].all.first(cards)) {
             auto& card = world.derived.proxies.getDelayProvider(DelayQuery{proxy.name, std::nullopt});
             watching.push_back(card.listen([&notified](const std::optional<int>&) { ++notified; }));
         }
         const QString url = world.derived.proxies.realTestUrlProvider(std::nullopt).value();
         state.ResumeTiming();
-        for (int i = 0; i < cards; ++i) {
+        for (int i = 0; i < nodes; ++i) {
             world.runtime.delayDataSourceProvider.setDelay(Delay{groups[0].all[i].name, url, 100 + i % 400});
         }
         state.PauseTiming();
@@ -59,7 +61,7 @@ void BM_DelayFanout(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DelayFanout)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DelayFanout)->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 // The core reports a new selection in every one of 50 groups of 3,000 members: the shown groups are
 // rebuilt and compared; their watchers hear nothing.
@@ -82,14 +84,16 @@ void BM_ShownGroups(benchmark::State& state) {
 }
 BENCHMARK(BM_ShownGroups)->Arg(3000)->Unit(benchmark::kMillisecond);
 
-// One keystroke of the search over 50 groups of 3,000 members.
+// One keystroke of the search over 50 groups of 3,000 members (names lower-cased once per change of
+// the groups, not per keystroke).
 void BM_FilterQuery(benchmark::State& state) {
     const GroupsState groups = shownGroups(reportedGroups(50, int(state.range(0))), Mode::rule);
+    const SearchNames names = searchNamesOf(groups);
     const QList<QString> keystrokes{QStringLiteral("h"), QStringLiteral("hk"), QStringLiteral("hk 0"),
                                     QStringLiteral("hk 01"), QStringLiteral("iepl 3")};
     int turn = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(filterGroups(groups, keystrokes[turn++ % keystrokes.size()]));
+        benchmark::DoNotOptimize(filterGroups(groups, names, keystrokes[turn++ % keystrokes.size()]));
     }
 }
 BENCHMARK(BM_FilterQuery)->Arg(3000)->Unit(benchmark::kMillisecond);

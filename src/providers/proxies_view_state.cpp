@@ -36,10 +36,16 @@ ProxiesViewState::ProxiesViewState(RuntimeState& runtime, ConfigState& config,
                   return shownGroups(withoutSelections(groups), mode);
               });
           })
+    , searchNamesProvider(QStringLiteral("searchNamesProvider"),
+                          [this](Ref& ref) { return searchNamesOf(ref.watch(currentGroupsStateProvider)); })
     , filterGroupsStateProvider(derivedFamily<QString, GroupsState>(
           QStringLiteral("filterGroupsStateProvider"),
           [this](Ref& ref, const QString& query) {
-              return filterGroups(ref.watch(currentGroupsStateProvider), query);
+              const GroupsState groups = ref.watch(currentGroupsStateProvider);
+              if (query.isEmpty()) {
+                  return groups;
+              }
+              return filterGroups(groups, ref.watch(searchNamesProvider), query);
           }))
     , getProxiesColumnsProvider(QStringLiteral("getProxiesColumnsProvider"),
                                 [&runtime, &config](Ref& ref) {

@@ -8,6 +8,7 @@
 #include "models/view_model.h"
 #include "providers/config_state.h"
 #include "providers/delay_entries.h"
+#include "providers/derived/proxies_view.h"
 #include "providers/runtime_state.h"
 
 namespace nelmo {
@@ -42,6 +43,8 @@ public:
     Derived<std::optional<Profile>> currentProfileProvider;
     Family<std::optional<QString>, Derived<QString>> realTestUrlProvider;
     Derived<GroupsState> currentGroupsStateProvider;
+    // The lower-cased member names of the shown groups, shared by every search text.
+    Derived<SearchNames> searchNamesProvider;
     Family<QString, Derived<GroupsState>> filterGroupsStateProvider;
     Derived<int> getProxiesColumnsProvider;
     Derived<OrderedSet<QString>> unfoldSetProvider;

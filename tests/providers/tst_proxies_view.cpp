@@ -88,7 +88,8 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QList<QString>, groups);
         QFETCH(QList<QString>, members);
-        const GroupsState filtered = filterGroups(shownGroups(reported(), Mode::rule), query);
+        const GroupsState shown = shownGroups(reported(), Mode::rule);
+        const GroupsState filtered = filterGroups(shown, searchNamesOf(shown), query);
         QCOMPARE(names(filtered), groups);
         QList<QString> found;
         for (const Group& g : filtered.value) {

@@ -48,22 +48,42 @@ GroupsState shownGroups(const QList<Group>& groups, Mode mode) {
     return shown;
 }
 
-GroupsState filterGroups(const GroupsState& groups, const QString& query) {
+SearchNames searchNamesOf(const GroupsState& groups) {
+    SearchNames names;
+    names.lowerCased.reserve(groups.value.size());
+    for (const Group& group : groups.value) {
+        QList<QString> lowerCased;
+        lowerCased.reserve(group.all.size());
+        for (const Proxy& proxy : group.all) {
+            lowerCased.append(proxy.name.toLower());
+        }
+        names.lowerCased.append(std::move(lowerCased));
+    }
+    return names;
+}
+
+GroupsState filterGroups(const GroupsState& groups, const SearchNames& names, const QString& query) {
     if (query.isEmpty()) {
         return groups;
     }
     const QString needle = query.toLower();
     GroupsState filtered;
-    for (const Group& group : groups.value) {
-        Group kept = group;
-        kept.all.clear();
-        for (const Proxy& proxy : group.all) {
-            if (proxy.name.toLower().contains(needle)) {
-                kept.all.append(proxy);
+    for (qsizetype g = 0; g < groups.value.size(); ++g) {
+        const Group& group = groups.value[g];
+        const QList<QString>& lowerCased = names.lowerCased[g];
+        QList<Proxy> kept;
+        for (qsizetype m = 0; m < group.all.size(); ++m) {
+            if (lowerCased[m].contains(needle)) {
+                kept.append(group.all[m]);
             }
         }
-        if (!kept.all.isEmpty()) {
-            filtered.value.append(std::move(kept));
+        if (kept.size() == group.all.size()) {
+            // Nothing filtered out: the group shares its members.
+            filtered.value.append(group);
+        } else if (!kept.isEmpty()) {
+            Group narrowed = group;
+            narrowed.all = std::move(kept);
+            filtered.value.append(std::move(narrowed));
         }
     }
     return filtered;

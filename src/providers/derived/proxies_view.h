@@ -19,9 +19,18 @@ QList<Group> withoutSelections(const QList<Group>& groups);
 // GLOBAL, in order. A group that carries no hidden mark is not shown either.
 GroupsState shownGroups(const QList<Group>& groups, Mode mode);
 
+// The lower-cased member names of each group, made once per change of the groups so that a keystroke
+// of the search only compares.
+struct SearchNames {
+    QList<QList<QString>> lowerCased;
+
+    bool operator==(const SearchNames&) const = default;
+};
+SearchNames searchNamesOf(const GroupsState& groups);
+
 // The members whose lower-cased name contains the lower-cased query (not trimmed); groups left empty
-// are dropped. An empty query gives the groups unchanged.
-GroupsState filterGroups(const GroupsState& groups, const QString& query);
+// are dropped. An empty query gives the groups unchanged. `names` are those of `groups`.
+GroupsState filterGroups(const GroupsState& groups, const SearchNames& names, const QString& query);
 
 // The stored selections; in global mode GLOBAL selects the main selector group when there is one.
 OrderedMap<QString, QString> effectiveSelectedMap(const OrderedMap<QString, QString>& stored, Mode mode,
