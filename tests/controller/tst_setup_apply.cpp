@@ -12,6 +12,7 @@
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
 #include "support/fake_state_access.h"
+#include "support/file_contents.h"
 #include "support/json_quotes.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -29,17 +30,7 @@ namespace {
 
 constexpr qint64 kProfileId = 42;
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test::readFile;
 
 QString text(const json::value& value) {
     return value.is_string() ? toQString(value.get_string()) : QString();
@@ -64,6 +55,9 @@ class TestSetupApply : public QObject {
     // The requests the core received, in order, as their method names.
     QList<json::object> requests() const {
         QList<json::object> out;
+        if (!QFileInfo::exists(recordPath())) {
+            return out;
+        }
         for (const QByteArray& line : readFile(recordPath()).split('\n')) {
             if (line.trimmed().isEmpty()) {
                 continue;
@@ -87,7 +81,7 @@ class TestSetupApply : public QObject {
 
     void startCore(const QByteArray& scenario = "{}") {
         const QString scenarioPath = m_home.filePath(QStringLiteral("scenario.json"));
-        writeFile(scenarioPath, scenario);
+        QVERIFY(test::writeFile(scenarioPath, scenario));
         qputenv("NELMO_STANDIN_SCENARIO", scenarioPath.toUtf8());
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         CoreServiceOptions options;
@@ -105,8 +99,8 @@ class TestSetupApply : public QObject {
     }
 
     void useProfile() {
-        writeFile(AppPath::instance().getProfilePath(QString::number(kProfileId)),
-                  readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
+        QVERIFY(test::writeFile(AppPath::instance().getProfilePath(QString::number(kProfileId)),
+                                readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"))));
         Profile profile;
         profile.id = kProfileId;
         m_state.profile = profile;
