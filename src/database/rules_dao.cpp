@@ -55,26 +55,30 @@ Query<Rule> RulesDao::allAddedRules(qint64 profileId) const {
 
 // The link is written whenever the rule was: deciding by the statement's outcome rather than by the
 // connection's last inserted row id keeps a rule that already existed from losing its new link.
-QCoro::Task<qint64> RulesDao::put(Rule rule, std::optional<qint64> profileId,
-                                  std::optional<RuleScene> scene) {
-    return awaitFuture(
-        m_database.submitWrite<qint64>([rule = std::move(rule), profileId, scene](Connection& c) {
-            nelmo::put<RulesTable>(c, toCompanion(rule));
-            const ProfileRuleLink link{.profileId = profileId, .ruleId = rule.id, .scene = scene};
-            return nelmo::put<ProfileRuleLinksTable>(c, toCompanion(link));
-        }));
+QCoro::Task<qint64> RulesDao::put(Rule rule, std::optional<qint64> profileId, std::optional<RuleScene> scene,
+                                  std::optional<QString> order) {
+    return awaitFuture(m_database.submitWrite<qint64>([rule = std::move(rule), profileId, scene,
+                                                       order](Connection& c) {
+        nelmo::put<RulesTable>(c, toCompanion(rule));
+        const ProfileRuleLink link{.profileId = profileId, .ruleId = rule.id, .scene = scene, .order = order};
+        return nelmo::put<ProfileRuleLinksTable>(c, toCompanion(link));
+    }));
 }
 
-QCoro::Task<qint64> RulesDao::putProfileAddedRule(qint64 profileId, Rule rule) {
-    return put(std::move(rule), profileId, RuleScene::added);
+QCoro::Task<qint64> RulesDao::putProfileAddedRule(qint64 profileId, Rule rule, std::optional<QString> order) {
+    return put(std::move(rule), profileId, RuleScene::added, std::move(order));
 }
 
 QCoro::Task<int> RulesDao::orderProfileAddedRule(qint64 profileId, QString order, qint64 ruleId) {
     return this->order(std::move(order), ruleId, profileId, RuleScene::added);
 }
 
-QCoro::Task<int> RulesDao::order(QString order, qint64 ruleId, std::optional<qint64> profileId,
-                                 std::optional<RuleScene> scene) {
+namespace {
+
+// The UPDATE of one link's order key with its bound values.
+std::pair<std::string, SqlParams> orderStatement(const QString& order, qint64 ruleId,
+                                                 std::optional<qint64> profileId,
+                                                 std::optional<RuleScene> scene) {
     SqlParams params{toSql(order), toSql(ruleId)};
     std::string sql = R"(UPDATE "profile_rule_mapping" SET "order" = ?1 WHERE "rule_id" = ?2 AND )";
     if (profileId) {
@@ -89,8 +93,22 @@ QCoro::Task<int> RulesDao::order(QString order, qint64 ruleId, std::optional<qin
     } else {
         sql += R"( AND "scene" IS NULL)";
     }
+    return {std::move(sql), std::move(params)};
+}
+
+} // namespace
+
+QCoro::Task<int> RulesDao::order(QString order, qint64 ruleId, std::optional<qint64> profileId,
+                                 std::optional<RuleScene> scene) {
+    auto [sql, params] = orderStatement(order, ruleId, profileId, scene);
     return awaitFuture(m_database.submitWrite<int>([sql = std::move(sql), params = std::move(params)](
                                                        Connection& c) { return c.execute(sql, params); }));
+}
+
+void RulesDao::orderWithBatch(Batch& batch, QString order, qint64 ruleId, std::optional<qint64> profileId,
+                              std::optional<RuleScene> scene) {
+    auto [sql, params] = orderStatement(order, ruleId, profileId, scene);
+    batch.add([sql = std::move(sql), params = std::move(params)](Connection& c) { c.execute(sql, params); });
 }
 
 QCoro::Task<void> RulesDao::delAll(QList<qint64> ruleIds) {

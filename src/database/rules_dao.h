@@ -33,16 +33,21 @@ public:
     // that it has not switched off, each group by order key descending.
     Query<Rule> allAddedRules(qint64 profileId) const;
 
-    // Writes the rule and its link (profile and scene, no order key) in one transaction; gives the
-    // link's row id.
+    // Writes the rule and its link (profile, scene and the given order key: none for a new rule, the
+    // link's own key when an existing rule is edited) in one transaction; gives the link's row id.
     QCoro::Task<qint64> put(Rule rule, std::optional<qint64> profileId = std::nullopt,
-                            std::optional<RuleScene> scene = std::nullopt);
-    QCoro::Task<qint64> putProfileAddedRule(qint64 profileId, Rule rule);
+                            std::optional<RuleScene> scene = std::nullopt,
+                            std::optional<QString> order = std::nullopt);
+    QCoro::Task<qint64> putProfileAddedRule(qint64 profileId, Rule rule,
+                                            std::optional<QString> order = std::nullopt);
     QCoro::Task<int> orderProfileAddedRule(qint64 profileId, QString order, qint64 ruleId);
     // Sets the order key of the matching link; gives the number of links changed (a missing link is
     // not created).
     QCoro::Task<int> order(QString order, qint64 ruleId, std::optional<qint64> profileId = std::nullopt,
                            std::optional<RuleScene> scene = std::nullopt);
+    // The same as a step of a batch, so that many keys change in one transaction.
+    static void orderWithBatch(Batch& batch, QString order, qint64 ruleId, std::optional<qint64> profileId,
+                               std::optional<RuleScene> scene);
     // Deletes the rules, and with them every link that names them.
     QCoro::Task<void> delAll(QList<qint64> ruleIds);
     // True when there was such a link.

@@ -64,6 +64,9 @@ public:
     }
 
 protected:
+    // Expires when this notifier goes: completions that may come later check it first.
+    std::weak_ptr<AsyncNotifier*> aliveToken() const { return m_alive; }
+
     void dispose() override {
         ++m_generation;
         m_handle.reset();

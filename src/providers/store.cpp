@@ -3,11 +3,19 @@
 namespace nelmo {
 
 namespace {
+
 Store* installedStore = nullptr;
+
+StorageAccess storageAccess(const StoreServices& services) {
+    return {services.database ? services.database : [] -> Database& { return Database::instance(); },
+            services.showMessage};
 }
 
+} // namespace
+
 Store::Store(StoreServices services, const Overrides& overrides)
-    : RuntimeState(std::move(services.checkIp)) {
+    : RuntimeState(services.checkIp)
+    , StoredData(storageAccess(services)) {
     for (const Override& each : overrides) {
         each.apply(*this);
     }

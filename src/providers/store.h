@@ -7,15 +7,20 @@
 #include "providers/config_state.h"
 #include "providers/override.h"
 #include "providers/runtime_state.h"
+#include "providers/stored_data.h"
 
 namespace nelmo {
 
 // What the store's notifiers call outside the container.
 struct StoreServices {
     CheckIp checkIp;
+    // The database of the stored-data notifiers (Database::instance() when empty), looked up at first use.
+    std::function<Database&()> database;
+    // Shows a status message to the user (a failed write); none: the log line only.
+    ShowMessage showMessage;
 };
 
-class Store : public RuntimeState, public ConfigState {
+class Store : public RuntimeState, public ConfigState, public StoredData {
 public:
     // Applies the overrides in order, before anything reads a value.
     explicit Store(StoreServices services, const Overrides& overrides = {});
