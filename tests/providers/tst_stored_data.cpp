@@ -185,8 +185,9 @@ private Q_SLOTS:
         storeRules({rule(1, QStringLiteral("a1")), rule(2, QStringLiteral("a0"))});
         auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});
         settle([&] { return addedIds(); }, (QList<qint64>{1, 2}));
-        await(added().put(rule(3)));
+        auto put = added().put(rule(3));
         QCOMPARE(addedIds().first(), 3);
+        await(std::move(put));
         settle([&] { return addedIds(); }, (QList<qint64>{1, 2, 3}));
 
         auto& global = store().globalRulesProvider;
