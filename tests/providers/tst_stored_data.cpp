@@ -192,9 +192,9 @@ private Q_SLOTS:
 
         auto& global = store().globalRulesProvider;
         auto globalWatch = global.listen([](const AsyncValue<QList<Rule>>&) {});
-        auto put = global.put(rule(10));
+        auto putGlobal = global.put(rule(10));
         QCOMPARE(ids(global.items()), QList<qint64>{10});
-        await(std::move(put));
+        await(std::move(putGlobal));
         settle([&] { return ids(global.items()); }, QList<qint64>{10});
     }
 
