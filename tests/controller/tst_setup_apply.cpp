@@ -259,6 +259,30 @@ private Q_SLOTS:
         QCOMPARE(methodsSince(before), QStringList{"asyncTestDelay"});
     }
 
+    // Switching TUN on when the core first needs its rights: the set-up that asked ends quietly (groups
+    // and providers still refreshed from the restarted core), and the restart's own forced set-up follows.
+    void tunRightsGrantedRestartTheCoreOnce() {
+        struct GrantOnce : CoreAuthorizer {
+            int asked = 0;
+            QCoro::Task<AuthorizeCode> authorizeCore() override {
+                co_return ++asked == 1 ? AuthorizeCode::success : AuthorizeCode::none;
+            }
+        } authorizer;
+        startCore();
+        m_controller->setCoreAuthorizer(&authorizer);
+        m_state.patch.tun.enable = true;
+        test::await(m_controller->applyProfile(true), 30000);
+        QVERIFY(m_state.statuses.contains(CoreStatus::disconnected));
+        // The restart's set-up waited behind the one that asked.
+        QVERIFY(test::waitUntil([&] { return methodsSince(2).size() >= 7; }, 10000));
+        QVERIFY(test::waitUntil([&] { return m_state.checkIpNum == 1 && m_state.groupWrites == 2; }));
+        QCOMPARE(authorizer.asked, 2);
+        QVERIFY(m_state.realTun);
+        QCOMPARE(methodsSince(2), (QStringList{"getIsInit", "initClash", "getProxies", "getExternalProviders",
+                                               "setupConfig", "getProxies", "getExternalProviders"}));
+        QVERIFY(m_notices.isEmpty());
+    }
+
     void restartWhileStoppedAppliesWithForce() {
         startCore();
         useProfile();
