@@ -1,5 +1,6 @@
 // Building and sorting the groups from a getProxies reply of 10,000 proxies in 100 groups, as the worker
-// does it (a copy of the input included). The goal is at most 30 ms per build, off the main thread.
+// does it (the reply is moved to the worker, not copied). The goal is at most 30 ms per build, off the
+// main thread.
 #include "common/compute_groups.h"
 
 #include <benchmark/benchmark.h>
@@ -74,8 +75,7 @@ ComputeGroupsState largeState(ProxiesSortType sortType) {
 void BM_BuildGroups(benchmark::State& bench) {
     const ComputeGroupsState input = largeState(ProxiesSortType(bench.range(0)));
     for (auto _ : bench) {
-        ComputeGroupsState copy = input;
-        benchmark::DoNotOptimize(toGroups(copy));
+        benchmark::DoNotOptimize(toGroups(input));
     }
 }
 BENCHMARK(BM_BuildGroups)

@@ -64,27 +64,35 @@ QList<Group> toGroups(const ComputeGroupsState& state) {
         return {};
     }
     const QList<QString> groupTypes = groupTypeValueList();
+    // A proxy is usually a member of several groups (its own and GLOBAL): each is read once.
+    QHash<QString, Proxy> members;
     QList<Group> groups;
     for (const QString& name : state.proxiesData.all) {
         const json::object* entry = proxies.find(name);
         if (!entry || !isGroupEntry(*entry, groupTypes)) {
             continue;
         }
-        json::object group = *entry;
-        json::array members;
+        json::object fields = *entry;
+        fields["all"] = json::array();
+        Group group = fromJson<Group>(fields);
         if (const json::value* all = entry->if_contains("all"); all && all->is_array()) {
             for (const json::value& member : all->get_array()) {
                 if (!member.is_string()) {
                     continue;
                 }
-                if (const json::object* memberEntry =
-                        proxies.find(QString::fromStdString(std::string(member.get_string())))) {
-                    members.push_back(*memberEntry);
+                const QString memberName = QString::fromStdString(std::string(member.get_string()));
+                auto found = members.constFind(memberName);
+                if (found == members.cend()) {
+                    const json::object* memberEntry = proxies.find(memberName);
+                    if (!memberEntry) {
+                        continue;
+                    }
+                    found = members.insert(memberName, fromJson<Proxy>(*memberEntry));
                 }
+                group.all.append(*found);
             }
         }
-        group["all"] = std::move(members);
-        groups.append(fromJson<Group>(group));
+        groups.append(std::move(group));
     }
     return computeSort(state.defaultTestUrl, state.delayMap, groups, state.selectedMap, state.sortType);
 }
