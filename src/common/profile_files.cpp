@@ -5,6 +5,7 @@
 #include "common/file_ext.h"
 #include "common/request.h"
 #include "common/string_ext.h"
+#include "common/update_time.h"
 #include "core/controller/core_controller.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ QCoro::Task<Profile> ProfileFiles::saveFile(Profile profile, QByteArray bytes) {
     }
     // The copy replaces the profile's file atomically: a crash leaves the old or the new content.
     FileExt::safeCopy(staged.path(), getFile(profile, false));
-    profile.lastUpdateDate = DateTime::now();
+    profile.lastUpdateDate = updateTimeAfter(profile.lastUpdateDate);
     co_return Profile(profile);
 }
 

@@ -187,9 +187,11 @@ private Q_SLOTS:
     void acceptedContentIsCommitted() {
         const QString file = m_paths->getProfilePath(QStringLiteral("7"));
         writeFile(file, "old");
-        const DateTime before = DateTime::now();
+        // Stamped in whole seconds, as the database keeps the date.
+        const DateTime before = DateTime::now().truncatedToSeconds();
         const Profile saved = test::await(m_files->saveFile(subscription({}), "new: content\n"));
         QVERIFY(saved.lastUpdateDate && !(*saved.lastUpdateDate < before));
+        QCOMPARE(*saved.lastUpdateDate, saved.lastUpdateDate->truncatedToSeconds());
         QCOMPARE(readFile(file), QByteArray("new: content\n"));
         // The core checked a private staged copy, which is gone afterwards.
         QCOMPARE(m_checkedContent, QByteArray("new: content\n"));
