@@ -6,8 +6,6 @@
 
 namespace nelmo {
 
-namespace {} // namespace
-
 QCoro::Task<std::optional<ActionResult>>
 CoreHandlerInterface::invokeConnected(ActionMethod method, json::value data,
                                       std::optional<std::chrono::milliseconds> timeout) {
@@ -50,13 +48,11 @@ void CoreHandlerInterface::sendOnly(ActionMethod method) {
 }
 
 QCoro::Task<bool> CoreHandlerInterface::init(const InitParams& params) {
-    auto asking = askBool(ActionMethod::initClash, encodedParams(params));
-    co_return co_await asking;
+    return askBool(ActionMethod::initClash, encodedParams(params));
 }
 
 QCoro::Task<bool> CoreHandlerInterface::isInit() {
-    auto asking = askBool(ActionMethod::getIsInit);
-    co_return co_await asking;
+    return askBool(ActionMethod::getIsInit);
 }
 
 QCoro::Task<ProxiesData> CoreHandlerInterface::getProxies() {
@@ -66,18 +62,15 @@ QCoro::Task<ProxiesData> CoreHandlerInterface::getProxies() {
 }
 
 QCoro::Task<QString> CoreHandlerInterface::validateConfig(const QString& path) {
-    auto asking = commandText(ActionMethod::validateConfig, toJsonString(path));
-    co_return co_await asking;
+    return commandText(ActionMethod::validateConfig, toJsonString(path));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::updateConfig(const UpdateParams& params) {
-    auto asking = commandText(ActionMethod::updateConfig, encodedParams(params));
-    co_return co_await asking;
+    return commandText(ActionMethod::updateConfig, encodedParams(params));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::setupConfig(const SetupParams& params) {
-    auto asking = commandText(ActionMethod::setupConfig, encodedParams(params));
-    co_return co_await asking;
+    return commandText(ActionMethod::setupConfig, encodedParams(params));
 }
 
 QCoro::Task<Result<json::value>> CoreHandlerInterface::getConfig(const QString& path) {
@@ -90,18 +83,15 @@ QCoro::Task<Result<json::value>> CoreHandlerInterface::getConfig(const QString& 
 }
 
 QCoro::Task<QString> CoreHandlerInterface::changeProxy(const ChangeProxyParams& params) {
-    auto asking = askText(ActionMethod::changeProxy, encodedParams(params));
-    co_return co_await asking;
+    return askText(ActionMethod::changeProxy, encodedParams(params));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getTraffic(bool onlyProxy) {
-    auto asking = askText(ActionMethod::getTraffic, onlyProxy);
-    co_return co_await asking;
+    return askText(ActionMethod::getTraffic, onlyProxy);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getTotalTraffic(bool onlyProxy) {
-    auto asking = askText(ActionMethod::getTotalTraffic, onlyProxy);
-    co_return co_await asking;
+    return askText(ActionMethod::getTotalTraffic, onlyProxy);
 }
 
 void CoreHandlerInterface::resetTraffic() {
@@ -121,38 +111,31 @@ QCoro::Task<QString> CoreHandlerInterface::asyncTestDelay(const QString& testUrl
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getConnections() {
-    auto asking = askText(ActionMethod::getConnections);
-    co_return co_await asking;
+    return askText(ActionMethod::getConnections);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::closeConnections() {
-    auto asking = askBool(ActionMethod::closeConnections);
-    co_return co_await asking;
+    return askBool(ActionMethod::closeConnections);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::resetConnections() {
-    auto asking = askBool(ActionMethod::resetConnections);
-    co_return co_await asking;
+    return askBool(ActionMethod::resetConnections);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::closeConnection(const QString& id) {
-    auto asking = askBool(ActionMethod::closeConnection, toJsonString(id));
-    co_return co_await asking;
+    return askBool(ActionMethod::closeConnection, toJsonString(id));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getExternalProviders() {
-    auto asking = askText(ActionMethod::getExternalProviders);
-    co_return co_await asking;
+    return askText(ActionMethod::getExternalProviders);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getExternalProvider(const QString& name) {
-    auto asking = askText(ActionMethod::getExternalProvider, toJsonString(name));
-    co_return co_await asking;
+    return askText(ActionMethod::getExternalProvider, toJsonString(name));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::updateGeoData(const UpdateGeoDataParams& params) {
-    auto asking = commandText(ActionMethod::updateGeoData, encodedParams(params));
-    co_return co_await asking;
+    return commandText(ActionMethod::updateGeoData, encodedParams(params));
 }
 
 void CoreHandlerInterface::startLog() {
@@ -164,33 +147,27 @@ void CoreHandlerInterface::stopLog() {
 }
 
 QCoro::Task<bool> CoreHandlerInterface::startListener() {
-    auto asking = askBool(ActionMethod::startListener);
-    co_return co_await asking;
+    return askBool(ActionMethod::startListener);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::stopListener() {
-    auto asking = askBool(ActionMethod::stopListener);
-    co_return co_await asking;
+    return askBool(ActionMethod::stopListener);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::getMemory() {
-    auto asking = askText(ActionMethod::getMemory);
-    co_return co_await asking;
+    return askText(ActionMethod::getMemory);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::forceGc() {
-    auto asking = askBool(ActionMethod::forceGc);
-    co_return co_await asking;
+    return askBool(ActionMethod::forceGc);
 }
 
 QCoro::Task<bool> CoreHandlerInterface::crash() {
-    auto asking = askBool(ActionMethod::crash);
-    co_return co_await asking;
+    return askBool(ActionMethod::crash);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::deleteFile(const QString& path) {
-    auto asking = commandText(ActionMethod::deleteFile, toJsonString(path));
-    co_return co_await asking;
+    return commandText(ActionMethod::deleteFile, toJsonString(path));
 }
 
 } // namespace nelmo
