@@ -5,6 +5,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
+#include "qt_benchmark_main.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -122,10 +123,4 @@ BENCHMARK(BM_LogEventsAt10kPerSecond)
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+NELMO_QT_BENCHMARK_MAIN()

@@ -6,8 +6,8 @@
 #include "database/profiles_dao.h"
 #include "database/rules_dao.h"
 #include "models/profile.h"
+#include "qt_benchmark_main.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -85,10 +85,4 @@ BENCHMARK(BM_Restore)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+NELMO_QT_BENCHMARK_MAIN()

@@ -1,8 +1,8 @@
 // Reading and writing rule lines: the effective-rules view and the effective configuration read every
 // line of a profile. The lines come from a generated profile with 50,000 rules of the common types.
 #include "models/parsed_rule.h"
+#include "qt_benchmark_main.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -63,10 +63,4 @@ BENCHMARK(BM_WriteRuleLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+NELMO_QT_BENCHMARK_MAIN()
