@@ -85,11 +85,7 @@ void Preferences::clearClashConfig() {
 }
 
 void Preferences::setAirportAuthData(const std::optional<QString>& token) {
-    if (!token || token->isEmpty()) {
-        remove(kAirportAuthData);
-    } else {
-        set(kAirportAuthData, toJsonString(*token));
-    }
+    setTextOrRemove(kAirportAuthData, token);
 }
 
 std::optional<QString> Preferences::getAirportAuthData() const {
@@ -111,11 +107,7 @@ void Preferences::clearAirportPreservedLocalRulesPayload() {
 }
 
 void Preferences::setAirportActiveApiBase(const std::optional<QString>& base) {
-    if (!base || base->isEmpty()) {
-        remove(kAirportActiveApiBase);
-    } else {
-        set(kAirportActiveApiBase, toJsonString(*base));
-    }
+    setTextOrRemove(kAirportActiveApiBase, base);
 }
 
 std::optional<QString> Preferences::getAirportActiveApiBase() const {
@@ -157,6 +149,14 @@ bool Preferences::set(std::string_view key, json::value value) {
     }
     (*m_values)[key] = std::move(value);
     return write();
+}
+
+void Preferences::setTextOrRemove(std::string_view key, const std::optional<QString>& text) {
+    if (!text || text->isEmpty()) {
+        remove(key);
+    } else {
+        set(key, toJsonString(*text));
+    }
 }
 
 bool Preferences::remove(std::string_view key) {

@@ -73,6 +73,8 @@ private:
     std::optional<QString> getString(std::string_view key) const;
     std::optional<json::object> getObject(std::string_view key) const;
     bool set(std::string_view key, json::value value);
+    // Stores a non-empty text; an absent or empty one removes the key.
+    void setTextOrRemove(std::string_view key, const std::optional<QString>& text);
     bool remove(std::string_view key);
     bool write();
 
