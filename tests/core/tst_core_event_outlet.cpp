@@ -35,6 +35,8 @@ CoreEvent loaded(const QString& name) {
     return CoreEvent{CoreEventType::loaded, toJsonString(name)};
 }
 
+// Runs the one queued drain that a single sent event schedules; the outcome of several events is
+// awaited with QTRY_COMPARE, since a drain may hand the rest of its queue to a later turn.
 void settle() {
     QTest::qWait(20);
 }
@@ -60,10 +62,9 @@ private Q_SLOTS:
         manager.sendEvent(loaded(QStringLiteral("p1")));
         manager.sendEvent(coreEvent(CoreEventType::crash, QStringLiteral(R"("socket done")")));
         QVERIFY(recorder.seen.isEmpty());
-        settle();
-        QCOMPARE(recorder.seen, (QStringList{QStringLiteral("log:boom"), QStringLiteral("delay:a=12"),
-                                             QStringLiteral("request:c1"), QStringLiteral("loaded:p1"),
-                                             QStringLiteral("crash:socket done")}));
+        QTRY_COMPARE(recorder.seen, (QStringList{QStringLiteral("log:boom"), QStringLiteral("delay:a=12"),
+                                                 QStringLiteral("request:c1"), QStringLiteral("loaded:p1"),
+                                                 QStringLiteral("crash:socket done")}));
     }
 
     void eventWithoutListenersIsLost() {
@@ -73,8 +74,7 @@ private Q_SLOTS:
         Recorder recorder;
         manager.addListener(&recorder);
         manager.sendEvent(loaded(QStringLiteral("late")));
-        settle();
-        QCOMPARE(recorder.seen, QStringList{QStringLiteral("loaded:late")});
+        QTRY_COMPARE(recorder.seen, QStringList{QStringLiteral("loaded:late")});
     }
 
     void duplicateRegistrationAndRemoval() {
@@ -86,9 +86,9 @@ private Q_SLOTS:
         settle();
         manager.removeListener(&recorder);
         manager.sendEvent(loaded(QStringLiteral("once")));
-        settle();
-        QCOMPARE(recorder.seen, (QStringList{QStringLiteral("loaded:twice"), QStringLiteral("loaded:twice"),
-                                             QStringLiteral("loaded:once")}));
+        QTRY_COMPARE(recorder.seen,
+                     (QStringList{QStringLiteral("loaded:twice"), QStringLiteral("loaded:twice"),
+                                  QStringLiteral("loaded:once")}));
     }
 
     void wrongShapeFailsThatEventAlone_data() {
@@ -106,8 +106,7 @@ private Q_SLOTS:
         manager.addListener(&recorder);
         manager.sendEvent(coreEvent(CoreEventType(type), data));
         manager.sendEvent(loaded(QStringLiteral("next")));
-        settle();
-        QCOMPARE(recorder.seen, QStringList{QStringLiteral("loaded:next")});
+        QTRY_COMPARE(recorder.seen, QStringList{QStringLiteral("loaded:next")});
     }
 
     void listenerRemovedDuringDispatchIsNotCalled() {
@@ -119,8 +118,7 @@ private Q_SLOTS:
         manager.addListener(&second);
         manager.sendEvent(loaded(QStringLiteral("p")));
         manager.sendEvent(loaded(QStringLiteral("q")));
-        settle();
-        QCOMPARE(first.seen, (QStringList{QStringLiteral("loaded:p"), QStringLiteral("loaded:q")}));
+        QTRY_COMPARE(first.seen, (QStringList{QStringLiteral("loaded:p"), QStringLiteral("loaded:q")}));
         QVERIFY(second.seen.isEmpty());
     }
 };
