@@ -5,8 +5,10 @@
 // installed for the process; QML reaches it through the Store singleton (store_object.h).
 
 #include "providers/config_state.h"
+#include "providers/derived_state.h"
 #include "providers/override.h"
 #include "providers/runtime_state.h"
+#include "providers/setup_state_providers.h"
 #include "providers/stored_data.h"
 
 namespace nelmo {
@@ -20,7 +22,14 @@ struct StoreServices {
     ShowMessage showMessage;
 };
 
-class Store : public RuntimeState, public ConfigState, public StoredData {
+// The derived values come after the notifiers they read.
+class Store : public RuntimeState,
+              public ConfigState,
+              public StoredData,
+              public ProxiesViewState,
+              public NavigationLayoutState,
+              public CoreFacingProviders,
+              public SetupStateProviders {
 public:
     // Applies the overrides in order, before anything reads a value.
     explicit Store(StoreServices services, const Overrides& overrides = {});
