@@ -90,6 +90,17 @@ public:
     // Where status messages go (the status message queue of the interface); by default only logged.
     void setNotifier(std::function<void(const QString&)> notifier) { m_notifier = std::move(notifier); }
 
+    // CommonControllerExt: the update loop's tasks and the one-line operations of tray, hotkeys and
+    // screens (common_controller_ext.cpp).
+    //
+    // The run time: milliseconds since the start, or none while stopped.
+    void updateRunTime();
+    // The current and the total traffic from the core, counting only proxied traffic when so set.
+    QCoro::Task<void> updateTraffic();
+    // The outbound mode's successor in the cycle rule, global, direct, rule.
+    void updateMode();
+    void toPage(PageLabel label);
+
 private:
     // The state access; throws when the controller is not attached yet.
     StateAccess& ref() const;

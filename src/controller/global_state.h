@@ -7,18 +7,25 @@
 #include "common/date_time.h"
 #include "common/json.h"
 #include "common/package_info.h"
+#include "common/timer_source.h"
+#include "models/common_message.h"
 #include "models/core_facing_state.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QRgb>
 #include <QString>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace nelmo {
+
+class CoreController;
+class InterfaceBridge;
+
+// One task of the update loop: an operation without arguments that completes later.
+using UpdateTask = std::function<QCoro::Task<void>()>;
 
 class GlobalState {
 public:
@@ -32,10 +39,12 @@ public:
     bool needInitStatus = true;
     // When the running state began; none while stopped.
     std::optional<DateTime> startTime;
-    // The pending one-shot timer of the update loop.
-    std::unique_ptr<QTimer> updateTimer;
+    // The pending one-shot timer of the update loop (on the timer seam); none while no pass waits.
+    std::optional<TimerId> updateTimer;
     // The tasks of the update loop.
-    QList<std::function<QCoro::Task<void>()>> updateTasks;
+    QList<UpdateTask> updateTasks;
+    // Where dialogs, messages and status messages go; none until the interface is up.
+    InterfaceBridge* interfaceBridge = nullptr;
     // The set-up inputs applied last.
     std::optional<SetupState> lastSetupState;
 
@@ -44,6 +53,45 @@ public:
     // script runs on a worker thread with a fresh engine, bounded in time and memory; fails with
     // ScriptError carrying the engine's text.
     QCoro::Task<json::object> handleEvaluate(const QString& script, json::object& config);
+
+    // The update loop (update_loop.cpp): while the proxy runs, one pass of the tasks, one after another,
+    // then a second of rest before the next pass. At most one pass runs and at most one timer waits at
+    // any time; a failing task is logged and the loop goes on until it is stopped.
+    //
+    // Marks the start (an earlier start stays), starts the core's traffic listener, then the loop with
+    // the given tasks; completes without waiting for the pass.
+    QCoro::Task<void> handleStart(CoreController& core, QList<UpdateTask> tasks);
+    // Clears the start, stops the core's traffic listener and the loop; a running pass arms no timer.
+    QCoro::Task<void> handleStop(CoreController& core);
+    // Runs a pass unless one is running or waiting; given tasks replace the list unless a timer waits.
+    // Completes after the pass it started, if any.
+    QCoro::Task<void> startUpdateTasks(std::optional<QList<UpdateTask>> tasks = std::nullopt);
+    // One pass over a copy of the task list; completes when every task has.
+    QCoro::Task<void> executorUpdateTask();
+    // Calls off the waiting timer and keeps a running pass from arming the next.
+    void stopUpdateTasks();
+    // Whether a start is marked and lies before now.
+    bool isStart() const;
+    // Whether a pass is running right now.
+    bool isPassRunning() const { return m_passRunning; }
+
+    // User feedback through the interface's bridge (user_feedback.cpp).
+    //
+    // A message with Confirm (true) and, when cancelable, Cancel (false); none when dismissed or
+    // while no interface is up. Without a title the dialog is titled "Notice".
+    QCoro::Task<std::optional<bool>> showMessage(QString message, bool cancelable = true,
+                                                 std::optional<QString> title = std::nullopt);
+    // A status message; an empty text, or no interface, shows nothing.
+    void showNotifier(const QString& text);
+    // The failed profile updates with one Confirm button: true, or none when dismissed.
+    QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages);
+
+private:
+    void armUpdateTimer();
+
+    bool m_passRunning = false;
+    // Whether the loop is meant to go on after the running pass (false once stopped).
+    bool m_loopWanted = false;
 };
 
 GlobalState& globalState();

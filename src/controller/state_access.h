@@ -3,6 +3,7 @@
 // The application controller's access to the state container: what its operations read (and, later,
 // watch). The state container implements it; tests give a fake.
 
+#include "enum/enums.h"
 #include "models/app_setting_props.h"
 #include "models/app_state.h"
 #include "models/clash_config.h"
@@ -13,6 +14,7 @@
 #include "models/group.h"
 #include "models/network_props.h"
 #include "models/profile.h"
+#include "models/traffic.h"
 
 #include <QCoroTask>
 #include <optional>
@@ -60,6 +62,15 @@ public:
     virtual void setRealTunEnable(bool enable) = 0;
     virtual bool isStart() const = 0;
     virtual int version() const = 0;
+
+    // The update loop and the operations of tray, hotkeys and screens.
+    virtual void setRunTime(std::optional<qint64> milliseconds) = 0;
+    virtual void addTraffic(const Traffic& traffic) = 0;
+    virtual void setTotalTraffic(const Traffic& traffic) = 0;
+    virtual void setCurrentPageLabel(PageLabel label) = 0;
+    // The busy indicator of an area (shown for at least a second once started).
+    virtual void startLoading(LoadingTag tag) = 0;
+    virtual void stopLoading(LoadingTag tag) = 0;
 };
 
 } // namespace nelmo

@@ -4,6 +4,7 @@
 
 #include "controller/state_access.h"
 
+#include <QList>
 #include <stdexcept>
 
 namespace nelmo::test {
@@ -31,6 +32,12 @@ public:
     QList<CoreStatus> statuses;
     bool realTun = false;
     bool start = false;
+    std::optional<qint64> runTime;
+    QList<Traffic> traffics;
+    Traffic totalTraffic;
+    std::optional<PageLabel> pageLabel;
+    // Every start and stop of a busy indicator, in order: true for a start.
+    QList<std::pair<LoadingTag, bool>> loadings;
 
     ClashConfig patchClashConfig() const override { return patch; }
     NetworkProps networkProps() const override { return network; }
@@ -67,6 +74,12 @@ public:
     void setRealTunEnable(bool enable) override { realTun = enable; }
     bool isStart() const override { return start; }
     int version() const override { return 0; }
+    void setRunTime(std::optional<qint64> value) override { runTime = value; }
+    void addTraffic(const Traffic& value) override { traffics.append(value); }
+    void setTotalTraffic(const Traffic& value) override { totalTraffic = value; }
+    void setCurrentPageLabel(PageLabel label) override { pageLabel = label; }
+    void startLoading(LoadingTag tag) override { loadings.append({tag, true}); }
+    void stopLoading(LoadingTag tag) override { loadings.append({tag, false}); }
 };
 
 } // namespace nelmo::test
