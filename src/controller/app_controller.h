@@ -7,6 +7,7 @@
 #include "common/json.h"
 #include "controller/core_lifecycle.h"
 #include "controller/setup_queue.h"
+#include "controller/state_access.h"
 #include "models/clash_config.h"
 #include "models/core/delay.h"
 #include "models/core_facing_state.h"
@@ -16,8 +17,16 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace nelmo {
+
+// The value of an operation run by safeRun, or none when it failed (an empty value for an operation
+// without one).
+template <class T>
+using RunResult = std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>>;
 
 class CoreController;
 class StateAccess;
@@ -87,9 +96,6 @@ public:
     // Who grants the core its TUN rights; without one, TUN stays off when it would need new rights.
     void setCoreAuthorizer(CoreAuthorizer* authorizer) { m_authorizer = authorizer; }
 
-    // Where status messages go (the status message queue of the interface); by default only logged.
-    void setNotifier(std::function<void(const QString&)> notifier) { m_notifier = std::move(notifier); }
-
     // CommonControllerExt: the update loop's tasks and the one-line operations of tray, hotkeys and
     // screens (common_controller_ext.cpp).
     //
@@ -101,9 +107,66 @@ public:
     void updateMode();
     void toPage(PageLabel label);
 
+    // Runs a user-started operation: a failure is logged at warning level and shown in the user's
+    // words, as a status message when `silence`, else in a message dialog (not waited for); the
+    // result is then none. `onEnd` runs in every case; only a failure while reporting is passed on.
+    template <class T>
+    QCoro::Task<RunResult<T>> safeRun(std::function<QCoro::Task<T>()> operation, bool silence = true,
+                                      std::optional<QString> title = std::nullopt,
+                                      std::function<void()> onStart = {}, std::function<void()> onEnd = {}) {
+        RunResult<T> result;
+        std::exception_ptr failure;
+        try {
+            if (onStart) {
+                onStart();
+            }
+            auto running = operation();
+            if constexpr (std::is_void_v<T>) {
+                co_await running;
+                result.emplace();
+            } else {
+                result = co_await running;
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            try {
+                reportRunFailure(failure, title, silence);
+            } catch (...) {
+                if (onEnd) {
+                    onEnd();
+                }
+                throw;
+            }
+        }
+        if (onEnd) {
+            onEnd();
+        }
+        co_return RunResult<T>(result);
+    }
+    // safeRun with the busy indicator of `tag` on while the operation runs (at least a second); by
+    // default a failure shows as a message dialog.
+    template <class T>
+    QCoro::Task<RunResult<T>> loadingRun(std::function<QCoro::Task<T>()> operation,
+                                         std::optional<LoadingTag> tag, bool silence = false,
+                                         std::optional<QString> title = std::nullopt) {
+        std::function<void()> onStart;
+        std::function<void()> onEnd;
+        if (tag) {
+            onStart = [this, tag] { ref().startLoading(*tag); };
+            onEnd = [this, tag] { ref().stopLoading(*tag); };
+        }
+        auto running =
+            safeRun<T>(std::move(operation), silence, std::move(title), std::move(onStart), std::move(onEnd));
+        co_return co_await running;
+    }
+
 private:
     // The state access; throws when the controller is not attached yet.
     StateAccess& ref() const;
+    // The failure of a safeRun: logged, then shown in the user's words (see safeRun).
+    void reportRunFailure(std::exception_ptr failure, const std::optional<QString>& title, bool silence);
 
     // The set-up proper: config.yaml written and loaded by the core.
     QCoro::Task<void> setupConfig(std::function<void()> preloadInvoke);
@@ -133,7 +196,6 @@ private:
     CoreAuthorizer* m_authorizer = nullptr;
     CoreLifecycle m_lifecycle;
     SetupQueue m_setups;
-    std::function<void(const QString&)> m_notifier;
     StateAccess* m_ref = nullptr;
     bool m_isAttached = false;
 };

@@ -1,3 +1,6 @@
+#include "common/common_print.h"
+#include "common/error_wording.h"
+#include "common/url_redaction.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/state_access.h"
@@ -19,11 +22,38 @@ Mode nextMode(Mode mode) {
     return Mode::rule;
 }
 
+QString errorText(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
 qint64 wholeMilliseconds(const DateTime& instant) {
     return instant.microsecondsSinceEpoch() / 1000;
 }
 
 } // namespace
+
+void AppController::reportRunFailure(std::exception_ptr failure, const std::optional<QString>& title,
+                                     bool silence) {
+    // No stack trace is kept for C++ exceptions, so that part of the line stays empty. A URL in the
+    // error keeps only its origin: subscription links carry account tokens.
+    const QString shownTitle = title ? *title : QStringLiteral("null");
+    commonPrint().log(shownTitle + QStringLiteral(" ===> ") + redactUrls(errorText(failure)) +
+                          QStringLiteral(", "),
+                      LogLevel::warning);
+    const QString text = describeErrorForUser(failure);
+    if (silence) {
+        globalState().showNotifier(text);
+        return;
+    }
+    // The dialog is not waited for.
+    globalState().showMessage(text, true, title);
+}
 
 void AppController::updateRunTime() {
     const std::optional<DateTime>& start = globalState().startTime;

@@ -188,8 +188,8 @@ void AppController::addCheckIp() {
 }
 
 void AppController::showNotifier(const QString& text) {
-    if (m_context && m_notifier) {
-        m_notifier(text);
+    if (m_context) {
+        globalState().showNotifier(text);
     }
 }
 

@@ -1,6 +1,10 @@
+#include "common/common_print.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "models/log.h"
+#include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
 #include "support/scripted_core_link.h"
@@ -20,9 +24,27 @@ class TestCommonControllerExt : public QObject {
     std::unique_ptr<CoreController> m_core;
     std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    test::FakeInterfaceBridge m_bridge;
+    QStringList m_warnings;
+
+    static std::function<QCoro::Task<int>()> failing(const char* text) {
+        return [text]() -> QCoro::Task<int> {
+            throw std::runtime_error(text);
+            co_return 0;
+        };
+    }
 
 private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
+        m_bridge = test::FakeInterfaceBridge();
+        globalState().interfaceBridge = &m_bridge;
+        m_warnings.clear();
+        commonPrint().attach([this](const Log& log) {
+            if (log.logLevel == LogLevel::warning) {
+                m_warnings.append(log.payload);
+            }
+        });
         m_time = std::make_unique<test::VirtualTime>();
         m_link = std::make_unique<test::ScriptedCoreLink>();
         m_link->reply(ActionMethod::startListener, true);
@@ -34,6 +56,8 @@ private Q_SLOTS:
         globalState().startTime.reset();
     }
     void cleanup() {
+        commonPrint().attach({});
+        globalState().interfaceBridge = nullptr;
         globalState().stopUpdateTasks();
         globalState().startTime.reset();
         m_controller.reset();
@@ -83,6 +107,92 @@ private Q_SLOTS:
         m_link->reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':1,'down':2}")));
         m_time->advance(1s);
         QCOMPARE(m_state.traffics.size(), 1);
+    }
+
+    void safeRunGivesTheValueAndShowsNothing() {
+        QStringList calls;
+        const RunResult<int> result = test::await(m_controller->safeRun<int>(
+            [&]() -> QCoro::Task<int> {
+                calls << u"run"_qs;
+                co_return 7;
+            },
+            true, std::nullopt, [&] { calls << u"start"_qs; }, [&] { calls << u"end"_qs; }));
+        QCOMPARE(result, std::optional<int>(7));
+        QCOMPARE(calls, (QStringList{u"start"_qs, u"run"_qs, u"end"_qs}));
+        QVERIFY(m_bridge.notices.isEmpty() && m_bridge.messages.isEmpty() && m_warnings.isEmpty());
+    }
+
+    // A failure is logged ("null" without a title) and shown: silently as a status message, else as a
+    // message dialog with both buttons; the result is none and onEnd still runs.
+    void safeRunReportsAFailure_data() {
+        QTest::addColumn<bool>("silence");
+        QTest::addColumn<std::optional<QString>>("title");
+        QTest::addColumn<QString>("logStart");
+        QTest::newRow("silent, no title") << true << std::optional<QString>() << u"null ===> "_qs;
+        QTest::newRow("dialog, titled")
+            << false << std::optional<QString>(u"Import"_qs) << u"Import ===> "_qs;
+    }
+    void safeRunReportsAFailure() {
+        QFETCH(bool, silence);
+        QFETCH(std::optional<QString>, title);
+        QFETCH(QString, logStart);
+        bool ended = false;
+        const RunResult<int> result = test::await(
+            m_controller->safeRun<int>(failing("download failed: https://panel.example/api/sub?token=SECRET"),
+                                       silence, title, {}, [&] { ended = true; }));
+        QCOMPARE(result, std::nullopt);
+        QVERIFY(ended);
+        // The runner's line comes first (the wording adds its own).
+        QVERIFY(!m_warnings.isEmpty());
+        QVERIFY2(m_warnings.first().startsWith(u"[APP] "_qs + logStart), qPrintable(m_warnings.first()));
+        QVERIFY(!m_warnings.join(u'\n').contains(u"SECRET"_qs));
+        if (silence) {
+            QCOMPARE(m_bridge.notices.size(), 1);
+            QVERIFY(m_bridge.messages.isEmpty());
+            QVERIFY(!m_bridge.notices.first().isEmpty());
+            QVERIFY(!m_bridge.notices.first().contains(u"SECRET"_qs));
+        } else {
+            QCOMPARE(m_bridge.messages.size(), 1);
+            QVERIFY(m_bridge.notices.isEmpty());
+            QCOMPARE(m_bridge.messages.first().title, *title);
+            QVERIFY(m_bridge.messages.first().cancelable);
+        }
+    }
+
+    void failingOnStartIsReportedLikeTheOperation() {
+        bool ran = false;
+        const RunResult<void> result = test::await(m_controller->safeRun<void>(
+            [&]() -> QCoro::Task<void> {
+                ran = true;
+                co_return;
+            },
+            true, std::nullopt, [] { throw std::runtime_error("no start"); }));
+        QVERIFY(!result);
+        QVERIFY(!ran);
+        QVERIFY(!m_warnings.isEmpty() && m_warnings.first().startsWith(u"[APP] null ===> no start"_qs));
+    }
+
+    // The indicator of the tag is on while the operation runs and off after, also after a failure; a
+    // failure shows as a dialog by default.
+    void loadingRunHoldsTheIndicator() {
+        using Change = std::pair<LoadingTag, bool>;
+        QList<Change> seenInside;
+        const RunResult<int> value = test::await(m_controller->loadingRun<int>(
+            [&]() -> QCoro::Task<int> {
+                seenInside = m_state.loadings;
+                co_return 1;
+            },
+            LoadingTag::profiles));
+        QCOMPARE(value, std::optional<int>(1));
+        QCOMPARE(seenInside, (QList<Change>{{LoadingTag::profiles, true}}));
+        test::await(m_controller->loadingRun<int>(failing("bad"), LoadingTag::proxies));
+        QCOMPARE(m_state.loadings, (QList<Change>{{LoadingTag::profiles, true},
+                                                  {LoadingTag::profiles, false},
+                                                  {LoadingTag::proxies, true},
+                                                  {LoadingTag::proxies, false}}));
+        QCOMPARE(m_bridge.messages.size(), 1);
+        test::await(m_controller->loadingRun<int>(failing("bad"), std::nullopt));
+        QCOMPARE(m_state.loadings.size(), 4);
     }
 
     void modeCycles_data() {

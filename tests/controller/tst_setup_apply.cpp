@@ -11,6 +11,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
+#include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/file_contents.h"
 #include "support/json_quotes.h"
@@ -48,7 +49,7 @@ class TestSetupApply : public QObject {
     std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
     QObject m_view;
-    QStringList m_notices;
+    test::FakeInterfaceBridge m_bridge;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -90,7 +91,7 @@ class TestSetupApply : public QObject {
         m_service = std::make_unique<CoreService>(options);
         m_core = std::make_unique<CoreController>(*m_service);
         m_controller = std::make_unique<AppController>(*m_core);
-        m_controller->setNotifier([this](const QString& notice) { m_notices << notice; });
+        globalState().interfaceBridge = &m_bridge;
         test::await(m_controller->attach(&m_view, m_state));
         test::await(m_controller->connectCore(), 20000);
         test::await(m_controller->initCore());
@@ -123,10 +124,11 @@ private Q_SLOTS:
         m_state = test::FakeStateAccess();
         m_state.setup = SetupState{};
         m_state.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
-        m_notices.clear();
+        m_bridge.notices.clear();
         m_events = std::make_unique<CoreEventManager>();
     }
     void cleanup() {
+        globalState().interfaceBridge = nullptr;
         if (m_service) {
             test::await(m_service->destroy());
         }
@@ -151,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(test::readBackYaml(readFile(AppPath::instance().configFilePath()).toStdString()),
                  json::value(json::object()));
         QCOMPARE(m_state.checkIpNum, 1);
-        QVERIFY(m_notices.isEmpty());
+        QVERIFY(m_bridge.notices.isEmpty());
     }
 
     // The file the core loads is exactly the builder's output; an unforced apply with unchanged inputs
@@ -185,7 +187,7 @@ private Q_SLOTS:
         commonPrint().attach([&](const Log& line) { lines << line; });
         test::await(m_controller->applyProfile(true));
         commonPrint().attach({});
-        QCOMPARE(m_notices, QStringList{"yaml: bad"});
+        QCOMPARE(m_bridge.notices, QStringList{"yaml: bad"});
         QCOMPARE(methodsSince(2), QStringList{"setupConfig"});
         QVERIFY(globalState().lastSetupState.has_value());
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const Log& line) {
