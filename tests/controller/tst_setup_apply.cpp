@@ -282,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(m_state.realTun);
         QCOMPARE(methodsSince(2), (QStringList{"getIsInit", "initClash", "getProxies", "getExternalProviders",
                                                "setupConfig", "getProxies", "getExternalProviders"}));
-        QVERIFY(m_notices.isEmpty());
+        QVERIFY(m_bridge.notices.isEmpty());
     }
 
     void restartWhileStoppedAppliesWithForce() {
