@@ -1,0 +1,191 @@
+// Soak of the update loop against the stand-in core: 600 passes (ten minutes of loop time on a clock
+// running 60 times faster) of the run time and the traffic tasks through the real link, with the core's
+// traffic listener on. Reports the resident memory at the start and the end (the drift), how many passes
+// ran and the most passes ever in flight at once (the loop must never run two).
+#include "common/timer_source.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "core/event/core_event_manager.h"
+#include "core/service/core_service.h"
+#include "core/service/unix_socket_path.h"
+#include "providers/runtime_state.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <map>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kFactor = 60;
+constexpr int kPasses = 600;
+
+// Time that runs kFactor times faster than the wall clock: the loop's one-second rest lasts 1/kFactor s.
+class AcceleratedTime final : public TimerSource {
+public:
+    AcceleratedTime()
+        : m_origin(DateTime::now()) {
+        m_clock.start();
+        installTimerSource(this);
+    }
+    ~AcceleratedTime() override {
+        installTimerSource(nullptr);
+        for (auto& [id, timer] : m_timers) {
+            delete timer.first;
+        }
+    }
+
+    DateTime now() const override {
+        return m_origin.addMicroseconds(m_clock.nsecsElapsed() / 1000 * kFactor);
+    }
+
+    TimerId start(std::chrono::milliseconds delay, std::function<void()> callback) override {
+        const TimerId id = ++m_lastId;
+        auto* timer = new QTimer;
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, [this, id] {
+            const auto found = m_timers.find(id);
+            if (found == m_timers.end()) {
+                return;
+            }
+            const auto fire = std::move(found->second.second);
+            found->second.first->deleteLater();
+            m_timers.erase(found);
+            fire();
+        });
+        timer->start(delay / kFactor);
+        m_timers.emplace(id, std::make_pair(timer, std::move(callback)));
+        return id;
+    }
+
+    void cancel(TimerId id) override {
+        const auto found = m_timers.find(id);
+        if (found != m_timers.end()) {
+            found->second.first->deleteLater();
+            m_timers.erase(found);
+        }
+    }
+
+private:
+    DateTime m_origin;
+    QElapsedTimer m_clock;
+    TimerId m_lastId = 0;
+    std::map<TimerId, std::pair<QTimer*, std::function<void()>>> m_timers;
+};
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
+}
+
+template <class Predicate>
+bool spinUntil(Predicate predicate, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!predicate()) {
+        if (clock.elapsed() > limitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // Spun by hand rather than by exec(), so the fired timers' deferred deletions are run here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+template <class T>
+std::optional<T> run(QCoro::Task<T> task, int limitMs) {
+    std::optional<T> result;
+    auto runner = [&]() -> QCoro::Task<void> { result = co_await task; };
+    auto running = runner();
+    spinUntil([&] { return result.has_value(); }, limitMs);
+    return result;
+}
+
+void finish(QCoro::Task<void> task, int limitMs) {
+    bool done = false;
+    auto runner = [&]() -> QCoro::Task<void> {
+        co_await task;
+        done = true;
+    };
+    auto running = runner();
+    spinUntil([&] { return done; }, limitMs);
+}
+
+void BM_UpdateLoopSoak(benchmark::State& state) {
+    CoreEventManager events;
+    CoreServiceOptions options;
+    options.socketPath = makeUnixSocketPath();
+    options.events = &events;
+    CoreService service(options);
+    if (run(service.preload(), 20'000).value_or(QStringLiteral("no answer")) != QString()) {
+        state.SkipWithError("the stand-in core did not start");
+        return;
+    }
+    CoreController core(service);
+    RuntimeState store(CheckIp{});
+    AcceleratedTime time;
+    GlobalState loop;
+
+    int passes = 0;
+    int inFlight = 0;
+    int maxInFlight = 0;
+    // The loop's two tasks as the set-up hands them over: the run time, then the traffic figures.
+    const UpdateTask runTime = [&]() -> QCoro::Task<void> {
+        maxInFlight = std::max(maxInFlight, ++inFlight);
+        const qint64 since = time.now().millisecondsSinceEpoch() - loop.startTime->millisecondsSinceEpoch();
+        store.runTimeProvider.set(since);
+        co_return;
+    };
+    const UpdateTask traffic = [&]() -> QCoro::Task<void> {
+        auto current = core.getTraffic(false);
+        store.trafficsProvider.addTraffic(co_await current);
+        auto total = core.getTotalTraffic(false);
+        store.totalTrafficProvider.set(co_await total);
+        --inFlight;
+        ++passes;
+    };
+
+    long startKb = 0;
+    long endKb = 0;
+    for (auto _ : state) {
+        finish(loop.handleStart(core, {runTime, traffic}), 5000);
+        // Warm-up: the first passes fill the bounded traffic list and the allocator's pools.
+        spinUntil([&] { return passes >= 60; }, 60'000);
+        startKb = residentKb();
+        spinUntil([&] { return passes >= kPasses; }, 600'000);
+        endKb = residentKb();
+        finish(loop.handleStop(core), 5000);
+    }
+    state.counters["passes"] = passes;
+    state.counters["max_passes_in_flight"] = maxInFlight;
+    state.counters["rss_start_kb"] = double(startKb);
+    state.counters["rss_end_kb"] = double(endKb);
+    state.counters["rss_drift_kb"] = double(endKb - startKb);
+    run(service.destroy(), 5000);
+}
+BENCHMARK(BM_UpdateLoopSoak)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
