@@ -50,6 +50,7 @@ class TestSetupApply : public QObject {
     test::FakeStateAccess m_state;
     QObject m_view;
     test::FakeInterfaceBridge m_bridge;
+    std::vector<std::shared_ptr<void>> m_retired;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -132,10 +133,12 @@ private Q_SLOTS:
         if (m_service) {
             test::await(m_service->destroy());
         }
-        m_controller.reset();
-        m_core.reset();
-        m_service.reset();
-        m_events.reset();
+        // In the application these objects live for the whole run; a coroutine a test leaves suspended
+        // (a refresh after a restart) may still resume later, so they are kept until the test case ends.
+        m_retired.emplace_back(std::move(m_controller));
+        m_retired.emplace_back(std::move(m_core));
+        m_retired.emplace_back(std::move(m_service));
+        m_retired.emplace_back(std::move(m_events));
     }
 
     void unforcedApplyBeforeAnySetupDoesNothing() {
