@@ -51,8 +51,9 @@ private Q_SLOTS:
         QTest::addColumn<Mode>("mode");
         QTest::addColumn<QList<QString>>("expected");
         QTest::newRow("direct") << Mode::direct << QList<QString>{};
-        QTest::newRow("rule") << Mode::rule << QList<QString>{"Proxy", "Auto"};
-        QTest::newRow("global") << Mode::global << QList<QString>{"Proxy", "Auto"};
+        // A group without a hidden mark is shown; only an explicit mark hides it.
+        QTest::newRow("rule") << Mode::rule << QList<QString>{"Proxy", "Unmarked", "Auto"};
+        QTest::newRow("global") << Mode::global << QList<QString>{"Proxy", "Unmarked", "Auto"};
     }
     void shownGroupsByMode() {
         QFETCH(Mode, mode);
@@ -75,12 +76,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QList<QString>>("groups");
         QTest::addColumn<QList<QString>>("members");
-        QTest::newRow("empty") << "" << QList<QString>{"Proxy", "Auto"}
-                               << QList<QString>{"Auto", "HK 01", "JP 01", "hk-02", "US 01"};
-        QTest::newRow("hk") << "hk" << QList<QString>{"Proxy", "Auto"} << QList<QString>{"HK 01", "hk-02"};
+        QTest::newRow("empty") << "" << QList<QString>{"Proxy", "Unmarked", "Auto"}
+                               << QList<QString>{"Auto", "HK 01", "JP 01", "HK 01", "hk-02", "US 01"};
+        QTest::newRow("hk") << "hk" << QList<QString>{"Proxy", "Unmarked", "Auto"}
+                            << QList<QString>{"HK 01", "HK 01", "hk-02"};
         QTest::newRow("upper case query") << "HK-" << QList<QString>{"Auto"} << QList<QString>{"hk-02"};
-        QTest::newRow("leading blank")
-            << " 01" << QList<QString>{"Proxy", "Auto"} << QList<QString>{"HK 01", "JP 01", "US 01"};
+        QTest::newRow("leading blank") << " 01" << QList<QString>{"Proxy", "Unmarked", "Auto"}
+                                       << QList<QString>{"HK 01", "JP 01", "HK 01", "US 01"};
         QTest::newRow("blank not trimmed") << " hk" << QList<QString>{} << QList<QString>{};
         QTest::newRow("group names not searched") << "proxy" << QList<QString>{} << QList<QString>{};
     }

@@ -41,7 +41,7 @@ GroupsState shownGroups(const QList<Group>& groups, Mode mode) {
         return shown;
     }
     for (const Group& group : groups) {
-        if (group.hidden == false && group.name != globalGroupName) {
+        if (!group.isHidden() && group.name != globalGroupName) {
             shown.value.append(group);
         }
     }
