@@ -62,6 +62,12 @@ public:
     QCoro::Task<void> applyProfile(bool force = false, std::function<void()> preloadInvoke = {},
                                    bool silence = false);
     void applyProfileDebounce(bool force = false);
+    // Starts or stops the proxy. A start during the start sequence (`isInit`) is a forced apply that
+    // begins the update loop as soon as the configuration has been sent; a later start restarts a
+    // core whose link is down, else starts the listener and the loop and re-applies.
+    QCoro::Task<void> updateStatus(bool isStart, bool isInit = false);
+    // Starts the proxy when it is stopped, stops it when it runs.
+    QCoro::Task<void> updateStart();
     // Whether the current profile's set-up inputs differ from those of the last set-up.
     QCoro::Task<bool> needSetup();
     // A profile switch: delays, logs and requests start again and the new profile is set up.

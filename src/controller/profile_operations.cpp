@@ -6,24 +6,11 @@
 #include "common/profiles_ext.h"
 #include "common/timer_source.h"
 #include "common/url_redaction.h"
+#include "controller/run_detached.h"
 
 #include <QFileInfo>
 
 namespace nelmo {
-
-namespace {
-
-// Runs a task nobody waits for; its failure is logged rather than lost.
-QCoro::Task<void> runDetached(QCoro::Task<void> task, QString what) {
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& error) {
-        commonPrint().log(what + QStringLiteral(" error: ") + redactUrls(QString::fromUtf8(error.what())),
-                          LogLevel::warning);
-    }
-}
-
-} // namespace
 
 bool isAutoUpdateDue(const Profile& profile, const DateTime& now) {
     if (!profile.autoUpdate || profile.url.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
+#include "controller/run_detached.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "providers/derived/proxies_view.h"
@@ -85,6 +86,56 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
     co_await refreshing;
     auto providers = updateProviders();
     co_await providers;
+}
+
+namespace {
+
+QCoro::Task<void> done() {
+    co_return;
+}
+
+} // namespace
+
+QCoro::Task<void> AppController::updateStatus(bool isStart, bool isInit) {
+    StateAccess& state = ref();
+    GlobalState& global = globalState();
+    // While the proxy runs: the run time, then the traffic figures, once a second.
+    const QList<UpdateTask> tasks{[this] {
+                                      updateRunTime();
+                                      return done();
+                                  },
+                                  [this] { return updateTraffic(); }};
+    if (!isStart) {
+        auto stopping = global.handleStop(m_core);
+        co_await stopping;
+        m_core.resetTraffic();
+        state.clearTraffics();
+        state.setTotalTraffic(Traffic{});
+        state.setRunTime(std::nullopt);
+        state.addCheckIp();
+        co_return;
+    }
+    if (isInit) {
+        global.needInitStatus = false;
+        auto applying = applyProfile(true, [this, tasks] {
+            runDetached(globalState().handleStart(m_core, tasks), QStringLiteral("handleStart"));
+        });
+        co_await applying;
+        co_return;
+    }
+    auto trying = tryStartCore();
+    if (co_await trying || !state.isInit()) {
+        // A restarted core has already run the start above; before initialisation nothing starts.
+        co_return;
+    }
+    auto starting = global.handleStart(m_core, tasks);
+    co_await starting;
+    applyProfileDebounce(true);
+}
+
+QCoro::Task<void> AppController::updateStart() {
+    auto updating = updateStatus(!ref().isStart());
+    co_await updating;
 }
 
 void AppController::applyProfileDebounce(bool force) {

@@ -66,6 +66,8 @@ public:
     // The update loop and the operations of tray, hotkeys and screens.
     virtual void setRunTime(std::optional<qint64> milliseconds) = 0;
     virtual void addTraffic(const Traffic& traffic) = 0;
+    // Drops the traffic samples of the last run.
+    virtual void clearTraffics() = 0;
     virtual void setTotalTraffic(const Traffic& traffic) = 0;
     virtual void setCurrentPageLabel(PageLabel label) = 0;
     // The busy indicator of an area (shown for at least a second once started).

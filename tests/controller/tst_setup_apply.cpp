@@ -288,6 +288,32 @@ private Q_SLOTS:
         QVERIFY(m_bridge.notices.isEmpty());
     }
 
+    void startAtInitAndStopDriveListenerAndLoop() {
+        startCore();
+        useProfile();
+        test::await(m_controller->updateStatus(true, true), 30000);
+        QVERIFY(!globalState().needInitStatus);
+        // The loop begins once the configuration is sent: run time and traffic tick.
+        QVERIFY(test::waitUntil([&] { return methods().count(QStringLiteral("getTraffic")) >= 2; }, 10000));
+        QVERIFY(methods().indexOf(QStringLiteral("setupConfig")) >= 0);
+        QVERIFY(methods().indexOf(QStringLiteral("startListener")) >= 0);
+        QVERIFY(m_state.runTime.has_value());
+        QVERIFY(!m_state.traffics.isEmpty());
+        const int checks = m_state.checkIpNum;
+
+        test::await(m_controller->updateStatus(false));
+        QVERIFY(methods().contains(QStringLiteral("stopListener")));
+        QVERIFY(!m_state.runTime.has_value());
+        QVERIFY(m_state.traffics.isEmpty());
+        QCOMPARE(m_state.totalTraffic, Traffic{});
+        QCOMPARE(m_state.checkIpNum, checks + 1);
+        // Stopped: no further pass asks for traffic.
+        const qsizetype asked = methods().count(QStringLiteral("getTraffic"));
+        QTest::qWait(1500);
+        QCOMPARE(methods().count(QStringLiteral("getTraffic")), asked);
+        globalState().needInitStatus = true;
+    }
+
     void restartWhileStoppedAppliesWithForce() {
         startCore();
         useProfile();

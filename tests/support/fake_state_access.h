@@ -76,6 +76,7 @@ public:
     int version() const override { return 0; }
     void setRunTime(std::optional<qint64> value) override { runTime = value; }
     void addTraffic(const Traffic& value) override { traffics.append(value); }
+    void clearTraffics() override { traffics.clear(); }
     void setTotalTraffic(const Traffic& value) override { totalTraffic = value; }
     void setCurrentPageLabel(PageLabel label) override { pageLabel = label; }
     void startLoading(LoadingTag tag) override { loadings.append({tag, true}); }
