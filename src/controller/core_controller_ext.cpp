@@ -49,9 +49,8 @@ int AppController::version() const {
 }
 
 QCoro::Task<void> AppController::startWithInit() {
-    globalState().needInitStatus = false;
-    auto applying = applyProfile(true, [this] { m_core.startListener(); });
-    co_await applying;
+    auto starting = updateStatus(true, true);
+    co_await starting;
 }
 
 QCoro::Task<void> AppController::applyProfileForced() {
