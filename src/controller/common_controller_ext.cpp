@@ -1,5 +1,6 @@
 #include "common/common_print.h"
 #include "common/error_wording.h"
+#include "common/exception_text.h"
 #include "common/url_redaction.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -20,16 +21,6 @@ Mode nextMode(Mode mode) {
         break;
     }
     return Mode::rule;
-}
-
-QString errorText(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 qint64 wholeMilliseconds(const DateTime& instant) {

@@ -1,4 +1,5 @@
 #include "common/common_print.h"
+#include "common/exception_text.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
 
@@ -9,16 +10,6 @@ namespace nelmo {
 namespace {
 
 constexpr std::chrono::milliseconds passGap{1000};
-
-QString failureText(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 } // namespace
 
@@ -72,7 +63,7 @@ QCoro::Task<void> GlobalState::executorUpdateTask() {
             co_await running;
         } catch (...) {
             // One failing task neither ends the loop nor keeps the others of the pass from running.
-            commonPrint().log(QStringLiteral("update task failed: ") + failureText(std::current_exception()),
+            commonPrint().log(QStringLiteral("update task failed: ") + errorText(std::current_exception()),
                               LogLevel::warning);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/exception_text.h"
+
 // The state of a value that arrives asynchronously: loading (before the first result, or while a new
 // one is on its way), data, or error. Loading and error keep the last data, so a reader shows what it
 // had while the value is renewed.
@@ -34,8 +36,5 @@ struct AsyncValue {
 
     bool operator==(const AsyncValue&) const = default;
 };
-
-// The error's own text ("" when there is none).
-QString errorText(const std::exception_ptr& error);
 
 } // namespace nelmo

@@ -1,6 +1,4 @@
-#include "providers/async_value.h"
-
-#include <stdexcept>
+#include "common/exception_text.h"
 
 namespace nelmo {
 
