@@ -4,6 +4,7 @@
 #include "core/event/core_event_manager.h"
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
+#include "event_loop_spin.h"
 #include "models/log.h"
 #include "qt_benchmark_main.h"
 
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace nelmo;
+using namespace nelmo::bench;
 using namespace std::chrono_literals;
 
 namespace {
@@ -34,28 +36,6 @@ struct CountingListener : CoreEventListener {
     void onLoaded(const QString&) override {}
     void onCrash(const QString&) override {}
 };
-
-template <class Predicate>
-bool spinUntil(Predicate predicate, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-template <class T>
-std::optional<T> run(QCoro::Task<T> task, int limitMs) {
-    std::optional<T> result;
-    auto runner = [&]() -> QCoro::Task<void> { result = co_await task; };
-    auto running = runner();
-    spinUntil([&] { return result.has_value(); }, limitMs);
-    return result;
-}
 
 void BM_LogEventsAt10kPerSecond(benchmark::State& state) {
     const int count = int(state.range(0));

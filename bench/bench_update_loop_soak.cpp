@@ -8,6 +8,7 @@
 #include "core/event/core_event_manager.h"
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
+#include "event_loop_spin.h"
 #include "providers/runtime_state.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include <map>
 
 using namespace nelmo;
+using namespace nelmo::bench;
 using namespace std::chrono_literals;
 
 namespace {
@@ -90,30 +92,6 @@ long residentKb() {
         }
     }
     return 0;
-}
-
-template <class Predicate>
-bool spinUntil(Predicate predicate, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // Spun by hand rather than by exec(), so the fired timers' deferred deletions are run here.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
-}
-
-template <class T>
-std::optional<T> run(QCoro::Task<T> task, int limitMs) {
-    std::optional<T> result;
-    auto runner = [&]() -> QCoro::Task<void> { result = co_await task; };
-    auto running = runner();
-    spinUntil([&] { return result.has_value(); }, limitMs);
-    return result;
 }
 
 void finish(QCoro::Task<void> task, int limitMs) {
