@@ -49,8 +49,7 @@ void BM_LogEventsAt10kPerSecond(benchmark::State& state) {
     options.socketPath = makeUnixSocketPath();
     options.events = &events;
     CoreService service(options);
-    if (run(service.preload(), 20'000).value_or(QStringLiteral("no answer")) != QString()) {
-        state.SkipWithError("the stand-in core did not start");
+    if (!preloadCore(service, state)) {
         return;
     }
     QLocalSocket controller;

@@ -2,10 +2,13 @@
 
 // Drives the event loop by hand inside a benchmark, bounded in time.
 
+#include "core/service/core_service.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <benchmark/benchmark.h>
 #include <optional>
 
 namespace nelmo::bench {
@@ -33,6 +36,15 @@ std::optional<T> run(QCoro::Task<T> task, int limitMs) {
     auto running = runner();
     spinUntil([&] { return result.has_value(); }, limitMs);
     return result;
+}
+
+// Starts the stand-in core for a benchmark; marks the benchmark skipped when it does not come up.
+inline bool preloadCore(CoreService& service, benchmark::State& state) {
+    if (run(service.preload(), 20'000).value_or(QStringLiteral("no answer")) != QString()) {
+        state.SkipWithError("the stand-in core did not start");
+        return false;
+    }
+    return true;
 }
 
 } // namespace nelmo::bench
