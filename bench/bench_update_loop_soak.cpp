@@ -1,7 +1,11 @@
 // Soak of the update loop against the stand-in core: 600 passes (ten minutes of loop time on a clock
 // running 60 times faster) of the run time and the traffic tasks through the real link, with the core's
-// traffic listener on. Reports the resident memory at the start and the end (the drift), how many passes
-// ran and the most passes ever in flight at once (the loop must never run two).
+// traffic listener on. Reports the resident and the heap memory at the start and the end (the drift), how
+// many passes ran and the most passes ever in flight at once (the loop must never run two).
+//
+// The link keeps each request's entry until its time-out (180 s) has passed, on the wall clock. At real
+// speed that holds about 360 entries at any time; the accelerated run shortens the time-out by the same
+// factor so that it holds as many, and measures only after the first entries have expired.
 #include "common/timer_source.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <map>
 
 using namespace nelmo;
@@ -26,6 +31,8 @@ namespace {
 
 constexpr int kFactor = 60;
 constexpr int kPasses = 600;
+// Passes until the link's table and the bounded lists have reached their steady size: 10 s of wall time.
+constexpr int kWarmUpPasses = 10 * kFactor;
 
 // Time that runs kFactor times faster than the wall clock: the loop's one-second rest lasts 1/kFactor s.
 class AcceleratedTime final : public TimerSource {
@@ -109,6 +116,7 @@ void BM_UpdateLoopSoak(benchmark::State& state) {
     CoreServiceOptions options;
     options.socketPath = makeUnixSocketPath();
     options.events = &events;
+    options.timings.requestTimeout = CoreServiceTimings().requestTimeout / kFactor;
     CoreService service(options);
     if (!preloadCore(service, state)) {
         return;
@@ -139,13 +147,18 @@ void BM_UpdateLoopSoak(benchmark::State& state) {
 
     long startKb = 0;
     long endKb = 0;
+    size_t startHeap = 0;
+    size_t endHeap = 0;
     for (auto _ : state) {
         finish(loop.handleStart(core, {runTime, traffic}), 5000);
-        // Warm-up: the first passes fill the bounded traffic list and the allocator's pools.
-        spinUntil([&] { return passes >= 60; }, 60'000);
+        // Warm-up: the first passes fill the bounded traffic list, the link's table and the allocator's
+        // pools.
+        spinUntil([&] { return passes >= kWarmUpPasses; }, 60'000);
         startKb = residentKb();
-        spinUntil([&] { return passes >= kPasses; }, 600'000);
+        startHeap = mallinfo2().uordblks;
+        spinUntil([&] { return passes >= kWarmUpPasses + kPasses; }, 600'000);
         endKb = residentKb();
+        endHeap = mallinfo2().uordblks;
         finish(loop.handleStop(core), 5000);
     }
     state.counters["passes"] = passes;
@@ -153,6 +166,7 @@ void BM_UpdateLoopSoak(benchmark::State& state) {
     state.counters["rss_start_kb"] = double(startKb);
     state.counters["rss_end_kb"] = double(endKb);
     state.counters["rss_drift_kb"] = double(endKb - startKb);
+    state.counters["heap_drift_kb"] = (double(endHeap) - double(startHeap)) / 1024;
     run(service.destroy(), 5000);
 }
 BENCHMARK(BM_UpdateLoopSoak)->Iterations(1)->Unit(benchmark::kSecond);
