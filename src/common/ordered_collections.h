@@ -36,6 +36,17 @@ public:
         m_entries.append({key, value});
     }
 
+    // The value of the key, to change in place (it keeps its position); a new key goes last with a
+    // default value.
+    V& operator[](const K& key) {
+        auto found = m_index.constFind(key);
+        if (found == m_index.cend()) {
+            found = m_index.insert(key, m_entries.size());
+            m_entries.append({key, V{}});
+        }
+        return m_entries[*found].second;
+    }
+
     bool remove(const K& key) {
         const auto found = m_index.constFind(key);
         if (found == m_index.cend()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// One notifier per (test URL, proxy name) over the delay map, so that a new delay wakes only the cards
-// that show it. Watching the whole map from every card would make each of thousands of delay events
-// recompute thousands of cards.
+// One notifier per (test URL, proxy name) of the delay map, made when first asked for, so that a new
+// delay wakes only the cards that show it. Watching the whole map from every card would make each of
+// thousands of delay events recompute thousands of cards. The owner of the map passes its changes on.
 
 #include "models/app_state.h"
 #include "providers/notifier.h"
@@ -19,16 +19,17 @@ public:
     // The delay recorded for the proxy under the URL; absent while there is none.
     Notifier<std::optional<int>>& entry(const QString& testUrl, const QString& proxyName);
 
+    // One delay of the map changed.
+    void update(const QString& testUrl, const QString& proxyName, const std::optional<int>& delay);
+    // The map was replaced as a whole: every entry made so far reads its delay again (its watchers hear
+    // of it only when the delay differs).
+    void updateAll(const DelayMap& delays);
+
 private:
     using Key = std::pair<QString, QString>;
 
-    // Passes the changes between the map last seen and `next` to the entries made so far.
-    void sync(const DelayMap& next);
-
     Provider<DelayMap>& m_source;
-    DelayMap m_seen;
     std::map<Key, std::unique_ptr<Notifier<std::optional<int>>>> m_entries;
-    Subscription m_subscription;
 };
 
 } // namespace nelmo

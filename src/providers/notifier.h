@@ -58,6 +58,15 @@ public:
     }
 
 protected:
+    // Changes the value in place, for a caller that has already found that it changes: a large value
+    // whose change is known needs no copy to compare with. Watchers hear of it as of any change.
+    template <class F>
+    void changeInPlace(F&& change) {
+        refresh();
+        change(*m_value);
+        changed();
+    }
+
     void dispose() override { m_value.reset(); }
 
 private:

@@ -154,18 +154,17 @@ ProxiesViewState::ProxiesViewState(RuntimeState& runtime, ConfigState& config,
           }))
     , getDelayProvider(derivedFamily<DelayQuery, std::optional<int>>(
           QStringLiteral("getDelayProvider"),
-          [this](Ref& ref, const DelayQuery& query) {
+          [this, &runtime](Ref& ref, const DelayQuery& query) {
               const QString realUrl = ref.watch(realTestUrlProvider(query.testUrl));
               const SelectedProxyState resolved = ref.watch(realSelectedProxyStateProvider(query.proxyName));
-              return ref.watch(m_delays.entry(delayTestUrl(resolved, realUrl), resolved.proxyName));
+              return ref.watch(
+                  runtime.delayDataSourceProvider.entry(delayTestUrl(resolved, realUrl), resolved.proxyName));
           }))
-    , profilesStateProvider(QStringLiteral("profilesStateProvider"),
-                            [&runtime, &config, &profiles](Ref& ref) {
-                                return ProfilesState{
-                                    .profiles = ref.watch(profiles),
-                                    .currentProfileId = ref.watch(config.currentProfileIdProvider),
-                                    .columns = ref.select(runtime.contentWidthProvider, profilesColumns)};
-                            })
-    , m_delays(runtime.delayDataSourceProvider) {}
+    , profilesStateProvider(
+          QStringLiteral("profilesStateProvider"), [&runtime, &config, &profiles](Ref& ref) {
+              return ProfilesState{.profiles = ref.watch(profiles),
+                                   .currentProfileId = ref.watch(config.currentProfileIdProvider),
+                                   .columns = ref.select(runtime.contentWidthProvider, profilesColumns)};
+          }) {}
 
 } // namespace nelmo

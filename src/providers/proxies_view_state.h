@@ -7,7 +7,6 @@
 #include "models/proxies_state.h"
 #include "models/view_model.h"
 #include "providers/config_state.h"
-#include "providers/delay_entries.h"
 #include "providers/derived/proxies_view.h"
 #include "providers/runtime_state.h"
 
@@ -58,9 +57,6 @@ public:
     Family<Proxy, Derived<QString>> getProxyDescProvider;
     Family<DelayQuery, Derived<std::optional<int>>> getDelayProvider;
     Derived<ProfilesState> profilesStateProvider;
-
-private:
-    DelayEntries m_delays;
 };
 
 } // namespace nelmo

@@ -1,5 +1,7 @@
 #include "providers/runtime_notifiers.h"
 
+#include "providers/derived/proxies_view.h"
+
 #include <algorithm>
 
 namespace nelmo {
@@ -10,19 +12,32 @@ int SortNum::add() {
     return previous;
 }
 
+DelayDataSource::DelayDataSource(QString name)
+    : Notifier(std::move(name), [] { return DelayMap(); })
+    , m_entries(*this)
+    , m_passOn(subscribe([this] { passOnChanges(); })) {}
+
 void DelayDataSource::setDelay(const Delay& delay) {
-    const DelayMap& current = value();
-    const auto* inner = current.find(delay.url);
-    const auto* entry = inner ? inner->find(delay.name) : nullptr;
-    const std::optional<int> stored = entry ? *entry : std::nullopt;
-    if (stored == delay.value) {
+    if (delayOf(value(), delay.url, delay.name) == delay.value) {
         return;
     }
-    DelayMap next = current;
-    auto nextInner = inner ? *inner : OrderedMap<QString, std::optional<int>>();
-    nextInner.insert(delay.name, delay.value);
-    next.insert(delay.url, nextInner);
-    set(std::move(next));
+    m_delaysSet.append({delay.url, delay.name});
+    changeInPlace([&delay](DelayMap& delays) { delays[delay.url].insert(delay.name, delay.value); });
+}
+
+void DelayDataSource::passOnChanges() {
+    // Every change moves the version by one. When all the changes since the entries were brought up
+    // came from setDelay, only their own entries can differ; otherwise the map was replaced.
+    const DelayMap& delays = value();
+    if (m_entriesAt + std::uint64_t(m_delaysSet.size()) == version()) {
+        for (const auto& [url, name] : std::as_const(m_delaysSet)) {
+            m_entries.update(url, name, delayOf(delays, url, name));
+        }
+    } else {
+        m_entries.updateAll(delays);
+    }
+    m_delaysSet.clear();
+    m_entriesAt = version();
 }
 
 void Providers::setProvider(const std::optional<ExternalProvider>& provider) {

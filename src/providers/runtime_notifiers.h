@@ -5,6 +5,7 @@
 #include "models/app_state.h"
 #include "models/core/delay.h"
 #include "providers/bounded_list_notifier.h"
+#include "providers/delay_entries.h"
 #include "providers/notifier.h"
 
 #include <memory>
@@ -21,14 +22,30 @@ public:
     int add();
 };
 
-// Test URL -> proxy name -> the last delay reported.
+// Test URL -> proxy name -> the last delay reported; each delay can also be watched alone.
 class DelayDataSource : public Notifier<DelayMap, IdentityChange> {
 public:
-    explicit DelayDataSource(QString name)
-        : Notifier(std::move(name), [] { return DelayMap(); }) {}
+    explicit DelayDataSource(QString name);
 
-    // Stores the delay; a value equal to the one stored (absent equals absent) changes nothing.
+    // Stores the delay; a value equal to the one stored (absent equals absent) changes nothing. The map
+    // is changed in place and only the delay's own entry hears of it: a "test all" of thousands of nodes
+    // costs neither a copy of the map nor a walk through it per delay.
     void setDelay(const Delay& delay);
+
+    // The delay recorded for the proxy under the URL, watched alone; absent while there is none.
+    Notifier<std::optional<int>>& entry(const QString& testUrl, const QString& proxyName) {
+        return m_entries.entry(testUrl, proxyName);
+    }
+
+private:
+    // Brings the entries up to the map once its change is announced.
+    void passOnChanges();
+
+    DelayEntries m_entries;
+    // The version of the map that the entries show, and the delays set since.
+    std::uint64_t m_entriesAt = 0;
+    QList<std::pair<QString, QString>> m_delaysSet;
+    Subscription m_passOn;
 };
 
 // The external providers the core reports.

@@ -289,6 +289,43 @@ private Q_SLOTS:
         QCOMPARE(autoCard.value(), std::nullopt);
     }
 
+    // Changes made by a listener are announced together once it returns; the cards still end up
+    // with the delays of the map, also when the map was replaced in between.
+    void delaysSetTogetherReachTheirCards_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<std::optional<int>>("hk");
+        QTest::addColumn<std::optional<int>>("jp");
+        QTest::newRow("delays only") << false << std::optional<int>(50) << std::optional<int>(300);
+        QTest::newRow("map replaced after a delay") << true << std::optional<int>() << std::optional<int>();
+    }
+    void delaysSetTogetherReachTheirCards() {
+        QFETCH(bool, replaced);
+        QFETCH(std::optional<int>, hk);
+        QFETCH(std::optional<int>, jp);
+        DerivedWorld world;
+        world.runtime.groupsProvider.set(reported());
+        const QString url = world.proxies.realTestUrlProvider(std::nullopt).value();
+        auto& hkCard = world.proxies.getDelayProvider(DelayQuery{QStringLiteral("HK1"), std::nullopt});
+        auto& jpCard = world.proxies.getDelayProvider(DelayQuery{QStringLiteral("JP1"), std::nullopt});
+        auto& delays = world.runtime.delayDataSourceProvider;
+        delays.setDelay(Delay{"JP1", url, 300});
+        QCOMPARE(jpCard.value(), std::optional<int>(300));
+        Count hkCount(hkCard);
+        Count jpCount(jpCard);
+        Notifier<int> trigger(QStringLiteral("trigger"), [] { return 0; });
+        const Subscription acting = trigger.listen([&](int) {
+            delays.setDelay(Delay{"HK1", url, 50});
+            if (replaced) {
+                delays.set(DelayMap());
+            }
+        });
+        trigger.set(1);
+        QCOMPARE(hkCard.value(), hk);
+        QCOMPARE(jpCard.value(), jp);
+        QCOMPARE(hkCount.calls, hk ? 1 : 0);
+        QCOMPARE(jpCount.calls, jp ? 0 : 1);
+    }
+
     void profileColumnsFollowTheCount() {
         DerivedWorld world;
         world.runtime.viewSizeProvider.set(Size{600, 800});

@@ -158,8 +158,11 @@ private Q_SLOTS:
                                   delays.setDelay(Delay{QStringLiteral("B"), url, std::nullopt});
                               }),
                  0);
+        // The map changes in place; a copy a watcher kept still holds what it saw.
+        const DelayMap seen = delays.value();
         QCOMPARE(countChanges(delays, [&] { delays.setDelay(Delay{QStringLiteral("A"), url, -1}); }), 1);
         QCOMPARE(delays.value().find(url)->value(QStringLiteral("A")), std::optional<int>(-1));
+        QCOMPARE(seen.find(url)->value(QStringLiteral("A")), std::optional<int>(120));
     }
 
     void identityAndValueChangeTests() {
