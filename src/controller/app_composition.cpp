@@ -1,0 +1,86 @@
+#include "controller/app_composition.h"
+
+#include "common/app_path.h"
+#include "common/nelmo_http_overrides.h"
+#include "common/request.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "providers/derived.h"
+
+namespace nelmo {
+
+namespace {
+
+Overrides storeOverrides(const AppState& firstState, const Config& config) {
+    Overrides overrides = buildAppStateOverrides(firstState);
+    overrides.append(buildConfigOverrides(config));
+    return overrides;
+}
+
+// The controller's operations need its state access: before it is attached nothing has been set up or
+// initialised, so there is nothing to keep in step yet.
+std::function<void()> whenAttached(AppController& controller, void (AppController::*operation)()) {
+    return [&controller, operation] {
+        if (controller.isAttached()) {
+            (controller.*operation)();
+        }
+    };
+}
+
+} // namespace
+
+StoreServices applicationStoreServices() {
+    return StoreServices{.checkIp =
+                             [](std::shared_ptr<CancelToken> cancel) {
+                                 return Request::instance().checkIp(std::move(cancel));
+                             },
+                         .database = {},
+                         .showMessage = [](const QString& text) { globalState().showNotifier(text); }};
+}
+
+AppComposition::AppComposition(const AppState& firstState, const Config& config, StoreServices services,
+                               AppLinks links)
+    : m_links(std::move(links))
+    , m_store(std::move(services), storeOverrides(firstState, config))
+    , m_stateAccess(m_store)
+    , m_profileFiles(AppPath::instance(), Request::instance(),
+                     [&core = m_links.core](const QString& path) { return core.validateConfig(path); })
+    , m_profilesHost(m_store, m_profileFiles, m_links.core, m_links.controller)
+    , m_profiles(m_profilesHost, AppPath::instance())
+    , m_autosave(m_store.configProvider, m_links.saveConfig)
+    , m_coreManager(
+          m_store, m_links.core,
+          CoreManagerWatched{m_store.currentSetupStateProvider, m_store.updateParamsProvider,
+                             m_store.appSettingProvider},
+          CoreManagerActions{
+              .fullSetup = whenAttached(m_links.controller, &AppController::fullSetup),
+              .updateConfigDebounce = whenAttached(m_links.controller, &AppController::updateConfigDebounce),
+              .updateGroupsDebounce = whenAttached(m_links.controller, &AppController::updateGroupsDebounce),
+              .isForeground = m_links.isForeground,
+              .showNotifier = [](const QString& text) { globalState().showNotifier(text); }},
+          m_links.events) {
+    Store::install(&m_store);
+    m_isStartWatch = m_store.isStartProvider.listen([this](bool) { updateHttpRoute(); }, true);
+    m_mixedPortWatch = listenSelect(
+        m_store.patchClashConfigProvider, [](const ClashConfig& patch) { return patch.mixedPort; },
+        [this](int) { updateHttpRoute(); });
+}
+
+AppComposition::~AppComposition() {
+    if (Store::installed() == &m_store) {
+        Store::install(nullptr);
+    }
+}
+
+QCoro::Task<void> AppComposition::attach(QObject* context) {
+    auto attaching = m_links.controller.attach(context, m_stateAccess);
+    co_await attaching;
+}
+
+void AppComposition::updateHttpRoute() {
+    NelmoHttpOverrides::update(m_store.isStartProvider.value(),
+                               m_store.patchClashConfigProvider.value().mixedPort);
+}
+
+} // namespace nelmo

@@ -1,0 +1,74 @@
+#pragma once
+
+// The control layer put together as start-up does it, without any screen: the state container seeded
+// from the first application state and the loaded configuration, the controller's access to it, the
+// profile operations, the core manager turning core events into state and keeping the core in step,
+// the configuration's autosave, and the HTTP route following the proxy's running state and mixed port.
+// The window, tray and other desktop managers wrap this in the full application.
+
+#include "common/profile_files.h"
+#include "controller/profile_operations.h"
+#include "controller/store_profiles_host.h"
+#include "controller/store_state_access.h"
+#include "manager/core_manager.h"
+#include "providers/config_autosave.h"
+#include "providers/store.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <functional>
+
+namespace nelmo {
+
+class AppController;
+class CoreController;
+class CoreEventManager;
+
+// What the composition wires but does not own; each lives for the whole run.
+struct AppLinks {
+    CoreController& core;
+    CoreEventManager& events;
+    AppController& controller;
+    // Whether the application is in the foreground (the desktop's lifecycle).
+    std::function<bool()> isForeground;
+    // Saves the configuration (the preferences store).
+    ConfigAutosave::Save saveConfig;
+};
+
+// The store's services of the running application: the public-IP check over the HTTP client, the
+// process's database, failed writes shown as status messages.
+StoreServices applicationStoreServices();
+
+class AppComposition {
+public:
+    // Builds the store with the overrides of `firstState`, then those of `config`, and installs it as
+    // the process's store until the composition goes.
+    AppComposition(const AppState& firstState, const Config& config, StoreServices services, AppLinks links);
+    ~AppComposition();
+    AppComposition(const AppComposition&) = delete;
+    AppComposition& operator=(const AppComposition&) = delete;
+
+    // Attaches the controller with the store's access; the controller's start sequence runs in it.
+    QCoro::Task<void> attach(QObject* context);
+
+    Store& store() { return m_store; }
+    StateAccess& stateAccess() { return m_stateAccess; }
+    ProfileOperations& profiles() { return m_profiles; }
+
+private:
+    // Hands the running state and the mixed port to the HTTP route.
+    void updateHttpRoute();
+
+    AppLinks m_links;
+    Store m_store;
+    StoreStateAccess m_stateAccess;
+    ProfileFiles m_profileFiles;
+    StoreProfilesHost m_profilesHost;
+    ProfileOperations m_profiles;
+    ConfigAutosave m_autosave;
+    CoreManager m_coreManager;
+    Subscription m_isStartWatch;
+    Subscription m_mixedPortWatch;
+};
+
+} // namespace nelmo

@@ -1,0 +1,245 @@
+// The control layer end to end, headless: the stand-in core started by the test in a temporary home, the
+// composition that start-up builds, a subscription downloaded from a local server through the profile
+// operations, applied, started and stopped. What the core received is read from its record file.
+
+#include "common/app_path.h"
+#include "common/nelmo_http_overrides.h"
+#include "common/request.h"
+#include "controller/app_composition.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "core/event/core_event_manager.h"
+#include "core/service/core_service.h"
+#include "core/service/unix_socket_path.h"
+#include "database/database.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale_id.h"
+#include "support/fake_interface_bridge.h"
+#include "support/file_contents.h"
+#include "support/free_port.h"
+#include "support/http_stub.h"
+#include "support/temp_home.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHttpServerResponse>
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+using test::readFile;
+using test::waitUntil;
+
+QString text(const json::value& value) {
+    return value.is_string() ? toQString(value.get_string()) : QString();
+}
+
+bool hasGroup(const QList<Group>& groups, const QString& name) {
+    return std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.name == name; });
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    // First: the home, the database and the paths of the process all lie in it.
+    test::TempHome m_home;
+    std::unique_ptr<test::HttpStub> m_server;
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<CoreEventManager> m_events;
+    std::unique_ptr<CoreService> m_service;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<AppController> m_controller;
+    std::unique_ptr<AppComposition> m_app;
+    test::FakeInterfaceBridge m_bridge;
+    QObject m_view;
+    quint16 m_mixedPort = 0;
+    int m_subscriptionDownloads = 0;
+    std::vector<std::shared_ptr<void>> m_retired;
+
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+
+    // The methods the core received, in order.
+    QStringList methods() const {
+        QStringList out;
+        if (!QFileInfo::exists(recordPath())) {
+            return out;
+        }
+        for (const QByteArray& line : readFile(recordPath()).split('\n')) {
+            if (line.trimmed().isEmpty()) {
+                continue;
+            }
+            const json::value value = parseJson(line);
+            if (value.is_object() && value.as_object().contains("method")) {
+                out << text(value.as_object().at("method"));
+            }
+        }
+        return out;
+    }
+    Store& store() { return m_app->store(); }
+
+    // What start-up does before the first frame and in the start sequence: the store from the first
+    // state and the configuration, the controller attached, the core connected and initialised, the
+    // current profile applied without starting, then the application counts as initialised.
+    void startApplication() {
+        qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
+        CoreServiceOptions options;
+        options.socketPath = makeUnixSocketPath();
+        options.events = m_events.get();
+        m_service = std::make_unique<CoreService>(options);
+        m_core = std::make_unique<CoreController>(*m_service);
+        m_controller = std::make_unique<AppController>(*m_core);
+
+        Config config;
+        config.patchClashConfig.mixedPort = m_mixedPort;
+        StoreServices services{// Nothing in this test may reach the public IP services.
+                               .checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
+                                   co_return Result<IpInfo>{};
+                               },
+                               .database = [this]() -> Database& { return *m_database; }};
+        m_app = std::make_unique<AppComposition>(
+            AppState(), config, std::move(services),
+            AppLinks{*m_core, *m_events, *m_controller, [] { return true; }, [](const Config&) {}});
+        test::await(m_app->attach(&m_view));
+        test::await(m_controller->connectCore(), 20000);
+        test::await(m_controller->initCore());
+        test::await(m_controller->applyProfile(true));
+        store().initProvider.set(true);
+        QCOMPARE(store().coreStatusProvider.value(), CoreStatus::connected);
+    }
+
+    // The add-a-subscription path: downloaded and checked by the core, stored, and as the first profile
+    // made current, which sets it up through the core manager.
+    Profile addSubscription() {
+        const Profile subscription = Profile::normal(m_server->url(QStringLiteral("/sub")).toString());
+        test::await(m_app->profiles().updateProfile(subscription, true));
+        const QList<Profile> stored = store().profilesProvider.value();
+        if (stored.size() != 1) {
+            return {};
+        }
+        m_app->profiles().putProfile(stored.first());
+        return stored.first();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
+                 .isExecutable()) {
+            QSKIP("the stand-in core is not built");
+        }
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+    }
+    void init() {
+        // Each case starts from an empty home: no stored profile, file or configuration.
+        QFile::remove(recordPath());
+        QFile::remove(AppPath::instance().databasePath());
+        QFile::remove(AppPath::instance().configFilePath());
+        QDir(AppPath::instance().profilesPath()).removeRecursively();
+        globalState().lastSetupState.reset();
+        globalState().interfaceBridge = &m_bridge;
+        m_bridge.notices.clear();
+        m_subscriptionDownloads = 0;
+        m_mixedPort = test::freePort();
+        m_server = std::make_unique<test::HttpStub>();
+        m_server->route(QStringLiteral("/sub"), [this] {
+            ++m_subscriptionDownloads;
+            QHttpServerResponse response(readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
+            response.addHeader("Content-Disposition", "attachment; filename=office.yaml");
+            return response;
+        });
+        m_server->route(QStringLiteral("/page"), [] { return QHttpServerResponse(QByteArray(4096, 'x')); });
+        m_database = std::make_unique<Database>(AppPath::instance().databasePath());
+        m_events = std::make_unique<CoreEventManager>();
+    }
+    void cleanup() {
+        globalState().interfaceBridge = nullptr;
+        if (m_service) {
+            test::await(m_service->destroy());
+        }
+        // In the application these objects live for the whole run; work still under way (a group
+        // refresh waiting for its worker) may resume later, so they are kept until the test case ends.
+        m_retired.emplace_back(std::move(m_app));
+        m_retired.emplace_back(std::move(m_controller));
+        m_retired.emplace_back(std::move(m_core));
+        m_retired.emplace_back(std::move(m_service));
+        m_retired.emplace_back(std::move(m_events));
+        m_retired.emplace_back(std::move(m_database));
+        m_retired.emplace_back(std::move(m_server));
+    }
+
+    void downloadApplyStartTrafficAndStop() {
+        startApplication();
+
+        // Downloaded, stored, current, set up: the groups of the downloaded profile are shown.
+        const Profile profile = addSubscription();
+        QCOMPARE(m_subscriptionDownloads, 1);
+        QCOMPARE(profile.label, QStringLiteral("office.yaml"));
+        QVERIFY(!store().isUpdatingProvider(QStringLiteral("profile_%1").arg(profile.id)).value());
+        QCOMPARE(store().currentProfileIdProvider.value(), std::optional<qint64>(profile.id));
+        QVERIFY(waitUntil([&] { return hasGroup(store().groupsProvider.value(), QStringLiteral("Proxy")); },
+                          10000));
+        QCOMPARE(globalState().lastSetupState->profileId, std::optional<qint64>(profile.id));
+        QVERIFY(m_bridge.notices.isEmpty());
+
+        // Started: the listener and the update loop; run time and traffic tick, downloads take the
+        // mixed port.
+        test::await(m_controller->updateStatus(true));
+        QVERIFY(methods().contains(QStringLiteral("startListener")));
+        QVERIFY(waitUntil([&] { return store().isStartProvider.value(); }));
+        QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
+                 QStringLiteral("PROXY localhost:%1").arg(m_mixedPort));
+        const qint64 firstRunTime = *store().runTimeProvider.value();
+        QVERIFY(waitUntil([&] { return store().runTimeProvider.value().value_or(0) > firstRunTime; }, 5000));
+
+        QUrl page = m_server->url(QStringLiteral("/page"));
+        page.setHost(QStringLiteral("localhost"));
+        const HttpResponse response = test::await(Request::instance().getTextResponseForUrl(page.toString()));
+        QCOMPARE(response.body.size(), 4096);
+
+        // The proxied request reaches the requests state through the core's event, and its bytes the
+        // traffic figures at the next passes.
+        QVERIFY(waitUntil([&] { return !store().requestsProvider.value().isEmpty(); }));
+        QCOMPARE(store().requestsProvider.value()[0].metadata.host, QStringLiteral("localhost"));
+        QVERIFY(
+            waitUntil([&] { return store().totalTrafficProvider.value().down.toDouble() >= 4096; }, 5000));
+        QVERIFY(waitUntil([&] { return store().trafficsProvider.value().size() >= 2; }, 5000));
+
+        // Stopped: the listener is stopped, the run time and the traffic are cleared, and requests go
+        // direct again.
+        test::await(m_controller->updateStatus(false));
+        QVERIFY(methods().contains(QStringLiteral("stopListener")));
+        QVERIFY(!store().isStartProvider.value());
+        QVERIFY(store().trafficsProvider.value().isEmpty());
+        QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
+                 QStringLiteral("DIRECT"));
+        QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    // Deleting the only profile removes its file, asks the core to delete its providers and stops the
+    // proxy.
+    void deletingTheLastProfileStopsTheProxy() {
+        startApplication();
+        const Profile profile = addSubscription();
+        QVERIFY(waitUntil([&] { return hasGroup(store().groupsProvider.value(), QStringLiteral("Proxy")); },
+                          10000));
+        test::await(m_controller->updateStatus(true));
+        QVERIFY(waitUntil([&] { return store().isStartProvider.value(); }));
+
+        m_app->profiles().deleteProfile(profile.id);
+
+        QVERIFY(store().profilesProvider.value().isEmpty());
+        QCOMPARE(store().currentProfileIdProvider.value(), std::optional<qint64>());
+        QVERIFY(waitUntil([&] { return methods().contains(QStringLiteral("stopListener")); }));
+        QVERIFY(waitUntil([&] { return methods().contains(QStringLiteral("deleteFile")); }));
+        QVERIFY(!QFileInfo::exists(AppPath::instance().getProfilePath(QString::number(profile.id))));
+        QVERIFY(waitUntil([&] { return !store().isStartProvider.value(); }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_end_to_end.moc"
