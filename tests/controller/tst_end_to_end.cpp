@@ -19,6 +19,7 @@
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
+#include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -33,10 +34,6 @@ namespace {
 
 using test::readFile;
 using test::waitUntil;
-
-QString text(const json::value& value) {
-    return value.is_string() ? toQString(value.get_string()) : QString();
-}
 
 bool hasGroup(const QList<Group>& groups, const QString& name) {
     return std::any_of(groups.begin(), groups.end(), [&](const Group& g) { return g.name == name; });
@@ -64,23 +61,7 @@ class TestEndToEnd : public QObject {
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
-    // The methods the core received, in order.
-    QStringList methods() const {
-        QStringList out;
-        if (!QFileInfo::exists(recordPath())) {
-            return out;
-        }
-        for (const QByteArray& line : readFile(recordPath()).split('\n')) {
-            if (line.trimmed().isEmpty()) {
-                continue;
-            }
-            const json::value value = parseJson(line);
-            if (value.is_object() && value.as_object().contains("method")) {
-                out << text(value.as_object().at("method"));
-            }
-        }
-        return out;
-    }
+    QStringList methods() const { return test::recordedMethods(recordPath()); }
     Store& store() { return m_app->store(); }
 
     // What start-up does before the first frame and in the start sequence: the store from the first

@@ -15,6 +15,7 @@
 #include "support/fake_state_access.h"
 #include "support/file_contents.h"
 #include "support/json_quotes.h"
+#include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 #include "support/yaml_read_back.h"
@@ -54,30 +55,8 @@ class TestSetupApply : public QObject {
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
-    // The requests the core received, in order, as their method names.
-    QList<json::object> requests() const {
-        QList<json::object> out;
-        if (!QFileInfo::exists(recordPath())) {
-            return out;
-        }
-        for (const QByteArray& line : readFile(recordPath()).split('\n')) {
-            if (line.trimmed().isEmpty()) {
-                continue;
-            }
-            const json::value value = parseJson(line);
-            if (value.is_object() && value.as_object().contains("method")) {
-                out << value.as_object();
-            }
-        }
-        return out;
-    }
-    QStringList methods() const {
-        QStringList out;
-        for (const json::object& request : requests()) {
-            out << text(request.at("method"));
-        }
-        return out;
-    }
+    QList<json::object> requests() const { return test::recordedRequests(recordPath()); }
+    QStringList methods() const { return test::recordedMethods(recordPath()); }
     // The methods received after the first `count` requests.
     QStringList methodsSince(qsizetype count) const { return methods().mid(count); }
 

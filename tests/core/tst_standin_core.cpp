@@ -6,6 +6,7 @@
 #include "support/core_peer.h"
 #include "support/free_port.h"
 #include "support/json_quotes.h"
+#include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -31,19 +32,6 @@ void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
-}
-
-QList<json::value> recordedLines(const QString& path) {
-    QFile file(path);
-    QList<json::value> out;
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (!line.isEmpty()) {
-                out.append(parseJson(line));
-            }
-        }
-    }
-    return out;
 }
 
 } // namespace
