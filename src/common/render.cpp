@@ -2,6 +2,7 @@
 
 #include "common/common_print.h"
 #include "common/throttler.h"
+#include "common/timer_source.h"
 
 #include <QEvent>
 #include <QQuickWindow>
@@ -34,6 +35,17 @@ void QuickWindowFrames::scheduleFrame() {
     if (m_window) {
         m_window->update();
     }
+}
+
+void QuickWindowFrames::afterNextFrame(std::function<void()> callback) {
+    if (!m_window) {
+        timerSource().start(std::chrono::milliseconds(0), std::move(callback));
+        return;
+    }
+    // Emitted on the render thread with a threaded render loop: the connection's context (this object,
+    // living on the window's thread) queues the call back here.
+    connect(m_window, &QQuickWindow::frameSwapped, this, std::move(callback), Qt::SingleShotConnection);
+    scheduleFrame();
 }
 
 bool QuickWindowFrames::eventFilter(QObject* watched, QEvent* event) {
@@ -80,6 +92,14 @@ Render* render() {
 
 void installRender(Render* instance) {
     g_render = instance;
+}
+
+void runAfterNextFrame(std::function<void()> callback) {
+    if (g_render) {
+        g_render->afterNextFrame(std::move(callback));
+    } else {
+        timerSource().start(std::chrono::milliseconds(0), std::move(callback));
+    }
 }
 
 } // namespace nelmo

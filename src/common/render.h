@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QQuickWindow;
 
@@ -19,6 +20,8 @@ public:
     virtual void startFrames() = 0;
     // Asks for one frame at once.
     virtual void scheduleFrame() = 0;
+    // Runs `callback` once, on this thread, after the next frame has been drawn; asks for that frame.
+    virtual void afterNextFrame(std::function<void()> callback) = 0;
 };
 
 // Stops a Qt Quick window's frames by holding back its update requests.
@@ -29,6 +32,8 @@ public:
     void stopFrames() override;
     void startFrames() override;
     void scheduleFrame() override;
+    // A window that is gone draws nothing more: the callback then runs once the current work is done.
+    void afterNextFrame(std::function<void()> callback) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +54,8 @@ public:
     void resume();
     // Draws now (a tray action's effect shows while hidden) and pauses again 5 s later.
     void active();
+    // Runs `callback` once after the next drawn frame (while paused: after the first frame once resumed).
+    void afterNextFrame(std::function<void()> callback) { m_dispatcher.afterNextFrame(std::move(callback)); }
 
     bool isPaused() const { return m_paused; }
 
@@ -63,5 +70,9 @@ private:
 // The application's Render, installed by the window once it exists; none before (callers skip then).
 Render* render();
 void installRender(Render* instance);
+
+// Runs `callback` once after the application's next drawn frame; without a window (headless), once the
+// current work is done.
+void runAfterNextFrame(std::function<void()> callback);
 
 } // namespace nelmo

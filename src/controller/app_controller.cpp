@@ -1,6 +1,8 @@
 #include "controller/app_controller.h"
 
+#include "common/app_path.h"
 #include "common/debouncer.h"
+#include "common/request.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 
@@ -11,6 +13,8 @@ namespace nelmo {
 AppController::AppController(CoreController& core)
     : m_core(core)
     , m_lifecycle(core, *this, *this)
+    , m_profileFiles(AppPath::instance(), Request::instance(),
+                     [&core](const QString& path) { return core.validateConfig(path); })
     , m_setups([this](SetupRequest request) { return runApplyProfile(std::move(request)); }) {}
 
 QCoro::Task<void> AppController::attach(QObject* context, StateAccess& ref) {

@@ -5,6 +5,7 @@
 // (setup_controller_ext.cpp, ...). One instance per process, reached through appController().
 
 #include "common/json.h"
+#include "common/profile_files.h"
 #include "controller/core_lifecycle.h"
 #include "controller/setup_queue.h"
 #include "controller/state_access.h"
@@ -80,6 +81,10 @@ public:
     void syncGlobalModeToMainSelector();
     void resetConnectionsAfterRoutingChange();
     void addCheckIp();
+    // A public-IP check only when no address is known and no check is running (back in the foreground).
+    void tryCheckIp();
+    // An unforced applyProfile once the next frame is drawn: the profile-edit screens call it on closing.
+    void autoApplyProfile();
 
     // ProxiesControllerExt: groups and proxy selection (proxies_controller_ext.cpp).
     //
@@ -93,6 +98,31 @@ public:
     QCoro::Task<void> updateCurrentGroupName(QString groupName);
     QCoro::Task<void> updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet);
     QCoro::Task<void> updateProviders();
+    // Records one delay result.
+    void setDelay(const Delay& delay);
+    // Bumps the sort counter, which sorts the groups again; gives the counter's value before the bump.
+    int addSortNum();
+
+    // StateControllerExt: reads of the state container at the moment of the call
+    // (state_controller_ext.cpp).
+    Config config() const;
+    // Whether the proxy runs.
+    bool isStart() const override;
+    std::optional<Profile> currentProfile() const;
+    QList<Group> groups() const;
+    SetupParams setupParams() const;
+    // The patch's global User-Agent when it is not blank (trimmed), else the application's own.
+    QString ua() const;
+    // Whether the narrow layout is active.
+    bool isMobile() const;
+    // The group open in the proxies view of the current profile; none without a profile.
+    std::optional<QString> getCurrentGroupName() const;
+    // The groups the proxies view lists for the current mode.
+    QList<Group> getCurrentGroups() const;
+    // The URL trimmed when it is not blank, else the test URL of the settings.
+    QString getRealTestUrl(const std::optional<QString>& url) const;
+    // The member shown as selected in the group; none when there is no such group.
+    std::optional<QString> getSelectedProxyName(const QString& groupName) const;
 
     // CoreControllerExt: the core's life (core_controller_ext.cpp).
     QCoro::Task<void> connectCore();
@@ -181,15 +211,16 @@ private:
     QCoro::Task<void> pushModeChange();
     // One applyProfile run of the set-up queue.
     QCoro::Task<void> runApplyProfile(SetupRequest request);
+    // The set-up, then the groups and providers from the core.
+    QCoro::Task<void> setupThenRefresh(std::function<void()> preloadInvoke);
+    // The live settings to the core; a non-empty reply is thrown.
+    QCoro::Task<void> sendUpdateConfig();
     void showNotifier(const QString& text) override;
-    // Logs a failure at warning level and shows it as a status message.
-    void reportFailure(const std::exception& error);
 
     // CoreLifecycleHost
     void setCoreStatus(CoreStatus status) override;
     bool realTunEnable() const override;
     void setRealTunEnable(bool enable) override;
-    bool isStart() const override;
     int version() const override;
     QCoro::Task<void> startWithInit() override;
     QCoro::Task<void> applyProfileForced() override;
@@ -201,6 +232,9 @@ private:
     QPointer<QObject> m_context;
     CoreAuthorizer* m_authorizer = nullptr;
     CoreLifecycle m_lifecycle;
+    // A profile's file, downloaded again by a set-up that finds it missing; checked by this controller's
+    // core.
+    ProfileFiles m_profileFiles;
     SetupQueue m_setups;
     StateAccess* m_ref = nullptr;
     bool m_isAttached = false;

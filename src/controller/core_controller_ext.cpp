@@ -40,10 +40,6 @@ void AppController::setRealTunEnable(bool enable) {
     ref().setRealTunEnable(enable);
 }
 
-bool AppController::isStart() const {
-    return ref().isStart();
-}
-
 int AppController::version() const {
     return ref().version();
 }

@@ -101,4 +101,12 @@ QCoro::Task<void> AppController::updateProviders() {
     ref().setProviders(providers);
 }
 
+void AppController::setDelay(const Delay& delay) {
+    ref().setDelay(delay);
+}
+
+int AppController::addSortNum() {
+    return ref().addSortNum();
+}
+
 } // namespace nelmo

@@ -6,6 +6,7 @@
 #include "common/debouncer.h"
 #include "common/file_ext.h"
 #include "common/make_real_profile.h"
+#include "common/render.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -33,6 +34,15 @@ std::optional<qint64> currentProfileId(const StateAccess& state) {
 QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke) {
     commonPrint().log(QStringLiteral("setup ===>"));
     StateAccess& state = ref();
+    if (const std::optional<Profile> profile = state.currentProfile()) {
+        // A profile whose file is gone (removed by hand, or a failed first download) is fetched again;
+        // a failed download fails the set-up.
+        auto downloading = m_profileFiles.checkAndUpdateAndCopy(*profile);
+        if (const std::optional<Profile> downloaded = co_await downloading) {
+            auto storing = state.putProfile(*downloaded);
+            co_await storing;
+        }
+    }
     const std::optional<qint64> profileId = currentProfileId(state);
     ClashConfig patch = state.patchClashConfig();
     auto asking = m_lifecycle.requestAdmin(patch.tun.enable, true);
@@ -75,13 +85,16 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
             co_return;
         }
     }
-    try {
-        auto settingUp = setupConfig(std::move(request.preloadInvoke));
-        co_await settingUp;
-    } catch (const std::exception& error) {
-        reportFailure(error);
-        co_return;
-    }
+    // A failure is logged and shown as a status message; the groups and providers then stay as they are.
+    const std::optional<LoadingTag> tag = request.silence ? std::nullopt : std::optional(LoadingTag::proxies);
+    auto running = loadingRun<void>(
+        [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag, true);
+    co_await running;
+}
+
+QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {
+    auto settingUp = setupConfig(std::move(preloadInvoke));
+    co_await settingUp;
     auto refreshing = updateGroups();
     co_await refreshing;
     auto providers = updateProviders();
@@ -167,22 +180,23 @@ void AppController::updateConfigDebounce() {
 }
 
 QCoro::Task<void> AppController::pushUpdateConfigToCore() {
-    try {
-        StateAccess& state = ref();
-        UpdateParams params = state.updateParams();
-        auto asking = m_lifecycle.requestAdmin(params.tun.enable);
-        const Result<bool> admin = co_await asking;
-        if (!admin.isSuccess()) {
-            co_return;
-        }
-        params.tun.enable = state.realTunEnable();
-        auto sending = m_core.updateConfig(params);
-        const QString failure = co_await sending;
-        if (!failure.isEmpty()) {
-            throw std::runtime_error(failure.toStdString());
-        }
-    } catch (const std::exception& error) {
-        reportFailure(error);
+    auto running = safeRun<void>([this] { return sendUpdateConfig(); });
+    co_await running;
+}
+
+QCoro::Task<void> AppController::sendUpdateConfig() {
+    StateAccess& state = ref();
+    UpdateParams params = state.updateParams();
+    auto asking = m_lifecycle.requestAdmin(params.tun.enable);
+    const Result<bool> admin = co_await asking;
+    if (!admin.isSuccess()) {
+        co_return;
+    }
+    params.tun.enable = state.realTunEnable();
+    auto sending = m_core.updateConfig(params);
+    const QString failure = co_await sending;
+    if (!failure.isEmpty()) {
+        throw std::runtime_error(failure.toStdString());
     }
 }
 
@@ -221,8 +235,8 @@ void AppController::syncGlobalModeToMainSelector() {
         return true;
     };
     if (!apply()) {
-        // The groups may not be loaded yet: one more try once the current work is done.
-        timerSource().start(std::chrono::milliseconds(0), [apply] { apply(); });
+        // The groups may not be loaded yet: one more try after the next drawn frame.
+        runAfterNextFrame([apply] { apply(); });
     }
 }
 
@@ -238,16 +252,21 @@ void AppController::addCheckIp() {
     ref().addCheckIp();
 }
 
+void AppController::tryCheckIp() {
+    const NetworkDetectionState detection = ref().networkDetection();
+    if (!detection.ipInfo && !detection.isLoading) {
+        addCheckIp();
+    }
+}
+
+void AppController::autoApplyProfile() {
+    runAfterNextFrame([this] { applyProfile(); });
+}
+
 void AppController::showNotifier(const QString& text) {
     if (m_context) {
         globalState().showNotifier(text);
     }
-}
-
-void AppController::reportFailure(const std::exception& error) {
-    const QString text = QString::fromUtf8(error.what());
-    commonPrint().log(text, LogLevel::warning);
-    showNotifier(text);
 }
 
 } // namespace nelmo

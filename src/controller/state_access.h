@@ -7,7 +7,9 @@
 #include "models/app_setting_props.h"
 #include "models/app_state.h"
 #include "models/clash_config.h"
+#include "models/config.h"
 #include "models/core/core_params.h"
+#include "models/core/delay.h"
 #include "models/core/external_provider.h"
 #include "models/core/update_params.h"
 #include "models/core_facing_state.h"
@@ -55,6 +57,21 @@ public:
     virtual ProxiesSortType sortType() const = 0;
     virtual DelayMap delayMap() const = 0;
     virtual void setProviders(const QList<ExternalProvider>& providers) = 0;
+    // The groups the proxies view lists for the current mode.
+    virtual QList<Group> currentGroups() const = 0;
+    // The member shown as selected in the group; none when there is no such group.
+    virtual std::optional<QString> selectedProxyName(const QString& groupName) const = 0;
+    // Records one delay result.
+    virtual void setDelay(const Delay& delay) = 0;
+    // Bumps the sort counter, which sorts the groups again; gives the value before the bump.
+    virtual int addSortNum() = 0;
+
+    // Reads for the rest of the application.
+    virtual Config config() const = 0;
+    // Whether the narrow layout is active.
+    virtual bool isMobile() const = 0;
+    // The public-IP check: the known address and whether a check is running.
+    virtual NetworkDetectionState networkDetection() const = 0;
 
     // The core's life.
     virtual void setCoreStatus(CoreStatus status) = 0;

@@ -20,8 +20,10 @@ public:
     void stopFrames() override { stopped = true; }
     void startFrames() override { stopped = false; }
     void scheduleFrame() override { ++scheduled; }
+    void afterNextFrame(std::function<void()> callback) override { waiting.append(std::move(callback)); }
     bool stopped = false;
     int scheduled = 0;
+    QList<std::function<void()>> waiting;
 };
 
 } // namespace
@@ -102,6 +104,54 @@ private Q_SLOTS:
         dispatcher.startFrames();
         dispatcher.scheduleFrame();
         QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 2000);
+    }
+
+    // The callback runs once, after a frame drawn after the call.
+    void quickWindowRunsACallbackAfterTheNextFrame() {
+        QQuickWindow window;
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QuickWindowFrames dispatcher(&window);
+        int frames = 0;
+        connect(&window, &QQuickWindow::frameSwapped, this, [&] { ++frames; });
+        int framesAtCall = -1;
+        int calls = 0;
+        dispatcher.afterNextFrame([&] {
+            framesAtCall = frames;
+            ++calls;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 2000);
+        QVERIFY(framesAtCall >= 1);
+        window.update();
+        QTRY_VERIFY_WITH_TIMEOUT(frames > framesAtCall, 2000);
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 1);
+    }
+
+    void afterNextFrameGoesToTheInstalledRender() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        installRender(&render);
+        int calls = 0;
+        runAfterNextFrame([&] { ++calls; });
+        installRender(nullptr);
+        time.advance(1s);
+        QCOMPARE(calls, 0);
+        QCOMPARE(frames.waiting.size(), 1);
+        frames.waiting.takeFirst()();
+        QCOMPARE(calls, 1);
+    }
+
+    // Headless: no frame ever comes, so the callback runs once the current work is done.
+    void afterNextFrameWithoutWindowRunsAfterTheCurrentWork() {
+        VirtualTime time;
+        int calls = 0;
+        runAfterNextFrame([&] { ++calls; });
+        QCOMPARE(calls, 0);
+        time.advance(0ms);
+        QCOMPARE(calls, 1);
     }
 
 private:

@@ -10,10 +10,12 @@
 #include "core/event/core_event_manager.h"
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
+#include "l10n/app_localizations.h"
 #include "models/log.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/file_contents.h"
+#include "support/http_stub.h"
 #include "support/json_quotes.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
@@ -92,6 +94,7 @@ class TestSetupApply : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
                  .isExecutable()) {
             QSKIP("the stand-in core is not built");
@@ -161,6 +164,43 @@ private Q_SLOTS:
         test::await(m_controller->applyProfile());
         QCOMPARE(methodsSince(before),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
+    }
+
+    // A current profile whose file is gone is downloaded again (and checked by the core) before the
+    // configuration is built from it; the downloaded profile is stored.
+    void missingProfileFileIsDownloadedAgain() {
+        test::HttpStub stub;
+        const QByteArray body = readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"));
+        stub.route("/sub", [body] { return QHttpServerResponse(body); });
+        startCore();
+        useProfile();
+        const QString file = AppPath::instance().getProfilePath(QString::number(kProfileId));
+        QVERIFY(QFile::remove(file));
+        m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        test::await(m_controller->applyProfile(true));
+        QCOMPARE(methodsSince(2), (QStringList{"validateConfig", "getConfig", "setupConfig", "getProxies",
+                                               "getExternalProviders"}));
+        QCOMPARE(readFile(file), body);
+        QCOMPARE(m_state.putProfiles.size(), 1);
+        QVERIFY(m_state.putProfiles.first().lastUpdateDate.has_value());
+        const json::object expected = test::await(m_controller->getProfile(m_state.patch, *m_state.setup));
+        QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
+        QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    // A failed download fails the set-up: shown to the user, nothing sent to the core.
+    void failedDownloadFailsTheSetup() {
+        test::HttpStub stub;
+        stub.route("/sub", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
+        startCore();
+        useProfile();
+        QVERIFY(QFile::remove(AppPath::instance().getProfilePath(QString::number(kProfileId))));
+        m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        test::await(m_controller->applyProfile(true));
+        QCOMPARE(methodsSince(2), QStringList());
+        QCOMPARE(m_bridge.notices.size(), 1);
+        QVERIFY(m_state.putProfiles.isEmpty());
+        QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
     }
 
     void refusedSetupIsShownAndRecorded() {

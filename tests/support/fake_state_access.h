@@ -4,6 +4,7 @@
 
 #include "controller/state_access.h"
 
+#include <QHash>
 #include <QList>
 #include <stdexcept>
 
@@ -29,6 +30,14 @@ public:
     ProxiesSortType sort = ProxiesSortType::none;
     DelayMap delays;
     QList<ExternalProvider> providers;
+    QList<Group> shownGroups;
+    // Group name -> the member shown as selected.
+    QHash<QString, QString> shownSelections;
+    QList<Delay> delayResults;
+    int sortNum = 0;
+    Config wholeConfig;
+    bool mobile = false;
+    NetworkDetectionState detection;
     QList<CoreStatus> statuses;
     bool realTun = false;
     bool start = false;
@@ -69,6 +78,16 @@ public:
     ProxiesSortType sortType() const override { return sort; }
     DelayMap delayMap() const override { return delays; }
     void setProviders(const QList<ExternalProvider>& value) override { providers = value; }
+    QList<Group> currentGroups() const override { return shownGroups; }
+    std::optional<QString> selectedProxyName(const QString& groupName) const override {
+        const auto found = shownSelections.constFind(groupName);
+        return found == shownSelections.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    void setDelay(const Delay& delay) override { delayResults.append(delay); }
+    int addSortNum() override { return sortNum++; }
+    Config config() const override { return wholeConfig; }
+    bool isMobile() const override { return mobile; }
+    NetworkDetectionState networkDetection() const override { return detection; }
     void setCoreStatus(CoreStatus status) override { statuses.append(status); }
     bool realTunEnable() const override { return realTun; }
     void setRealTunEnable(bool enable) override { realTun = enable; }

@@ -1,0 +1,57 @@
+// StateControllerExt: what the rest of the application reads of the state container through the
+// controller, at the moment of the call.
+
+#include "common/string_ext.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/state_access.h"
+#include "providers/derived/proxies_view.h"
+
+namespace nelmo {
+
+Config AppController::config() const {
+    return ref().config();
+}
+
+bool AppController::isStart() const {
+    return ref().isStart();
+}
+
+std::optional<Profile> AppController::currentProfile() const {
+    return ref().currentProfile();
+}
+
+QList<Group> AppController::groups() const {
+    return ref().groups();
+}
+
+SetupParams AppController::setupParams() const {
+    return ref().setupParams();
+}
+
+QString AppController::ua() const {
+    return takeFirstValid(ref().patchClashConfig().globalUa, {globalState().packageInfo.ua()});
+}
+
+bool AppController::isMobile() const {
+    return ref().isMobile();
+}
+
+std::optional<QString> AppController::getCurrentGroupName() const {
+    const std::optional<Profile> profile = ref().currentProfile();
+    return profile ? profile->currentGroupName : std::nullopt;
+}
+
+QList<Group> AppController::getCurrentGroups() const {
+    return ref().currentGroups();
+}
+
+QString AppController::getRealTestUrl(const std::optional<QString>& url) const {
+    return realTestUrl(url, ref().appSetting().testUrl);
+}
+
+std::optional<QString> AppController::getSelectedProxyName(const QString& groupName) const {
+    return ref().selectedProxyName(groupName);
+}
+
+} // namespace nelmo

@@ -1,0 +1,176 @@
+// The controller's reads of the state container and its small state operations: the public-IP check on
+// return to the foreground, the apply after the next frame, and the accessors that compute.
+
+#include "common/render.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "support/fake_interface_bridge.h"
+#include "support/fake_state_access.h"
+#include "support/scripted_core_link.h"
+#include "support/temp_home.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeFrames final : public FrameDispatcher {
+public:
+    void stopFrames() override {}
+    void startFrames() override {}
+    void scheduleFrame() override {}
+    void afterNextFrame(std::function<void()> callback) override { waiting.append(std::move(callback)); }
+    QList<std::function<void()>> waiting;
+};
+
+} // namespace
+
+class TestStateControllerExt : public QObject {
+    Q_OBJECT
+
+    test::TempHome m_home;
+    std::unique_ptr<test::ScriptedCoreLink> m_link;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<AppController> m_controller;
+    test::FakeStateAccess m_state;
+    test::FakeInterfaceBridge m_bridge;
+
+    // A current profile whose set-up inputs differ from the last applied ones, so an unforced apply
+    // sets up (and, the scripted core answering nothing, fails at reading the profile).
+    void useChangedProfile() {
+        Profile profile;
+        profile.id = 7;
+        m_state.profile = profile;
+        SetupState setup;
+        setup.profileId = 7;
+        m_state.setup = setup;
+        SetupState applied;
+        applied.profileId = 8;
+        globalState().lastSetupState = applied;
+    }
+    bool setupStarted() const {
+        return std::any_of(m_link->sent.begin(), m_link->sent.end(), [](const test::SentAction& action) {
+            return action.method == ActionMethod::getConfig;
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+    void init() {
+        m_bridge = test::FakeInterfaceBridge();
+        globalState().interfaceBridge = &m_bridge;
+        m_link = std::make_unique<test::ScriptedCoreLink>();
+        m_core = std::make_unique<CoreController>(*m_link);
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_state = test::FakeStateAccess();
+        test::await(m_controller->attach(nullptr, m_state));
+    }
+    void cleanup() {
+        installRender(nullptr);
+        globalState().interfaceBridge = nullptr;
+        globalState().lastSetupState.reset();
+        m_controller.reset();
+        m_core.reset();
+        m_link.reset();
+    }
+
+    void tryCheckIp_data() {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("nothing known, no check") << false << false << 1;
+        QTest::newRow("address known") << true << false << 0;
+        QTest::newRow("check running") << false << true << 0;
+        QTest::newRow("known and running") << true << true << 0;
+    }
+    void tryCheckIp() {
+        QFETCH(bool, known);
+        QFETCH(bool, loading);
+        QFETCH(int, checks);
+        m_state.detection.isLoading = loading;
+        if (known) {
+            m_state.detection.ipInfo = IpInfo{QStringLiteral("203.0.113.7"), QStringLiteral("NL")};
+        }
+        m_controller->tryCheckIp();
+        QCOMPARE(m_state.checkIpNum, checks);
+    }
+
+    // Nothing before the frame; then an unforced, not silent apply (busy indicator on and off again).
+    void autoApplyProfileWaitsForTheNextFrame() {
+        FakeFrames frames;
+        Render render(frames);
+        installRender(&render);
+        useChangedProfile();
+        m_controller->autoApplyProfile();
+        QCoreApplication::processEvents();
+        QVERIFY(!setupStarted());
+        QCOMPARE(frames.waiting.size(), 1);
+        frames.waiting.takeFirst()();
+        QVERIFY(test::waitUntil([&] { return m_state.loadings.size() == 2; }));
+        QVERIFY(setupStarted());
+        QCOMPARE(m_state.loadings, (QList<std::pair<LoadingTag, bool>>{{LoadingTag::proxies, true},
+                                                                       {LoadingTag::proxies, false}}));
+        QCOMPARE(m_bridge.notices.size(), 1);
+    }
+
+    void autoApplyProfileIsNotForced() {
+        test::VirtualTime time;
+        m_controller->autoApplyProfile();
+        time.advance(0ms);
+        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_state.loadings.isEmpty());
+    }
+
+    void ua_data() {
+        QTest::addColumn<std::optional<QString>>("globalUa");
+        QTest::addColumn<QString>("expected");
+        const QString own = PackageInfo{QString(), QStringLiteral("2.1.0+5")}.ua();
+        QTest::newRow("none") << std::optional<QString>() << own;
+        QTest::newRow("blank") << std::optional<QString>(QStringLiteral("  ")) << own;
+        QTest::newRow("set, trimmed")
+            << std::optional<QString>(QStringLiteral(" clash.meta ")) << "clash.meta";
+    }
+    void ua() {
+        QFETCH(std::optional<QString>, globalUa);
+        QFETCH(QString, expected);
+        const PackageInfo saved = globalState().packageInfo;
+        globalState().packageInfo.version = QStringLiteral("2.1.0+5");
+        m_state.patch.globalUa = globalUa;
+        const QString ua = m_controller->ua();
+        globalState().packageInfo = saved;
+        QCOMPARE(ua, expected);
+    }
+
+    void realTestUrl_data() {
+        QTest::addColumn<std::optional<QString>>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << std::optional<QString>() << "http://127.0.0.1/app";
+        QTest::newRow("blank") << std::optional<QString>(QStringLiteral(" ")) << "http://127.0.0.1/app";
+        QTest::newRow("own, trimmed")
+            << std::optional<QString>(QStringLiteral(" http://127.0.0.1/g ")) << "http://127.0.0.1/g";
+    }
+    void realTestUrl() {
+        QFETCH(std::optional<QString>, url);
+        QFETCH(QString, expected);
+        m_state.setting.testUrl = QStringLiteral("http://127.0.0.1/app");
+        QCOMPARE(m_controller->getRealTestUrl(url), expected);
+    }
+
+    void currentGroupNameFollowsTheCurrentProfile() {
+        QCOMPARE(m_controller->getCurrentGroupName(), std::nullopt);
+        Profile profile;
+        profile.id = 3;
+        profile.currentGroupName = QStringLiteral("Proxy");
+        m_state.profile = profile;
+        QCOMPARE(m_controller->getCurrentGroupName(), std::optional<QString>(QStringLiteral("Proxy")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStateControllerExt)
+#include "tst_state_controller_ext.moc"
