@@ -82,6 +82,34 @@ void StoreStateAccess::setProviders(const QList<ExternalProvider>& providers) {
     m_store.providersProvider.set(providers);
 }
 
+QList<Group> StoreStateAccess::currentGroups() const {
+    return m_store.currentGroupsStateProvider.value().value;
+}
+
+std::optional<QString> StoreStateAccess::selectedProxyName(const QString& groupName) const {
+    return m_store.getSelectedProxyNameProvider(groupName).value();
+}
+
+void StoreStateAccess::setDelay(const Delay& delay) {
+    m_store.delayDataSourceProvider.setDelay(delay);
+}
+
+int StoreStateAccess::addSortNum() {
+    return m_store.sortNumProvider.add();
+}
+
+Config StoreStateAccess::config() const {
+    return m_store.configProvider.value();
+}
+
+bool StoreStateAccess::isMobile() const {
+    return m_store.isMobileViewProvider.value();
+}
+
+NetworkDetectionState StoreStateAccess::networkDetection() const {
+    return m_store.networkDetectionProvider.value();
+}
+
 void StoreStateAccess::setCoreStatus(CoreStatus status) {
     m_store.coreStatusProvider.set(status);
 }

@@ -161,6 +161,40 @@ private Q_SLOTS:
         QCOMPARE(store().checkIpNumProvider.value(), 2);
     }
 
+    // The sort counter answers its value before the bump.
+    void sortCounterAnswersTheValueBeforeTheBump() {
+        QCOMPARE(access().addSortNum(), 0);
+        QCOMPARE(store().sortNumProvider.value(), 1);
+        QCOMPARE(access().addSortNum(), 1);
+    }
+
+    // The groups the proxies view lists: none in direct mode; a group's shown selection follows the
+    // profile's choice, none for an unknown group.
+    void shownGroupsAndSelections() {
+        auto profiles = store().profilesProvider.listen([](const QList<Profile>&) {});
+        QVERIFY(waitUntil([&] { return !store().profilesProvider.value().isEmpty(); }));
+        store().currentProfileIdProvider.set(kProfileId);
+        Group proxy = group(GroupType::Selector, QStringLiteral("Proxy"));
+        proxy.now = QStringLiteral("a");
+        access().setGroups({proxy, group(GroupType::Selector, QStringLiteral("Main"))});
+
+        QCOMPARE(access().currentGroups().size(), 2);
+        QCOMPARE(access().selectedProxyName(QStringLiteral("Proxy")),
+                 std::optional<QString>(QStringLiteral("b")));
+        QCOMPARE(access().selectedProxyName(QStringLiteral("Gone")), std::nullopt);
+        ClashConfig patch = access().patchClashConfig();
+        patch.mode = Mode::direct;
+        access().setPatchClashConfig(patch);
+        QVERIFY(access().currentGroups().isEmpty());
+        QCOMPARE(access().config().patchClashConfig.mode, Mode::direct);
+    }
+
+    void delayResultsReachTheDelayMap() {
+        access().setDelay(Delay{QStringLiteral("a"), QStringLiteral("http://127.0.0.1/t"), 42});
+        QCOMPARE(access().delayMap().value(QStringLiteral("http://127.0.0.1/t")).value(QStringLiteral("a")),
+                 std::optional<int>(42));
+    }
+
     void trafficAndLoading() {
         access().addTraffic(Traffic{Number(1), Number(2)});
         access().addTraffic(Traffic{Number(3), Number(4)});
