@@ -1,6 +1,7 @@
 #include "controller/app_composition.h"
 
 #include "common/app_path.h"
+#include "common/common_print.h"
 #include "common/nelmo_http_overrides.h"
 #include "common/request.h"
 #include "controller/app_controller.h"
@@ -68,6 +69,9 @@ AppComposition::AppComposition(const AppState& firstState, const Config& config,
 }
 
 AppComposition::~AppComposition() {
+    if (m_logSinkAttached) {
+        commonPrint().attach({});
+    }
     if (Store::installed() == &m_store) {
         Store::install(nullptr);
     }
@@ -76,6 +80,9 @@ AppComposition::~AppComposition() {
 QCoro::Task<void> AppComposition::attach(QObject* context) {
     auto attaching = m_links.controller.attach(context, m_stateAccess);
     co_await attaching;
+    // From now on the application's own log lines also join the in-app log list.
+    commonPrint().attach([this](const Log& line) { m_store.logsProvider.addLogInPlace(line); });
+    m_logSinkAttached = true;
 }
 
 void AppComposition::updateHttpRoute() {

@@ -48,7 +48,8 @@ public:
     AppComposition(const AppComposition&) = delete;
     AppComposition& operator=(const AppComposition&) = delete;
 
-    // Attaches the controller with the store's access; the controller's start sequence runs in it.
+    // Attaches the controller with the store's access (the controller's start sequence runs in it),
+    // then sends the application's log lines to the in-app log list as well, until the composition goes.
     QCoro::Task<void> attach(QObject* context);
 
     Store& store() { return m_store; }
@@ -69,6 +70,7 @@ private:
     CoreManager m_coreManager;
     Subscription m_isStartWatch;
     Subscription m_mixedPortWatch;
+    bool m_logSinkAttached = false;
 };
 
 } // namespace nelmo

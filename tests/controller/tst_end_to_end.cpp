@@ -6,19 +6,16 @@
 #include "common/nelmo_http_overrides.h"
 #include "common/request.h"
 #include "controller/app_composition.h"
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "core/controller/core_controller.h"
-#include "core/event/core_event_manager.h"
-#include "core/service/core_service.h"
-#include "core/service/unix_socket_path.h"
 #include "database/database.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_id.h"
+#include "models/log.h"
 #include "support/fake_interface_bridge.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
+#include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -46,18 +43,14 @@ class TestEndToEnd : public QObject {
 
     // First: the home, the database and the paths of the process all lie in it.
     test::TempHome m_home;
-    std::unique_ptr<test::HttpStub> m_server;
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<CoreEventManager> m_events;
-    std::unique_ptr<CoreService> m_service;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
-    std::unique_ptr<AppComposition> m_app;
+    std::shared_ptr<test::HttpStub> m_server;
+    std::shared_ptr<Database> m_database;
+    test::StandinLink m_link;
+    std::shared_ptr<AppComposition> m_app;
     test::FakeInterfaceBridge m_bridge;
     QObject m_view;
     quint16 m_mixedPort = 0;
     int m_subscriptionDownloads = 0;
-    std::vector<std::shared_ptr<void>> m_retired;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -69,12 +62,7 @@ class TestEndToEnd : public QObject {
     // current profile applied without starting, then the application counts as initialised.
     void startApplication() {
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
-        CoreServiceOptions options;
-        options.socketPath = makeUnixSocketPath();
-        options.events = m_events.get();
-        m_service = std::make_unique<CoreService>(options);
-        m_core = std::make_unique<CoreController>(*m_service);
-        m_controller = std::make_unique<AppController>(*m_core);
+        m_link.create();
 
         Config config;
         config.patchClashConfig.mixedPort = m_mixedPort;
@@ -83,13 +71,13 @@ class TestEndToEnd : public QObject {
                                    co_return Result<IpInfo>{};
                                },
                                .database = [this]() -> Database& { return *m_database; }};
-        m_app = std::make_unique<AppComposition>(
-            AppState(), config, std::move(services),
-            AppLinks{*m_core, *m_events, *m_controller, [] { return true; }, [](const Config&) {}});
+        m_app = std::make_shared<AppComposition>(AppState(), config, std::move(services),
+                                                 AppLinks{m_link.core(), m_link.events(), m_link.controller(),
+                                                          [] { return true; }, [](const Config&) {}});
         test::await(m_app->attach(&m_view));
-        test::await(m_controller->connectCore(), 20000);
-        test::await(m_controller->initCore());
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().connectCore(), 20000);
+        test::await(m_link.controller().initCore());
+        test::await(m_link.controller().applyProfile(true));
         store().initProvider.set(true);
         QCOMPARE(store().coreStatusProvider.value(), CoreStatus::connected);
     }
@@ -126,7 +114,7 @@ private Q_SLOTS:
         m_bridge.notices.clear();
         m_subscriptionDownloads = 0;
         m_mixedPort = test::freePort();
-        m_server = std::make_unique<test::HttpStub>();
+        m_server = std::make_shared<test::HttpStub>();
         m_server->route(QStringLiteral("/sub"), [this] {
             ++m_subscriptionDownloads;
             QHttpServerResponse response(readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
@@ -134,23 +122,18 @@ private Q_SLOTS:
             return response;
         });
         m_server->route(QStringLiteral("/page"), [] { return QHttpServerResponse(QByteArray(4096, 'x')); });
-        m_database = std::make_unique<Database>(AppPath::instance().databasePath());
-        m_events = std::make_unique<CoreEventManager>();
+        m_database = std::make_shared<Database>(AppPath::instance().databasePath());
     }
     void cleanup() {
         globalState().interfaceBridge = nullptr;
-        if (m_service) {
-            test::await(m_service->destroy());
-        }
-        // In the application these objects live for the whole run; work still under way (a group
-        // refresh waiting for its worker) may resume later, so they are kept until the test case ends.
-        m_retired.emplace_back(std::move(m_app));
-        m_retired.emplace_back(std::move(m_controller));
-        m_retired.emplace_back(std::move(m_core));
-        m_retired.emplace_back(std::move(m_service));
-        m_retired.emplace_back(std::move(m_events));
-        m_retired.emplace_back(std::move(m_database));
-        m_retired.emplace_back(std::move(m_server));
+        // The update loop is process-wide: a case that failed while started must not leave it running.
+        globalState().stopUpdateTasks();
+        globalState().startTime.reset();
+        // Kept before the link's own objects, so that they go before them too.
+        m_link.keepUntilEnd(std::move(m_app));
+        m_link.keepUntilEnd(std::move(m_database));
+        m_link.keepUntilEnd(std::move(m_server));
+        m_link.retire();
     }
 
     void downloadApplyStartTrafficAndStop() {
@@ -169,11 +152,14 @@ private Q_SLOTS:
 
         // Started: the listener and the update loop; run time and traffic tick, downloads take the
         // mixed port.
-        test::await(m_controller->updateStatus(true));
+        test::await(m_link.controller().updateStatus(true));
         QVERIFY(methods().contains(QStringLiteral("startListener")));
         QVERIFY(waitUntil([&] { return store().isStartProvider.value(); }));
         QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
                  QStringLiteral("PROXY localhost:%1").arg(m_mixedPort));
+        QVERIFY(
+            std::any_of(store().logsProvider.value().begin(), store().logsProvider.value().end(),
+                        [](const Log& line) { return line.payload.endsWith(QStringLiteral("setup ===>")); }));
         const qint64 firstRunTime = *store().runTimeProvider.value();
         QVERIFY(waitUntil([&] { return store().runTimeProvider.value().value_or(0) > firstRunTime; }, 5000));
 
@@ -192,7 +178,7 @@ private Q_SLOTS:
 
         // Stopped: the listener is stopped, the run time and the traffic are cleared, and requests go
         // direct again.
-        test::await(m_controller->updateStatus(false));
+        test::await(m_link.controller().updateStatus(false));
         QVERIFY(methods().contains(QStringLiteral("stopListener")));
         QVERIFY(!store().isStartProvider.value());
         QVERIFY(store().trafficsProvider.value().isEmpty());
@@ -208,7 +194,7 @@ private Q_SLOTS:
         const Profile profile = addSubscription();
         QVERIFY(waitUntil([&] { return hasGroup(store().groupsProvider.value(), QStringLiteral("Proxy")); },
                           10000));
-        test::await(m_controller->updateStatus(true));
+        test::await(m_link.controller().updateStatus(true));
         QVERIFY(waitUntil([&] { return store().isStartProvider.value(); }));
 
         m_app->profiles().deleteProfile(profile.id);

@@ -17,6 +17,7 @@
 #include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/json_quotes.h"
+#include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -46,14 +47,10 @@ class TestSetupApply : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    std::unique_ptr<CoreEventManager> m_events;
-    std::unique_ptr<CoreService> m_service;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
+    test::StandinLink m_link;
     test::FakeStateAccess m_state;
     QObject m_view;
     test::FakeInterfaceBridge m_bridge;
-    std::vector<std::shared_ptr<void>> m_retired;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -67,16 +64,11 @@ class TestSetupApply : public QObject {
         QVERIFY(test::writeFile(scenarioPath, scenario));
         qputenv("NELMO_STANDIN_SCENARIO", scenarioPath.toUtf8());
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
-        CoreServiceOptions options;
-        options.socketPath = makeUnixSocketPath();
-        options.events = m_events.get();
-        m_service = std::make_unique<CoreService>(options);
-        m_core = std::make_unique<CoreController>(*m_service);
-        m_controller = std::make_unique<AppController>(*m_core);
+        m_link.create();
         globalState().interfaceBridge = &m_bridge;
-        test::await(m_controller->attach(&m_view, m_state));
-        test::await(m_controller->connectCore(), 20000);
-        test::await(m_controller->initCore());
+        test::await(m_link.controller().attach(&m_view, m_state));
+        test::await(m_link.controller().connectCore(), 20000);
+        test::await(m_link.controller().initCore());
         QCOMPARE(m_state.statuses, (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
         QCOMPARE(methods(), (QStringList{"getIsInit", "initClash"}));
     }
@@ -108,32 +100,23 @@ private Q_SLOTS:
         m_state.setup = SetupState{};
         m_state.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
         m_bridge.notices.clear();
-        m_events = std::make_unique<CoreEventManager>();
     }
     void cleanup() {
         globalState().interfaceBridge = nullptr;
-        if (m_service) {
-            test::await(m_service->destroy());
-        }
-        // In the application these objects live for the whole run; a coroutine a test leaves suspended
-        // (a refresh after a restart) may still resume later, so they are kept until the test case ends.
-        m_retired.emplace_back(std::move(m_controller));
-        m_retired.emplace_back(std::move(m_core));
-        m_retired.emplace_back(std::move(m_service));
-        m_retired.emplace_back(std::move(m_events));
+        m_link.retire();
     }
 
     void unforcedApplyBeforeAnySetupDoesNothing() {
         startCore();
         useProfile();
-        test::await(m_controller->applyProfile());
+        test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(2), QStringList());
         QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
     }
 
     void forcedApplyWithoutProfile() {
         startCore();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), (QStringList{"setupConfig", "getProxies", "getExternalProviders"}));
         QCOMPARE(test::readBackYaml(readFile(AppPath::instance().configFilePath()).toStdString()),
                  json::value(json::object()));
@@ -146,22 +129,23 @@ private Q_SLOTS:
     void forcedApplyWritesTheBuildersConfiguration() {
         startCore();
         useProfile();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
-        const json::object expected = test::await(m_controller->getProfile(m_state.patch, *m_state.setup));
+        const json::object expected =
+            test::await(m_link.controller().getProfile(m_state.patch, *m_state.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
         QVERIFY(getGroup(m_state.groupList, QStringLiteral("Proxy")));
         QCOMPARE(m_state.providers.size(), 2);
         QCOMPARE(globalState().lastSetupState, m_state.setup);
 
         const qsizetype before = methods().size();
-        test::await(m_controller->applyProfile());
+        test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before), QStringList());
         auto changed = *m_state.setup;
         changed.profileLastUpdateDate = 1700000000000;
         m_state.setup = changed;
-        test::await(m_controller->applyProfile());
+        test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
     }
@@ -207,7 +191,7 @@ private Q_SLOTS:
         startCore("{\"overrides\":{\"setupConfig\":{\"reply\":\"yaml: bad\"}}}");
         QList<Log> lines;
         commonPrint().attach([&](const Log& line) { lines << line; });
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         commonPrint().attach({});
         QCOMPARE(m_bridge.notices, QStringList{"yaml: bad"});
         QCOMPARE(methodsSince(2), QStringList{"setupConfig"});
@@ -222,9 +206,9 @@ private Q_SLOTS:
     void overlappingAppliesAreCoalesced() {
         startCore();
         useProfile();
-        auto first = m_controller->applyProfile(true);
-        auto second = m_controller->applyProfile();
-        auto third = m_controller->applyProfile(true);
+        auto first = m_link.controller().applyProfile(true);
+        auto second = m_link.controller().applyProfile();
+        auto third = m_link.controller().applyProfile(true);
         test::await(std::move(first));
         test::await(std::move(second));
         test::await(std::move(third));
@@ -236,12 +220,13 @@ private Q_SLOTS:
     void selectingAProxyInANestedGroup() {
         startCore();
         useProfile();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         const qsizetype before = methods().size();
         const int groupWrites = m_state.groupWrites;
-        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("Auto"));
-        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("us-03"));
-        test::await(m_controller->updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
+        m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("Auto"));
+        m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("us-03"));
+        test::await(
+            m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
         QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
         QCOMPARE(methodsSince(before), (QStringList{"changeProxy", "closeConnections", "getProxies"}));
         QCOMPARE(parseJson(text(requests()[before].at("data"))),
@@ -250,7 +235,8 @@ private Q_SLOTS:
         QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
         QCOMPARE(m_state.putProfiles.size(), 1);
         // Stored already: not written again.
-        test::await(m_controller->updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
+        test::await(
+            m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
         QCOMPARE(m_state.putProfiles.size(), 1);
     }
 
@@ -258,10 +244,10 @@ private Q_SLOTS:
     void switchingToGlobalMode() {
         startCore();
         useProfile();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         const qsizetype before = methods().size();
-        m_controller->updateConfigDebounce(); // scheduled by the settings change, then dropped
-        m_controller->changeMode(Mode::global);
+        m_link.controller().updateConfigDebounce(); // scheduled by the settings change, then dropped
+        m_link.controller().changeMode(Mode::global);
         QCOMPARE(m_state.patch.mode, Mode::global);
         const int groupWrites = m_state.groupWrites;
         QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
@@ -274,10 +260,10 @@ private Q_SLOTS:
     void delayTest() {
         startCore();
         useProfile();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         const qsizetype before = methods().size();
-        const Delay delay =
-            test::await(m_core->getDelay(QStringLiteral("http://127.0.0.1/t"), QStringLiteral("hk-01")));
+        const Delay delay = test::await(
+            m_link.core().getDelay(QStringLiteral("http://127.0.0.1/t"), QStringLiteral("hk-01")));
         QCOMPARE(delay.name, QStringLiteral("hk-01"));
         QVERIFY(delay.value.value_or(0) > 0);
         QCOMPARE(methodsSince(before), QStringList{"asyncTestDelay"});
@@ -293,9 +279,9 @@ private Q_SLOTS:
             }
         } authorizer;
         startCore();
-        m_controller->setCoreAuthorizer(&authorizer);
+        m_link.controller().setCoreAuthorizer(&authorizer);
         m_state.patch.tun.enable = true;
-        test::await(m_controller->applyProfile(true), 30000);
+        test::await(m_link.controller().applyProfile(true), 30000);
         QVERIFY(m_state.statuses.contains(CoreStatus::disconnected));
         // The restart's set-up waited behind the one that asked.
         QVERIFY(test::waitUntil([&] { return methodsSince(2).size() >= 7; }, 10000));
@@ -310,7 +296,7 @@ private Q_SLOTS:
     void startAtInitAndStopDriveListenerAndLoop() {
         startCore();
         useProfile();
-        test::await(m_controller->updateStatus(true, true), 30000);
+        test::await(m_link.controller().updateStatus(true, true), 30000);
         QVERIFY(!globalState().needInitStatus);
         // The loop begins once the configuration is sent: run time and traffic tick.
         QVERIFY(test::waitUntil([&] { return methods().count(QStringLiteral("getTraffic")) >= 2; }, 10000));
@@ -320,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(!m_state.traffics.isEmpty());
         const int checks = m_state.checkIpNum;
 
-        test::await(m_controller->updateStatus(false));
+        test::await(m_link.controller().updateStatus(false));
         QVERIFY(methods().contains(QStringLiteral("stopListener")));
         QVERIFY(!m_state.runTime.has_value());
         QVERIFY(m_state.traffics.isEmpty());
@@ -336,7 +322,7 @@ private Q_SLOTS:
     void restartWhileStoppedAppliesWithForce() {
         startCore();
         useProfile();
-        test::await(m_controller->restartCore(), 20000);
+        test::await(m_link.controller().restartCore(), 20000);
         QCOMPARE(methodsSince(2).mid(0, 2), (QStringList{"getIsInit", "initClash"}));
         QVERIFY(test::waitUntil([&] { return !m_state.providers.isEmpty(); }));
         QVERIFY(!methods().contains(QStringLiteral("startListener")));
