@@ -161,13 +161,14 @@ private Q_SLOTS:
         const QString file = AppPath::instance().getProfilePath(QString::number(kProfileId));
         QVERIFY(QFile::remove(file));
         m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), (QStringList{"validateConfig", "getConfig", "setupConfig", "getProxies",
                                                "getExternalProviders"}));
         QCOMPARE(readFile(file), body);
         QCOMPARE(m_state.putProfiles.size(), 1);
         QVERIFY(m_state.putProfiles.first().lastUpdateDate.has_value());
-        const json::object expected = test::await(m_controller->getProfile(m_state.patch, *m_state.setup));
+        const json::object expected =
+            test::await(m_link.controller().getProfile(m_state.patch, *m_state.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
         QVERIFY(m_bridge.notices.isEmpty());
     }
@@ -180,7 +181,7 @@ private Q_SLOTS:
         useProfile();
         QVERIFY(QFile::remove(AppPath::instance().getProfilePath(QString::number(kProfileId))));
         m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
-        test::await(m_controller->applyProfile(true));
+        test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), QStringList());
         QCOMPARE(m_bridge.notices.size(), 1);
         QVERIFY(m_state.putProfiles.isEmpty());
