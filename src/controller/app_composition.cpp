@@ -7,6 +7,8 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
+#include "database/database.h"
+#include "database/profiles_dao.h"
 #include "providers/derived.h"
 
 namespace nelmo {
@@ -43,12 +45,12 @@ StoreServices applicationStoreServices() {
 AppComposition::AppComposition(const AppState& firstState, const Config& config, StoreServices services,
                                AppLinks links)
     : m_links(std::move(links))
+    , m_database(services.database ? services.database : []() -> Database& { return Database::instance(); })
     , m_store(std::move(services), storeOverrides(firstState, config))
     , m_stateAccess(m_store)
-    , m_profileFiles(AppPath::instance(), Request::instance(),
-                     [&core = m_links.core](const QString& path) { return core.validateConfig(path); })
-    , m_profilesHost(m_store, m_profileFiles, m_links.core, m_links.controller)
+    , m_profilesHost(m_store, m_links.controller.profileFiles(), m_links.core, m_links.controller)
     , m_profiles(m_profilesHost, AppPath::instance())
+    , m_autoUpdate([this] { return m_profiles.autoUpdateProfiles(); })
     , m_autosave(m_store.configProvider, m_links.saveConfig)
     , m_coreManager(
           m_store, m_links.core,
@@ -77,12 +79,19 @@ AppComposition::~AppComposition() {
     }
 }
 
+QCoro::Task<void> AppComposition::loadStoredProfiles() {
+    auto reading = m_database().profilesDao().all().get();
+    const QList<Profile> profiles = co_await reading;
+    m_store.profilesProvider.setAndReorder(profiles);
+}
+
 QCoro::Task<void> AppComposition::attach(QObject* context) {
     auto attaching = m_links.controller.attach(context, m_stateAccess);
     co_await attaching;
     // From now on the application's own log lines also join the in-app log list.
     commonPrint().attach([this](const Log& line) { m_store.logsProvider.addLogInPlace(line); });
     m_logSinkAttached = true;
+    m_autoUpdate.start();
 }
 
 void AppComposition::updateHttpRoute() {

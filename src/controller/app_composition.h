@@ -6,7 +6,7 @@
 // the configuration's autosave, and the HTTP route following the proxy's running state and mixed port.
 // The window, tray and other desktop managers wrap this in the full application.
 
-#include "common/profile_files.h"
+#include "controller/profile_auto_update.h"
 #include "controller/profile_operations.h"
 #include "controller/store_profiles_host.h"
 #include "controller/store_state_access.h"
@@ -48,8 +48,12 @@ public:
     AppComposition(const AppComposition&) = delete;
     AppComposition& operator=(const AppComposition&) = delete;
 
+    // The stored profiles become the store's list, in their stored order (before the interface reads
+    // it, so that the first automatic update finds them).
+    QCoro::Task<void> loadStoredProfiles();
     // Attaches the controller with the store's access (the controller's start sequence runs in it),
-    // then sends the application's log lines to the in-app log list as well, until the composition goes.
+    // then sends the application's log lines to the in-app log list as well, until the composition
+    // goes, and starts the automatic profile updates: a pass now, then 1200 s after each pass.
     QCoro::Task<void> attach(QObject* context);
 
     Store& store() { return m_store; }
@@ -61,11 +65,12 @@ private:
     void updateHttpRoute();
 
     AppLinks m_links;
+    std::function<Database&()> m_database;
     Store m_store;
     StoreStateAccess m_stateAccess;
-    ProfileFiles m_profileFiles;
     StoreProfilesHost m_profilesHost;
     ProfileOperations m_profiles;
+    ProfileAutoUpdate m_autoUpdate;
     ConfigAutosave m_autosave;
     CoreManager m_coreManager;
     Subscription m_isStartWatch;

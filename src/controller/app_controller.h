@@ -45,6 +45,8 @@ public:
     // sequence, then counts as attached. A second call fails at once and changes nothing.
     QCoro::Task<void> attach(QObject* context, StateAccess& ref);
     bool isAttached() const { return m_isAttached; }
+    // The profile files, downloaded and checked through this controller's core.
+    ProfileFiles& profileFiles() { return m_profileFiles; }
 
     // SetupControllerExt: the effective configuration of a profile.
     //

@@ -8,6 +8,7 @@
 #include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "database/database.h"
+#include "database/profiles_dao.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_id.h"
 #include "models/log.h"
@@ -51,6 +52,8 @@ class TestEndToEnd : public QObject {
     QObject m_view;
     quint16 m_mixedPort = 0;
     int m_subscriptionDownloads = 0;
+    // The profiles stored before the application starts.
+    QList<Profile> m_storedProfiles;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -58,11 +61,13 @@ class TestEndToEnd : public QObject {
     Store& store() { return m_app->store(); }
 
     // What start-up does before the first frame and in the start sequence: the store from the first
-    // state and the configuration, the controller attached, the core connected and initialised, the
-    // current profile applied without starting, then the application counts as initialised.
+    // state, the configuration and the stored profiles, the controller attached, the core connected and
+    // initialised, the current profile applied without starting, then the application counts as
+    // initialised.
     void startApplication() {
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         m_link.create();
+        test::await(m_database->profilesDao().setAll(m_storedProfiles));
 
         Config config;
         config.patchClashConfig.mixedPort = m_mixedPort;
@@ -74,6 +79,7 @@ class TestEndToEnd : public QObject {
         m_app = std::make_shared<AppComposition>(AppState(), config, std::move(services),
                                                  AppLinks{m_link.core(), m_link.events(), m_link.controller(),
                                                           [] { return true; }, [](const Config&) {}});
+        test::await(m_app->loadStoredProfiles());
         test::await(m_app->attach(&m_view));
         test::await(m_link.controller().connectCore(), 20000);
         test::await(m_link.controller().initCore());
@@ -113,6 +119,7 @@ private Q_SLOTS:
         globalState().interfaceBridge = &m_bridge;
         m_bridge.notices.clear();
         m_subscriptionDownloads = 0;
+        m_storedProfiles.clear();
         m_mixedPort = test::freePort();
         m_server = std::make_shared<test::HttpStub>();
         m_server->route(QStringLiteral("/sub"), [this] {
@@ -185,6 +192,23 @@ private Q_SLOTS:
         QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
                  QStringLiteral("DIRECT"));
         QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    // A stored subscription that is due is downloaded again once the application has attached (the core
+    // checks it as soon as it is connected); one updated within its interval is not.
+    void dueSubscriptionsAreUpdatedAtAttach() {
+        Profile due = Profile::normal(m_server->url(QStringLiteral("/sub")).toString());
+        Profile fresh = Profile::normal(m_server->url(QStringLiteral("/sub")).toString());
+        fresh.lastUpdateDate = DateTime::now();
+        m_storedProfiles = {due, fresh};
+        startApplication();
+
+        QVERIFY(
+            waitUntil([&] { return store().profilesProvider.value().value(0).lastUpdateDate.has_value(); }));
+        QCOMPARE(m_subscriptionDownloads, 1);
+        QCOMPARE(store().profilesProvider.value()[0].label, QStringLiteral("office.yaml"));
+        QVERIFY(QFileInfo::exists(AppPath::instance().getProfilePath(QString::number(due.id))));
+        QVERIFY(!QFileInfo::exists(AppPath::instance().getProfilePath(QString::number(fresh.id))));
     }
 
     // Deleting the only profile removes its file, asks the core to delete its providers and stops the
