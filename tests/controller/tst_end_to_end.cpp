@@ -16,6 +16,7 @@
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
+#include "support/log_capture.h"
 #include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
@@ -65,6 +66,17 @@ class TestEndToEnd : public QObject {
     // initialised, the current profile applied without starting, then the application counts as
     // initialised.
     void startApplication() {
+        compose();
+        test::await(m_app->attach(&m_view));
+        test::await(m_link.controller().connectCore(), 20000);
+        test::await(m_link.controller().initCore());
+        test::await(m_link.controller().applyProfile(true));
+        store().initProvider.set(true);
+        QCOMPARE(store().coreStatusProvider.value(), CoreStatus::connected);
+    }
+    // Before the first frame: the link, the store from the first state, the configuration and the
+    // stored profiles.
+    void compose() {
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         m_link.create();
         test::await(m_database->profilesDao().setAll(m_storedProfiles));
@@ -80,12 +92,6 @@ class TestEndToEnd : public QObject {
                                                  AppLinks{m_link.core(), m_link.events(), m_link.controller(),
                                                           [] { return true; }, [](const Config&) {}});
         test::await(m_app->loadStoredProfiles());
-        test::await(m_app->attach(&m_view));
-        test::await(m_link.controller().connectCore(), 20000);
-        test::await(m_link.controller().initCore());
-        test::await(m_link.controller().applyProfile(true));
-        store().initProvider.set(true);
-        QCOMPARE(store().coreStatusProvider.value(), CoreStatus::connected);
     }
 
     // The add-a-subscription path: downloaded and checked by the core, stored, and as the first profile
@@ -192,6 +198,28 @@ private Q_SLOTS:
         QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
                  QStringLiteral("DIRECT"));
         QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    // Before the controller is attached the current profile's set-up inputs and changed live settings
+    // may already arrive: nothing is set up or sent yet, and nothing fails.
+    void nothingIsSetUpBeforeAttaching() {
+        Profile stored = Profile::normal({});
+        m_storedProfiles = {stored};
+        compose();
+        test::LogCapture log;
+        store().currentProfileIdProvider.set(stored.id);
+        Subscription watching = store().currentSetupStateProvider.listen([](const auto&) {});
+        QVERIFY(waitUntil([&] { return store().currentSetupStateProvider.value().has_value(); }));
+        ClashConfig patch = store().patchClashConfigProvider.value();
+        patch.mixedPort = test::freePort();
+        store().patchClashConfigProvider.set(patch);
+        // Past the quiet time of the live settings' push.
+        waitUntil([] { return false; }, 800);
+        QVERIFY(!m_link.controller().isAttached());
+        QVERIFY(std::none_of(log.logs.begin(), log.logs.end(),
+                             [](const Log& line) { return line.logLevel == LogLevel::warning; }));
+        QCOMPARE(globalState().lastSetupState, std::nullopt);
+        QVERIFY(!methods().contains(QStringLiteral("setupConfig")));
     }
 
     // A stored subscription that is due is downloaded again once the application has attached (the core
