@@ -72,18 +72,15 @@ ComputeGroupsState largeState(ProxiesSortType sortType) {
     return state;
 }
 
-void BM_BuildGroups(benchmark::State& bench) {
-    const ComputeGroupsState input = largeState(ProxiesSortType(bench.range(0)));
+void BM_BuildGroups(benchmark::State& bench, ProxiesSortType sortType) {
+    const ComputeGroupsState input = largeState(sortType);
     for (auto _ : bench) {
         benchmark::DoNotOptimize(toGroups(input));
     }
 }
-BENCHMARK(BM_BuildGroups)
-    ->ArgName("sortType")
-    ->Arg(int(ProxiesSortType::none))
-    ->Arg(int(ProxiesSortType::name))
-    ->Arg(int(ProxiesSortType::delay))
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildGroups, none, ProxiesSortType::none)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildGroups, name, ProxiesSortType::name)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildGroups, delay, ProxiesSortType::delay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

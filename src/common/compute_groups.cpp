@@ -6,54 +6,142 @@
 
 #include <QHash>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace nelmo {
 
 namespace {
 
-bool isGroupEntry(const json::object& entry, const QList<QString>& groupTypes) {
-    const json::value* type = entry.if_contains("type");
-    return type && type->is_string() &&
-           groupTypes.contains(QString::fromStdString(std::string(type->as_string())));
+// The group type names as the core writes them, compared with the report's texts without decoding them.
+std::vector<std::string> groupTypeNames() {
+    std::vector<std::string> out;
+    for (const QString& type : groupTypeValueList()) {
+        out.push_back(type.toStdString());
+    }
+    return out;
 }
 
-int delayOf(const DelayMap& delayMap, const QString& url, const QString& proxyName) {
-    const auto* byName = delayMap.find(url);
-    if (!byName) {
-        return 0;
+bool isGroupEntry(const json::object& entry, const std::vector<std::string>& groupTypes) {
+    const json::value* type = entry.if_contains("type");
+    if (!type || !type->is_string()) {
+        return false;
     }
-    const auto* delay = byName->find(proxyName);
+    const json::string_view text = type->get_string();
+    return std::any_of(groupTypes.begin(), groupTypes.end(),
+                       [&text](const std::string& name) { return text == name; });
+}
+
+// A group entry without its member names (the members are the names' own entries, added after).
+json::object withoutMembers(const json::object& entry) {
+    json::object fields;
+    for (const auto& field : entry) {
+        if (field.key() != "all") {
+            fields.emplace(field.key(), field.value());
+        }
+    }
+    return fields;
+}
+
+using ProxyDelays = OrderedMap<QString, std::optional<int>>;
+
+// The delay of a proxy among the delays of one test URL; 0 when unknown.
+int delayIn(const ProxyDelays* delays, const QString& proxyName) {
+    const std::optional<int>* delay = delays ? delays->find(proxyName) : nullptr;
     return delay && *delay ? **delay : 0;
 }
 
 // The delay of the node a selection leads to, under the innermost group's test URL, else `testUrl`.
 DelayState delayStateOf(const DelayMap& delayMap, const SelectedProxyState& real, const QString& testUrl) {
     const QString url = takeFirstValid(real.testUrl, {testUrl});
-    return DelayState{delayOf(delayMap, url, real.proxyName), real.group};
+    return DelayState{delayIn(delayMap.find(url), real.proxyName), real.group};
 }
 
-// Orders by delay with one key per member: the resolution of a member's selection depends on its name
-// only, so it is made once per name for the whole sort rather than at every comparison.
-void sortByDelay(Group& group, const QString& defaultTestUrl, const DelayMap& delayMap,
-                 const QList<Group>& groups, const OrderedMap<QString, QString>& selectedMap,
-                 QHash<QString, SelectedProxyState>& resolved) {
-    const QString testUrl = takeFirstValid(group.testUrl, {defaultTestUrl});
-    QList<std::pair<DelayState, Proxy>> keyed;
-    keyed.reserve(group.all.size());
-    for (const Proxy& proxy : group.all) {
-        auto found = resolved.constFind(proxy.name);
-        if (found == resolved.cend()) {
-            found =
-                resolved.insert(proxy.name, computeRealSelectedProxyState(proxy.name, groups, selectedMap));
+// The delay keys of a whole sort. A member's resolution depends on its name only, so it is made once per
+// name, over an index of the groups by name; the delays of a test URL are looked up once per group (or
+// once per name, for a name whose innermost group has a test URL of its own).
+class DelayKeys {
+public:
+    DelayKeys(const QList<Group>& groups, const OrderedMap<QString, QString>& selectedMap,
+              const DelayMap& delayMap)
+        : m_selectedMap(selectedMap)
+        , m_delayMap(delayMap) {
+        m_groups.reserve(groups.size());
+        for (const Group& group : groups) {
+            // The first group of a name is the one a selection leads to.
+            if (!m_groups.contains(group.name)) {
+                m_groups.insert(group.name, &group);
+            }
         }
-        keyed.append({delayStateOf(delayMap, *found, testUrl), proxy});
+    }
+
+    // The delays under the test URL of a group: its own when not blank, else the default one.
+    const ProxyDelays* delaysOf(const Group& group, const QString& defaultTestUrl) const {
+        return m_delayMap.find(takeFirstValid(group.testUrl, {defaultTestUrl}));
+    }
+
+    DelayState of(const QString& name, const ProxyDelays* groupDelays) {
+        if (!m_groups.contains(name)) {
+            // A plain proxy leads to itself, measured with the group's test URL (the walk's answer,
+            // without walking: most members are plain proxies).
+            return DelayState{delayIn(groupDelays, name), !name.isEmpty()};
+        }
+        auto found = m_resolved.constFind(name);
+        if (found == m_resolved.cend()) {
+            found = m_resolved.insert(name, resolve(name));
+        }
+        return keyOf(*found, groupDelays);
+    }
+
+private:
+    // The node a name leads to, and the delays under the innermost group's test URL when it has one.
+    struct Resolution {
+        SelectedProxyState real;
+        bool hasOwnUrl = false;
+        const ProxyDelays* ownDelays = nullptr;
+    };
+
+    static DelayState keyOf(const Resolution& resolution, const ProxyDelays* groupDelays) {
+        const ProxyDelays* delays = resolution.hasOwnUrl ? resolution.ownDelays : groupDelays;
+        return DelayState{delayIn(delays, resolution.real.proxyName), resolution.real.group};
+    }
+
+    Resolution resolve(const QString& name) const {
+        const GroupLookup findGroup = [this](const QString& groupName) {
+            return m_groups.value(groupName, nullptr);
+        };
+        Resolution resolution{computeRealSelectedProxyState(name, findGroup, m_selectedMap)};
+        const QString ownUrl = takeFirstValid(resolution.real.testUrl, {});
+        resolution.hasOwnUrl = !ownUrl.isEmpty();
+        if (resolution.hasOwnUrl) {
+            resolution.ownDelays = m_delayMap.find(ownUrl);
+        }
+        return resolution;
+    }
+
+    const OrderedMap<QString, QString>& m_selectedMap;
+    const DelayMap& m_delayMap;
+    QHash<QString, const Group*> m_groups;
+    QHash<QString, Resolution> m_resolved;
+};
+
+// Orders by delay with one key per member, computed before sorting rather than at every comparison.
+void sortByDelay(Group& group, const QString& defaultTestUrl, DelayKeys& keys) {
+    const ProxyDelays* groupDelays = keys.delaysOf(group, defaultTestUrl);
+    const QList<Proxy>& members = group.all;
+    std::vector<std::pair<DelayState, qsizetype>> keyed;
+    keyed.reserve(std::size_t(members.size()));
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        keyed.emplace_back(keys.of(members.at(i).name, groupDelays), i);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return compareTo(a.first, b.first) < 0; });
-    group.all.clear();
+    QList<Proxy> ordered;
+    ordered.reserve(members.size());
     for (const auto& entry : keyed) {
-        group.all.append(entry.second);
+        ordered.append(members.at(entry.second));
     }
+    group.all = std::move(ordered);
 }
 
 } // namespace
@@ -63,33 +151,33 @@ QList<Group> toGroups(const ComputeGroupsState& state) {
     if (proxies.isEmpty()) {
         return {};
     }
-    const QList<QString> groupTypes = groupTypeValueList();
-    // A proxy is usually a member of several groups (its own and GLOBAL): each is read once.
-    QHash<QString, Proxy> members;
+    const std::vector<std::string> groupTypes = groupTypeNames();
+    // A proxy is usually a member of several groups (its own and GLOBAL): each entry is decoded once,
+    // kept by its position in the report.
+    std::vector<std::optional<Proxy>> decoded(std::size_t(proxies.size()));
     QList<Group> groups;
     for (const QString& name : state.proxiesData.all) {
         const json::object* entry = proxies.find(name);
         if (!entry || !isGroupEntry(*entry, groupTypes)) {
             continue;
         }
-        json::object fields = *entry;
-        fields["all"] = json::array();
-        Group group = fromJson<Group>(fields);
+        Group group = recordFromObject<Group>(withoutMembers(*entry));
         if (const json::value* all = entry->if_contains("all"); all && all->is_array()) {
-            for (const json::value& member : all->get_array()) {
+            const json::array& names = all->get_array();
+            group.all.reserve(qsizetype(names.size()));
+            for (const json::value& member : names) {
                 if (!member.is_string()) {
                     continue;
                 }
-                const QString memberName = QString::fromStdString(std::string(member.get_string()));
-                auto found = members.constFind(memberName);
-                if (found == members.cend()) {
-                    const json::object* memberEntry = proxies.find(memberName);
-                    if (!memberEntry) {
-                        continue;
-                    }
-                    found = members.insert(memberName, fromJson<Proxy>(*memberEntry));
+                const qsizetype index = proxies.indexOf(toQString(member.get_string()));
+                if (index < 0) {
+                    continue;
                 }
-                group.all.append(*found);
+                std::optional<Proxy>& proxy = decoded[std::size_t(index)];
+                if (!proxy) {
+                    proxy = recordFromObject<Proxy>(proxies.entries()[index].second);
+                }
+                group.all.append(*proxy);
             }
         }
         groups.append(std::move(group));
@@ -105,7 +193,7 @@ QCoro::Task<QList<Group>> toGroupsTask(ComputeGroupsState state) {
 QList<Group> computeSort(const QString& defaultTestUrl, const DelayMap& delayMap, const QList<Group>& groups,
                          const OrderedMap<QString, QString>& selectedMap, ProxiesSortType sortType) {
     QList<Group> sorted = groups;
-    QHash<QString, SelectedProxyState> resolved;
+    DelayKeys keys(groups, selectedMap, delayMap);
     for (Group& group : sorted) {
         switch (sortType) {
         case ProxiesSortType::none:
@@ -115,7 +203,7 @@ QList<Group> computeSort(const QString& defaultTestUrl, const DelayMap& delayMap
                              [](const Proxy& a, const Proxy& b) { return a.name < b.name; });
             break;
         case ProxiesSortType::delay:
-            sortByDelay(group, defaultTestUrl, delayMap, groups, selectedMap, resolved);
+            sortByDelay(group, defaultTestUrl, keys);
             break;
         }
     }

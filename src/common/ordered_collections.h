@@ -62,6 +62,8 @@ public:
         const auto found = m_index.constFind(key);
         return found == m_index.cend() ? nullptr : &m_entries[*found].second;
     }
+    // The key's position in entries(), or -1 when absent.
+    qsizetype indexOf(const K& key) const { return m_index.value(key, -1); }
     V value(const K& key, const V& fallback = V{}) const {
         const V* found = find(key);
         return found ? *found : fallback;

@@ -120,15 +120,11 @@ json::object recordToJson(const R& value) {
     return out;
 }
 
-// Strict reader: a wrong type fails with a JsonError naming the record and key.
+// Strict reader of an object held as such (no copy into a value first): a wrong type fails with a
+// JsonError naming the record and key.
 template <Record R>
-R recordFromJson(const json::value& value) {
+R recordFromObject(const json::object& object) {
     constexpr auto descriptor = R::describe();
-    if (!value.is_object()) {
-        throw JsonError(std::string(descriptor.name) + ": expected object, got " +
-                        std::string(jsonKindName(value)));
-    }
-    const json::object& object = value.get_object();
     R out{};
     forEachField<R>([&](const auto& f) {
         if (f.isTransient) {
@@ -151,6 +147,16 @@ R recordFromJson(const json::value& value) {
         }
     });
     return out;
+}
+
+// Strict reader: a wrong type fails with a JsonError naming the record and key.
+template <Record R>
+R recordFromJson(const json::value& value) {
+    if (!value.is_object()) {
+        throw JsonError(std::string(R::describe().name) + ": expected object, got " +
+                        std::string(jsonKindName(value)));
+    }
+    return recordFromObject<R>(value.get_object());
 }
 
 // The text form under another name: generic records put their type arguments behind theirs

@@ -7,6 +7,8 @@
 #include "models/group.h"
 #include "models/profile.h"
 
+#include <functional>
+
 namespace nelmo {
 
 struct ProfilesState {
@@ -92,6 +94,13 @@ struct SelectedProxyState {
 // Follows the selection behind `proxyName` through nested groups to the node really used. A group met
 // a second time (selections that form a cycle) ends the walk where it stands.
 SelectedProxyState computeRealSelectedProxyState(const QString& proxyName, const QList<Group>& groups,
+                                                 const OrderedMap<QString, QString>& selectedMap);
+
+// The group of a name, none for a plain proxy.
+using GroupLookup = std::function<const Group*(const QString& name)>;
+
+// The same walk over a lookup of the groups by name, for callers that resolve many names at once.
+SelectedProxyState computeRealSelectedProxyState(const QString& proxyName, const GroupLookup& findGroup,
                                                  const OrderedMap<QString, QString>& selectedMap);
 
 } // namespace nelmo

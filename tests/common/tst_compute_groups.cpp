@@ -155,6 +155,41 @@ private Q_SLOTS:
         QCOMPARE(memberNames(groups[1]), (QStringList{"y", "z"}));
     }
 
+    // The sort's keys, made once per name, agree with each member's own delay state: nested groups with
+    // their own, blank or no test URL, a chain of selections and plain proxies met in several groups.
+    void delaySortAgreesWithEachMembersDelayState() {
+        const QString own = QStringLiteral("https://own.invalid/");
+        const ComputeGroupsState state{
+            report(
+                "{'proxies':{"
+                "'GLOBAL':{'name':'GLOBAL','type':'Selector','all':['Main','Auto','Blank','a','b','c','d']},"
+                "'Main':{'name':'Main','type':'Selector','all':['Auto','Blank','a','b']},"
+                "'Auto':{'name':'Auto','type':'URLTest','all':['c','d'],'now':'d',"
+                "'testUrl':'https://own.invalid/'},"
+                "'Blank':{'name':'Blank','type':'Selector','all':['Auto','c'],'testUrl':'  '},"
+                "'a':{'name':'a','type':'Direct'},'b':{'name':'b','type':'Direct'},"
+                "'c':{'name':'c','type':'Direct'},'d':{'name':'d','type':'Direct'}},"
+                "'all':['GLOBAL','Main','Auto','Blank','a','b','c','d']}"),
+            ProxiesSortType::delay,
+            DelayMap{{kUrl, {{"a", 300}, {"b", -1}, {"c", 40}, {"d", 0}, {"Blank", 5}}},
+                     {own, {{"c", 900}, {"d", 20}}}},
+            {{"GLOBAL", "Main"}, {"Main", "Blank"}, {"Blank", "Auto"}},
+            kUrl};
+        const QList<Group> groups = toGroups(state);
+        for (const Group& group : groups) {
+            const QString url = group.testUrl && !group.testUrl->trimmed().isEmpty() ? *group.testUrl : kUrl;
+            QList<DelayState> keys;
+            for (const Proxy& member : group.all) {
+                keys << computeProxyDelayState(state.delayMap, groups, member.name, state.selectedMap, url);
+            }
+            for (qsizetype i = 1; i < keys.size(); ++i) {
+                QVERIFY2(compareTo(keys[i - 1], keys[i]) <= 0, qPrintable(group.name));
+            }
+        }
+        // Main, Auto and Blank all lead to d, measured at Auto's own URL: 20.
+        QCOMPARE(memberNames(groups[0]), (QStringList{"Main", "Auto", "Blank", "c", "a", "d", "b"}));
+    }
+
     void selectorWithoutSelectionResolvesToItself() {
         const QList<Group> groups{Group{GroupType::Selector, {}, std::nullopt, {}, {}, {}, "S"}};
         const DelayMap map{{kUrl, {{"S", 77}}}};
