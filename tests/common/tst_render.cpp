@@ -2,6 +2,7 @@
 #include "common/render.h"
 #include "common/throttler.h"
 #include "models/log.h"
+#include "support/fake_frames.h"
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
@@ -11,22 +12,8 @@
 
 using namespace nelmo;
 using namespace std::chrono_literals;
+using nelmo::test::FakeFrames;
 using nelmo::test::VirtualTime;
-
-namespace {
-
-class FakeFrames final : public FrameDispatcher {
-public:
-    void stopFrames() override { stopped = true; }
-    void startFrames() override { stopped = false; }
-    void scheduleFrame() override { ++scheduled; }
-    void afterNextFrame(std::function<void()> callback) override { waiting.append(std::move(callback)); }
-    bool stopped = false;
-    int scheduled = 0;
-    QList<std::function<void()>> waiting;
-};
-
-} // namespace
 
 class TestRender : public QObject {
     Q_OBJECT

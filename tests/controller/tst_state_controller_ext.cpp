@@ -6,6 +6,7 @@
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
+#include "support/fake_frames.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/scripted_core_link.h"
@@ -17,19 +18,7 @@
 
 using namespace nelmo;
 using namespace std::chrono_literals;
-
-namespace {
-
-class FakeFrames final : public FrameDispatcher {
-public:
-    void stopFrames() override {}
-    void startFrames() override {}
-    void scheduleFrame() override {}
-    void afterNextFrame(std::function<void()> callback) override { waiting.append(std::move(callback)); }
-    QList<std::function<void()>> waiting;
-};
-
-} // namespace
+using test::FakeFrames;
 
 class TestStateControllerExt : public QObject {
     Q_OBJECT
