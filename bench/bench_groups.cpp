@@ -82,6 +82,17 @@ BENCHMARK_CAPTURE(BM_BuildGroups, none, ProxiesSortType::none)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BuildGroups, name, ProxiesSortType::name)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildGroups, delay, ProxiesSortType::delay)->Unit(benchmark::kMillisecond);
 
+// Before the build, off the main thread too: the reply's text parsed, then decoded into the report record
+// by taking the parsed objects over, as the link does.
+void BM_DecodeProxiesReply(benchmark::State& bench) {
+    const QByteArray reply = serializeJson(toJson(largeState(ProxiesSortType::none).proxiesData));
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(takeProxiesData(parseJson(reply)));
+    }
+    bench.counters["bytes"] = double(reply.size());
+}
+BENCHMARK(BM_DecodeProxiesReply)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

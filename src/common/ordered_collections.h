@@ -36,6 +36,15 @@ public:
         m_entries.append({key, value});
     }
 
+    void insert(const K& key, V&& value) {
+        if (const auto found = m_index.constFind(key); found != m_index.cend()) {
+            m_entries[*found].second = std::move(value);
+            return;
+        }
+        m_index.insert(key, m_entries.size());
+        m_entries.append({key, std::move(value)});
+    }
+
     // The value of the key, to change in place (it keeps its position); a new key goes last with a
     // default value.
     V& operator[](const K& key) {

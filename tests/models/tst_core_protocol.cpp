@@ -261,17 +261,32 @@ private Q_SLOTS:
         QTest::newRow("without proxies") << q(R"({'all':[]})") << false;
         QTest::newRow("name that is no text") << q(R"({'proxies':{},'all':[1]})") << false;
         QTest::newRow("proxy that is no object") << q(R"({'proxies':{'a':1},'all':[]})") << false;
+        QTest::newRow("proxies that are no object") << q(R"({'proxies':[],'all':[]})") << false;
+        QTest::newRow("no object") << q(R"([])") << false;
     }
+    // The link decodes large reports by taking the parsed objects over: it reads exactly what the
+    // record reader reads, failing with the same words.
     void proxiesData() {
         QFETCH(QByteArray, text);
         QFETCH(bool, readable);
+        std::optional<std::string> failure;
         try {
             const auto data = fromJson<ProxiesData>(parseJson(text));
             QVERIFY(readable);
             QCOMPARE(data.all, QList<QString>{QStringLiteral("DIRECT")});
             QCOMPARE(serializeJson(toJson(data)), text);
-        } catch (const JsonError&) {
+            QCOMPARE(takeProxiesData(parseJson(text)), data);
+        } catch (const JsonError& error) {
             QVERIFY(!readable);
+            failure = error.what();
+        }
+        if (failure) {
+            try {
+                takeProxiesData(parseJson(text));
+                QFAIL("the taking reader must refuse what the record reader refuses");
+            } catch (const JsonError& error) {
+                QCOMPARE(std::string(error.what()), *failure);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "core/interface/core_handler_interface.h"
 
+#include "common/background_task.h"
 #include "common/common_print.h"
 #include "core/core_errors.h"
 #include "models/core/delay.h"
@@ -57,8 +58,14 @@ QCoro::Task<bool> CoreHandlerInterface::isInit() {
 
 QCoro::Task<ProxiesData> CoreHandlerInterface::getProxies() {
     auto asking = invokeConnected(ActionMethod::getProxies);
-    const auto reply = co_await asking;
-    co_return reply ? fromJson<ProxiesData>(reply->data) : ProxiesData{};
+    std::optional<ActionResult> reply = co_await asking;
+    if (!reply) {
+        co_return ProxiesData{};
+    }
+    // A report of thousands of proxies takes tens of milliseconds to decode: not on this thread.
+    auto decoding = runInBackground(
+        [data = std::move(reply->data)]() mutable { return takeProxiesData(std::move(data)); });
+    co_return co_await decoding;
 }
 
 QCoro::Task<QString> CoreHandlerInterface::validateConfig(const QString& path) {

@@ -17,4 +17,8 @@ struct ProxiesData {
     }
 };
 
+// The reply's data decoded as fromJson<ProxiesData> reads it (same checks, same errors), taking the
+// proxies' objects over instead of copying them: a large report holds thousands.
+ProxiesData takeProxiesData(json::value&& value);
+
 } // namespace nelmo
