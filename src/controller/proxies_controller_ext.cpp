@@ -57,6 +57,8 @@ QCoro::Task<void> AppController::changeProxyThenRefresh(QString groupName, QStri
         commonPrint().log(QStringLiteral("changeProxy error: %1").arg(QString::fromUtf8(error.what())),
                           LogLevel::warning);
     }
+    // The airport's switch is over whatever the outcome.
+    ref().endAirportProxySwitching();
 }
 
 QCoro::Task<void> AppController::updateCurrentSelectedMap(QString groupName, QString proxyName) {

@@ -65,6 +65,8 @@ public:
     virtual void setDelay(const Delay& delay) = 0;
     // Bumps the sort counter, which sorts the groups again; gives the value before the bump.
     virtual int addSortNum() = 0;
+    // The airport's proxy switch in progress is over (its marker cleared).
+    virtual void endAirportProxySwitching() = 0;
 
     // Reads for the rest of the application.
     virtual Config config() const = 0;

@@ -98,6 +98,10 @@ int StoreStateAccess::addSortNum() {
     return m_store.sortNumProvider.add();
 }
 
+void StoreStateAccess::endAirportProxySwitching() {
+    m_store.airportProxySwitchingProvider.end();
+}
+
 Config StoreStateAccess::config() const {
     return m_store.configProvider.value();
 }

@@ -42,6 +42,7 @@ public:
     std::optional<QString> selectedProxyName(const QString& groupName) const override;
     void setDelay(const Delay& delay) override;
     int addSortNum() override;
+    void endAirportProxySwitching() override;
 
     Config config() const override;
     bool isMobile() const override;

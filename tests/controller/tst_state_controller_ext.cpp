@@ -9,6 +9,7 @@
 #include "support/fake_frames.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
+#include "support/json_quotes.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
@@ -114,6 +115,34 @@ private Q_SLOTS:
         time.advance(0ms);
         QVERIFY(m_link->sent.isEmpty());
         QVERIFY(m_state.loadings.isEmpty());
+    }
+
+    // Only the last choice within 600 ms reaches the core; the airport's switch marker is cleared
+    // whether the change succeeded or failed.
+    void changeProxyDebounceEndsTheAirportSwitch_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("unreadable reply") << true;
+    }
+    void changeProxyDebounceEndsTheAirportSwitch() {
+        QFETCH(bool, fails);
+        test::VirtualTime time;
+        m_state.setting.closeConnections = false;
+        m_link->reply(ActionMethod::changeProxy, fails ? json::value(5) : json::value(""));
+        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("a"));
+        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("b"));
+        time.advance(599ms);
+        QVERIFY(m_link->sent.isEmpty());
+        time.advance(1ms);
+        QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
+        QCOMPARE(m_link->sent.size(), fails ? 1 : 2);
+        QCOMPARE(m_link->sent.first().method, ActionMethod::changeProxy);
+        QCOMPARE(parseJson(toQString(m_link->sent.first().data.as_string())),
+                 parseJson(test::q("{'group-name':'Proxy','proxy-name':'b'}")));
+        if (!fails) {
+            // The connections follow the new route.
+            QCOMPARE(m_link->sent.last().method, ActionMethod::resetConnections);
+        }
     }
 
     void ua_data() {

@@ -35,6 +35,7 @@ public:
     QHash<QString, QString> shownSelections;
     QList<Delay> delayResults;
     int sortNum = 0;
+    int airportSwitchEnds = 0;
     Config wholeConfig;
     bool mobile = false;
     NetworkDetectionState detection;
@@ -85,6 +86,7 @@ public:
     }
     void setDelay(const Delay& delay) override { delayResults.append(delay); }
     int addSortNum() override { return sortNum++; }
+    void endAirportProxySwitching() override { ++airportSwitchEnds; }
     Config config() const override { return wholeConfig; }
     bool isMobile() const override { return mobile; }
     NetworkDetectionState networkDetection() const override { return detection; }
