@@ -8,7 +8,9 @@
 #include "support/wait.h"
 
 #include <QHash>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace nelmo;
 
@@ -204,7 +206,8 @@ private Q_SLOTS:
         QCOMPARE(nelmo::findInterval(list, x), expected);
     }
 
-    // Short texts decode at once; long ones in a worker, so the task is still running on return.
+    // Short texts decode at once; long ones in a worker, so the task is still running on return. The
+    // shared pool is held busy meanwhile: a worker could otherwise finish before the caller looks.
     void commonToJsonThreshold_data() {
         QTest::addColumn<qsizetype>("length");
         QTest::addColumn<bool>("atOnce");
@@ -215,8 +218,17 @@ private Q_SLOTS:
         QFETCH(qsizetype, length);
         QFETCH(bool, atOnce);
         const QString text = u'"' + QString(length - 2, u'x') + u'"';
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        const int threads = pool.maxThreadCount();
+        pool.setMaxThreadCount(1);
+        QSemaphore release;
+        pool.start([&release] { release.acquire(); });
         auto task = commonToJSON<QString>(text);
-        QCOMPARE(task.isReady(), atOnce);
+        const bool ready = task.isReady();
+        release.release();
+        pool.waitForDone();
+        pool.setMaxThreadCount(threads);
+        QCOMPARE(ready, atOnce);
         QCOMPARE(test::await(std::move(task)).size(), length - 2);
     }
 
