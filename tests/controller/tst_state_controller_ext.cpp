@@ -145,6 +145,35 @@ private Q_SLOTS:
         }
     }
 
+    // Global mode before the groups are loaded: one more try after the next frame, then no more.
+    void globalSelectionRetriesOnceAfterTheNextFrame_data() {
+        QTest::addColumn<bool>("loadedMeanwhile");
+        QTest::newRow("groups loaded by then") << true;
+        QTest::newRow("still no groups") << false;
+    }
+    void globalSelectionRetriesOnceAfterTheNextFrame() {
+        QFETCH(bool, loadedMeanwhile);
+        FakeFrames frames;
+        Render render(frames);
+        installRender(&render);
+        Profile profile;
+        profile.id = 3;
+        m_state.profile = profile;
+        m_controller->syncGlobalModeToMainSelector();
+        QCOMPARE(frames.waiting.size(), 1);
+        if (loadedMeanwhile) {
+            Group global;
+            global.name = QStringLiteral("GLOBAL");
+            Group main;
+            main.name = QStringLiteral("Main");
+            m_state.groupList = {global, main};
+        }
+        frames.waiting.takeFirst()();
+        QVERIFY(frames.waiting.isEmpty());
+        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("GLOBAL")),
+                 loadedMeanwhile ? QStringLiteral("Main") : QString());
+    }
+
     void ua_data() {
         QTest::addColumn<std::optional<QString>>("globalUa");
         QTest::addColumn<QString>("expected");
