@@ -32,11 +32,12 @@ void CoreManager::watch(CoreManagerWatched watched) {
     const std::optional<SetupState>& setup = watched.currentSetupState.value();
     m_profileId = setup ? setup->profileId : std::nullopt;
     m_profileWatch = watched.currentSetupState.listen([this](const std::optional<SetupState>& next) {
-        const std::optional<qint64> profileId = next ? next->profileId : std::nullopt;
-        if (profileId == m_profileId) {
+        // No value while the new profile's inputs are still being read: a switch from one profile to
+        // another passes through it, and only its end is a switch (one full set-up, not two).
+        if (!next || next->profileId == m_profileId) {
             return;
         }
-        m_profileId = profileId;
+        m_profileId = next->profileId;
         m_actions.fullSetup();
     });
 

@@ -230,6 +230,18 @@ private Q_SLOTS:
         m_setup->set(other);
         QCOMPARE(m_fullSetups, 1);
         QCOMPARE(m_configUpdates, 1);
+
+        // A switch passes through no value while the next profile's inputs are read: one full set-up.
+        m_setup->set(std::nullopt);
+        QCOMPARE(m_fullSetups, 1);
+        other.profileId = 3;
+        m_setup->set(other);
+        QCOMPARE(m_fullSetups, 2);
+        // The last profile removed: no profile is a switch too.
+        m_setup->set(std::nullopt);
+        other.profileId.reset();
+        m_setup->set(other);
+        QCOMPARE(m_fullSetups, 3);
     }
 };
 
