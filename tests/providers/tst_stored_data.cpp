@@ -283,13 +283,22 @@ private Q_SLOTS:
             }
         });
         auto& disabled = store().profileDisabledRuleIdsProvider(P);
-        auto watch = disabled.listen([](const AsyncValue<QList<qint64>>&) {});
+        // What the watchers were shown, in order: the failed write may end before put() returns.
+        QList<QList<qint64>> shown;
+        auto watch = disabled.listen([&](const AsyncValue<QList<qint64>>& value) {
+            if (value.data) {
+                shown.append(*value.data);
+            }
+        });
         settle([&] { return disabled.value().isLoading(); }, false);
         execute(db(), "CREATE TRIGGER refuse BEFORE INSERT ON profile_rule_mapping WHEN NEW.rule_id = 404 "
                       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        shown.clear();
         disabled.put(404);
-        QCOMPARE(disabled.items(), QList<qint64>{404});
         settle([&] { return disabled.items(); }, QList<qint64>());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.first(), QList<qint64>{404});
+        QCOMPARE(shown.last(), QList<qint64>());
         commonPrint().attach({});
         QCOMPARE(warnings.size(), 1);
         QVERIFY(warnings[0].contains(QStringLiteral("disabled rules write failed")));
