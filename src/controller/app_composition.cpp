@@ -54,8 +54,8 @@ AppComposition::AppComposition(const AppState& firstState, const Config& config,
     , m_autosave(m_store.configProvider, m_links.saveConfig)
     , m_coreManager(
           m_store, m_links.core,
-          CoreManagerWatched{m_store.currentSetupStateProvider, m_store.updateParamsProvider,
-                             m_store.appSettingProvider},
+          CoreManagerWatched{m_store.currentProfileIdProvider, m_store.currentSetupStateProvider,
+                             m_store.updateParamsProvider, m_store.appSettingProvider},
           CoreManagerActions{
               .fullSetup = whenAttached(m_links.controller, &AppController::fullSetup),
               .updateConfigDebounce = whenAttached(m_links.controller, &AppController::updateConfigDebounce),

@@ -29,17 +29,17 @@ CoreManager::~CoreManager() {
 }
 
 void CoreManager::watch(CoreManagerWatched watched) {
-    const std::optional<SetupState>& setup = watched.currentSetupState.value();
-    m_profileId = setup ? setup->profileId : std::nullopt;
-    m_profileWatch = watched.currentSetupState.listen([this](const std::optional<SetupState>& next) {
-        // No value while the new profile's inputs are still being read: a switch from one profile to
-        // another passes through it, and only its end is a switch (one full set-up, not two).
-        if (!next || next->profileId == m_profileId) {
+    // A profile switch is a change of the current profile id. Its set-up inputs have no value until they
+    // are read, and reading them can fail: the full set-up waits for them and reports such a failure.
+    m_profileId = watched.currentProfileId.value();
+    m_profileWatch = watched.currentProfileId.listen([this](const std::optional<qint64>& next) {
+        if (next == m_profileId) {
             return;
         }
-        m_profileId = next->profileId;
+        m_profileId = next;
         m_actions.fullSetup();
     });
+    m_setupStateWatch = watched.currentSetupState.listen([](const std::optional<SetupState>&) {});
 
     m_updateParams = watched.updateParams.value();
     m_updateParamsWatch = watched.updateParams.listen([this](const UpdateParams& next) {

@@ -21,8 +21,10 @@ class CoreController;
 class CoreEventManager;
 class RuntimeState;
 
-// The three values the manager keeps the core in step with.
+// The values the manager keeps the core in step with.
 struct CoreManagerWatched {
+    Provider<std::optional<qint64>>& currentProfileId;
+    // Watched for the whole run, so that the current profile's set-up inputs are ready for every set-up.
     Provider<std::optional<SetupState>>& currentSetupState;
     Provider<UpdateParams>& updateParams;
     Provider<AppSettingProps>& appSetting;
@@ -73,6 +75,7 @@ private:
     std::optional<UpdateParams> m_updateParams;
     std::optional<bool> m_openLogs;
     Subscription m_profileWatch;
+    Subscription m_setupStateWatch;
     Subscription m_updateParamsWatch;
     Subscription m_openLogsWatch;
     // Handlers that wait hold a weak copy: one that resumes after the manager is gone does nothing.

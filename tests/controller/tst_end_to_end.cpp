@@ -239,6 +239,30 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(AppPath::instance().getProfilePath(QString::number(fresh.id))));
     }
 
+    // Switching to another profile sets the core up once, with the new profile (its set-up inputs are
+    // still being read when the switch is made).
+    void switchingProfilesSetsUpOnce() {
+        startApplication();
+        const Profile first = addSubscription();
+        QVERIFY(waitUntil([&] { return hasGroup(store().groupsProvider.value(), QStringLiteral("Proxy")); },
+                          10000));
+        test::await(m_app->profiles().updateProfile(
+            Profile::normal(m_server->url(QStringLiteral("/sub")).toString()), false));
+        const QList<Profile> stored = store().profilesProvider.value();
+        QCOMPARE(stored.size(), 2);
+        const qint64 second = stored[0].id == first.id ? stored[1].id : stored[0].id;
+        QVERIFY(waitUntil([&] { return globalState().lastSetupState->profileId == first.id; }));
+        const auto setups = [&] { return methods().count(QStringLiteral("setupConfig")); };
+        const qsizetype before = setups();
+
+        store().currentProfileIdProvider.set(second);
+        QVERIFY(waitUntil([&] { return globalState().lastSetupState->profileId == second; }, 10000));
+        // Past the time a second set-up would take to be sent.
+        waitUntil([] { return false; }, 1000);
+        QCOMPARE(setups(), before + 1);
+        QVERIFY(m_bridge.notices.isEmpty());
+    }
+
     // Deleting the only profile removes its file, asks the core to delete its providers and stops the
     // proxy.
     void deletingTheLastProfileStopsTheProxy() {

@@ -46,6 +46,7 @@ class TestCoreManager : public QObject {
     std::unique_ptr<CoreController> m_core;
     std::unique_ptr<RuntimeState> m_state;
     std::unique_ptr<CoreEventManager> m_events;
+    std::unique_ptr<Notifier<std::optional<qint64>>> m_profileId;
     std::unique_ptr<Notifier<std::optional<SetupState>>> m_setup;
     std::unique_ptr<Notifier<UpdateParams>> m_updateParams;
     std::unique_ptr<Notifier<AppSettingProps>> m_setting;
@@ -63,7 +64,7 @@ class TestCoreManager : public QObject {
 
     void makeManager() {
         m_manager = std::make_unique<CoreManager>(
-            *m_state, *m_core, CoreManagerWatched{*m_setup, *m_updateParams, *m_setting},
+            *m_state, *m_core, CoreManagerWatched{*m_profileId, *m_setup, *m_updateParams, *m_setting},
             CoreManagerActions{
                 .fullSetup = [this] { ++m_fullSetups; },
                 .updateConfigDebounce = [this] { ++m_configUpdates; },
@@ -81,6 +82,8 @@ private Q_SLOTS:
         m_core = std::make_unique<CoreController>(*m_link);
         m_state = std::make_unique<RuntimeState>(CheckIp{});
         m_events = std::make_unique<CoreEventManager>();
+        m_profileId = std::make_unique<Notifier<std::optional<qint64>>>(
+            u"profileId"_qs, [] { return std::optional<qint64>(1); });
         SetupState first;
         first.profileId = 1;
         m_setup = std::make_unique<Notifier<std::optional<SetupState>>>(
@@ -100,6 +103,7 @@ private Q_SLOTS:
         m_setting.reset();
         m_updateParams.reset();
         m_setup.reset();
+        m_profileId.reset();
         m_state.reset();
         m_core.reset();
         m_link.reset();
@@ -220,28 +224,24 @@ private Q_SLOTS:
         });
         QCOMPARE(m_configUpdates, 1);
 
+        m_profileId->set(2);
+        QCOMPARE(m_fullSetups, 1);
+        // The set-up inputs of the new profile come later (none while they are read): no second set-up.
+        m_setup->set(std::nullopt);
         SetupState other;
         other.profileId = 2;
+        m_setup->set(other);
         other.overrideDns = true;
         m_setup->set(other);
         QCOMPARE(m_fullSetups, 1);
-        // The same profile with other inputs is no profile switch.
-        other.overrideDns = false;
-        m_setup->set(other);
+        // The same profile again is no switch; no profile is one.
+        m_profileId->set(2);
         QCOMPARE(m_fullSetups, 1);
-        QCOMPARE(m_configUpdates, 1);
-
-        // A switch passes through no value while the next profile's inputs are read: one full set-up.
-        m_setup->set(std::nullopt);
-        QCOMPARE(m_fullSetups, 1);
-        other.profileId = 3;
-        m_setup->set(other);
+        m_profileId->set(std::nullopt);
         QCOMPARE(m_fullSetups, 2);
-        // The last profile removed: no profile is a switch too.
-        m_setup->set(std::nullopt);
-        other.profileId.reset();
-        m_setup->set(other);
-        QCOMPARE(m_fullSetups, 3);
+        QCOMPARE(m_configUpdates, 1);
+        // The current profile's set-up inputs stay watched for the whole run.
+        QCOMPARE(m_setup->watcherCount(), 1);
     }
 };
 
