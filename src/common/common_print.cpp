@@ -14,11 +14,14 @@ void CommonPrint::log(const QString& text, LogLevel logLevel) {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);
     // The in-app list belongs to the main thread; lines of background workers reach stdout only.
+    // The sink itself is only read there too: attach() runs on the main thread.
     const auto* app = QCoreApplication::instance();
-    if (!m_sink || (app && QThread::currentThread() != app->thread())) {
+    if (app && QThread::currentThread() != app->thread()) {
         return;
     }
-    m_sink(Log::app(line, logLevel));
+    if (m_sink) {
+        m_sink(Log::app(line, logLevel));
+    }
 }
 
 void CommonPrint::attach(LogSink sink) {

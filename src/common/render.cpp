@@ -42,9 +42,10 @@ void QuickWindowFrames::afterNextFrame(std::function<void()> callback) {
         timerSource().start(std::chrono::milliseconds(0), std::move(callback));
         return;
     }
-    // Emitted on the render thread with a threaded render loop: the connection's context (this object,
-    // living on the window's thread) queues the call back here.
-    connect(m_window, &QQuickWindow::frameSwapped, this, std::move(callback), Qt::SingleShotConnection);
+    // Queued: with a threaded render loop the signal comes from the render thread, and with the basic
+    // loop the callback (a set-up, say) must not run inside the window's frame code.
+    connect(m_window, &QQuickWindow::frameSwapped, this, std::move(callback),
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     scheduleFrame();
 }
 

@@ -31,6 +31,10 @@ std::function<void()> whenAttached(AppController& controller, void (AppControlle
     };
 }
 
+void showStatusMessage(const QString& text) {
+    globalState().showNotifier(text);
+}
+
 } // namespace
 
 StoreServices applicationStoreServices() {
@@ -39,7 +43,7 @@ StoreServices applicationStoreServices() {
                                  return Request::instance().checkIp(std::move(cancel));
                              },
                          .database = {},
-                         .showMessage = [](const QString& text) { globalState().showNotifier(text); }};
+                         .showMessage = showStatusMessage};
 }
 
 AppComposition::AppComposition(const AppState& firstState, const Config& config, StoreServices services,
@@ -61,7 +65,7 @@ AppComposition::AppComposition(const AppState& firstState, const Config& config,
               .updateConfigDebounce = whenAttached(m_links.controller, &AppController::updateConfigDebounce),
               .updateGroupsDebounce = whenAttached(m_links.controller, &AppController::updateGroupsDebounce),
               .isForeground = m_links.isForeground,
-              .showNotifier = [](const QString& text) { globalState().showNotifier(text); }},
+              .showNotifier = showStatusMessage},
           m_links.events) {
     Store::install(&m_store);
     m_isStartWatch = m_store.isStartProvider.listen([this](bool) { updateHttpRoute(); }, true);

@@ -51,9 +51,9 @@ public:
     // The stored profiles become the store's list, in their stored order (before the interface reads
     // it, so that the first automatic update finds them).
     QCoro::Task<void> loadStoredProfiles();
-    // Attaches the controller with the store's access (the controller's start sequence runs in it),
-    // then sends the application's log lines to the in-app log list as well, until the composition
-    // goes, and starts the automatic profile updates: a pass now, then 1200 s after each pass.
+    // Attaches the controller with the store's access, then sends the application's log lines to the in-app
+    // log list as well, until the composition goes, and starts the automatic profile updates: a pass now,
+    // then 1200 s after each pass.
     QCoro::Task<void> attach(QObject* context);
 
     Store& store() { return m_store; }

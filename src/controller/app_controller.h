@@ -41,8 +41,8 @@ public:
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;
 
-    // Start-up, once, after the first frame: keeps the root view and the state access, runs the start
-    // sequence, then counts as attached. A second call fails at once and changes nothing.
+    // Start-up, once, after the first frame: keeps the root view and the state access and counts as
+    // attached. A second call fails at once and changes nothing.
     QCoro::Task<void> attach(QObject* context, StateAccess& ref);
     bool isAttached() const { return m_isAttached; }
     // The profile files, downloaded and checked through this controller's core.
