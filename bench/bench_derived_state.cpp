@@ -1,7 +1,7 @@
 // The derived values on the hot paths of the proxies view: the per-card delay fan-out of a "test all",
 // rebuilding the shown groups after the core reports new selections, and the search per keystroke.
-#include "providers/derived/proxies_view.h"
-#include "providers/derived_state.h"
+#include "state/derived/proxies_view.h"
+#include "state/derived_state.h"
 
 #include <benchmark/benchmark.h>
 

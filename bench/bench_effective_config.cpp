@@ -1,10 +1,10 @@
 // Building and encoding the effective configuration of a large profile (5,000 proxies, 100 groups,
 // 200,000 rules), against a bare parse and serialise of the same document with the JSON library. The
 // run ends with the ratio of the two; the goal is at most 3.
-#include "common/make_real_profile.h"
-#include "common/script_engine.h"
-#include "common/yaml.h"
 #include "generated_profile.h"
+#include "profile/make_real_profile.h"
+#include "profile/script_engine.h"
+#include "profile/yaml.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Building and sorting the groups from a getProxies reply of 10,000 proxies in 100 groups, as the worker
 // does it (the reply is moved to the worker, not copied). The goal is at most 30 ms per build, off the
 // main thread.
-#include "common/compute_groups.h"
+#include "core/compute_groups.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // The helpers on hot paths: YAML text of a large configuration (every set-up), decoding the core's
 // proxies reply, appending to the bounded log list, and filtering the connections view.
 #include "common/fixed_list.h"
-#include "common/yaml.h"
 #include "generated_profile.h"
 #include "models/core/proxies_data.h"
 #include "models/list_state.h"
+#include "profile/yaml.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

@@ -1,7 +1,7 @@
 // Exporting the log list encodes up to 1000 entries on a worker: the cost of the encoding itself, with
 // 4 KiB payloads, and of cutting the addresses out of an error text before it is logged or shown.
-#include "common/url_redaction.h"
 #include "controller/log_export.h"
+#include "net/url_redaction.h"
 
 #include <benchmark/benchmark.h>
 

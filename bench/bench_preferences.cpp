@@ -1,7 +1,7 @@
 // Saving the configuration: debounced after every change, and synchronous on the main thread, so the
 // whole write (serialising, the temporary file, fsync and rename) must stay short.
-#include "common/preferences.h"
 #include "models/config.h"
+#include "storage/preferences.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The state container on its hot paths: request events appended to the bounded requests list with a
 // watcher (no copy of the list per event), and the one-second run-time tick with the values that
 // select from it.
-#include "providers/store.h"
+#include "state/store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "event_loop_spin.h"
-#include "providers/runtime_state.h"
+#include "state/runtime_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 #include "controller/app_composition.h"
 
-#include "common/app_path.h"
 #include "common/common_print.h"
-#include "common/nelmo_http_overrides.h"
-#include "common/request.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
 #include "database/database.h"
 #include "database/profiles_dao.h"
-#include "providers/derived.h"
+#include "net/nelmo_http_overrides.h"
+#include "net/request.h"
+#include "state/derived.h"
+#include "storage/app_path.h"
 
 namespace nelmo {
 

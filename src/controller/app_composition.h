@@ -6,13 +6,13 @@
 // the configuration's autosave, and the HTTP route following the proxy's running state and mixed port.
 // The window, tray and other desktop managers wrap this in the full application.
 
+#include "controller/core_manager.h"
 #include "controller/profile_auto_update.h"
 #include "controller/profile_operations.h"
 #include "controller/store_profiles_host.h"
 #include "controller/store_state_access.h"
-#include "manager/core_manager.h"
-#include "providers/config_autosave.h"
-#include "providers/store.h"
+#include "state/config_autosave.h"
+#include "state/store.h"
 
 #include <QCoroTask>
 #include <QObject>

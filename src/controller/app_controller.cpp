@@ -1,10 +1,10 @@
 #include "controller/app_controller.h"
 
-#include "common/app_path.h"
 #include "common/debouncer.h"
-#include "common/request.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
+#include "net/request.h"
+#include "storage/app_path.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,6 @@
 // (setup_controller_ext.cpp, ...). One instance per process, reached through appController().
 
 #include "common/json.h"
-#include "common/profile_files.h"
 #include "controller/core_lifecycle.h"
 #include "controller/setup_queue.h"
 #include "controller/state_access.h"
@@ -13,6 +12,7 @@
 #include "models/core/delay.h"
 #include "models/core_facing_state.h"
 #include "models/group.h"
+#include "profile/profile_files.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,11 +1,11 @@
 #include "common/common_print.h"
-#include "common/error_wording.h"
 #include "common/exception_text.h"
-#include "common/url_redaction.h"
 #include "controller/app_controller.h"
+#include "controller/error_wording.h"
 #include "controller/global_state.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
+#include "net/url_redaction.h"
 
 namespace nelmo {
 

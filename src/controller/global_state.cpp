@@ -2,7 +2,7 @@
 
 #include "common/background_task.h"
 #include "common/common_print.h"
-#include "common/script_engine.h"
+#include "profile/script_engine.h"
 
 namespace nelmo {
 

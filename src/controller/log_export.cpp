@@ -1,10 +1,10 @@
 #include "controller/log_export.h"
 
-#include "common/app_path.h"
 #include "common/background_task.h"
-#include "common/file_ext.h"
-#include "common/picker.h"
 #include "common/timer_source.h"
+#include "desktop/picker.h"
+#include "storage/app_path.h"
+#include "storage/file_ext.h"
 
 #include <QFile>
 #include <QStringList>

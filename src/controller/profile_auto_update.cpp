@@ -1,7 +1,7 @@
 #include "controller/profile_auto_update.h"
 
 #include "common/common_print.h"
-#include "common/url_redaction.h"
+#include "net/url_redaction.h"
 
 namespace nelmo {
 

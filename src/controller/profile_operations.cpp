@@ -1,12 +1,12 @@
 #include "controller/profile_operations.h"
 
-#include "common/app_path.h"
 #include "common/common_print.h"
-#include "common/file_ext.h"
-#include "common/profiles_ext.h"
 #include "common/timer_source.h"
-#include "common/url_redaction.h"
 #include "controller/run_detached.h"
+#include "net/url_redaction.h"
+#include "profile/profiles_ext.h"
+#include "storage/app_path.h"
+#include "storage/file_ext.h"
 
 #include <QFileInfo>
 

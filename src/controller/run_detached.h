@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/common_print.h"
-#include "common/url_redaction.h"
+#include "net/url_redaction.h"
 
 #include <QCoroTask>
 #include <QString>

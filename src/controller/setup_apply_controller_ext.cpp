@@ -1,20 +1,20 @@
 // SetupControllerExt: deciding when the core needs a new configuration, building and writing it,
 // having the core load it, pushing live settings and switching the outbound mode.
 
-#include "common/app_path.h"
 #include "common/common_print.h"
 #include "common/debouncer.h"
-#include "common/file_ext.h"
-#include "common/make_real_profile.h"
-#include "common/render.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
-#include "providers/derived/proxies_view.h"
-#include "providers/derived/setup_state_ext.h"
+#include "desktop/render.h"
+#include "profile/make_real_profile.h"
+#include "state/derived/proxies_view.h"
+#include "state/derived/setup_state_ext.h"
+#include "storage/app_path.h"
+#include "storage/file_ext.h"
 
 #include <stdexcept>
 

@@ -1,12 +1,12 @@
 // SetupControllerExt: gathering what the effective configuration of a profile needs and building it.
 
-#include "common/app_path.h"
-#include "common/make_real_profile.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
-#include "models/script_file.h"
+#include "profile/make_real_profile.h"
+#include "profile/script_file.h"
+#include "storage/app_path.h"
 
 namespace nelmo {
 

@@ -5,7 +5,7 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/state_access.h"
-#include "providers/derived/proxies_view.h"
+#include "state/derived/proxies_view.h"
 
 namespace nelmo {
 

@@ -1,9 +1,9 @@
 #include "controller/store_profiles_host.h"
 
-#include "common/profile_files.h"
 #include "controller/app_controller.h"
 #include "core/controller/core_controller.h"
-#include "providers/store.h"
+#include "profile/profile_files.h"
+#include "state/store.h"
 
 namespace nelmo {
 

@@ -1,7 +1,7 @@
 #include "controller/store_shaking.h"
 
-#include "common/app_path.h"
 #include "common/background_task.h"
+#include "storage/app_path.h"
 
 #include <QDir>
 #include <QSet>

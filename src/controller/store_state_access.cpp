@@ -1,7 +1,7 @@
 #include "controller/store_state_access.h"
 
-#include "providers/await_data.h"
-#include "providers/store.h"
+#include "state/await_data.h"
+#include "state/store.h"
 
 namespace nelmo {
 

@@ -1,11 +1,11 @@
 #include "database/database.h"
 
-#include "common/app_path.h"
 #include "database/conversions.h"
 #include "database/profiles_dao.h"
 #include "database/rules_dao.h"
 #include "database/schema.h"
 #include "database/scripts_dao.h"
+#include "storage/app_path.h"
 
 #include <QMetaObject>
 

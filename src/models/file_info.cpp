@@ -1,7 +1,7 @@
 #include "models/file_info.h"
 
-#include "common/date_time_ext.h"
 #include "common/num_ext.h"
+#include "l10n/date_time_ext.h"
 
 namespace nelmo {
 

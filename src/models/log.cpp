@@ -1,6 +1,6 @@
 #include "models/log.h"
 
-#include "common/date_time_ext.h"
+#include "l10n/date_time_ext.h"
 
 namespace nelmo {
 

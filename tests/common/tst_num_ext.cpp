@@ -1,6 +1,6 @@
-#include "common/date_time_ext.h"
 #include "common/num_ext.h"
 #include "l10n/app_localizations.h"
+#include "l10n/date_time_ext.h"
 
 #include <QTest>
 

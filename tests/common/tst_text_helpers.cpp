@@ -1,10 +1,10 @@
 #include "common/iterable_ext.h"
 #include "common/json_task.h"
 #include "common/keyboard_key.h"
-#include "common/locale_flag.h"
 #include "common/ordered_collections.h"
 #include "common/string_ext.h"
 #include "common/versions.h"
+#include "l10n/locale_flag.h"
 #include "support/wait.h"
 
 #include <QHash>

@@ -2,9 +2,6 @@
 // composition that start-up builds, a subscription downloaded from a local server through the profile
 // operations, applied, started and stopped. What the core received is read from its record file.
 
-#include "common/app_path.h"
-#include "common/nelmo_http_overrides.h"
-#include "common/request.h"
 #include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "database/database.h"
@@ -12,6 +9,9 @@
 #include "l10n/app_localizations.h"
 #include "l10n/locale_id.h"
 #include "models/log.h"
+#include "net/nelmo_http_overrides.h"
+#include "net/request.h"
+#include "storage/app_path.h"
 #include "support/fake_interface_bridge.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"

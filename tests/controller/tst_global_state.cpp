@@ -1,7 +1,7 @@
 #include "common/common_print.h"
-#include "common/script_engine.h"
 #include "controller/global_state.h"
 #include "models/log.h"
+#include "profile/script_engine.h"
 #include "support/wait.h"
 
 #include <QTest>

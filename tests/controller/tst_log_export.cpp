@@ -1,6 +1,6 @@
-#include "common/app_path.h"
-#include "common/picker.h"
 #include "controller/log_export.h"
+#include "desktop/picker.h"
+#include "storage/app_path.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"

@@ -1,6 +1,6 @@
-#include "common/app_path.h"
-#include "common/profiles_ext.h"
 #include "controller/profile_operations.h"
+#include "profile/profiles_ext.h"
+#include "storage/app_path.h"
 #include "support/log_capture.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"

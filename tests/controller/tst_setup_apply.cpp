@@ -1,9 +1,7 @@
 // Set-up and apply, groups and proxy selection end to end: the controller over the real link, against
 // the stand-in core started by the test in a temporary home; the actions are read from the core's record.
 
-#include "common/app_path.h"
 #include "common/common_print.h"
-#include "common/yaml.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
@@ -12,6 +10,8 @@
 #include "core/service/unix_socket_path.h"
 #include "l10n/app_localizations.h"
 #include "models/log.h"
+#include "profile/yaml.h"
+#include "storage/app_path.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/file_contents.h"

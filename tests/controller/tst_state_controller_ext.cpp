@@ -1,10 +1,10 @@
 // The controller's reads of the state container and its small state operations: the public-IP check on
 // return to the foreground, the apply after the next frame, and the accessors that compute.
 
-#include "common/render.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
+#include "desktop/render.h"
 #include "l10n/app_localizations.h"
 #include "support/fake_frames.h"
 #include "support/fake_interface_bridge.h"

@@ -1,5 +1,5 @@
-#include "common/app_path.h"
 #include "controller/store_shaking.h"
+#include "storage/app_path.h"
 #include "support/wait.h"
 
 #include <QDir>

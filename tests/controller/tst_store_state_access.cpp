@@ -4,7 +4,7 @@
 #include "database/profiles_dao.h"
 #include "database/rules_dao.h"
 #include "models/log.h"
-#include "providers/store.h"
+#include "state/store.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>

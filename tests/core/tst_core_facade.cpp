@@ -1,11 +1,11 @@
 // The typed calls and the facade over a scripted transport: what is sent, how replies are read and what
 // a missing reply gives.
 
-#include "common/app_path.h"
 #include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "core/core_errors.h"
 #include "models/log.h"
+#include "storage/app_path.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"

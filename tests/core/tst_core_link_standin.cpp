@@ -1,7 +1,6 @@
 // The real link (service and facade) against the stand-in core started by the test: what the application
 // relies on from a well-behaved core, end to end.
 
-#include "common/app_path.h"
 #include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "core/core_errors.h"
@@ -9,6 +8,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
+#include "storage/app_path.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 

@@ -1,4 +1,3 @@
-#include "common/network_interface_ext.h"
 #include "models/app_bar_state.h"
 #include "models/app_state.h"
 #include "models/core_facing_state.h"
@@ -6,6 +5,7 @@
 #include "models/navigation_state.h"
 #include "models/proxies_state.h"
 #include "models/view_model.h"
+#include "net/network_interface_ext.h"
 
 #include <QTest>
 

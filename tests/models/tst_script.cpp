@@ -1,5 +1,5 @@
-#include "common/file_ext.h"
-#include "models/script_file.h"
+#include "profile/script_file.h"
+#include "storage/file_ext.h"
 
 #include <QFile>
 #include <QTemporaryDir>

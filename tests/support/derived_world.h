@@ -2,7 +2,7 @@
 
 // The runtime and configuration state with every derived value over them, for tests and benchmarks.
 
-#include "providers/derived_state.h"
+#include "state/derived_state.h"
 
 namespace nelmo::test {
 

@@ -3,7 +3,7 @@
 // Frames as a test sees them: stops and starts recorded, frames asked for counted, and the callbacks
 // waiting for the next frame kept for the test to run.
 
-#include "common/render.h"
+#include "desktop/render.h"
 
 #include <QList>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "core/controller/core_controller.h"
 
-#include "common/app_path.h"
 #include "common/common_print.h"
 #include "core/core_errors.h"
 #include "core/service/core_service.h"
 #include "core/service/decode_json_task.h"
+#include "storage/app_path.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/compute_groups.h"
+#include "core/compute_groups.h"
 #include "core/interface/core_handler_interface.h"
 #include "models/core/delay.h"
 #include "models/core/external_provider.h"

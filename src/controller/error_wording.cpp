@@ -1,0 +1,171 @@
+#include "controller/error_wording.h"
+
+#include "common/app_errors.h"
+#include "common/common_print.h"
+#include "common/json.h"
+#include "l10n/app_localizations.h"
+#include "net/request.h"
+#include "net/url_redaction.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+namespace nelmo {
+
+namespace {
+
+// Markers of texts written for developers, compared as written. Some name exceptions of other
+// platforms: such texts still arrive relayed by the core or by a panel.
+constexpr std::array<const char16_t*, 22> noiseMarkers = {u"Invalid argument",
+                                                          u"FormatException",
+                                                          u"SocketException",
+                                                          u"HandshakeException",
+                                                          u"TlsException",
+                                                          u"ClientException",
+                                                          u"TimeoutException",
+                                                          u"No host specified",
+                                                          u"Connection closed",
+                                                          u"Connection refused",
+                                                          u"Failed host lookup",
+                                                          u"OS Error",
+                                                          u"errno =",
+                                                          u"DioException",
+                                                          u"XMLHttpRequest",
+                                                          u"Stack trace",
+                                                          u"Null check operator",
+                                                          u"NoSuchMethodError",
+                                                          u"RangeError",
+                                                          u"TypeError",
+                                                          u"\nat ",
+                                                          u"at <anonymous>"};
+
+// What a thrown value is and says.
+struct Described {
+    QString typeName;
+    QString text;
+};
+
+QString demangled(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return QString::fromUtf8(status == 0 && name ? name.get() : type.name());
+}
+
+Described describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return {demangled(typeid(e)), QString::fromUtf8(e.what())};
+    } catch (const QString& text) {
+        return {QStringLiteral("QString"), text};
+    } catch (const char* text) {
+        return {QStringLiteral("const char*"), QString::fromUtf8(text)};
+    } catch (...) {
+        return {QStringLiteral("unknown"), QStringLiteral("unknown error")};
+    }
+}
+
+// The panel's own explanation of a refusal, when its body is a JSON object with a readable "message".
+QString panelMessage(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject()) {
+        return {};
+    }
+    const QJsonValue message = document.object().value(QStringLiteral("message"));
+    if (!message.isString() || looksLikeTechnicalNoise(message.toString().trimmed())) {
+        return {};
+    }
+    return message.toString();
+}
+
+QString fromNetworkError(const NetworkError& error, const AppLocalizations& l10n) {
+    if (const QString message = panelMessage(error.responseBody()); !message.isEmpty()) {
+        return message;
+    }
+    switch (error.kind()) {
+    case NetworkError::Kind::timeout:
+        return l10n.errorTimeout();
+    case NetworkError::Kind::badResponse:
+        return l10n.errorServerBusy();
+    case NetworkError::Kind::cancelled:
+        return l10n.errorGeneric();
+    case NetworkError::Kind::badCertificate:
+    case NetworkError::Kind::connection:
+    case NetworkError::Kind::unknown:
+        break;
+    }
+    return l10n.errorNetworkUnavailable();
+}
+
+QString fromText(QString text, const AppLocalizations& l10n) {
+    if (text.startsWith(QStringLiteral("Exception: "))) {
+        text.remove(0, 11);
+    }
+    text = redactUrls(text.trimmed());
+    return looksLikeTechnicalNoise(text) ? l10n.errorGeneric() : text;
+}
+
+} // namespace
+
+bool looksLikeTechnicalNoise(const QString& text) {
+    if (text.isEmpty()) {
+        return true;
+    }
+    for (const char16_t* marker : noiseMarkers) {
+        if (text.contains(QStringView(marker))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString friendlyErrorMessage(std::exception_ptr error, const QString& stackTrace) {
+    if (!error) {
+        throw std::invalid_argument("No error to describe");
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const AirportSessionExpiredError&) {
+        return {};
+    } catch (...) {
+    }
+    const Described described = describe(error);
+    QString line =
+        QStringLiteral("friendly error: ") + described.typeName + u' ' + redactUrls(described.text);
+    if (!stackTrace.isEmpty()) {
+        line += u'\n' + stackTrace;
+    }
+    commonPrint().log(line, LogLevel::warning);
+
+    const AppLocalizations& l10n = AppLocalizations::current();
+    try {
+        std::rethrow_exception(error);
+    } catch (const NetworkError& e) {
+        return fromNetworkError(e, l10n);
+    } catch (const SocketError&) {
+        return l10n.errorNetworkUnavailable();
+    } catch (const HttpError&) {
+        return l10n.errorServerBusy();
+    } catch (const FormatError&) {
+        return l10n.errorGeneric();
+    } catch (const JsonError&) {
+        return l10n.errorGeneric();
+    } catch (...) {
+    }
+    return fromText(described.text, l10n);
+}
+
+QString describeErrorForUser(std::exception_ptr error, const QString& stackTrace) {
+    try {
+        return friendlyErrorMessage(std::move(error), stackTrace);
+    } catch (...) {
+        return QStringLiteral("Operation failed, please try again later.");
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,87 @@
+#pragma once
+
+// An asynchronous list fed by a watched query: loading until the first delivery, then each delivered
+// list; `items()` reads the list (empty while there is none) and `setItems()` sets a list at once,
+// which the next delivery of the query replaces.
+
+#include "database/query.h"
+#include "state/async_notifier.h"
+
+#include <QList>
+#include <functional>
+
+namespace nelmo {
+
+// Watchers hear only of a change of the list inside the value: a change between loading and error
+// that keeps the list, or a delivery equal to what was set, reaches nobody.
+struct AsyncDataChange {
+    template <class T>
+    static bool changed(const AsyncValue<T>& previous, const AsyncValue<T>& next) {
+        return !(previous.data == next.data);
+    }
+};
+
+template <class T, class Change = AsyncDataChange>
+class AsyncListNotifier : public AsyncNotifier<QList<T>, Change> {
+public:
+    using Base = AsyncNotifier<QList<T>, Change>;
+    // Each row of the query becomes an item.
+    template <class Row>
+    using RowToItem = std::function<T(const Row&)>;
+
+    template <class Row>
+    AsyncListNotifier(QString name, std::function<Query<Row>()> query, RowToItem<Row> toItem = {})
+        : Base(std::move(name),
+               [query, toItem](Base& target) -> std::shared_ptr<void> {
+                   return query().watch(
+                       [&target, toItem](const QList<Row>& rows) {
+                           target.setData(convert<Row>(rows, toItem));
+                       },
+                       [&target](std::exception_ptr error) { target.setError(error); });
+               })
+        , m_read([query, toItem] { return readOnce<Row>(query(), toItem); }) {}
+
+    QList<T> items() {
+        const auto& current = this->value();
+        return current.data ? *current.data : QList<T>();
+    }
+    void setItems(QList<T> items) { this->setData(std::move(items)); }
+
+    // Reads the stored rows once and shows them: what a failed write falls back to.
+    void reload() { this->follow(m_read()); }
+    // Reloads while this notifier still exists; for completions that may come after it.
+    std::function<void()> reloader() {
+        return [alive = this->aliveToken()] {
+            if (const auto self = alive.lock()) {
+                static_cast<AsyncListNotifier*>(*self)->reload();
+            }
+        };
+    }
+
+private:
+    template <class Row>
+    static QCoro::Task<QList<T>> readOnce(Query<Row> query, RowToItem<Row> toItem) {
+        auto read = query.get();
+        const QList<Row> rows = co_await read;
+        co_return convert<Row>(rows, toItem);
+    }
+
+    template <class Row>
+    static QList<T> convert(const QList<Row>& rows, const RowToItem<Row>& toItem) {
+        if constexpr (std::is_same_v<Row, T>) {
+            if (!toItem) {
+                return rows;
+            }
+        }
+        QList<T> items;
+        items.reserve(rows.size());
+        for (const Row& row : rows) {
+            items.append(toItem(row));
+        }
+        return items;
+    }
+
+    std::function<QCoro::Task<QList<T>>()> m_read;
+};
+
+} // namespace nelmo

@@ -1,0 +1,110 @@
+#include "storage/app_path.h"
+
+#include "common/ids.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace nelmo {
+
+namespace {
+
+AppDirs platformDirs(const QString& tempDir) {
+    const QString executable = QCoreApplication::applicationFilePath();
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return {
+        .home = AppPath::resolveHomeDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                        QFileInfo(executable).fileName()),
+        .temp = tempDir,
+        .downloads = downloads.isEmpty() ? QDir::homePath() : downloads,
+        .executable = QCoreApplication::applicationDirPath(),
+    };
+}
+
+} // namespace
+
+const AppPath& AppPath::instance() {
+    // Made with mode 0700 and removed at exit, after the paths that point into it.
+    static const QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/nelmo-XXXXXX"));
+    if (!temp.isValid()) {
+        throw std::runtime_error("Cannot create the temporary directory: " +
+                                 temp.errorString().toStdString());
+    }
+    static const AppPath paths(platformDirs(temp.path()));
+    return paths;
+}
+
+QString AppPath::resolveHomeDir(const QString& dataDir, const QString& executableName) {
+    const QDir data(dataDir);
+    const QString byId = data.filePath(QString::fromLatin1(applicationId));
+    if (QFileInfo(byId).isDir()) {
+        return byId;
+    }
+    const QString byExecutable = data.filePath(executableName);
+    if (!executableName.isEmpty() && QFileInfo(byExecutable).isDir()) {
+        return byExecutable;
+    }
+    QDir().mkpath(dataDir);
+    if (::mkdir(QFile::encodeName(byId).constData(), 0700) != 0 && errno != EEXIST) {
+        throw std::runtime_error("Cannot create the home directory " + byId.toStdString() + ": " +
+                                 std::strerror(errno));
+    }
+    return byId;
+}
+
+QString AppPath::databasePath() const {
+    return m_dirs.home + QStringLiteral("/database.sqlite");
+}
+
+QString AppPath::configFilePath() const {
+    return m_dirs.home + QStringLiteral("/config.yaml");
+}
+
+QString AppPath::profilesPath() const {
+    return m_dirs.home + QStringLiteral("/profiles");
+}
+
+QString AppPath::getProfilePath(const QString& id) const {
+    return profilesPath() + u'/' + id + QStringLiteral(".yaml");
+}
+
+QString AppPath::getProvidersRootPath() const {
+    return profilesPath() + QStringLiteral("/providers");
+}
+
+QString AppPath::getProvidersDirPath(const QString& id) const {
+    return getProvidersRootPath() + u'/' + id;
+}
+
+QString AppPath::scriptsDirPath() const {
+    return m_dirs.home + QStringLiteral("/scripts");
+}
+
+QString AppPath::getScriptPath(const QString& id) const {
+    return scriptsDirPath() + u'/' + id + QStringLiteral(".js");
+}
+
+QString AppPath::sharedPreferencesPath() const {
+    return m_dirs.home + QStringLiteral("/shared_preferences.json");
+}
+
+QString AppPath::lockFilePath() const {
+    return m_dirs.home + QStringLiteral("/NELMO.lock");
+}
+
+QString AppPath::tempFilePath() const {
+    return m_dirs.temp + QStringLiteral("/temp") + utils::id();
+}
+
+QString AppPath::corePath() const {
+    return m_dirs.executable + QStringLiteral("/NelmoCore") + executableExtension();
+}
+
+} // namespace nelmo

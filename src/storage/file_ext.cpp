@@ -1,0 +1,66 @@
+#include "storage/file_ext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <filesystem>
+#include <system_error>
+
+namespace nelmo {
+
+namespace {
+
+[[noreturn]] void fail(const QString& action, const QString& path, const QString& reason) {
+    throw FileError(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason).toStdString());
+}
+
+} // namespace
+
+void FileExt::safeWriteAsString(const QString& path, const QString& text) {
+    safeWriteAsBytes(path, text.toUtf8());
+}
+
+void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes,
+                               std::optional<QFileDevice::Permissions> permissions) {
+    const QString parent = QFileInfo(path).absolutePath();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(parent).toStdString(), error);
+    if (error) {
+        fail(QStringLiteral("create the folder"), parent, QString::fromStdString(error.message()));
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions)) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(QStringLiteral("write"), path, file.errorString());
+    }
+}
+
+void FileExt::safeCopy(const QString& source, const QString& destination) {
+    QFile input(source);
+    if (!input.exists()) {
+        return;
+    }
+    if (!input.open(QIODevice::ReadOnly)) {
+        fail(QStringLiteral("read"), source, input.errorString());
+    }
+    safeWriteAsBytes(destination, input.readAll());
+}
+
+void FileSystemEntityExt::safeDelete(const QString& path, bool recursive) {
+    namespace fs = std::filesystem;
+    const fs::path target(QFile::encodeName(path).toStdString());
+    std::error_code error;
+    if (fs::symlink_status(target, error).type() == fs::file_type::not_found) {
+        return;
+    }
+    if (recursive) {
+        fs::remove_all(target, error);
+    } else {
+        fs::remove(target, error);
+    }
+    if (error) {
+        fail(QStringLiteral("delete"), path, QString::fromStdString(error.message()));
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,149 @@
+#include "common/common_print.h"
+#include "common/throttler.h"
+#include "desktop/render.h"
+#include "models/log.h"
+#include "support/fake_frames.h"
+#include "support/virtual_time.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+using nelmo::test::FakeFrames;
+using nelmo::test::VirtualTime;
+
+class TestRender : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        m_lines.clear();
+        commonPrint().attach([this](const Log& log) { m_lines.append(log.payload); });
+    }
+    void cleanup() {
+        commonPrint().attach({});
+        throttler().cancel(FunctionTag::renderPause);
+    }
+
+    void quickHideAndShowNeverPauses() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(4999ms);
+        render.resume();
+        time.advance(10s);
+        QVERIFY(!render.isPaused());
+        QVERIFY(!frames.stopped);
+        QCOMPARE(frames.scheduled, 0);
+        QVERIFY(m_lines.isEmpty());
+    }
+
+    void pausesAfterFiveSecondsAndResumesAtOnce() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(5s);
+        QVERIFY(render.isPaused());
+        QVERIFY(frames.stopped);
+        render.pause();
+        time.advance(5s);
+        render.resume();
+        QVERIFY(!frames.stopped);
+        QCOMPARE(frames.scheduled, 1);
+        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume")}));
+    }
+
+    void activeDrawsAndPausesAgain() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        render.pause();
+        time.advance(5s);
+        render.active();
+        QVERIFY(!frames.stopped);
+        time.advance(5s);
+        QVERIFY(frames.stopped);
+        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume"),
+                                       QStringLiteral("[APP] pause")}));
+    }
+
+    // While stopped, a Qt Quick window lays out and draws nothing; starting again draws a frame.
+    void quickWindowFrames() {
+        QQuickWindow window;
+        window.resize(100, 100);
+        auto* item = new QQuickItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int frames = 0;
+        connect(&window, &QQuickWindow::afterRendering, this, [&] { ++frames; });
+        QuickWindowFrames dispatcher(&window);
+        dispatcher.stopFrames();
+        frames = 0;
+        item->setWidth(50);
+        window.update();
+        QTest::qWait(200);
+        QCOMPARE(frames, 0);
+        dispatcher.startFrames();
+        dispatcher.scheduleFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 2000);
+    }
+
+    // The callback runs once, after a frame drawn after the call.
+    void quickWindowRunsACallbackAfterTheNextFrame() {
+        QQuickWindow window;
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QuickWindowFrames dispatcher(&window);
+        int frames = 0;
+        connect(&window, &QQuickWindow::frameSwapped, this, [&] { ++frames; });
+        int framesAtCall = -1;
+        int calls = 0;
+        dispatcher.afterNextFrame([&] {
+            framesAtCall = frames;
+            ++calls;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 2000);
+        QVERIFY(framesAtCall >= 1);
+        window.update();
+        QTRY_VERIFY_WITH_TIMEOUT(frames > framesAtCall, 2000);
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 1);
+    }
+
+    void afterNextFrameGoesToTheInstalledRender() {
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        installRender(&render);
+        int calls = 0;
+        runAfterNextFrame([&] { ++calls; });
+        installRender(nullptr);
+        time.advance(1s);
+        QCOMPARE(calls, 0);
+        QCOMPARE(frames.waiting.size(), 1);
+        frames.waiting.takeFirst()();
+        QCOMPARE(calls, 1);
+    }
+
+    // Headless: no frame ever comes, so the callback runs once the current work is done.
+    void afterNextFrameWithoutWindowRunsAfterTheCurrentWork() {
+        VirtualTime time;
+        int calls = 0;
+        runAfterNextFrame([&] { ++calls; });
+        QCOMPARE(calls, 0);
+        time.advance(0ms);
+        QCOMPARE(calls, 1);
+    }
+
+private:
+    QStringList m_lines;
+};
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"

@@ -1,0 +1,114 @@
+#include "storage/app_path.h"
+#include "support/temp_home.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+QFileDevice::Permissions accessOf(const QString& path) {
+    // Qt reports the owner bits twice (as "user" and "owner"); compare the owner, group and other bits.
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
+} // namespace
+
+class TestAppPath : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layout_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const AppPath paths(AppDirs{.home = QStringLiteral("/h"),
+                                    .temp = QStringLiteral("/t"),
+                                    .downloads = QStringLiteral("/d"),
+                                    .executable = QStringLiteral("/opt/nelmo")});
+        QTest::newRow("home") << paths.homeDirPath() << QStringLiteral("/h");
+        QTest::newRow("database") << paths.databasePath() << QStringLiteral("/h/database.sqlite");
+        QTest::newRow("config") << paths.configFilePath() << QStringLiteral("/h/config.yaml");
+        QTest::newRow("profiles") << paths.profilesPath() << QStringLiteral("/h/profiles");
+        QTest::newRow("profile") << paths.getProfilePath(QStringLiteral("42"))
+                                 << QStringLiteral("/h/profiles/42.yaml");
+        QTest::newRow("providers root")
+            << paths.getProvidersRootPath() << QStringLiteral("/h/profiles/providers");
+        QTest::newRow("providers") << paths.getProvidersDirPath(QStringLiteral("42"))
+                                   << QStringLiteral("/h/profiles/providers/42");
+        QTest::newRow("scripts") << paths.scriptsDirPath() << QStringLiteral("/h/scripts");
+        QTest::newRow("script") << paths.getScriptPath(QStringLiteral("7"))
+                                << QStringLiteral("/h/scripts/7.js");
+        QTest::newRow("preferences") << paths.sharedPreferencesPath()
+                                     << QStringLiteral("/h/shared_preferences.json");
+        QTest::newRow("lock") << paths.lockFilePath() << QStringLiteral("/h/NELMO.lock");
+        QTest::newRow("downloads") << paths.downloadDirPath() << QStringLiteral("/d");
+        QTest::newRow("core") << paths.corePath() << QStringLiteral("/opt/nelmo/NelmoCore");
+    }
+    void layout() {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(path, expected);
+    }
+
+    void tempFilePathIsFreshEachTime() {
+        const AppPath paths(AppDirs{.home = QStringLiteral("/h"), .temp = QStringLiteral("/t")});
+        const QString first = paths.tempFilePath();
+        const QString second = paths.tempFilePath();
+        QVERIFY(first != second);
+        QVERIFY2(first.startsWith(QStringLiteral("/t/temp")), qPrintable(first));
+        QCOMPARE(QFileInfo(first).path(), QFileInfo(second).path());
+    }
+
+    void homeDirChoice_data() {
+        QTest::addColumn<bool>("idExists");
+        QTest::addColumn<bool>("executableExists");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("neither: id created") << false << false << QString::fromLatin1(AppPath::applicationId);
+        QTest::newRow("executable folder only") << false << true << QStringLiteral("nelmo");
+        QTest::newRow("both: id wins") << true << true << QString::fromLatin1(AppPath::applicationId);
+    }
+    void homeDirChoice() {
+        QFETCH(bool, idExists);
+        QFETCH(bool, executableExists);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString data = root.filePath(QStringLiteral("share"));
+        if (idExists) {
+            QVERIFY(QDir().mkpath(data + u'/' + QString::fromLatin1(AppPath::applicationId)));
+        }
+        if (executableExists) {
+            QVERIFY(QDir().mkpath(data + QStringLiteral("/nelmo")));
+        }
+        const QString home = AppPath::resolveHomeDir(data, QStringLiteral("nelmo"));
+        QCOMPARE(home, data + u'/' + expected);
+        QVERIFY(QFileInfo(home).isDir());
+        if (!idExists && !executableExists) {
+            QCOMPARE(accessOf(home), ownerOnly);
+        }
+    }
+
+    void processInstanceFollowsTheEnvironment() {
+        test::TempHome temp;
+        QTemporaryDir tmp;
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        const AppPath& paths = AppPath::instance();
+        qunsetenv("TMPDIR");
+        QCOMPARE(paths.homeDirPath(), temp.path() + QStringLiteral("/.local/share/") +
+                                          QString::fromLatin1(AppPath::applicationId));
+        QCOMPARE(accessOf(paths.homeDirPath()), ownerOnly);
+        const QString tempDir = QFileInfo(paths.tempFilePath()).path();
+        QVERIFY2(tempDir.startsWith(tmp.path()), qPrintable(tempDir));
+        QCOMPARE(accessOf(tempDir), ownerOnly);
+        QCOMPARE(paths.corePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"));
+        QCOMPARE(&AppPath::instance(), &paths);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppPath)
+#include "tst_app_path.moc"

@@ -1,0 +1,241 @@
+#include "models/config.h"
+#include "storage/preferences.h"
+#include "support/wait.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+using namespace nelmo;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A configuration of about 200 KB, different for each round, so that a write takes a while.
+Config bulkyConfig(int round) {
+    Config config;
+    config.currentProfileId = round;
+    for (int i = 0; i < 4000; ++i) {
+        config.patchClashConfig.hosts.insert(QStringLiteral("host-%1-%2.example").arg(round).arg(i),
+                                             QStringLiteral("10.0.%1.%2").arg(i / 250).arg(i % 250));
+    }
+    return config;
+}
+
+// The child of `killDuringSaveKeepsValidJson`: saves for ever, telling the parent after the first save.
+int saveForever(const QString& path) {
+    Preferences preferences(path);
+    for (int round = 0;; ++round) {
+        preferences.saveConfig(bulkyConfig(round));
+        if (round == 0) {
+            fputs("saved\n", stdout);
+            fflush(stdout);
+        }
+    }
+}
+
+constexpr QFileDevice::Permissions kOwnerGroupOther(0x7077);
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("shared_preferences.json")); }
+
+private Q_SLOTS:
+    void init() { QFile::remove(path()); }
+
+    void noFileOpensEmpty() {
+        Preferences preferences(path());
+        QVERIFY(preferences.isInit());
+        QCOMPARE(preferences.getVersion(), 0);
+        QVERIFY(!preferences.getConfigMap());
+        QVERIFY(!QFile::exists(path()));
+    }
+
+    void nonObjectFileOpensEmpty_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("array") << QByteArray("[]");
+        QTest::newRow("number") << QByteArray("42");
+        QTest::newRow("text") << QByteArray("\"config\"");
+    }
+    void nonObjectFileOpensEmpty() {
+        QFETCH(QByteArray, content);
+        writeFile(path(), content);
+        Preferences preferences(path());
+        QVERIFY(preferences.isInit());
+        QCOMPARE(preferences.getVersion(), 0);
+        QVERIFY(preferences.saveConfig(Config{}));
+        QVERIFY(preferences.getConfigMap());
+    }
+
+    void invalidJsonLeavesTheStoreUnavailable() {
+        writeFile(path(), "{\"version\": 1");
+        Preferences preferences(path());
+        QVERIFY(!preferences.isInit());
+        QCOMPARE(preferences.getVersion(), 0);
+        QVERIFY(!preferences.saveConfig(Config{}));
+        preferences.setAirportAuthData(QStringLiteral("token"));
+        QVERIFY(!preferences.getAirportAuthData());
+        preferences.clearPreferences();
+        QCOMPARE(readFile(path()), QByteArray("{\"version\": 1"));
+    }
+
+    void configRoundTrip() {
+        Config config;
+        config.currentProfileId = 7;
+        {
+            Preferences preferences(path());
+            QVERIFY(preferences.saveConfig(config));
+            preferences.setVersion();
+        }
+        Preferences reopened(path());
+        QCOMPARE(reopened.getVersion(), 1);
+        QCOMPARE(Config::realFromJson(*reopened.getConfigMap()), config);
+    }
+
+    void configThatIsNoObjectGivesNothing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{\"config\": \"{oops\"}");
+        QTest::newRow("JSON array") << QByteArray(R"({"config": "[1]"})");
+        QTest::newRow("not text") << QByteArray(R"({"config": {"mode": "rule"}})");
+    }
+    void configThatIsNoObjectGivesNothing() {
+        QFETCH(QByteArray, content);
+        writeFile(path(), content);
+        Preferences preferences(path());
+        QVERIFY(preferences.isInit());
+        QVERIFY(!preferences.getConfigMap());
+    }
+
+    void newerOrBrokenVersionIsDamagedData_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("newer") << QByteArray(R"({"version": 2})");
+        QTest::newRow("text") << QByteArray(R"({"version": "1"})");
+    }
+    void newerOrBrokenVersionIsDamagedData() {
+        QFETCH(QByteArray, content);
+        writeFile(path(), content);
+        Preferences preferences(path());
+        QVERIFY_THROWS_EXCEPTION(DamagedDataError, preferences.getVersion());
+    }
+
+    void clashConfigIsReadAndCleared() {
+        writeFile(path(), R"({"clash_config": "{\"mixed-port\": 7890}", "version": 0})");
+        Preferences preferences(path());
+        QCOMPARE(preferences.getClashConfigMap()->at("mixed-port").as_int64(), 7890);
+        preferences.clearClashConfig();
+        QVERIFY(!preferences.getClashConfigMap());
+        QVERIFY(!Preferences(path()).getClashConfigMap());
+    }
+
+    void emptyTextsRemoveAirportKeys() {
+        Preferences preferences(path());
+        preferences.setAirportAuthData(QStringLiteral("token"));
+        preferences.setAirportActiveApiBase(QStringLiteral("https://panel.example"));
+        QCOMPARE(Preferences(path()).getAirportAuthData(), QStringLiteral("token"));
+        preferences.setAirportAuthData(QString());
+        preferences.setAirportActiveApiBase(std::nullopt);
+        QVERIFY(!preferences.getAirportAuthData());
+        QVERIFY(!Preferences(path()).getAirportActiveApiBase());
+    }
+
+    void storedEmptyApiBaseGivesNothing() {
+        writeFile(path(), R"({"airport_api_base_active_v1": ""})");
+        QVERIFY(!Preferences(path()).getAirportActiveApiBase());
+    }
+
+    void takeGivesThePayloadOnce() {
+        Preferences preferences(path());
+        preferences.setAirportPreservedLocalRulesPayload(QStringLiteral("{\"rules\":[]}"));
+        QCOMPARE(preferences.takeAirportPreservedLocalRulesPayload(), QStringLiteral("{\"rules\":[]}"));
+        QVERIFY(!preferences.takeAirportPreservedLocalRulesPayload());
+        QVERIFY(!Preferences(path()).takeAirportPreservedLocalRulesPayload());
+    }
+
+    void clearRemovesEverything() {
+        Preferences preferences(path());
+        preferences.saveConfig(Config{});
+        preferences.setVersion();
+        preferences.setAirportAuthData(QStringLiteral("token"));
+        preferences.clearPreferences();
+        Preferences reopened(path());
+        QVERIFY(!reopened.getConfigMap());
+        QVERIFY(!reopened.getAirportAuthData());
+        QCOMPARE(reopened.getVersion(), 0);
+    }
+
+    void fileIsOwnerOnly() {
+        writeFile(path(), "{}");
+        QFile::setPermissions(path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        Preferences preferences(path());
+        preferences.setVersion();
+        QCOMPARE(QFile::permissions(path()) & kOwnerGroupOther,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(path());
+        preferences.setAirportAuthData(QStringLiteral("token"));
+        QCOMPARE(QFile::permissions(path()) & kOwnerGroupOther,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void missingFolderIsCreated() {
+        const QString nested = m_dir.filePath(QStringLiteral("a/b/prefs.json"));
+        Preferences preferences(nested);
+        QVERIFY(preferences.saveConfig(Config{}));
+        QVERIFY(QFile::exists(nested));
+    }
+
+    void failedWriteReportsFalseButKeepsTheValue() {
+        // The store's folder would have to be made inside a file.
+        writeFile(m_dir.filePath(QStringLiteral("file")), "x");
+        Preferences preferences(m_dir.filePath(QStringLiteral("file/prefs.json")));
+        QVERIFY(preferences.isInit());
+        QVERIFY(!preferences.saveConfig(Config{}));
+        QVERIFY(preferences.getConfigMap());
+    }
+
+    // A crash in the middle of a save leaves the old or the new file, never a torn one.
+    void killDuringSaveKeepsValidJson() {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--save-forever"), path()});
+            QVERIFY(child.waitForReadyRead(10000));
+            QTest::qWait(5 + attempt * 7);
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            Preferences preferences(path());
+            QVERIFY(preferences.isInit());
+            QVERIFY(preferences.getConfigMap());
+            QVERIFY(Config::realFromJson(*preferences.getConfigMap()).currentProfileId.has_value());
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 3 && QByteArray(argv[1]) == "--save-forever") {
+        QCoreApplication app(argc, argv);
+        return saveForever(QString::fromLocal8Bit(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    TestPreferences test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preferences.moc"
