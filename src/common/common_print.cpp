@@ -1,7 +1,5 @@
 #include "common/common_print.h"
 
-#include "models/log.h"
-
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
@@ -20,7 +18,7 @@ void CommonPrint::log(const QString& text, LogLevel logLevel) {
         return;
     }
     if (m_sink) {
-        m_sink(Log::app(line, logLevel));
+        m_sink(line, logLevel);
     }
 }
 

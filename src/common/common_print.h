@@ -10,11 +10,10 @@
 
 namespace nelmo {
 
-struct Log;
-
 class CommonPrint {
 public:
-    using LogSink = std::function<void(const Log&)>;
+    // Receives the whole line ("[APP] " included) with its level.
+    using LogSink = std::function<void(const QString& line, LogLevel logLevel)>;
 
     void log(const QString& text, LogLevel logLevel = LogLevel::info);
 

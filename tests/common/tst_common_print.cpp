@@ -57,7 +57,7 @@ private Q_SLOTS:
         nelmo::test::VirtualTime time(DateTime::parse(u"2024-05-01T08:30:00.750"));
         CommonPrint print;
         QList<Log> logs;
-        print.attach([&](const Log& log) { logs.append(log); });
+        print.attach([&](const QString& line, LogLevel level) { logs.append(Log::app(line, level)); });
         CapturedStdout out;
         print.log(QStringLiteral("pause"));
         print.log(QStringLiteral("failed"), LogLevel::warning);

@@ -40,9 +40,9 @@ private Q_SLOTS:
         m_bridge = test::FakeInterfaceBridge();
         globalState().interfaceBridge = &m_bridge;
         m_warnings.clear();
-        commonPrint().attach([this](const Log& log) {
-            if (log.logLevel == LogLevel::warning) {
-                m_warnings.append(log.payload);
+        commonPrint().attach([this](const QString& line, LogLevel level) {
+            if (level == LogLevel::warning) {
+                m_warnings.append(line);
             }
         });
         m_time = std::make_unique<test::VirtualTime>();

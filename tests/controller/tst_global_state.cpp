@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     void consoleLinesReachTheLog() {
         QStringList lines;
-        commonPrint().attach([&](const Log& log) { lines.append(log.payload); });
+        commonPrint().attach([&](const QString& line, LogLevel) { lines.append(line); });
         json::object config;
         test::await(globalState().handleEvaluate(
             u"function main(c) { console.log('seen', c.x); return c }"_qs, config));

@@ -21,7 +21,7 @@ class TestRender : public QObject {
 private Q_SLOTS:
     void init() {
         m_lines.clear();
-        commonPrint().attach([this](const Log& log) { m_lines.append(log.payload); });
+        commonPrint().attach([this](const QString& line, LogLevel) { m_lines.append(line); });
     }
     void cleanup() {
         commonPrint().attach({});

@@ -336,7 +336,7 @@ private Q_SLOTS:
         VirtualTime time;
         ScriptedIpCheck ip;
         QStringList lines;
-        commonPrint().attach([&](const Log& log) { lines << log.payload; });
+        commonPrint().attach([&](const QString& line, LogLevel) { lines << line; });
         auto store = startStore(ip.function());
         auto& detection = store->networkDetectionProvider;
         store->initProvider.set(true);

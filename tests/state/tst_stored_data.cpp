@@ -277,9 +277,9 @@ private Q_SLOTS:
 
     void aFailedWriteIsReportedAndTheStoredValueComesBack() {
         QStringList warnings;
-        commonPrint().attach([&](const Log& line) {
-            if (line.logLevel == LogLevel::warning) {
-                warnings << line.payload;
+        commonPrint().attach([&](const QString& line, LogLevel level) {
+            if (level == LogLevel::warning) {
+                warnings << line;
             }
         });
         auto& disabled = store().profileDisabledRuleIdsProvider(P);

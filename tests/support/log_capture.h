@@ -12,7 +12,8 @@ namespace nelmo::test {
 struct LogCapture {
     QList<Log> logs;
     LogCapture() {
-        commonPrint().attach([this](const Log& log) { logs.append(log); });
+        commonPrint().attach(
+            [this](const QString& line, LogLevel level) { logs.append(Log::app(line, level)); });
     }
     ~LogCapture() { commonPrint().attach({}); }
     LogCapture(const LogCapture&) = delete;
