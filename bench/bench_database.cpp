@@ -1,12 +1,12 @@
 // The database paths that run on every set-up or restore: a profile's effective rules and the restore of
 // many rules with their links in one batch. Both are timed from the main thread, the hop to the worker
 // included.
-#include "database/batch.h"
-#include "database/database.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
 #include "models/profile.h"
 #include "qt_benchmark_main.h"
+#include "storage/database/batch.h"
+#include "storage/database/database.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 
 #include <QFile>
 #include <QTemporaryDir>

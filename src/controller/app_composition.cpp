@@ -4,12 +4,12 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
-#include "database/database.h"
-#include "database/profiles_dao.h"
 #include "net/nelmo_http_overrides.h"
 #include "net/request.h"
 #include "state/derived.h"
 #include "storage/app_path.h"
+#include "storage/database/database.h"
+#include "storage/database/profiles_dao.h"
 
 namespace nelmo {
 

@@ -4,8 +4,8 @@
 // list; `items()` reads the list (empty while there is none) and `setItems()` sets a list at once,
 // which the next delivery of the query replaces.
 
-#include "database/query.h"
 #include "state/async_notifier.h"
+#include "storage/database/query.h"
 
 #include <QList>
 #include <functional>

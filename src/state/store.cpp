@@ -1,6 +1,6 @@
 #include "state/store.h"
 
-#include "database/rules_dao.h"
+#include "storage/database/rules_dao.h"
 
 namespace nelmo {
 

@@ -1,12 +1,12 @@
 #include "state/stored_data.h"
 
 #include "common/indexing.h"
-#include "database/conversions.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
-#include "database/scripts_dao.h"
-#include "database/tables.h"
 #include "profile/profiles_ext.h"
+#include "storage/database/conversions.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
+#include "storage/database/scripts_dao.h"
+#include "storage/database/tables.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,6 @@
 // watcher shows the change, then writes it through the data-access objects; when the write has changed
 // the table, the watched query delivers the stored rows, which replace the value.
 
-#include "database/database.h"
 #include "models/profile.h"
 #include "models/rule.h"
 #include "models/script.h"
@@ -12,6 +11,7 @@
 #include "state/family.h"
 #include "state/notifier.h"
 #include "state/write_through.h"
+#include "storage/database/database.h"
 
 #include <QCoroTask>
 #include <functional>

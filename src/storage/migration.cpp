@@ -2,8 +2,8 @@
 
 #include "common/background_task.h"
 #include "common/snowflake.h"
-#include "database/database.h"
 #include "storage/app_path.h"
+#include "storage/database/database.h"
 #include "storage/file_ext.h"
 #include "storage/preferences.h"
 

@@ -1,10 +1,10 @@
 // The controller's access to a real state container over a temporary database.
 
 #include "controller/store_state_access.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
 #include "models/log.h"
 #include "state/store.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
 #include "state/store.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "common/common_print.h"
 #include "common/indexing.h"
-#include "database/database_test_support.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_id.h"
 #include "models/log.h"
 #include "state/store.h"
+#include "storage/database/database_test_support.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "database/database.h"
+#include "storage/database/database.h"
 
-#include "database/conversions.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
-#include "database/schema.h"
-#include "database/scripts_dao.h"
 #include "storage/app_path.h"
+#include "storage/database/conversions.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
+#include "storage/database/schema.h"
+#include "storage/database/scripts_dao.h"
 
 #include <QMetaObject>
 

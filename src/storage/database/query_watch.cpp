@@ -1,6 +1,6 @@
-#include "database/query_watch.h"
+#include "storage/database/query_watch.h"
 
-#include "database/database.h"
+#include "storage/database/database.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "database/profiles_dao.h"
+#include "storage/database/profiles_dao.h"
 
-#include "database/conversions.h"
-#include "database/tables.h"
+#include "storage/database/conversions.h"
+#include "storage/database/tables.h"
 
 namespace nelmo {
 

@@ -6,8 +6,8 @@
 // names and whose `.required()` fields must be present for an insert.
 
 #include "common/record.h"
-#include "database/connection.h"
-#include "database/stored_form.h"
+#include "storage/database/connection.h"
+#include "storage/database/stored_form.h"
 
 #include <QString>
 #include <QStringList>

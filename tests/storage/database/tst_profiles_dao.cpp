@@ -1,10 +1,10 @@
-#include "database/conversions.h"
-#include "database/database.h"
-#include "database/database_test_support.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
-#include "database/scripts_dao.h"
-#include "database/tables.h"
+#include "storage/database/conversions.h"
+#include "storage/database/database.h"
+#include "storage/database/database_test_support.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
+#include "storage/database/scripts_dao.h"
+#include "storage/database/tables.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 
 #include "common/date_time.h"
 #include "common/record.h"
-#include "database/write_form.h"
 #include "enum/enums.h"
 #include "models/subscription_info.h"
+#include "storage/database/write_form.h"
 
 #include <QString>
 #include <optional>

@@ -4,13 +4,13 @@
 // on any table (upsert, delete by a condition, replace the whole content in a batch).
 
 #include "common/record.h"
-#include "database/batch.h"
-#include "database/companions.h"
-#include "database/connection.h"
-#include "database/database.h"
-#include "database/rows.h"
-#include "database/stored_form.h"
-#include "database/write_form.h"
+#include "storage/database/batch.h"
+#include "storage/database/companions.h"
+#include "storage/database/connection.h"
+#include "storage/database/database.h"
+#include "storage/database/rows.h"
+#include "storage/database/stored_form.h"
+#include "storage/database/write_form.h"
 
 #include <QCoroTask>
 #include <SQLiteCpp/Statement.h>

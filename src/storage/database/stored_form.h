@@ -9,8 +9,8 @@
 #include "common/json.h"
 #include "common/ordered_collections.h"
 #include "common/record.h"
-#include "database/sql_value.h"
 #include "enum/enum_support.h"
+#include "storage/database/sql_value.h"
 
 #include <QString>
 #include <SQLiteCpp/Column.h>

@@ -2,9 +2,9 @@
 
 // Reads and writes the table "scripts" (the scripts' texts live in files).
 
-#include "database/batch.h"
-#include "database/query.h"
 #include "models/script.h"
+#include "storage/database/batch.h"
+#include "storage/database/query.h"
 
 #include <QList>
 

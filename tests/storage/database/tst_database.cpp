@@ -1,8 +1,8 @@
-#include "database/database.h"
-#include "database/database_test_support.h"
-#include "database/query.h"
-#include "database/schema.h"
-#include "database/tables.h"
+#include "storage/database/database.h"
+#include "storage/database/database_test_support.h"
+#include "storage/database/query.h"
+#include "storage/database/schema.h"
+#include "storage/database/tables.h"
 #include "support/wait.h"
 
 #include <QCryptographicHash>

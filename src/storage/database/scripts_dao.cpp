@@ -1,7 +1,7 @@
-#include "database/scripts_dao.h"
+#include "storage/database/scripts_dao.h"
 
-#include "database/conversions.h"
-#include "database/tables.h"
+#include "storage/database/conversions.h"
+#include "storage/database/tables.h"
 
 namespace nelmo {
 

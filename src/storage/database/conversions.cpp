@@ -1,4 +1,4 @@
-#include "database/conversions.h"
+#include "storage/database/conversions.h"
 
 #include <chrono>
 

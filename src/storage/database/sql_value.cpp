@@ -1,4 +1,4 @@
-#include "database/sql_value.h"
+#include "storage/database/sql_value.h"
 
 namespace nelmo {
 

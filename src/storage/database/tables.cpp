@@ -1,4 +1,4 @@
-#include "database/tables.h"
+#include "storage/database/tables.h"
 
 namespace nelmo {
 

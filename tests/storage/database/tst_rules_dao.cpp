@@ -1,8 +1,8 @@
-#include "database/conversions.h"
-#include "database/database.h"
-#include "database/database_test_support.h"
-#include "database/profiles_dao.h"
-#include "database/rules_dao.h"
+#include "storage/database/conversions.h"
+#include "storage/database/database.h"
+#include "storage/database/database_test_support.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>

@@ -4,9 +4,9 @@
 // (done on the worker). It runs once (`get`) or watched (`watch`): the current list first, then a new
 // list after every committed write that changed one of its tables.
 
-#include "database/database.h"
-#include "database/query_watch.h"
-#include "database/sql_value.h"
+#include "storage/database/database.h"
+#include "storage/database/query_watch.h"
+#include "storage/database/sql_value.h"
 
 #include <QCoroTask>
 #include <QFutureWatcher>

@@ -5,8 +5,8 @@
 // futures. The connection opens at the first job; every write runs in a transaction, after whose
 // commit `tablesChanged` tells the watched queries on the main thread which tables changed.
 
-#include "database/batch.h"
-#include "database/connection.h"
+#include "storage/database/batch.h"
+#include "storage/database/connection.h"
 
 #include <QCoroFuture>
 #include <QCoroTask>

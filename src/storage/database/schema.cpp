@@ -1,6 +1,6 @@
-#include "database/schema.h"
+#include "storage/database/schema.h"
 
-#include "database/connection.h"
+#include "storage/database/connection.h"
 
 #include <array>
 #include <string>

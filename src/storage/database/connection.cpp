@@ -1,4 +1,4 @@
-#include "database/connection.h"
+#include "storage/database/connection.h"
 
 #include <sqlite3.h>
 

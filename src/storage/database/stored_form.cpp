@@ -1,4 +1,4 @@
-#include "database/stored_form.h"
+#include "storage/database/stored_form.h"
 
 namespace nelmo {
 

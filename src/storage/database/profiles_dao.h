@@ -2,10 +2,10 @@
 
 // Reads and writes the table "profiles".
 
-#include "database/batch.h"
-#include "database/companions.h"
-#include "database/query.h"
 #include "models/profile.h"
+#include "storage/database/batch.h"
+#include "storage/database/companions.h"
+#include "storage/database/query.h"
 
 #include <QCoroTask>
 #include <QList>

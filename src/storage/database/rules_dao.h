@@ -5,10 +5,10 @@
 // profile, a link with scene "disabled" switches a global rule off in one profile. The order of a
 // profile's rules lives in the links as order keys.
 
-#include "database/batch.h"
-#include "database/query.h"
 #include "models/profile_rule_link.h"
 #include "models/rule.h"
+#include "storage/database/batch.h"
+#include "storage/database/query.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -2,8 +2,8 @@
 
 // Small helpers for the database tests: raw reads of stored values and records to store.
 
-#include "database/database.h"
 #include "models/profile.h"
+#include "storage/database/database.h"
 #include "support/wait.h"
 
 #include <QStringList>

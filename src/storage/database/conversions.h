@@ -3,12 +3,12 @@
 // Conversions between the records of the application and the rows and write forms of the tables.
 // The write forms carry every column, so an upsert rewrites a whole row, null values included.
 
-#include "database/companions.h"
-#include "database/rows.h"
 #include "models/profile.h"
 #include "models/profile_rule_link.h"
 #include "models/rule.h"
 #include "models/script.h"
+#include "storage/database/companions.h"
+#include "storage/database/rows.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // its prepared statements for reuse and records which tables the statements since the last commit
 // changed (cascaded deletes included), so that watched queries can run again.
 
-#include "database/sql_value.h"
+#include "storage/database/sql_value.h"
 
 #include <QSet>
 #include <QString>
