@@ -1,6 +1,4 @@
 #include "common/common_print.h"
-#include "models/log.h"
-#include "support/virtual_time.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -54,18 +52,16 @@ private Q_SLOTS:
     }
 
     void afterAttachingAlsoTheInAppList() {
-        nelmo::test::VirtualTime time(DateTime::parse(u"2024-05-01T08:30:00.750"));
         CommonPrint print;
-        QList<Log> logs;
-        print.attach([&](const QString& line, LogLevel level) { logs.append(Log::app(line, level)); });
+        QList<std::pair<QString, LogLevel>> lines;
+        print.attach([&](const QString& line, LogLevel level) { lines.append({line, level}); });
         CapturedStdout out;
         print.log(QStringLiteral("pause"));
         print.log(QStringLiteral("failed"), LogLevel::warning);
         QCOMPARE(out.text(), QByteArray("[APP] pause\n[APP] failed\n"));
-        QCOMPARE(logs, (QList<Log>{{LogLevel::info, QStringLiteral("[APP] pause"),
-                                    QStringLiteral("2024-05-01 08:30:00")},
-                                   {LogLevel::warning, QStringLiteral("[APP] failed"),
-                                    QStringLiteral("2024-05-01 08:30:00")}}));
+        QCOMPARE(lines,
+                 (QList<std::pair<QString, LogLevel>>{{QStringLiteral("[APP] pause"), LogLevel::info},
+                                                      {QStringLiteral("[APP] failed"), LogLevel::warning}}));
     }
 };
 

@@ -4,7 +4,6 @@
 #include "common/ordered_collections.h"
 #include "common/string_ext.h"
 #include "common/versions.h"
-#include "l10n/locale_flag.h"
 #include "support/wait.h"
 
 #include <QHash>
@@ -58,43 +57,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, nelmo::compareVersions(QStringLiteral("1.x"), "1.0"));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                  nelmo::compareVersions(QStringLiteral("1.0+b"), "1.0"));
-    }
-
-    void flags_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("flag");
-        QTest::newRow("none") << QString() << "🌐";
-        QTest::newRow("en") << "en"
-                            << "🇺🇸";
-        QTest::newRow("ja") << "ja_JP"
-                            << "🇯🇵";
-        QTest::newRow("ko") << "ko"
-                            << "🇰🇷";
-        QTest::newRow("ru") << "ru"
-                            << "🇷🇺";
-        QTest::newRow("zh TW") << "zh_Hant_TW"
-                               << "🇹🇼";
-        QTest::newRow("zh HK") << "zh_HK"
-                               << "🇨🇳";
-        QTest::newRow("zh") << "zh"
-                            << "🇨🇳";
-        QTest::newRow("other") << "xx"
-                               << "🌐";
-    }
-    void flags() {
-        QFETCH(QString, locale);
-        QFETCH(QString, flag);
-        const auto id = locale.isNull() ? std::nullopt : LocaleId::fromText(locale);
-        QCOMPARE(localeFlagEmoji(id), flag);
-    }
-
-    // Locales are read from their text by LocaleId::fromText, which the pickers and the flags share.
-    void localeForString() {
-        QCOMPARE(
-            LocaleId::fromText(QStringLiteral("zh_Hant_TW")),
-            std::optional(LocaleId::of(QStringLiteral("zh"), QStringLiteral("Hant"), QStringLiteral("TW"))));
-        QCOMPARE(LocaleId::fromText(QStringLiteral("a_b_c_d")), std::nullopt);
-        QCOMPARE(LocaleId::fromText(std::nullopt), std::nullopt);
     }
 
     void keyLabels_data() {

@@ -61,6 +61,13 @@ private Q_SLOTS:
                  QStringLiteral(R"({"LogLevel":"error","Payload":"boom","dateTime":"2024-05-01 08:30:01"})"));
     }
 
+    void applicationLineIsStampedWhenMade() {
+        VirtualTime time(DateTime::parse(u"2024-05-01T08:30:00.750"));
+        QCOMPARE(
+            Log::app(QStringLiteral("[APP] failed"), LogLevel::warning),
+            (Log{LogLevel::warning, QStringLiteral("[APP] failed"), QStringLiteral("2024-05-01 08:30:00")}));
+    }
+
     void readersFail_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("json");
