@@ -6,6 +6,7 @@
 #include "core/core_errors.h"
 #include "models/log.h"
 #include "storage/app_path.h"
+#include "support/file_contents.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -41,6 +42,9 @@ class TestCoreFacade : public QObject {
     QStringList m_geoFailures;
 
     QString homeDir() const { return AppPath::instance().homeDirPath(); }
+    static QByteArray bundled(const QString& name) {
+        return test::readFile(QDir(AppPath::instance().geoDataDirPath()).filePath(name));
+    }
 
 private Q_SLOTS:
     void initTestCase() { m_home = std::make_unique<test::TempHome>(); }
@@ -280,11 +284,8 @@ private Q_SLOTS:
             }
         }
         QVERIFY(m_core->initGeo());
-        QFile bundled(QStringLiteral(":/qt/qml/Nelmo/assets/data/GEOSITE.dat"));
-        QVERIFY(bundled.open(QIODevice::ReadOnly));
-        QFile copied(home.filePath(QStringLiteral("GEOSITE.dat")));
-        QVERIFY(copied.open(QIODevice::ReadOnly));
-        QCOMPARE(copied.readAll(), bundled.readAll());
+        QCOMPARE(test::readFile(home.filePath(QStringLiteral("GEOSITE.dat"))),
+                 bundled(QStringLiteral("GEOSITE.dat")));
         QFile kept(home.filePath(QStringLiteral("ASN.mmdb")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("mine"));

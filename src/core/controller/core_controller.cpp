@@ -43,7 +43,7 @@ const QStringList CoreController::kGeoFileNames{QStringLiteral("GEOIP.metadb"), 
 
 CoreController::CoreController(CoreHandlerInterface& link)
     : m_link(link)
-    , m_geoAssetDir(QStringLiteral(":/qt/qml/Nelmo/assets/data"))
+    , m_geoAssetDir(AppPath::instance().geoDataDirPath())
     , m_geoFailure(logAndExit) {}
 
 CoreController& CoreController::instance() {

@@ -29,7 +29,7 @@ public:
     // The process-wide facade over the process-wide core service.
     static CoreController& instance();
 
-    // Where `initGeo` copies missing geo files from (the application's bundled assets by default).
+    // Where `initGeo` copies missing geo files from (the files bundled beside the application by default).
     void setGeoAssetDir(const QString& dir) { m_geoAssetDir = dir; }
     // What happens when a geo file cannot be copied: by default the text is logged as an error and the
     // process ends with exit code 1. The application replaces it to show the text first.
