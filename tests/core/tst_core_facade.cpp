@@ -291,6 +291,25 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), QByteArray("mine"));
     }
 
+    void initGeoReplacesOnlyTheOldPlaceholder_data() {
+        QTest::addColumn<QByteArray>("present");
+        QTest::addColumn<bool>("replaced");
+        const QByteArray placeholder("NELMO placeholder ASN.mmdb: not real geo data\n");
+        QTest::newRow("old placeholder") << placeholder << true;
+        QTest::newRow("placeholder text followed by more") << placeholder + "more" << false;
+        QTest::newRow("the user's own file") << QByteArray("mine") << false;
+    }
+    void initGeoReplacesOnlyTheOldPlaceholder() {
+        QFETCH(QByteArray, present);
+        QFETCH(bool, replaced);
+        const QString target = QDir(homeDir()).filePath(QStringLiteral("ASN.mmdb"));
+        QVERIFY(test::writeFile(target, present));
+        QVERIFY(m_core->initGeo());
+        QVERIFY(m_geoFailures.isEmpty());
+        const QByteArray expected = replaced ? bundled(QStringLiteral("ASN.mmdb")) : present;
+        QCOMPARE(test::readFile(target), expected);
+    }
+
     void initGeoWithAllPresentReadsNoAsset() {
         QVERIFY(m_core->initGeo());
         m_core->setGeoAssetDir(m_home->filePath(QStringLiteral("no-assets")));

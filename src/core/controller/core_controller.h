@@ -38,8 +38,9 @@ public:
     }
 
     QCoro::Task<QString> preload();
-    // Copies each missing geo data file into the home directory, atomically. Throws when the home
-    // directory cannot be created; a failed copy goes to the geo failure handler and gives false.
+    // Copies each missing geo data file into the home directory, atomically, and replaces the text
+    // placeholders that early builds put there. Throws when the home directory cannot be created; a
+    // failed copy goes to the geo failure handler and gives false.
     bool initGeo();
     QCoro::Task<bool> init(int version);
     QCoro::Task<bool> isInit();
