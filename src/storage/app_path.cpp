@@ -107,4 +107,9 @@ QString AppPath::corePath() const {
     return m_dirs.executable + QStringLiteral("/NelmoCore") + executableExtension();
 }
 
+QString AppPath::geoDataDirPath() const {
+    // The build names the folder, as it is the build that lays the files there.
+    return QDir(m_dirs.executable).filePath(QStringLiteral(NELMO_GEODATA_DIR_NAME));
+}
+
 } // namespace nelmo

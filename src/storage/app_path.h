@@ -9,6 +9,8 @@
 //   <home>/scripts/<id>.js            one file per user script
 //   <home>/shared_preferences.json    the preferences store
 //   <home>/NELMO.lock                 the single-instance lock
+//   <home>/GEOIP.metadb, GEOIP.dat,   the geo data the core reads, first copied from the bundled files
+//   GEOSITE.dat, ASN.mmdb
 //
 // None of the path operations creates anything.
 
@@ -62,6 +64,8 @@ public:
     static QString executableExtension() { return {}; }
     // NelmoCore beside the application's own executable.
     QString corePath() const;
+    // The folder beside the application's own executable that holds the bundled geo data files.
+    QString geoDataDirPath() const;
 
 private:
     AppDirs m_dirs;

@@ -191,7 +191,8 @@ private Q_SLOTS:
     void refusedSetupIsShownAndRecorded() {
         startCore("{\"overrides\":{\"setupConfig\":{\"reply\":\"yaml: bad\"}}}");
         QList<Log> lines;
-        commonPrint().attach([&](const QString& text, LogLevel level) { lines << Log::app(text, level); });
+        commonPrint().attach(
+            [&](const QString& line, LogLevel level) { lines << Log{.logLevel = level, .payload = line}; });
         test::await(m_link.controller().applyProfile(true));
         commonPrint().attach({});
         QCOMPARE(m_bridge.notices, QStringList{"yaml: bad"});

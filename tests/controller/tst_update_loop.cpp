@@ -102,10 +102,9 @@ private Q_SLOTS:
     // A failing task is logged, the pass goes on with the next task and the loop keeps its pace.
     void failingTaskIsLoggedAndTheLoopGoesOn() {
         QStringList warnings;
-        commonPrint().attach([&](const QString& text, LogLevel level) {
-            const Log log = Log::app(text, level);
-            if (log.logLevel == LogLevel::warning) {
-                warnings.append(log.payload);
+        commonPrint().attach([&](const QString& line, LogLevel level) {
+            if (level == LogLevel::warning) {
+                warnings.append(line);
             }
         });
         UpdateTask failing = []() -> QCoro::Task<void> {

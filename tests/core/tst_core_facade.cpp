@@ -6,6 +6,7 @@
 #include "core/core_errors.h"
 #include "models/log.h"
 #include "storage/app_path.h"
+#include "support/file_contents.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -41,6 +42,9 @@ class TestCoreFacade : public QObject {
     QStringList m_geoFailures;
 
     QString homeDir() const { return AppPath::instance().homeDirPath(); }
+    static QByteArray bundled(const QString& name) {
+        return test::readFile(QDir(AppPath::instance().geoDataDirPath()).filePath(name));
+    }
 
 private Q_SLOTS:
     void initTestCase() { m_home = std::make_unique<test::TempHome>(); }
@@ -55,7 +59,8 @@ private Q_SLOTS:
     void withoutConnectionNothingIsSent() {
         m_link.connected = false;
         QList<Log> lines;
-        commonPrint().attach([&](const QString& text, LogLevel level) { lines << Log::app(text, level); });
+        commonPrint().attach(
+            [&](const QString& line, LogLevel level) { lines << Log{.logLevel = level, .payload = line}; });
         const ProxiesData proxies = test::await(m_core->getProxies());
         commonPrint().attach({});
         QCOMPARE(lines.size(), 1);
@@ -279,14 +284,30 @@ private Q_SLOTS:
             }
         }
         QVERIFY(m_core->initGeo());
-        QFile bundled(QStringLiteral(":/qt/qml/Nelmo/assets/data/GEOSITE.dat"));
-        QVERIFY(bundled.open(QIODevice::ReadOnly));
-        QFile copied(home.filePath(QStringLiteral("GEOSITE.dat")));
-        QVERIFY(copied.open(QIODevice::ReadOnly));
-        QCOMPARE(copied.readAll(), bundled.readAll());
+        QCOMPARE(test::readFile(home.filePath(QStringLiteral("GEOSITE.dat"))),
+                 bundled(QStringLiteral("GEOSITE.dat")));
         QFile kept(home.filePath(QStringLiteral("ASN.mmdb")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("mine"));
+    }
+
+    void initGeoReplacesOnlyTheOldPlaceholder_data() {
+        QTest::addColumn<QByteArray>("present");
+        QTest::addColumn<bool>("replaced");
+        const QByteArray placeholder("NELMO placeholder ASN.mmdb: not real geo data\n");
+        QTest::newRow("old placeholder") << placeholder << true;
+        QTest::newRow("placeholder text followed by more") << placeholder + "more" << false;
+        QTest::newRow("the user's own file") << QByteArray("mine") << false;
+    }
+    void initGeoReplacesOnlyTheOldPlaceholder() {
+        QFETCH(QByteArray, present);
+        QFETCH(bool, replaced);
+        const QString target = QDir(homeDir()).filePath(QStringLiteral("ASN.mmdb"));
+        QVERIFY(test::writeFile(target, present));
+        QVERIFY(m_core->initGeo());
+        QVERIFY(m_geoFailures.isEmpty());
+        const QByteArray expected = replaced ? bundled(QStringLiteral("ASN.mmdb")) : present;
+        QCOMPARE(test::readFile(target), expected);
     }
 
     void initGeoWithAllPresentReadsNoAsset() {

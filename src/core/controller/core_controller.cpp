@@ -36,6 +36,16 @@ QString copyAtomically(const QString& source, const QString& target) {
     return {};
 }
 
+// Early builds bundled a line of text in place of each geo data file. A home folder that still holds
+// one gets the real file; any other file there, the user's own or one the core updated, is kept.
+bool isOldPlaceholder(const QString& path, const QString& name) {
+    const QByteArray placeholder =
+        QStringLiteral("NELMO placeholder %1: not real geo data\n").arg(name).toUtf8();
+    QFile file(path);
+    return file.size() == placeholder.size() && file.open(QIODevice::ReadOnly) &&
+           file.readAll() == placeholder;
+}
+
 } // namespace
 
 const QStringList CoreController::kGeoFileNames{QStringLiteral("GEOIP.metadb"), QStringLiteral("GEOIP.dat"),
@@ -43,7 +53,7 @@ const QStringList CoreController::kGeoFileNames{QStringLiteral("GEOIP.metadb"), 
 
 CoreController::CoreController(CoreHandlerInterface& link)
     : m_link(link)
-    , m_geoAssetDir(QStringLiteral(":/qt/qml/Nelmo/assets/data"))
+    , m_geoAssetDir(AppPath::instance().geoDataDirPath())
     , m_geoFailure(logAndExit) {}
 
 CoreController& CoreController::instance() {
@@ -64,7 +74,7 @@ bool CoreController::initGeo() {
     }
     for (const QString& name : kGeoFileNames) {
         const QString target = QDir(home).filePath(name);
-        if (QFileInfo::exists(target)) {
+        if (QFileInfo::exists(target) && !isOldPlaceholder(target, name)) {
             continue;
         }
         const QString failure = copyAtomically(QDir(m_geoAssetDir).filePath(name), target);

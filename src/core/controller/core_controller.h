@@ -29,7 +29,7 @@ public:
     // The process-wide facade over the process-wide core service.
     static CoreController& instance();
 
-    // Where `initGeo` copies missing geo files from (the application's bundled assets by default).
+    // Where `initGeo` copies missing geo files from (the files bundled beside the application by default).
     void setGeoAssetDir(const QString& dir) { m_geoAssetDir = dir; }
     // What happens when a geo file cannot be copied: by default the text is logged as an error and the
     // process ends with exit code 1. The application replaces it to show the text first.
@@ -38,8 +38,9 @@ public:
     }
 
     QCoro::Task<QString> preload();
-    // Copies each missing geo data file into the home directory, atomically. Throws when the home
-    // directory cannot be created; a failed copy goes to the geo failure handler and gives false.
+    // Copies each missing geo data file into the home directory, atomically, and replaces the text
+    // placeholders that early builds put there. Throws when the home directory cannot be created; a
+    // failed copy goes to the geo failure handler and gives false.
     bool initGeo();
     QCoro::Task<bool> init(int version);
     QCoro::Task<bool> isInit();
