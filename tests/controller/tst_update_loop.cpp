@@ -102,7 +102,8 @@ private Q_SLOTS:
     // A failing task is logged, the pass goes on with the next task and the loop keeps its pace.
     void failingTaskIsLoggedAndTheLoopGoesOn() {
         QStringList warnings;
-        commonPrint().attach([&](const Log& log) {
+        commonPrint().attach([&](const QString& text, LogLevel level) {
+            const Log log = Log::app(text, level);
             if (log.logLevel == LogLevel::warning) {
                 warnings.append(log.payload);
             }

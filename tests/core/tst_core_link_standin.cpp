@@ -251,7 +251,8 @@ private Q_SLOTS:
 
     void outputChunksAreLoggedOneByOne() {
         QStringList warnings;
-        commonPrint().attach([&](const Log& line) {
+        commonPrint().attach([&](const QString& text, LogLevel level) {
+            const Log line = Log::app(text, level);
             if (line.logLevel == LogLevel::warning) {
                 warnings << line.payload;
             }

@@ -299,7 +299,8 @@ private Q_SLOTS:
         o.timings.connectBackLimit = 1500ms;
         CoreService service(o);
         QStringList warnings;
-        commonPrint().attach([&](const Log& line) {
+        commonPrint().attach([&](const QString& text, LogLevel level) {
+            const Log line = Log::app(text, level);
             if (line.logLevel == LogLevel::warning) {
                 warnings << line.payload;
             }
