@@ -1,5 +1,6 @@
 #include "net/request.h"
 
+#include "common/app_errors.h"
 #include "common/common_print.h"
 #include "common/completer.h"
 #include "common/package_info.h"
@@ -100,11 +101,13 @@ QCoro::Task<HttpResponse> Request::getFileResponseForUrl(const QString& url) {
         co_return co_await getting;
     } catch (const NetworkError& error) {
         commonPrint().log(QStringLiteral("getFileResponseForUrl error ") + error.message());
+        // These two are worded here, once and for all: the failure is the sentence itself, which the
+        // error wording shows as it stands.
         switch (error.kind()) {
         case NetworkError::Kind::badResponse:
-            throw NetworkError(error.kind(), AppLocalizations::current().networkException());
+            throw MessageError(AppLocalizations::current().networkException());
         case NetworkError::Kind::unknown:
-            throw NetworkError(error.kind(), AppLocalizations::current().unknownNetworkError());
+            throw MessageError(AppLocalizations::current().unknownNetworkError());
         default:
             throw;
         }
