@@ -8,7 +8,6 @@
 #include "l10n/app_localizations.h"
 #include "net/nelmo_http_overrides.h"
 
-#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -20,7 +19,7 @@ namespace nelmo {
 namespace {
 
 QString applicationUserAgent() {
-    return PackageInfo{QCoreApplication::applicationName(), QCoreApplication::applicationVersion()}.ua();
+    return PackageInfo::ofThisBuild().ua();
 }
 
 // What went wrong on the way, in words of our own: Qt's error strings quote the whole URL.
@@ -83,11 +82,15 @@ QList<QByteArray> HttpResponse::headerValues(QByteArrayView name) const {
 
 Request::Request(std::function<QString()> userAgent, std::chrono::milliseconds transferTimeout,
                  IpCheckSettings ipCheck)
-    : m_userAgent(userAgent ? std::move(userAgent) : applicationUserAgent)
-    , m_transferTimeout(transferTimeout)
+    : m_transferTimeout(transferTimeout)
     , m_ipCheck(std::move(ipCheck)) {
+    setUserAgentSource(std::move(userAgent));
     NelmoHttpOverrides::useFor(m_manager);
     NelmoHttpOverrides::useFor(m_ipManager);
+}
+
+void Request::setUserAgentSource(std::function<QString()> userAgent) {
+    m_userAgent = userAgent ? std::move(userAgent) : applicationUserAgent;
 }
 
 Request& Request::instance() {

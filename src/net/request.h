@@ -94,8 +94,8 @@ public:
     static Request& instance();
 
     // Replaces the source of the User-Agent (the user's global User-Agent when set, else the
-    // application's own).
-    void setUserAgentSource(std::function<QString()> userAgent) { m_userAgent = std::move(userAgent); }
+    // application's own); none goes back to the application's own.
+    void setUserAgentSource(std::function<QString()> userAgent);
 
     // A GET of `url`, redirects followed (never from HTTPS to HTTP), with the body as bytes. Failures are
     // logged as "getFileResponseForUrl error " and the error's text, then thrown in the user's words: a
