@@ -197,8 +197,12 @@ private Q_SLOTS:
                           "Subscription-Userinfo: upload=3; download=4; total=30\r\n")
             << QStringLiteral("The response has more than one \"subscription-userinfo\" header");
         QTest::newRow("content-disposition")
-            << QByteArray("Content-Disposition: attachment; filename=\"a.yaml\"\r\n"
+            << QByteArray("Content-Disposition: attachment; filename=a.yaml\r\n"
                           "Content-Disposition: attachment; filename=b.yaml\r\n")
+            << QStringLiteral("The response has more than one \"content-disposition\" header");
+        QTest::newRow("content-disposition, the first quoted")
+            << QByteArray("Content-Disposition: attachment; filename=\"a.yaml\"\r\n"
+                          "Content-Disposition: inline\r\n")
             << QStringLiteral("The response has more than one \"content-disposition\" header");
     }
     void repeatedHeaderFailsTheUpdate() {
