@@ -1,4 +1,5 @@
 #include "common/unix_signal_quit.h"
+#include "controller/global_state.h"
 #include "l10n/localization.h"
 
 #include <QApplication>
@@ -10,9 +11,10 @@ Q_IMPORT_QML_PLUGIN(NelmoPlugin)
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nelmo"));
-    QApplication::setOrganizationName(QStringLiteral("Nelmo"));
-    QApplication::setApplicationVersion(QStringLiteral(NELMO_VERSION));
+    const nelmo::PackageInfo& package = nelmo::globalState().packageInfo;
+    QApplication::setApplicationName(package.appName);
+    QApplication::setOrganizationName(package.appName);
+    QApplication::setApplicationVersion(package.version);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});

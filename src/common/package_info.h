@@ -12,6 +12,9 @@ struct PackageInfo {
 
     bool operator==(const PackageInfo&) const = default;
 
+    // This build's: the name the application runs under and the project's version.
+    static PackageInfo ofThisBuild() { return {QStringLiteral("Nelmo"), QStringLiteral(NELMO_VERSION)}; }
+
     // The version without its build suffix: "1.4.2+17" gives "1.4.2".
     QString versionLabel() const { return version.section(u'+', 0, 0); }
     // "NELMO/v1.4.2 clash-verge Platform/linux": the default "global-ua" and the downloads' User-Agent.

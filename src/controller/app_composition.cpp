@@ -78,6 +78,9 @@ AppComposition::~AppComposition() {
     if (m_logSinkAttached) {
         commonPrint().attach({});
     }
+    if (m_userAgentAttached) {
+        Request::instance().setUserAgentSource({});
+    }
     if (Store::installed() == &m_store) {
         Store::install(nullptr);
     }
@@ -92,6 +95,10 @@ QCoro::Task<void> AppComposition::loadStoredProfiles() {
 QCoro::Task<void> AppComposition::attach(QObject* context) {
     auto attaching = m_links.controller.attach(context, m_stateAccess);
     co_await attaching;
+    // Downloads ask the controller at each request: the user's global User-Agent when set and not
+    // blank, else the application's own.
+    Request::instance().setUserAgentSource([&controller = m_links.controller] { return controller.ua(); });
+    m_userAgentAttached = true;
     // From now on the application's own log lines also join the in-app log list.
     commonPrint().attach([this](const QString& line, LogLevel logLevel) {
         m_store.logsProvider.addLogInPlace(Log::app(line, logLevel));

@@ -51,9 +51,9 @@ public:
     // The stored profiles become the store's list, in their stored order (before the interface reads
     // it, so that the first automatic update finds them).
     QCoro::Task<void> loadStoredProfiles();
-    // Attaches the controller with the store's access, then sends the application's log lines to the in-app
-    // log list as well, until the composition goes, and starts the automatic profile updates: a pass now,
-    // then 1200 s after each pass.
+    // Attaches the controller with the store's access, then, until the composition goes, has downloads
+    // send the controller's User-Agent and the application's log lines reach the in-app log list as
+    // well, and starts the automatic profile updates: a pass now, then 1200 s after each pass.
     QCoro::Task<void> attach(QObject* context);
 
     Store& store() { return m_store; }
@@ -76,6 +76,7 @@ private:
     Subscription m_isStartWatch;
     Subscription m_mixedPortWatch;
     bool m_logSinkAttached = false;
+    bool m_userAgentAttached = false;
 };
 
 } // namespace nelmo

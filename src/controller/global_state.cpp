@@ -8,12 +8,16 @@ namespace nelmo {
 
 namespace {
 
-// The script followed by a call of its main with the configuration as a literal; the value of that
-// call is the value of the whole text.
+// The script followed by a call of its main with the configuration; the value of that call is the
+// value of the whole text. The configuration goes through JSON.parse rather than as an object literal:
+// in a literal a key "__proto__" would set the object's prototype instead of being a key, while
+// JSON.parse makes every key, that one included, a plain property.
 std::string scriptSource(const QString& script, const QByteArray& configJson) {
     const QByteArray indent(6, ' ');
-    QByteArray source =
-        indent + script.toUtf8() + '\n' + indent + "main(" + configJson + ")\n" + QByteArray(4, ' ');
+    const QByteArray configText = serializeJson(
+        json::string(json::string_view(configJson.constData(), std::size_t(configJson.size()))));
+    QByteArray source = indent + script.toUtf8() + '\n' + indent + "main(JSON.parse(" + configText + "))\n" +
+                        QByteArray(4, ' ');
     return source.toStdString();
 }
 

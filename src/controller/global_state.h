@@ -31,8 +31,9 @@ class GlobalState {
 public:
     // Pre-release marker, cleared by start-up.
     bool isPre = true;
-    // Set once at start-up; the source of the application's User-Agent.
-    PackageInfo packageInfo;
+    // This build's (start-up hands the same name and version to Qt); the source of the application's
+    // User-Agent.
+    PackageInfo packageInfo = PackageInfo::ofThisBuild();
     // The desktop's accent colour, or the application's own when the desktop gives none.
     QRgb accentColor = 0xFFFF7E5F;
     // Whether the first start or apply of the start sequence is still to run.

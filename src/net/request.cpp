@@ -1,5 +1,6 @@
 #include "net/request.h"
 
+#include "common/app_errors.h"
 #include "common/common_print.h"
 #include "common/completer.h"
 #include "common/package_info.h"
@@ -7,7 +8,6 @@
 #include "l10n/app_localizations.h"
 #include "net/nelmo_http_overrides.h"
 
-#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,7 +19,7 @@ namespace nelmo {
 namespace {
 
 QString applicationUserAgent() {
-    return PackageInfo{QCoreApplication::applicationName(), QCoreApplication::applicationVersion()}.ua();
+    return PackageInfo::ofThisBuild().ua();
 }
 
 // What went wrong on the way, in words of our own: Qt's error strings quote the whole URL.
@@ -82,11 +82,15 @@ QList<QByteArray> HttpResponse::headerValues(QByteArrayView name) const {
 
 Request::Request(std::function<QString()> userAgent, std::chrono::milliseconds transferTimeout,
                  IpCheckSettings ipCheck)
-    : m_userAgent(userAgent ? std::move(userAgent) : applicationUserAgent)
-    , m_transferTimeout(transferTimeout)
+    : m_transferTimeout(transferTimeout)
     , m_ipCheck(std::move(ipCheck)) {
+    setUserAgentSource(std::move(userAgent));
     NelmoHttpOverrides::useFor(m_manager);
     NelmoHttpOverrides::useFor(m_ipManager);
+}
+
+void Request::setUserAgentSource(std::function<QString()> userAgent) {
+    m_userAgent = userAgent ? std::move(userAgent) : applicationUserAgent;
 }
 
 Request& Request::instance() {
@@ -100,11 +104,13 @@ QCoro::Task<HttpResponse> Request::getFileResponseForUrl(const QString& url) {
         co_return co_await getting;
     } catch (const NetworkError& error) {
         commonPrint().log(QStringLiteral("getFileResponseForUrl error ") + error.message());
+        // These two are worded here, once and for all: the failure is the sentence itself, which the
+        // error wording shows as it stands.
         switch (error.kind()) {
         case NetworkError::Kind::badResponse:
-            throw NetworkError(error.kind(), AppLocalizations::current().networkException());
+            throw MessageError(AppLocalizations::current().networkException());
         case NetworkError::Kind::unknown:
-            throw NetworkError(error.kind(), AppLocalizations::current().unknownNetworkError());
+            throw MessageError(AppLocalizations::current().unknownNetworkError());
         default:
             throw;
         }

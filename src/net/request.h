@@ -4,9 +4,10 @@
 // client (QNetworkAccessManager), so they take whatever route the process-wide proxy factory gives
 // (the core's mixed port while the proxy runs, direct otherwise): this file chooses no proxy itself.
 //
-// Failures are NetworkError. Their texts name the scheme and host of the address only: a subscription
-// URL carries the user's token in its path or query, and Qt's own error strings repeat the whole URL, so
-// they never reach a log line or a message.
+// Failures are NetworkError (the profile download words two kinds for the user itself). Their texts
+// name the scheme and host of the address only: a subscription URL carries the user's token in its path
+// or query, and Qt's own error strings repeat the whole URL, so they never reach a log line or a
+// message.
 
 #include "common/cancel_token.h"
 #include "models/ip_info.h"
@@ -93,14 +94,15 @@ public:
     static Request& instance();
 
     // Replaces the source of the User-Agent (the user's global User-Agent when set, else the
-    // application's own).
-    void setUserAgentSource(std::function<QString()> userAgent) { m_userAgent = std::move(userAgent); }
+    // application's own); none goes back to the application's own.
+    void setUserAgentSource(std::function<QString()> userAgent);
 
     // A GET of `url`, redirects followed (never from HTTPS to HTTP), with the body as bytes. Failures are
-    // logged as "getFileResponseForUrl error " and the error's text, then thrown as NetworkError: a status
-    // outside 200 to 299 with the localised "network exception" text, time-outs, cancellations,
-    // connection and certificate failures with their own texts, anything else with the localised
-    // "unknown network error" text.
+    // logged as "getFileResponseForUrl error " and the error's text, then thrown in the user's words: a
+    // status outside 200 to 299 as a MessageError with the localised "network exception" text, a failure
+    // of no known kind (a bad address among them) as a MessageError with the localised "unknown network
+    // error" text; time-outs, cancellations, connection and certificate failures pass on as their
+    // NetworkError.
     QCoro::Task<HttpResponse> getFileResponseForUrl(const QString& url);
 
     // A GET of `url` for a text (the body is UTF-8, see HttpResponse::text); failures are thrown as

@@ -4,6 +4,7 @@
 #include "common/update_time.h"
 #include "core/controller/core_controller.h"
 #include "net/content_disposition.h"
+#include "net/repeated_header.h"
 #include "net/request.h"
 #include "storage/app_path.h"
 #include "storage/file_ext.h"
@@ -51,7 +52,7 @@ private:
 
 std::optional<QString> singleHeader(const HttpResponse& response, QByteArrayView name) {
     const QList<QByteArray> values = response.headerValues(name);
-    if (values.size() > 1) {
+    if (values.size() > 1 || (values.size() == 1 && holdsRepeatedValues(values.first()))) {
         throw ProfileResponseError(QStringLiteral("The response has more than one \"%1\" header")
                                        .arg(QString::fromLatin1(name.toByteArray()))
                                        .toStdString());

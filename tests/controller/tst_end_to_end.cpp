@@ -53,6 +53,10 @@ class TestEndToEnd : public QObject {
     QObject m_view;
     quint16 m_mixedPort = 0;
     int m_subscriptionDownloads = 0;
+    // The User-Agent of the last subscription download.
+    QByteArray m_subscriptionAgent;
+    // The user's global User-Agent in the configuration the application starts with.
+    std::optional<QString> m_globalUa;
     // The profiles stored before the application starts.
     QList<Profile> m_storedProfiles;
 
@@ -83,6 +87,7 @@ class TestEndToEnd : public QObject {
 
         Config config;
         config.patchClashConfig.mixedPort = m_mixedPort;
+        config.patchClashConfig.globalUa = m_globalUa;
         StoreServices services{// Nothing in this test may reach the public IP services.
                                .checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
                                    co_return Result<IpInfo>{};
@@ -125,11 +130,14 @@ private Q_SLOTS:
         globalState().interfaceBridge = &m_bridge;
         m_bridge.notices.clear();
         m_subscriptionDownloads = 0;
+        m_subscriptionAgent.clear();
+        m_globalUa.reset();
         m_storedProfiles.clear();
         m_mixedPort = test::freePort();
         m_server = std::make_shared<test::HttpStub>();
-        m_server->route(QStringLiteral("/sub"), [this] {
+        m_server->route(QStringLiteral("/sub"), [this](const QHttpServerRequest& request) {
             ++m_subscriptionDownloads;
+            m_subscriptionAgent = request.value("User-Agent");
             QHttpServerResponse response(readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
             response.addHeader("Content-Disposition", "attachment; filename=office.yaml");
             return response;
@@ -142,6 +150,9 @@ private Q_SLOTS:
         // The update loop is process-wide: a case that failed while started must not leave it running.
         globalState().stopUpdateTasks();
         globalState().startTime.reset();
+        // The database takes its jobs in order: once this read is answered, the writes the case started
+        // have landed, and the next case may remove the file.
+        test::await(m_database->profilesDao().all().get());
         // Kept before the link's own objects, so that they go before them too.
         m_link.keepUntilEnd(std::move(m_app));
         m_link.keepUntilEnd(std::move(m_database));
@@ -198,6 +209,31 @@ private Q_SLOTS:
         QCOMPARE(NelmoHttpOverrides::handleFindProxy(QUrl(QStringLiteral("http://localhost/"))),
                  QStringLiteral("DIRECT"));
         QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    // A subscription is downloaded with the user's global User-Agent when one is set and not blank, else
+    // with the application's own, which carries this build's version.
+    void subscriptionDownloadSendsTheUserAgent_data() {
+        QTest::addColumn<std::optional<QString>>("globalUa");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray own = "NELMO/v" NELMO_VERSION " clash-verge Platform/linux";
+        QTest::newRow("the user's") << std::optional<QString>(QStringLiteral("MyClient/2.0"))
+                                    << QByteArray("MyClient/2.0");
+        QTest::newRow("none set") << std::optional<QString>() << own;
+        QTest::newRow("blank") << std::optional<QString>(QStringLiteral("  ")) << own;
+    }
+    void subscriptionDownloadSendsTheUserAgent() {
+        QFETCH(std::optional<QString>, globalUa);
+        QFETCH(QByteArray, expected);
+        m_globalUa = globalUa;
+        startApplication();
+        const Profile profile = addSubscription();
+        QCOMPARE(m_subscriptionDownloads, 1);
+        QCOMPARE(m_subscriptionAgent, expected);
+        // The new current profile's set-up ends within the case.
+        QVERIFY(waitUntil([&] { return hasGroup(store().groupsProvider.value(), QStringLiteral("Proxy")); },
+                          10000));
+        QVERIFY(waitUntil([&] { return globalState().lastSetupState->profileId == profile.id; }));
     }
 
     // Before the controller is attached the current profile's set-up inputs and changed live settings

@@ -4,8 +4,11 @@
 #include "l10n/app_localizations.h"
 #include "net/request.h"
 #include "net/url_redaction.h"
+#include "support/free_port.h"
 #include "support/json_quotes.h"
 #include "support/log_capture.h"
+#include "support/raw_http_server.h"
+#include "support/wait.h"
 
 #include <QTest>
 #include <functional>
@@ -34,6 +37,24 @@ const QString generic = QStringLiteral("Something went wrong, please try again l
 const QString serverBusy = QStringLiteral("Server is busy, please try again later.");
 const QString unavailable = QStringLiteral("Network unavailable, please check your connection.");
 const QString timedOut = QStringLiteral("Request timed out, please try again later.");
+const QString networkException =
+    QStringLiteral("Network exception, please check your connection and try again");
+
+// A profile download of `url` through a client whose transfers time out after `transferTimeout`.
+void download(const QString& url,
+              std::chrono::milliseconds transferTimeout = Request::defaultTransferTimeout) {
+    Request request({}, transferTimeout);
+    test::await(request.getFileResponseForUrl(url));
+}
+
+// A profile download from a local server that answers with `reply`, or never.
+Thrower downloadFrom(std::optional<QByteArray> reply,
+                     std::chrono::milliseconds transferTimeout = Request::defaultTransferTimeout) {
+    return [=] {
+        const test::RawHttpServer server(reply);
+        download(QStringLiteral("http://127.0.0.1:%1/sub").arg(server.port()), transferTimeout);
+    };
+}
 
 } // namespace
 
@@ -102,6 +123,25 @@ private Q_SLOTS:
         QCOMPARE(log.logs.size(), 1);
         QCOMPARE(log.logs.first().logLevel, LogLevel::warning);
         QVERIFY(log.logs.first().payload.startsWith(QStringLiteral("[APP] friendly error: ")));
+    }
+
+    // What the user reads when a subscription download fails, by the way it failed.
+    void downloadFailureWording_data() {
+        QTest::addColumn<Thrower>("thrower");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("404") << downloadFrom(test::RawHttpServer::response(404, "{}")) << networkException;
+        QTest::newRow("500") << downloadFrom(test::RawHttpServer::response(500, "{}")) << networkException;
+        QTest::newRow("bad address") << Thrower([] { download(QStringLiteral("profile.yaml")); })
+                                     << QStringLiteral("Unknown network error");
+        QTest::newRow("connection refused")
+            << Thrower([] { download(QStringLiteral("http://127.0.0.1:%1/sub").arg(test::freePort())); })
+            << unavailable;
+        QTest::newRow("time-out") << downloadFrom(std::nullopt, std::chrono::milliseconds(300)) << timedOut;
+    }
+    void downloadFailureWording() {
+        QFETCH(Thrower, thrower);
+        QFETCH(QString, expected);
+        QCOMPARE(describeErrorForUser(caught(thrower)), expected);
     }
 
     void logLineNamesTypeTextAndStackWithoutSecrets() {

@@ -62,6 +62,26 @@ private Q_SLOTS:
         QCOMPARE(serializeJson(result), serializeJson(object(R"({"mode":"global"})")));
     }
 
+    // Keys that name a prototype in the language are plain data for the script, at any depth, and come
+    // back as they were.
+    void prototypeNamedKeysAreData_data() {
+        QTest::addColumn<QString>("config");
+        QTest::newRow("__proto__ at the top") << uR"({"__proto__":{"x":true},"a":1})"_qs;
+        QTest::newRow("__proto__ nested") << uR"({"dns":{"__proto__":{"x":[1,2]},"enable":true}})"_qs;
+        QTest::newRow("__proto__ in a list") << uR"({"proxies":[{"name":"a","__proto__":null}]})"_qs;
+        QTest::newRow("constructor") << uR"({"constructor":"x","b":{"constructor":{}}})"_qs;
+        QTest::newRow("prototype") << uR"({"prototype":{"prototype":2}})"_qs;
+    }
+    void prototypeNamedKeysAreData() {
+        QFETCH(QString, config);
+        json::object input = object(config.toStdString());
+        input["proxy-providers"] = json::object();
+        const QByteArray expected = serializeJson(input);
+        const json::object result =
+            test::await(globalState().handleEvaluate(u"function main(c) { return c }"_qs, input));
+        QCOMPARE(serializeJson(result), expected);
+    }
+
     void failures_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("expected");

@@ -154,6 +154,21 @@ private Q_SLOTS:
         QCOMPARE(config.at("rules"), parseJson(QStringLiteral(R"(["MATCH,DIRECT"])")));
     }
 
+    // "rule" is renamed to "rules" at the end; every other key stays where the profile put it.
+    void getConfigKeepsTheProfilesKeyOrder() {
+        m_link.reply(
+            ActionMethod::getConfig,
+            parseJson(QStringLiteral(
+                R"({"mixed-port":7890,"rule":["MATCH,DIRECT"],"proxies":[],"proxy-groups":[],"dns":{}})")));
+        const json::object config = test::await(m_core->getConfig(42));
+        QStringList keys;
+        for (const auto& entry : config) {
+            keys.append(toQString(entry.key()));
+        }
+        QCOMPARE(keys,
+                 (QStringList{u"mixed-port"_qs, u"proxies"_qs, u"proxy-groups"_qs, u"dns"_qs, u"rules"_qs}));
+    }
+
     void getConfigErrorCarriesCoreText() {
         m_link.reply(ActionMethod::getConfig, json::string("bad yaml"), ResultType::error);
         try {

@@ -1,3 +1,4 @@
+#include "common/app_errors.h"
 #include "common/common_print.h"
 #include "l10n/app_localizations.h"
 #include "models/log.h"
@@ -81,8 +82,7 @@ private Q_SLOTS:
         try {
             test::await(request.getFileResponseForUrl(withSecrets(stub.url("/sub"))));
             QFAIL("a failure status must fail the download");
-        } catch (const NetworkError& error) {
-            QCOMPARE(error.kind(), NetworkError::Kind::badResponse);
+        } catch (const MessageError& error) {
             QCOMPARE(error.message(),
                      QStringLiteral("Network exception, please check your connection and try again"));
         }
@@ -137,8 +137,7 @@ private Q_SLOTS:
         try {
             test::await(request.getFileResponseForUrl(url));
             QFAIL("no address must fail");
-        } catch (const NetworkError& error) {
-            QCOMPARE(error.kind(), NetworkError::Kind::unknown);
+        } catch (const MessageError& error) {
             QCOMPARE(error.message(), QStringLiteral("Unknown network error"));
         }
     }

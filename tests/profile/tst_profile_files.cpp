@@ -6,6 +6,7 @@
 #include "storage/app_path.h"
 #include "support/file_contents.h"
 #include "support/http_stub.h"
+#include "support/raw_http_server.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -131,6 +132,9 @@ private Q_SLOTS:
                         "attachment; filename=a.yaml; filename*=UTF-8''%E4%B8%AD.yaml"}}
             << QStringLiteral("中.yaml");
         QTest::newRow("no header gives the id") << QString() << Headers{} << QStringLiteral("7");
+        QTest::newRow("comma inside a quoted file name")
+            << QString() << Headers{{"content-disposition", "attachment; filename=\"a, b.yaml\""}}
+            << QStringLiteral("a, b.yaml");
         QTest::newRow("own label stays, trimmed")
             << QStringLiteral("  Mine ") << Headers{{"content-disposition", "attachment; filename=a.yaml"}}
             << QStringLiteral("Mine");
@@ -182,6 +186,41 @@ private Q_SLOTS:
                                  test::await(m_files->update(subscription(m_stub->url(path).toString()))));
         QCOMPARE(readFile(file), QByteArray("old"));
         QVERIFY(QDir(tempDir()).isEmpty());
+    }
+
+    // Qt joins a repeated header into one value; the update still sees that it was given twice.
+    void repeatedHeaderFailsTheUpdate_data() {
+        QTest::addColumn<QByteArray>("headerLines");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("subscription-userinfo")
+            << QByteArray("Subscription-Userinfo: upload=1; download=2; total=30\r\n"
+                          "Subscription-Userinfo: upload=3; download=4; total=30\r\n")
+            << QStringLiteral("The response has more than one \"subscription-userinfo\" header");
+        QTest::newRow("content-disposition")
+            << QByteArray("Content-Disposition: attachment; filename=a.yaml\r\n"
+                          "Content-Disposition: attachment; filename=b.yaml\r\n")
+            << QStringLiteral("The response has more than one \"content-disposition\" header");
+        QTest::newRow("content-disposition, the first quoted")
+            << QByteArray("Content-Disposition: attachment; filename=\"a.yaml\"\r\n"
+                          "Content-Disposition: inline\r\n")
+            << QStringLiteral("The response has more than one \"content-disposition\" header");
+    }
+    void repeatedHeaderFailsTheUpdate() {
+        QFETCH(QByteArray, headerLines);
+        QFETCH(QString, error);
+        const test::RawHttpServer server(
+            "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_body.size()) +
+            "\r\nConnection: close\r\n" + headerLines + "\r\n" + m_body);
+        const QString file = m_paths->getProfilePath(QStringLiteral("7"));
+        writeFile(file, "old");
+        try {
+            test::await(
+                m_files->update(subscription(QStringLiteral("http://127.0.0.1:%1/sub").arg(server.port()))));
+            QFAIL("a repeated header must fail the update");
+        } catch (const ProfileResponseError& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), error);
+        }
+        QCOMPARE(readFile(file), QByteArray("old"));
     }
 
     void acceptedContentIsCommitted() {

@@ -131,7 +131,8 @@ QCoro::Task<json::object> CoreController::getConfig(qint64 profileId) {
     json::value rules = nullptr;
     if (const auto rule = config.find("rule"); rule != config.end()) {
         rules = rule->value();
-        config.erase(rule);
+        // The profile's key order is kept: it is the order of the configuration written for the core.
+        config.stable_erase(rule);
     }
     config["rules"] = std::move(rules);
     co_return config;
