@@ -73,16 +73,18 @@ private Q_SLOTS:
     void valueArrivingWithTheTimeOutWakesTheWaiterOnce() {
         for (int round = 0; round < 20; ++round) {
             const OneShot<int> shot;
-            auto waiter = std::make_unique<Waiter>();
-            auto waiting = std::make_unique<QCoro::Task<void>>(waiter->wait(shot, 20ms));
-            QTimer::singleShot(10, Qt::PreciseTimer, [shot, round] { shot.resolve(round); });
-            // Both timers are overdue when the loop next looks at them.
-            QThread::msleep(60);
-            QVERIFY(test::waitUntil([&] { return waiter->wakeUps > 0; }, 5000));
-            QCOMPARE(waiter->got, std::optional<int>(round));
-            waiting.reset();
+            Waiter waiter;
+            {
+                auto waiting = waiter.wait(shot, 20ms);
+                QTimer::singleShot(10, Qt::PreciseTimer, [shot, round] { shot.resolve(round); });
+                // Both timers are overdue when the loop next looks at them.
+                QThread::msleep(60);
+                QVERIFY(test::waitUntil([&] { return waiter.wakeUps > 0; }, 5000));
+                QCOMPARE(waiter.got, std::optional<int>(round));
+            }
+            // The waiter's frames are gone now; a stale wake-up would resume freed memory.
             drainEvents();
-            QCOMPARE(waiter->wakeUps, 1);
+            QCOMPARE(waiter.wakeUps, 1);
         }
     }
 };
