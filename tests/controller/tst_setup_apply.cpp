@@ -1,7 +1,6 @@
 // Set-up and apply, groups and proxy selection end to end: the controller over the real link, against
 // the stand-in core started by the test in a temporary home; the actions are read from the core's record.
 
-#include "common/common_print.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
@@ -17,6 +16,7 @@
 #include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/json_quotes.h"
+#include "support/log_capture.h"
 #include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
@@ -190,11 +190,9 @@ private Q_SLOTS:
 
     void refusedSetupIsShownAndRecorded() {
         startCore("{\"overrides\":{\"setupConfig\":{\"reply\":\"yaml: bad\"}}}");
-        QList<Log> lines;
-        commonPrint().attach(
-            [&](const QString& line, LogLevel level) { lines << Log{.logLevel = level, .payload = line}; });
+        const test::LogCapture capture;
+        const QList<Log>& lines = capture.logs;
         test::await(m_link.controller().applyProfile(true));
-        commonPrint().attach({});
         QCOMPARE(m_bridge.notices, QStringList{"yaml: bad"});
         QCOMPARE(methodsSince(2), QStringList{"setupConfig"});
         QVERIFY(globalState().lastSetupState.has_value());

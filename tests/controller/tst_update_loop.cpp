@@ -1,8 +1,8 @@
-#include "common/common_print.h"
 #include "common/completer.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
 #include "models/log.h"
+#include "support/log_capture.h"
 #include "support/scripted_core_link.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -101,19 +101,14 @@ private Q_SLOTS:
 
     // A failing task is logged, the pass goes on with the next task and the loop keeps its pace.
     void failingTaskIsLoggedAndTheLoopGoesOn() {
-        QStringList warnings;
-        commonPrint().attach([&](const QString& line, LogLevel level) {
-            if (level == LogLevel::warning) {
-                warnings.append(line);
-            }
-        });
+        const test::LogCapture capture;
         UpdateTask failing = []() -> QCoro::Task<void> {
             throw std::runtime_error("invalid json");
             co_return;
         };
         test::await(m_state->handleStart(*m_core, {failing, counting()}));
         m_time->advance(2s);
-        commonPrint().attach({});
+        const QStringList warnings = capture.lines(LogLevel::warning);
         QCOMPARE(m_passes, 3);
         QCOMPARE(warnings.size(), 3);
         QVERIFY(warnings.first().contains(u"invalid json"_qs));

@@ -1,12 +1,12 @@
 // The typed calls and the facade over a scripted transport: what is sent, how replies are read and what
 // a missing reply gives.
 
-#include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "core/core_errors.h"
 #include "models/log.h"
 #include "storage/app_path.h"
 #include "support/file_contents.h"
+#include "support/log_capture.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -58,11 +58,9 @@ private Q_SLOTS:
 
     void withoutConnectionNothingIsSent() {
         m_link.connected = false;
-        QList<Log> lines;
-        commonPrint().attach(
-            [&](const QString& line, LogLevel level) { lines << Log{.logLevel = level, .payload = line}; });
+        const test::LogCapture capture;
+        const QList<Log>& lines = capture.logs;
         const ProxiesData proxies = test::await(m_core->getProxies());
-        commonPrint().attach({});
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first().logLevel, LogLevel::error);
         QVERIFY2(lines.first().payload.startsWith(QStringLiteral("[APP] Invoke pre getProxies timeout ")),

@@ -1,7 +1,6 @@
 // The real link (service and facade) against the stand-in core started by the test: what the application
 // relies on from a well-behaved core, end to end.
 
-#include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "core/core_errors.h"
 #include "core/event/core_event_manager.h"
@@ -9,6 +8,7 @@
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
 #include "storage/app_path.h"
+#include "support/log_capture.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -250,18 +250,13 @@ private Q_SLOTS:
     }
 
     void outputChunksAreLoggedOneByOne() {
-        QStringList warnings;
-        commonPrint().attach([&](const QString& line, LogLevel level) {
-            if (level == LogLevel::warning) {
-                warnings << line;
-            }
-        });
+        const test::LogCapture capture;
         startCore(R"({"stdoutChunks": ["chunk one", "chunk two"], "invalidUtf8Stdout": true})");
-        QVERIFY(
-            test::waitUntil([&] { return warnings.filter(QStringLiteral("chunk two")).size() == 1; }, 3000));
-        commonPrint().attach({});
-        QVERIFY(warnings.contains(QStringLiteral("[APP] chunk one")));
-        QVERIFY(warnings.contains(QStringLiteral("[APP] chunk two")));
+        QVERIFY(test::waitUntil(
+            [&] { return capture.lines(LogLevel::warning).filter(QStringLiteral("chunk two")).size() == 1; },
+            3000));
+        QVERIFY(capture.lines(LogLevel::warning).contains(QStringLiteral("[APP] chunk one")));
+        QVERIFY(capture.lines(LogLevel::warning).contains(QStringLiteral("[APP] chunk two")));
     }
 
     void longReplyIsReadOffTheMainThread() {

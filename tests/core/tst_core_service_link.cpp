@@ -1,11 +1,11 @@
 // The core service against a scriptable peer process: socket, launch, peer check, requests, shutdown.
 
-#include "common/common_print.h"
 #include "core/core_errors.h"
 #include "core/event/core_event_manager.h"
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
+#include "support/log_capture.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -56,8 +56,9 @@ class TestCoreServiceLink : public QObject {
         CoreServiceOptions o;
         o.socketPath = makeUnixSocketPath();
         o.corePath = QStringLiteral(NELMO_BIN_DIR "/nelmo_test_core_peer");
-        o.timings.requestTimeout = 2000ms;
-        o.timings.connectBackLimit = 3000ms;
+        // Upper bounds only, generous for a loaded machine; a passing run never waits them out.
+        o.timings.requestTimeout = 5000ms;
+        o.timings.connectBackLimit = 8000ms;
         o.timings.stopGrace = 500ms;
         o.events = m_events.get();
         return o;
@@ -71,6 +72,18 @@ class TestCoreServiceLink : public QObject {
     static std::optional<ActionResult> echo(CoreService& service, ActionMethod method, json::value data,
                                             std::optional<std::chrono::milliseconds> timeout = {}) {
         return test::await(service.invoke(method, std::move(data), timeout));
+    }
+
+    // A request and the number of table entries at the very moment its caller got the outcome, which
+    // a busy machine pausing this process cannot shift past the entry's cleanup.
+    static std::pair<std::optional<ActionResult>, qsizetype> askAndCount(CoreService& service,
+                                                                         std::chrono::milliseconds timeout) {
+        const auto ask = [&]() -> QCoro::Task<std::pair<std::optional<ActionResult>, qsizetype>> {
+            auto request = service.invoke(ActionMethod::getMemory, nullptr, timeout);
+            const std::optional<ActionResult> reply = co_await request;
+            co_return std::pair{reply, service.pendingRequestCount()};
+        };
+        return test::await(ask());
     }
 
 private Q_SLOTS:
@@ -149,10 +162,15 @@ private Q_SLOTS:
         CoreService service(o);
         QElapsedTimer clock;
         clock.start();
-        const QString failure = test::await(service.preload());
+        auto starting = service.preload();
+        // The program may be stopped before it could even note a signal, so its end is what is watched.
+        const qint64 pid = service.coreProcessId();
+        QVERIFY(processAlive(pid));
+        const QString failure = test::await(std::move(starting));
         QCOMPARE(failure, QStringLiteral("The core did not connect within 0.3 s"));
         QVERIFY(clock.elapsed() < 5000);
-        QVERIFY(test::waitUntil([&] { return recorded().contains("SIGTERM"); }, 3000));
+        QCOMPARE(service.coreProcessId(), 0);
+        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 3000));
     }
 
     void replyBeforeTimeoutKeepsEntryUntilCleanup() {
@@ -160,9 +178,10 @@ private Q_SLOTS:
         o.timings.cleanupDelay = 300ms;
         CoreService service(o);
         test::await(service.preload());
-        QVERIFY(echo(service, ActionMethod::getMemory, nullptr, 400ms));
-        QCOMPARE(service.pendingRequestCount(), 1);
-        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 2000));
+        const auto [reply, entries] = askAndCount(service, 1500ms);
+        QVERIFY(reply);
+        QCOMPARE(entries, 1);
+        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 5000));
     }
 
     void missingReplyGivesNoneAndEntryGoesLater() {
@@ -170,10 +189,11 @@ private Q_SLOTS:
         test::await(service.preload());
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!echo(service, ActionMethod::getMemory, nullptr, 200ms));
+        const auto [reply, entries] = askAndCount(service, 200ms);
+        QVERIFY(!reply);
         QVERIFY(clock.elapsed() >= 180); // coarse timers may fire up to 5 % early
-        QCOMPARE(service.pendingRequestCount(), 1);
-        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 2000));
+        QCOMPARE(entries, 1);
+        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 3000));
         QVERIFY(clock.elapsed() >= 450);
     }
 
@@ -214,7 +234,8 @@ private Q_SLOTS:
     }
 
     void shutdownAnswersPendingAndStopsCore() {
-        CoreServiceOptions o = options(QStringLiteral("silent"));
+        // Only the signal ends this peer, so its note of SIGTERM never races an exit of its own.
+        CoreServiceOptions o = options(QStringLiteral("silent,stayAfterEnd"));
         o.timings.requestTimeout = 60s;
         CoreService service(o);
         test::await(service.preload());
@@ -232,22 +253,21 @@ private Q_SLOTS:
         QVERIFY(test::await(service.shutdown(true)));
         QVERIFY2(clock.elapsed() < 10000, "shutdown must not wait for the pending request's time-out");
         QVERIFY(outcome && !*outcome);
-        // The core notes the signal from its own event loop, a moment after shutdown returns.
         QVERIFY(test::waitUntil([&] { return recorded().contains("SIGTERM"); }, 3000));
-        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 2000));
+        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 3000));
         QVERIFY(!service.isCompleted());
         QVERIFY(m_recorder.crashes.isEmpty());
     }
 
     void coreIgnoringSigtermIsKilled() {
-        CoreService service(options(QStringLiteral("ignoreTerm")));
+        CoreService service(options(QStringLiteral("ignoreTerm,stayAfterEnd")));
         test::await(service.preload());
         const qint64 pid = service.coreProcessId();
         QElapsedTimer clock;
         clock.start();
         QVERIFY(test::await(service.shutdown(true)));
         QVERIFY2(clock.elapsed() < 5000, "a core ignoring SIGTERM is killed after the grace period");
-        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 1000));
+        QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 3000));
     }
 
     void startStopsStoredCoreFirst() {
@@ -256,7 +276,7 @@ private Q_SLOTS:
         const qint64 first = service.coreProcessId();
         test::await(service.start());
         QVERIFY(service.coreProcessId() != first);
-        QVERIFY(test::waitUntil([&] { return !processAlive(first); }, 2000));
+        QVERIFY(test::waitUntil([&] { return !processAlive(first); }, 5000));
         QVERIFY(echo(service, ActionMethod::getMemory, nullptr));
     }
 
@@ -295,18 +315,12 @@ private Q_SLOTS:
     }
 
     void chunkedOutputIsLoggedPerChunk() {
-        CoreServiceOptions o = options(QStringLiteral("chunks,neverConnect"));
-        o.timings.connectBackLimit = 1500ms;
-        CoreService service(o);
-        QStringList warnings;
-        commonPrint().attach([&](const QString& line, LogLevel level) {
-            if (level == LogLevel::warning) {
-                warnings << line;
-            }
-        });
-        test::await(service.preload());
-        commonPrint().attach({});
-        QCOMPARE(warnings, (QStringList{QStringLiteral("[APP] ab"), QStringLiteral("[APP] cd")}));
+        // The peer writes each chunk once the one before was read, and connects after the last.
+        CoreService service(options(QStringLiteral("chunks")));
+        const test::LogCapture capture;
+        QCOMPARE(test::await(service.preload()), QString());
+        QCOMPARE(capture.lines(LogLevel::warning),
+                 (QStringList{QStringLiteral("[APP] ab"), QStringLiteral("[APP] cd")}));
     }
 };
 

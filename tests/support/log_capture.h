@@ -26,6 +26,16 @@ struct LogCapture {
         }
         return payloads;
     }
+
+    QStringList lines(LogLevel level) const {
+        QStringList payloads;
+        for (const Log& log : logs) {
+            if (log.logLevel == level) {
+                payloads.append(log.payload);
+            }
+        }
+        return payloads;
+    }
 };
 
 } // namespace nelmo::test

@@ -5,7 +5,9 @@
 //   connectTwice  open a second connection after the first and answer on both
 //   silent        read requests but never answer
 //   ignoreTerm    survive SIGTERM (only SIGKILL ends it)
-//   chunks        write "ab", "cd" and an invalid UTF-8 chunk to standard output, with pauses
+//   stayAfterEnd  keep running when the link's input ends (only a signal ends it)
+//   chunks        write "ab", "cd" and an invalid UTF-8 chunk to standard output before connecting,
+//                 each one only once the reader has taken the one before
 // NELMO_TEST_PEER_RECORD names a file that gets "SIGTERM" when that signal arrives.
 //
 // Every other request is answered with its own method, id and data, so a test sees what was sent.
@@ -22,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -64,7 +67,19 @@ void answer(QLocalSocket* socket, const QByteArray& line, bool silent) {
     socket->flush();
 }
 
-QLocalSocket* connectTo(const QString& path, bool silent) {
+// Waits until the reader has taken everything written to standard output, so that the next write
+// reaches it as a read of its own however late the reader runs; bounded, in case nobody reads.
+void waitUntilOutputTaken() {
+    for (int attempt = 0; attempt < 10'000; ++attempt) {
+        int unread = 0;
+        if (::ioctl(STDOUT_FILENO, FIONREAD, &unread) != 0 || unread == 0) {
+            return;
+        }
+        QThread::msleep(1);
+    }
+}
+
+QLocalSocket* connectTo(const QString& path, bool silent, bool stayAfterEnd) {
     auto* socket = new QLocalSocket(qApp);
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, silent] {
         while (socket->canReadLine()) {
@@ -72,8 +87,8 @@ QLocalSocket* connectTo(const QString& path, bool silent) {
         }
     });
     // The end of input on the newest connection ends the peer, like a core whose link is closed.
-    QObject::connect(socket, &QLocalSocket::disconnected, qApp, [socket] {
-        if (socket == g_latest) {
+    QObject::connect(socket, &QLocalSocket::disconnected, qApp, [socket, stayAfterEnd] {
+        if (socket == g_latest && !stayAfterEnd) {
             QCoreApplication::exit(0);
         }
     });
@@ -89,20 +104,21 @@ QLocalSocket* connectTo(const QString& path, bool silent) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The signal is handled before anything else, so that a stop soon after the launch is still noted.
+    const QStringList flags = qEnvironmentVariable("NELMO_TEST_PEER").split(u',', Qt::SkipEmptyParts);
+    g_recordPath = qgetenv("NELMO_TEST_PEER_RECORD");
+    std::signal(SIGTERM, flags.contains(QStringLiteral("ignoreTerm")) ? SIG_IGN : onTerm);
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: nelmo_test_core_peer <socket path>\n");
         return 64;
     }
-    const QStringList flags = qEnvironmentVariable("NELMO_TEST_PEER").split(u',', Qt::SkipEmptyParts);
-    g_recordPath = qgetenv("NELMO_TEST_PEER_RECORD");
-    std::signal(SIGTERM, flags.contains(QStringLiteral("ignoreTerm")) ? SIG_IGN : onTerm);
 
     if (flags.contains(QStringLiteral("chunks"))) {
         for (const QByteArray& chunk : {QByteArray("ab"), QByteArray("cd"), QByteArray("\xff\xfe")}) {
             std::fwrite(chunk.constData(), 1, std::size_t(chunk.size()), stdout);
             std::fflush(stdout);
-            QThread::msleep(150);
+            waitUntilOutputTaken();
         }
     }
     if (flags.contains(QStringLiteral("neverConnect"))) {
@@ -110,9 +126,11 @@ int main(int argc, char* argv[]) {
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     const bool silent = flags.contains(QStringLiteral("silent"));
-    connectTo(path, silent);
+    const bool stayAfterEnd = flags.contains(QStringLiteral("stayAfterEnd"));
+    connectTo(path, silent, stayAfterEnd);
     if (flags.contains(QStringLiteral("connectTwice"))) {
-        QTimer::singleShot(100, &app, [path, silent] { connectTo(path, silent); });
+        QTimer::singleShot(100, &app,
+                           [path, silent, stayAfterEnd] { connectTo(path, silent, stayAfterEnd); });
     }
     return app.exec();
 }

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <QCoroSignal>
+#include "core/service/one_shot_wake.h"
+
 #include <QCoroTask>
-#include <QObject>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 namespace nelmo {
-
-// Tells the waiters of a OneShot that its value has arrived.
-class OneShotNotifier : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void resolved();
-};
 
 // A value that arrives once, later, on the event loop. Copies share the value, so a field can be
 // replaced by a fresh OneShot while earlier waiters keep waiting on the one they took.
@@ -45,8 +38,8 @@ public:
         const std::shared_ptr<State> state = m_state;
         if (!state->value) {
             // Named: GCC 12 destroys temporaries of a co_await expression twice.
-            auto resolved = qCoro(&state->notifier, &OneShotNotifier::resolved, limit);
-            co_await resolved;
+            OneShotWake arrival(&state->notifier, limit);
+            co_await arrival;
         }
         // A copy: QCoro moves from an lvalue handed to co_return, which would empty the shared value.
         co_return std::optional<T>(state->value);

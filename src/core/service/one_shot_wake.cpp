@@ -1,0 +1,47 @@
+#include "core/service/one_shot_wake.h"
+
+#include <QTimer>
+#include <utility>
+
+namespace nelmo {
+
+struct OneShotWake::Suspended {
+    std::coroutine_handle<> waiter;
+    QMetaObject::Connection arrival;
+    QTimer limit;
+
+    void wake() {
+        if (!waiter) {
+            return;
+        }
+        QObject::disconnect(arrival);
+        limit.stop();
+        std::exchange(waiter, {}).resume();
+    }
+};
+
+OneShotWake::OneShotWake(OneShotNotifier* notifier, std::chrono::milliseconds limit)
+    : m_notifier(notifier)
+    , m_limit(limit) {}
+
+void OneShotWake::await_suspend(std::coroutine_handle<> waiter) {
+    m_suspended = std::make_shared<Suspended>();
+    m_suspended->waiter = waiter;
+    // Disconnecting does not withdraw a call that is already queued, hence the weak reference.
+    m_suspended->arrival = QObject::connect(
+        m_notifier, &OneShotNotifier::resolved, m_notifier,
+        [suspended = std::weak_ptr<Suspended>(m_suspended)] {
+            if (const std::shared_ptr<Suspended> alive = suspended.lock()) {
+                alive->wake();
+            }
+        },
+        Qt::QueuedConnection);
+    if (m_limit.count() >= 0) {
+        m_suspended->limit.setSingleShot(true);
+        QObject::connect(&m_suspended->limit, &QTimer::timeout, m_notifier,
+                         [suspended = m_suspended.get()] { suspended->wake(); });
+        m_suspended->limit.start(m_limit);
+    }
+}
+
+} // namespace nelmo
