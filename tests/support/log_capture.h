@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace nelmo::test {
 
@@ -19,18 +20,11 @@ struct LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    QStringList lines() const {
+    // The payloads in order, of one level only when given.
+    QStringList lines(std::optional<LogLevel> level = {}) const {
         QStringList payloads;
         for (const Log& log : logs) {
-            payloads.append(log.payload);
-        }
-        return payloads;
-    }
-
-    QStringList lines(LogLevel level) const {
-        QStringList payloads;
-        for (const Log& log : logs) {
-            if (log.logLevel == level) {
+            if (!level || log.logLevel == *level) {
                 payloads.append(log.payload);
             }
         }
