@@ -37,10 +37,10 @@ int runTestFile(std::span<const TestFile> files, int argc, char** argv) {
         std::vector<char*> arguments{argv[0]};
         arguments.insert(arguments.end(), argv + 2, argv + argc);
         arguments.push_back(nullptr);
-        return named->main(argc - 1, arguments.data());
+        return named->run(argc - 1, arguments.data());
     }
     if (const TestFile* inherited = findFile(files, std::getenv(kCurrentFileVariable))) {
-        return inherited->main(argc, argv);
+        return inherited->run(argc, argv);
     }
     return printUsage(files, argv[0]);
 }

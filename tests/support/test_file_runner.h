@@ -10,7 +10,7 @@ namespace nelmo::test {
 // A test file's own main(), renamed at compile time so that several can live in one executable.
 struct TestFile {
     const char* name;
-    int (*main)(int argc, char** argv);
+    int (*run)(int argc, char** argv);
 };
 
 // Runs the file named by the first argument with the remaining arguments, as if it were its own
