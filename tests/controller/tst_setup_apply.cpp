@@ -191,7 +191,7 @@ private Q_SLOTS:
     void refusedSetupIsShownAndRecorded() {
         startCore("{\"overrides\":{\"setupConfig\":{\"reply\":\"yaml: bad\"}}}");
         QList<Log> lines;
-        commonPrint().attach([&](const Log& line) { lines << line; });
+        commonPrint().attach([&](const QString& line, LogLevel level) { lines << Log::app(line, level); });
         test::await(m_link.controller().applyProfile(true));
         commonPrint().attach({});
         QCOMPARE(m_bridge.notices, QStringList{"yaml: bad"});

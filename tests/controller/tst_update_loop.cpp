@@ -102,9 +102,9 @@ private Q_SLOTS:
     // A failing task is logged, the pass goes on with the next task and the loop keeps its pace.
     void failingTaskIsLoggedAndTheLoopGoesOn() {
         QStringList warnings;
-        commonPrint().attach([&](const Log& log) {
-            if (log.logLevel == LogLevel::warning) {
-                warnings.append(log.payload);
+        commonPrint().attach([&](const QString& log, LogLevel level) {
+            if (level == LogLevel::warning) {
+                warnings.append(log);
             }
         });
         UpdateTask failing = []() -> QCoro::Task<void> {

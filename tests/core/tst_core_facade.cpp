@@ -55,7 +55,7 @@ private Q_SLOTS:
     void withoutConnectionNothingIsSent() {
         m_link.connected = false;
         QList<Log> lines;
-        commonPrint().attach([&](const Log& line) { lines << line; });
+        commonPrint().attach([&](const QString& line, LogLevel level) { lines << Log::app(line, level); });
         const ProxiesData proxies = test::await(m_core->getProxies());
         commonPrint().attach({});
         QCOMPARE(lines.size(), 1);

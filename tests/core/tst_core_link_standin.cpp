@@ -251,9 +251,9 @@ private Q_SLOTS:
 
     void outputChunksAreLoggedOneByOne() {
         QStringList warnings;
-        commonPrint().attach([&](const Log& line) {
-            if (line.logLevel == LogLevel::warning) {
-                warnings << line.payload;
+        commonPrint().attach([&](const QString& line, LogLevel level) {
+            if (level == LogLevel::warning) {
+                warnings << line;
             }
         });
         startCore(R"({"stdoutChunks": ["chunk one", "chunk two"], "invalidUtf8Stdout": true})");

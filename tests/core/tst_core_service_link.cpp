@@ -299,9 +299,9 @@ private Q_SLOTS:
         o.timings.connectBackLimit = 1500ms;
         CoreService service(o);
         QStringList warnings;
-        commonPrint().attach([&](const Log& line) {
-            if (line.logLevel == LogLevel::warning) {
-                warnings << line.payload;
+        commonPrint().attach([&](const QString& line, LogLevel level) {
+            if (level == LogLevel::warning) {
+                warnings << line;
             }
         });
         test::await(service.preload());
