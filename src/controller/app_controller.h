@@ -240,6 +240,9 @@ private:
     SetupQueue m_setups;
     StateAccess* m_ref = nullptr;
     bool m_isAttached = false;
+    // Owns what the controller leaves for after the next frame: destroyed with the controller, it
+    // drops those callbacks instead of letting them reach a controller that is gone.
+    QObject m_laterOwner;
 };
 
 AppController& appController();
