@@ -93,8 +93,8 @@ QCoro::Task<void> AppComposition::attach(QObject* context) {
     auto attaching = m_links.controller.attach(context, m_stateAccess);
     co_await attaching;
     // From now on the application's own log lines also join the in-app log list.
-    commonPrint().attach([this](const QString& line, LogLevel logLevel) {
-        m_store.logsProvider.addLogInPlace(Log::app(line, logLevel));
+    commonPrint().attach([&controller = m_links.controller](const QString& line, LogLevel logLevel) {
+        controller.addLog(Log::app(line, logLevel));
     });
     m_logSinkAttached = true;
     m_autoUpdate.start();
