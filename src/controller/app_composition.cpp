@@ -100,8 +100,8 @@ QCoro::Task<void> AppComposition::attach(QObject* context) {
     Request::instance().setUserAgentSource([&controller = m_links.controller] { return controller.ua(); });
     m_userAgentAttached = true;
     // From now on the application's own log lines also join the in-app log list.
-    commonPrint().attach([this](const QString& line, LogLevel logLevel) {
-        m_store.logsProvider.addLogInPlace(Log::app(line, logLevel));
+    commonPrint().attach([&controller = m_links.controller](const QString& line, LogLevel logLevel) {
+        controller.addLog(Log::app(line, logLevel));
     });
     m_logSinkAttached = true;
     m_autoUpdate.start();

@@ -134,6 +134,20 @@ public:
     // Who grants the core its TUN rights; without one, TUN stays off when it would need new rights.
     void setCoreAuthorizer(CoreAuthorizer* authorizer) { m_authorizer = authorizer; }
 
+    // BackupControllerExt: store pruning (backup_controller_ext.cpp).
+    //
+    // Has the core delete every file under the home folder that no stored profile or script owns (the
+    // stored script list read first); fails with the core's first complaint.
+    QCoro::Task<void> shakingStore();
+
+    // LogsControllerExt: the in-app log list (logs_controller_ext.cpp).
+    //
+    // Appends a line of the application's own log; screens show it with the list's next change.
+    void addLog(const Log& log);
+    // Lets the user save the log list to a file through the installed picker: true when saved, false
+    // when the user cancelled.
+    QCoro::Task<bool> exportLogs();
+
     // CommonControllerExt: the update loop's tasks and the one-line operations of tray, hotkeys and
     // screens (common_controller_ext.cpp).
     //
@@ -240,6 +254,9 @@ private:
     SetupQueue m_setups;
     StateAccess* m_ref = nullptr;
     bool m_isAttached = false;
+    // Owns what the controller leaves for after the next frame: destroyed with the controller, it
+    // drops those callbacks instead of letting them reach a controller that is gone.
+    QObject m_laterOwner;
 };
 
 AppController& appController();

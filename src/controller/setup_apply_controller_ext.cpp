@@ -236,7 +236,7 @@ void AppController::syncGlobalModeToMainSelector() {
     };
     if (!apply()) {
         // The groups may not be loaded yet: one more try after the next drawn frame.
-        runAfterNextFrame([apply] { apply(); });
+        runAfterNextFrame(&m_laterOwner, [apply] { apply(); });
     }
 }
 
@@ -260,7 +260,7 @@ void AppController::tryCheckIp() {
 }
 
 void AppController::autoApplyProfile() {
-    runAfterNextFrame([this] { applyProfile(); });
+    runAfterNextFrame(&m_laterOwner, [this] { applyProfile(); });
 }
 
 void AppController::showNotifier(const QString& text) {

@@ -14,8 +14,10 @@
 #include "models/core/update_params.h"
 #include "models/core_facing_state.h"
 #include "models/group.h"
+#include "models/log.h"
 #include "models/network_props.h"
 #include "models/profile.h"
+#include "models/script.h"
 #include "models/traffic.h"
 
 #include <QCoroTask>
@@ -92,6 +94,17 @@ public:
     // The busy indicator of an area (shown for at least a second once started).
     virtual void startLoading(LoadingTag tag) = 0;
     virtual void stopLoading(LoadingTag tag) = 0;
+
+    // Store pruning: who owns files under the home folder.
+    virtual QList<Profile> profiles() const = 0;
+    // The stored scripts, once their list has been read.
+    virtual QCoro::Task<QList<Script>> scripts() = 0;
+
+    // The in-app log list, oldest first.
+    virtual QList<Log> logs() const = 0;
+    // Appends to the current list without a change of the state (the oldest entry goes when it is
+    // full): screens pick the line up with the list's next change.
+    virtual void addLogInPlace(const Log& log) = 0;
 };
 
 } // namespace nelmo

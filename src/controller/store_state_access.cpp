@@ -162,4 +162,21 @@ void StoreStateAccess::stopLoading(LoadingTag tag) {
     m_store.loadingProvider(tag).stop();
 }
 
+QList<Profile> StoreStateAccess::profiles() const {
+    return m_store.profilesProvider.value();
+}
+
+QCoro::Task<QList<Script>> StoreStateAccess::scripts() {
+    auto reading = awaitData(m_store.scriptsProvider);
+    co_return co_await reading;
+}
+
+QList<Log> StoreStateAccess::logs() const {
+    return m_store.logsProvider.value().list();
+}
+
+void StoreStateAccess::addLogInPlace(const Log& log) {
+    m_store.logsProvider.addLogInPlace(log);
+}
+
 } // namespace nelmo

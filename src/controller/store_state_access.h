@@ -62,6 +62,12 @@ public:
     void startLoading(LoadingTag tag) override;
     void stopLoading(LoadingTag tag) override;
 
+    QList<Profile> profiles() const override;
+    QCoro::Task<QList<Script>> scripts() override;
+
+    QList<Log> logs() const override;
+    void addLogInPlace(const Log& log) override;
+
 private:
     Store& m_store;
 };

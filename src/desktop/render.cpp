@@ -15,6 +15,14 @@ constexpr std::chrono::seconds pauseDelay{5};
 
 Render* g_render = nullptr;
 
+std::function<void()> whileOwnerLives(const QObject* owner, std::function<void()> callback) {
+    return [owner = QPointer<const QObject>(owner), callback = std::move(callback)] {
+        if (owner) {
+            callback();
+        }
+    };
+}
+
 } // namespace
 
 QuickWindowFrames::QuickWindowFrames(QQuickWindow* window)
@@ -51,6 +59,10 @@ void QuickWindowFrames::afterNextFrame(std::function<void()> callback) {
 
 bool QuickWindowFrames::eventFilter(QObject* watched, QEvent* event) {
     return m_stopped && watched == m_window && event->type() == QEvent::UpdateRequest;
+}
+
+void Render::afterNextFrame(const QObject* owner, std::function<void()> callback) {
+    m_dispatcher.afterNextFrame(whileOwnerLives(owner, std::move(callback)));
 }
 
 void Render::pause() {
@@ -95,11 +107,11 @@ void installRender(Render* instance) {
     g_render = instance;
 }
 
-void runAfterNextFrame(std::function<void()> callback) {
+void runAfterNextFrame(const QObject* owner, std::function<void()> callback) {
     if (g_render) {
-        g_render->afterNextFrame(std::move(callback));
+        g_render->afterNextFrame(owner, std::move(callback));
     } else {
-        timerSource().start(std::chrono::milliseconds(0), std::move(callback));
+        timerSource().start(std::chrono::milliseconds(0), whileOwnerLives(owner, std::move(callback)));
     }
 }
 

@@ -54,8 +54,9 @@ public:
     void resume();
     // Draws now (a tray action's effect shows while hidden) and pauses again 5 s later.
     void active();
-    // Runs `callback` once after the next drawn frame (while paused: after the first frame once resumed).
-    void afterNextFrame(std::function<void()> callback) { m_dispatcher.afterNextFrame(std::move(callback)); }
+    // Runs `callback` once after the next drawn frame (while paused: after the first frame once resumed),
+    // unless `owner` has been destroyed by then.
+    void afterNextFrame(const QObject* owner, std::function<void()> callback);
 
     bool isPaused() const { return m_paused; }
 
@@ -72,7 +73,8 @@ Render* render();
 void installRender(Render* instance);
 
 // Runs `callback` once after the application's next drawn frame; without a window (headless), once the
-// current work is done.
-void runAfterNextFrame(std::function<void()> callback);
+// current work is done. The callback belongs to `owner`: when the owner is destroyed first, it never
+// runs, so it may use the owner freely.
+void runAfterNextFrame(const QObject* owner, std::function<void()> callback);
 
 } // namespace nelmo

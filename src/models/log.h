@@ -20,8 +20,12 @@ struct Log {
 
     bool operator==(const Log&) const = default;
     static constexpr auto describe() {
-        return record<Log>("Log", field("logLevel", &Log::logLevel).key("LogLevel"),
-                           field("payload", &Log::payload).key("Payload"), field("dateTime", &Log::dateTime));
+        // The event's own time is never read, so a core that sends it as a number or an object costs
+        // nothing of the rest of the line.
+        return record<Log>(
+            "Log", field("logLevel", &Log::logLevel).key("LogLevel"),
+            field("payload", &Log::payload).key("Payload"),
+            field("dateTime", &Log::dateTime).readWith([](const json::value&) { return QString(); }));
     }
 };
 

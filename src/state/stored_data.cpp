@@ -139,14 +139,14 @@ RulesNotifier::RulesNotifier(QString name, StorageAccess access, std::optional<q
 QCoro::Task<void> RulesNotifier::put(const Rule& rule) {
     const QList<Rule> current = items();
     const qsizetype index = indexOfId(current, rule.id);
-    // An edit keeps the place the stored order key gives the rule.
-    const std::optional<QString> order = index < 0 ? std::nullopt : current[index].order;
     Rule shown = rule;
-    shown.order = order;
+    shown.order = index < 0 ? std::nullopt : current[index].order;
     setItems(RulesExt::copyAndPut(current, shown));
+    // The stored link, not the list, knows the rule's key: the list may still be loading, or hold a
+    // key that a move has just replaced.
     RulesDao& dao = m_access.database().rulesDao();
     const std::optional<RuleScene> scene = m_profileId ? std::optional(RuleScene::added) : std::nullopt;
-    return writeAwaited(dao.put(shown, m_profileId, scene, order), QStringLiteral("rules"), reloader());
+    return writeAwaited(dao.putKeepingOrder(shown, m_profileId, scene), QStringLiteral("rules"), reloader());
 }
 
 QCoro::Task<void> RulesNotifier::delAll(const QList<qint64>& ruleIds) {

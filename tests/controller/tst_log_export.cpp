@@ -1,6 +1,6 @@
 #include "controller/log_export.h"
-#include "desktop/picker.h"
 #include "storage/app_path.h"
+#include "support/fake_picker.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -11,21 +11,9 @@
 #include <QTest>
 
 using namespace nelmo;
+using nelmo::test::FakePicker;
 
 namespace {
-
-class FakePicker : public Picker {
-public:
-    std::optional<QString> answer;
-    QString askedName;
-    QString askedFolder;
-
-    QCoro::Task<std::optional<QString>> chooseSavePath(QString fileName, QString folder) override {
-        askedName = fileName;
-        askedFolder = folder;
-        co_return answer;
-    }
-};
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);

@@ -3,8 +3,10 @@
 #include "controller/store_state_access.h"
 #include "models/log.h"
 #include "state/store.h"
+#include "storage/database/conversions.h"
 #include "storage/database/profiles_dao.h"
 #include "storage/database/rules_dao.h"
+#include "storage/database/tables.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>
@@ -107,6 +109,18 @@ private Q_SLOTS:
         QCOMPARE(params.testUrl, setting.testUrl);
         QCOMPARE(params.selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("b"));
         QCOMPARE(params.selectedMap.value(QStringLiteral("GLOBAL")), global);
+    }
+
+    // Pruning counts every script the list does not hold as an orphan: the read waits for the stored list.
+    void scriptsWaitForTheStoredList() {
+        Script script;
+        script.id = 9;
+        script.label = QStringLiteral("tidy");
+        await(put<ScriptsTable>(*m_database, toCompanion(script)));
+        QVERIFY(store().scriptsProvider.value().isLoading());
+        const QList<Script> scripts = await(access().scripts());
+        QCOMPARE(scripts.size(), 1);
+        QCOMPARE(scripts[0].id, script.id);
     }
 
     // A profile switch: no delays, and logs and requests start again keeping at most 500.

@@ -122,7 +122,7 @@ private Q_SLOTS:
         Render render(frames);
         installRender(&render);
         int calls = 0;
-        runAfterNextFrame([&] { ++calls; });
+        runAfterNextFrame(this, [&] { ++calls; });
         installRender(nullptr);
         time.advance(1s);
         QCOMPARE(calls, 0);
@@ -135,10 +135,36 @@ private Q_SLOTS:
     void afterNextFrameWithoutWindowRunsAfterTheCurrentWork() {
         VirtualTime time;
         int calls = 0;
-        runAfterNextFrame([&] { ++calls; });
+        runAfterNextFrame(this, [&] { ++calls; });
         QCOMPARE(calls, 0);
         time.advance(0ms);
         QCOMPARE(calls, 1);
+    }
+
+    // A callback belongs to its owner: when the owner goes before the frame, the callback never runs.
+    void afterNextFrameRunsOnlyWhileItsOwnerLives_data() {
+        QTest::addColumn<bool>("withWindow");
+        QTest::newRow("window") << true;
+        QTest::newRow("headless") << false;
+    }
+    void afterNextFrameRunsOnlyWhileItsOwnerLives() {
+        QFETCH(bool, withWindow);
+        VirtualTime time;
+        FakeFrames frames;
+        Render render(frames);
+        installRender(withWindow ? &render : nullptr);
+        auto leaving = std::make_unique<QObject>();
+        QObject staying;
+        QStringList ran;
+        runAfterNextFrame(leaving.get(), [&] { ran << QStringLiteral("leaving"); });
+        runAfterNextFrame(&staying, [&] { ran << QStringLiteral("staying"); });
+        installRender(nullptr);
+        leaving.reset();
+        time.advance(0ms);
+        for (const auto& callback : std::as_const(frames.waiting)) {
+            callback();
+        }
+        QCOMPARE(ran, QStringList{QStringLiteral("staying")});
     }
 
 private:

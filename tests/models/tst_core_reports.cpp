@@ -68,6 +68,24 @@ private Q_SLOTS:
             (Log{LogLevel::warning, QStringLiteral("[APP] failed"), QStringLiteral("2024-05-01 08:30:00")}));
     }
 
+    // The core's own stamp is never read, whatever its type: the rest of the event still counts.
+    void logEventIgnoresAnyDateTime_data() {
+        QTest::addColumn<QString>("dateTime");
+        QTest::newRow("number") << "1714552200";
+        QTest::newRow("object") << R"({"at":"yesterday"})";
+        QTest::newRow("null") << "null";
+        QTest::newRow("list") << R"(["2024-05-01"])";
+        QTest::newRow("bool") << "true";
+    }
+    void logEventIgnoresAnyDateTime() {
+        QFETCH(QString, dateTime);
+        VirtualTime time(DateTime::parse(u"2024-05-01T08:30:00"));
+        const QString event =
+            QStringLiteral(R"({"LogLevel":"warning","Payload":"slow","dateTime":%1})").arg(dateTime);
+        QCOMPARE(fromJson<Log>(parseJson(event)),
+                 (Log{LogLevel::warning, QStringLiteral("slow"), QStringLiteral("2024-05-01 08:30:00")}));
+    }
+
     void readersFail_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("json");

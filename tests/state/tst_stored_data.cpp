@@ -213,6 +213,20 @@ private Q_SLOTS:
         QCOMPARE(storedKey(2), QStringLiteral("a1"));
     }
 
+    // Nothing has read the list yet, so only the stored link knows the rule's place.
+    void anEditBeforeTheListLoadsKeepsTheRulesPlace() {
+        storeRules(
+            {rule(1, QStringLiteral("a2")), rule(2, QStringLiteral("a1")), rule(3, QStringLiteral("a0"))});
+        QVERIFY(added().value().isLoading());
+        Rule edited = rule(2);
+        edited.value = QStringLiteral("DOMAIN,edited.com,REJECT");
+        await(added().put(edited));
+        QCOMPARE(storedKey(2), QStringLiteral("a1"));
+        auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});
+        settle([&] { return addedIds(); }, (QList<qint64>{1, 2, 3}));
+        QCOMPARE(added().items()[1].value, edited.value);
+    }
+
     void orderStoresAKeyBetweenTheNeighbours_data() {
         QTest::addColumn<int>("oldIndex");
         QTest::addColumn<int>("newIndex");

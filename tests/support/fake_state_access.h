@@ -48,6 +48,9 @@ public:
     std::optional<PageLabel> pageLabel;
     // Every start and stop of a busy indicator, in order: true for a start.
     QList<std::pair<LoadingTag, bool>> loadings;
+    QList<Profile> profileList;
+    QList<Script> scriptList;
+    QList<Log> logList;
 
     ClashConfig patchClashConfig() const override { return patch; }
     NetworkProps networkProps() const override { return network; }
@@ -102,6 +105,10 @@ public:
     void setCurrentPageLabel(PageLabel label) override { pageLabel = label; }
     void startLoading(LoadingTag tag) override { loadings.append({tag, true}); }
     void stopLoading(LoadingTag tag) override { loadings.append({tag, false}); }
+    QList<Profile> profiles() const override { return profileList; }
+    QCoro::Task<QList<Script>> scripts() override { co_return QList<Script>(scriptList); }
+    QList<Log> logs() const override { return logList; }
+    void addLogInPlace(const Log& log) override { logList.append(log); }
 };
 
 } // namespace nelmo::test

@@ -65,6 +65,21 @@ QCoro::Task<qint64> RulesDao::put(Rule rule, std::optional<qint64> profileId, st
     }));
 }
 
+QCoro::Task<qint64> RulesDao::putKeepingOrder(Rule rule, std::optional<qint64> profileId,
+                                              std::optional<RuleScene> scene) {
+    return awaitFuture(m_database.submitWrite<qint64>([rule = std::move(rule), profileId,
+                                                       scene](Connection& c) {
+        ProfileRuleLink link{.profileId = profileId, .ruleId = rule.id, .scene = scene};
+        // Read in the same write as the upsert: no move of the rule can land in between.
+        const QList<std::optional<QString>> stored = c.select<std::optional<QString>>(
+            R"(SELECT "order" FROM "profile_rule_mapping" WHERE "id" = ?1)", {toSql(link.key())},
+            [](const SQLite::Statement& row) { return fromSql<std::optional<QString>>(row.getColumn(0)); });
+        link.order = stored.value(0);
+        nelmo::put<RulesTable>(c, toCompanion(rule));
+        return nelmo::put<ProfileRuleLinksTable>(c, toCompanion(link));
+    }));
+}
+
 QCoro::Task<qint64> RulesDao::putProfileAddedRule(qint64 profileId, Rule rule, std::optional<QString> order) {
     return put(std::move(rule), profileId, RuleScene::added, std::move(order));
 }
