@@ -13,6 +13,7 @@
 #include "models/traffic.h"
 #include "support/core_peer.h"
 #include "support/free_port.h"
+#include "support/json_text.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -36,10 +37,6 @@ json::value textContent(const ActionResult& reply) {
         throw JsonError("reply data is no JSON text: " + std::string(jsonKindName(reply.data)));
     }
     return parseJson(std::string_view(reply.data.get_string()));
-}
-
-QString text(const json::value& value) {
-    return value.is_string() ? toQString(value.get_string()) : QString();
 }
 
 bool isGroupType(const json::value& type) {

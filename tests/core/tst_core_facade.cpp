@@ -6,6 +6,7 @@
 #include "models/log.h"
 #include "storage/app_path.h"
 #include "support/file_contents.h"
+#include "support/json_text.h"
 #include "support/log_capture.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
@@ -20,16 +21,13 @@
 #include <sys/stat.h>
 
 using namespace nelmo;
+using nelmo::test::text;
 using namespace std::chrono_literals;
 
 namespace {
 
 using Sent = test::SentAction;
 using ScriptedLink = test::ScriptedCoreLink;
-
-QString text(const json::value& value) {
-    return value.is_string() ? toQString(value.get_string()) : QString();
-}
 
 } // namespace
 

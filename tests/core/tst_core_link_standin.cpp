@@ -8,6 +8,7 @@
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
 #include "storage/app_path.h"
+#include "support/file_contents.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -19,6 +20,7 @@
 #include <csignal>
 
 using namespace nelmo;
+using nelmo::test::writeFile;
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,13 +35,6 @@ struct EventLog : CoreEventListener {
     void onLoaded(const QString&) override {}
     void onCrash(const QString& message) override { crashes << message; }
 };
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QByteArray profileText() {
     QFile profile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"));
@@ -75,7 +70,7 @@ class TestCoreLinkStandin : public QObject {
     // Starts the stand-in (beside the test, the default core path) with a scenario and waits for it.
     void startCore(const QByteArray& scenario = "{}", CoreServiceTimings timings = {}) {
         const QString scenarioPath = m_home.filePath(QStringLiteral("scenario.json"));
-        writeFile(scenarioPath, scenario);
+        QVERIFY(writeFile(scenarioPath, scenario));
         qputenv("NELMO_STANDIN_SCENARIO", scenarioPath.toUtf8());
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         CoreServiceOptions options;
@@ -83,7 +78,7 @@ class TestCoreLinkStandin : public QObject {
         options.timings = timings;
         options.events = m_events.get();
         // A stale file from an earlier run sits where the socket goes.
-        writeFile(options.socketPath, "stale");
+        QVERIFY(writeFile(options.socketPath, "stale"));
         m_service = std::make_unique<CoreService>(options);
         m_core = std::make_unique<CoreController>(*m_service);
         QCOMPARE(test::await(m_core->preload(), 15000), QString());
@@ -114,8 +109,8 @@ private Q_SLOTS:
 
     void initialisesSetsUpAndReads() {
         startCore();
-        writeFile(AppPath::instance().configFilePath(), profileText());
-        writeFile(AppPath::instance().getProfilePath(QStringLiteral("42")), profileText());
+        QVERIFY(writeFile(AppPath::instance().configFilePath(), profileText()));
+        QVERIFY(writeFile(AppPath::instance().getProfilePath(QStringLiteral("42")), profileText()));
         QVERIFY(!test::await(m_core->isInit()));
         QVERIFY(test::await(m_core->init(0)));
         for (const QString& name : CoreController::kGeoFileNames) {
@@ -143,14 +138,14 @@ private Q_SLOTS:
                      UpdateGeoDataParams{QStringLiteral("ASN"), QStringLiteral("ASN.mmdb")})),
                  QString());
         const QString doomed = QDir(AppPath::instance().homeDirPath()).filePath(QStringLiteral("doomed"));
-        writeFile(doomed, "x");
+        QVERIFY(writeFile(doomed, "x"));
         QCOMPARE(test::await(m_core->deleteFile(doomed)), QString());
         QVERIFY(!QFileInfo::exists(doomed));
     }
 
     void delayAndLogEventsReachTheListener() {
         startCore();
-        writeFile(AppPath::instance().configFilePath(), profileText());
+        QVERIFY(writeFile(AppPath::instance().configFilePath(), profileText()));
         QVERIFY(test::await(m_core->init(0)));
         m_core->startLog();
         QCOMPARE(test::await(m_core->setupConfig(SetupParams{{}, QStringLiteral("http://127.0.0.1/t")})),

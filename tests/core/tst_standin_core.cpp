@@ -4,8 +4,10 @@
 #include "models/core/core_params.h"
 #include "models/core/update_params.h"
 #include "support/core_peer.h"
+#include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/json_quotes.h"
+#include "support/json_text.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -21,20 +23,7 @@
 using namespace nelmo;
 using namespace nelmo::test;
 
-namespace {
-
-QString text(const json::value& value) {
-    return value.is_string() ? toQString(value.get_string()) : QString();
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestStandinCore : public QObject {
     Q_OBJECT
@@ -91,7 +80,7 @@ private Q_SLOTS:
         m_home = m_temp.filePath(QStringLiteral("home"));
         QFile profile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"));
         QVERIFY(profile.open(QIODevice::ReadOnly));
-        writeFile(m_home + QStringLiteral("/config.yaml"), profile.readAll());
+        QVERIFY(writeFile(m_home + QStringLiteral("/config.yaml"), profile.readAll()));
     }
 
     void recordsLinesSignalsAndUnexpectedMethods() {

@@ -6,7 +6,7 @@ using namespace nelmo;
 
 namespace {
 
-Config read(const QString& text) {
+Config readConfig(const QString& text) {
     return Config::fromJson(parseJson(text));
 }
 
@@ -66,7 +66,7 @@ class TestConfig : public QObject {
 private Q_SLOTS:
     void nothingStoredIsTheDefault() {
         const Config fromNothing = Config::realFromJson(json::value(nullptr));
-        QVERIFY(fromNothing == read(QStringLiteral("{}")));
+        QVERIFY(fromNothing == readConfig(QStringLiteral("{}")));
         QVERIFY(fromNothing == Config{});
         QVERIFY(!fromNothing.currentProfileId);
         QVERIFY(!fromNothing.davProps);
@@ -123,7 +123,7 @@ private Q_SLOTS:
     void theme() {
         QFETCH(QString, json);
         QFETCH(ThemeProps, expected);
-        const ThemeProps theme = read(json).themeProps;
+        const ThemeProps theme = readConfig(json).themeProps;
         QVERIFY2(theme == expected, qPrintable(toText(theme)));
     }
 
@@ -141,13 +141,13 @@ private Q_SLOTS:
     void dashboardWidgets() {
         QFETCH(QString, json);
         QFETCH(QList<DashboardWidget>, expected);
-        const Config config = read(QStringLiteral(R"({"appSettingProps":%1})").arg(json));
+        const Config config = readConfig(QStringLiteral(R"({"appSettingProps":%1})").arg(json));
         QCOMPARE(config.appSettingProps.dashboardWidgets, expected);
     }
 
     void unknownCardKeepsOtherSettings() {
-        const Config config =
-            read(QStringLiteral(R"({"appSettingProps":{"dashboardWidgets":["clock"],"autoRun":true}})"));
+        const Config config = readConfig(
+            QStringLiteral(R"({"appSettingProps":{"dashboardWidgets":["clock"],"autoRun":true}})"));
         QVERIFY(config.appSettingProps.autoRun);
         QCOMPARE(AppSettingProps::safeFromJson(json::value(nullptr)), AppSettingProps{});
         QCOMPARE(dashboardWidgetsSafeFormJson(json::value(nullptr)), defaultDashboardWidgets());
@@ -176,28 +176,29 @@ private Q_SLOTS:
     }
     void wholeReadFails() {
         QFETCH(QString, json);
-        QVERIFY_THROWS_EXCEPTION(std::exception, read(json));
+        QVERIFY_THROWS_EXCEPTION(std::exception, readConfig(json));
         QVERIFY_THROWS_EXCEPTION(std::exception, Config::realFromJson(parseJson(json)));
     }
 
     void numbers() {
         const Config config =
-            read(QStringLiteral(R"({"currentProfileId":12.9,"windowProps":{"width":800,"top":3}})"));
+            readConfig(QStringLiteral(R"({"currentProfileId":12.9,"windowProps":{"width":800,"top":3}})"));
         QCOMPARE(config.currentProfileId, std::optional<qint64>(12));
         QCOMPARE(config.windowProps.width, 800.0);
         QCOMPARE(config.windowProps.top, std::optional<double>(3.0));
-        QCOMPARE(read(QStringLiteral(R"({"currentProfileId":130000000000000123})")).currentProfileId,
+        QCOMPARE(readConfig(QStringLiteral(R"({"currentProfileId":130000000000000123})")).currentProfileId,
                  std::optional<qint64>(130000000000000123));
     }
 
     void davFileNameDefault() {
-        const Config config = read(QStringLiteral(R"({"davProps":{"uri":"u","user":"n","password":"p"}})"));
+        const Config config =
+            readConfig(QStringLiteral(R"({"davProps":{"uri":"u","user":"n","password":"p"}})"));
         QVERIFY(config.davProps);
         QCOMPARE(config.davProps->fileName, QStringLiteral("backup.zip"));
     }
 
     void modifiersAreASet() {
-        const Config config = read(QStringLiteral(
+        const Config config = readConfig(QStringLiteral(
             R"({"hotKeyActions":[{"action":"mode","key":null,"modifiers":["alt","alt","shift"]}]})"));
         const HotKeyAction& action = config.hotKeyActions.first();
         QCOMPARE(action.modifiers.values(),

@@ -6,8 +6,8 @@ using namespace nelmo;
 
 namespace {
 
-Group group(QString name, GroupType type, QList<Proxy> members, std::optional<bool> hidden = false,
-            std::optional<QString> now = {}, std::optional<QString> testUrl = {}) {
+Group groupOf(QString name, GroupType type, QList<Proxy> members, std::optional<bool> hidden = false,
+              std::optional<QString> now = {}, std::optional<QString> testUrl = {}) {
     return {.type = type,
             .all = std::move(members),
             .now = std::move(now),
@@ -16,21 +16,21 @@ Group group(QString name, GroupType type, QList<Proxy> members, std::optional<bo
             .name = std::move(name)};
 }
 
-Proxy node(QString name) {
+Proxy proxyNode(QString name) {
     return {std::move(name), QStringLiteral("Shadowsocks"), {}};
 }
 
 // As the core reports them: GLOBAL first, then the main selector, a hidden group, one without a mark,
 // and a URLTest group with its own test URL.
-QList<Group> reported() {
-    return {
-        group("GLOBAL", GroupType::Selector, {{"Proxy", "Selector", "Auto"}, node("DIRECT")}, false, "Proxy"),
-        group("Proxy", GroupType::Selector, {{"Auto", "URLTest", "hk-02"}, node("HK 01"), node("JP 01")},
-              false, "Auto"),
-        group("Hidden", GroupType::Selector, {node("HK 01")}, true),
-        group("Unmarked", GroupType::Selector, {node("HK 01")}, std::nullopt),
-        group("Auto", GroupType::URLTest, {node("hk-02"), node("US 01")}, false, "hk-02",
-              "https://probe.test/auto")};
+QList<Group> reportedGroups() {
+    return {groupOf("GLOBAL", GroupType::Selector, {{"Proxy", "Selector", "Auto"}, proxyNode("DIRECT")},
+                    false, "Proxy"),
+            groupOf("Proxy", GroupType::Selector,
+                    {{"Auto", "URLTest", "hk-02"}, proxyNode("HK 01"), proxyNode("JP 01")}, false, "Auto"),
+            groupOf("Hidden", GroupType::Selector, {proxyNode("HK 01")}, true),
+            groupOf("Unmarked", GroupType::Selector, {proxyNode("HK 01")}, std::nullopt),
+            groupOf("Auto", GroupType::URLTest, {proxyNode("hk-02"), proxyNode("US 01")}, false, "hk-02",
+                    "https://probe.test/auto")};
 }
 
 QList<QString> names(const GroupsState& state) {
@@ -58,18 +58,18 @@ private Q_SLOTS:
     void shownGroupsByMode() {
         QFETCH(Mode, mode);
         QFETCH(QList<QString>, expected);
-        QCOMPARE(names(shownGroups(withoutSelections(reported()), mode)), expected);
+        QCOMPARE(names(shownGroups(withoutSelections(reportedGroups()), mode)), expected);
     }
 
     void selectionChangeLeavesShownGroupsEqual() {
-        QList<Group> changed = reported();
+        QList<Group> changed = reportedGroups();
         changed[4].now = QStringLiteral("US 01");
         changed[1].all[0].now = QStringLiteral("US 01");
         QVERIFY(shownGroups(withoutSelections(changed), Mode::rule) ==
-                shownGroups(withoutSelections(reported()), Mode::rule));
+                shownGroups(withoutSelections(reportedGroups()), Mode::rule));
         changed[4].all.removeLast();
         QVERIFY(shownGroups(withoutSelections(changed), Mode::rule) !=
-                shownGroups(withoutSelections(reported()), Mode::rule));
+                shownGroups(withoutSelections(reportedGroups()), Mode::rule));
     }
 
     void filter_data() {
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QList<QString>, groups);
         QFETCH(QList<QString>, members);
-        const GroupsState shown = shownGroups(reported(), Mode::rule);
+        const GroupsState shown = shownGroups(reportedGroups(), Mode::rule);
         const GroupsState filtered = filterGroups(shown, searchNamesOf(shown), query);
         QCOMPARE(names(filtered), groups);
         QList<QString> found;
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(Mode, mode);
         QFETCH(bool, withMainSelector);
         QFETCH(QString, global);
-        QList<Group> groups = reported();
+        QList<Group> groups = reportedGroups();
         if (!withMainSelector) {
             groups = {groups[0], groups[4]};
         }
@@ -126,21 +126,21 @@ private Q_SLOTS:
     }
 
     void selectedMapWithoutProfile() {
-        QCOMPARE(toText(effectiveSelectedMap({}, Mode::global, reported())),
+        QCOMPARE(toText(effectiveSelectedMap({}, Mode::global, reportedGroups())),
                  QStringLiteral("{GLOBAL: Proxy}"));
-        QVERIFY(effectiveSelectedMap({}, Mode::rule, reported()).isEmpty());
+        QVERIFY(effectiveSelectedMap({}, Mode::rule, reportedGroups()).isEmpty());
     }
 
     void mainSelector() {
-        QCOMPARE(mainSelectorName(reported()), QStringLiteral("Proxy"));
-        QCOMPARE(mainSelectorName({reported()[0], reported()[4]}), QStringLiteral("GLOBAL"));
+        QCOMPARE(mainSelectorName(reportedGroups()), QStringLiteral("Proxy"));
+        QCOMPARE(mainSelectorName({reportedGroups()[0], reportedGroups()[4]}), QStringLiteral("GLOBAL"));
         QCOMPARE(mainSelectorName({}), QStringLiteral("GLOBAL"));
     }
 
     void proxyDescription_data() {
         QTest::addColumn<Proxy>("proxy");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("node") << node("HK 01") << "Shadowsocks";
+        QTest::newRow("node") << proxyNode("HK 01") << "Shadowsocks";
         QTest::newRow("Selector type but no group") << Proxy{"Lonely", "Selector", {}} << "Selector";
         QTest::newRow("group resolving to a node") << Proxy{"Auto", "URLTest", {}} << "URLTest(hk-02)";
         QTest::newRow("group resolving to no name") << Proxy{"", "Selector", {}} << "Selector(*)";
@@ -148,8 +148,8 @@ private Q_SLOTS:
     void proxyDescription() {
         QFETCH(Proxy, proxy);
         QFETCH(QString, expected);
-        QList<Group> groups = reported();
-        groups.append(group("", GroupType::Selector, {}));
+        QList<Group> groups = reportedGroups();
+        groups.append(groupOf("", GroupType::Selector, {}));
         std::optional<SelectedProxyState> resolved;
         if (isGroupTypeName(proxy.type) && getGroup(groups, proxy.name)) {
             resolved = computeRealSelectedProxyState(proxy.name, groups, {});
@@ -199,7 +199,7 @@ private Q_SLOTS:
         delays.insert("https://probe.test/auto", {{"hk-02", 120}, {"JP 01", 999}});
         delays.insert("https://app.test", {{"JP 01", 80}, {"hk-02", 5}, {"US 01", std::nullopt}});
         delays.insert("https://given.test", {{"JP 01", 300}});
-        const auto resolved = computeRealSelectedProxyState(proxy, reported(), {});
+        const auto resolved = computeRealSelectedProxyState(proxy, reportedGroups(), {});
         const QString url = delayTestUrl(resolved, nelmo::realTestUrl(cardUrl, "https://app.test"));
         QCOMPARE(delayOf(delays, url, resolved.proxyName), expected);
     }

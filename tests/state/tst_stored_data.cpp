@@ -33,7 +33,7 @@ QList<qint64> ids(const QList<T>& items) {
     return out;
 }
 
-Script script(qint64 id, const QString& label) {
+Script makeScript(qint64 id, const QString& label) {
     Script s;
     s.id = id;
     s.label = label;
@@ -151,7 +151,7 @@ private Q_SLOTS:
     void scriptsPutAndExactLabels() {
         auto& scripts = store().scriptsProvider;
         QVERIFY(scripts.items().isEmpty()); // still loading: an empty list
-        scripts.put(script(1, QStringLiteral("Work")));
+        scripts.put(makeScript(1, QStringLiteral("Work")));
         QCOMPARE(ids(scripts.items()), QList<qint64>{1});
         QVERIFY(scripts.isExits(QStringLiteral("Work")));
         QVERIFY(!scripts.isExits(QStringLiteral("work")));
@@ -222,9 +222,11 @@ private Q_SLOTS:
         edited.value = QStringLiteral("DOMAIN,edited.com,REJECT");
         await(added().put(edited));
         QCOMPARE(storedKey(2), QStringLiteral("a1"));
+        // The list's first read may have been on its way before the edit: wait for the edited text.
         auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});
-        settle([&] { return addedIds(); }, (QList<qint64>{1, 2, 3}));
-        QCOMPARE(added().items()[1].value, edited.value);
+        settle([&] { return added().items().size() == 3 ? added().items()[1].value : QString(); },
+               edited.value);
+        QCOMPARE(addedIds(), (QList<qint64>{1, 2, 3}));
     }
 
     void orderStoresAKeyBetweenTheNeighbours_data() {

@@ -1,5 +1,6 @@
 #include "models/config.h"
 #include "storage/preferences.h"
+#include "support/file_contents.h"
 #include "support/wait.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <csignal>
 
 using namespace nelmo;
+using nelmo::test::readFile;
 
 namespace {
 
@@ -17,11 +19,6 @@ void writeFile(const QString& path, const QByteArray& content) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A configuration of about 200 KB, different for each round, so that a write takes a while.
@@ -228,7 +225,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv) {
+int preferencesMain(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--save-forever") {
         QCoreApplication app(argc, argv);
         return saveForever(QString::fromLocal8Bit(argv[2]));
@@ -237,5 +234,7 @@ int main(int argc, char** argv) {
     TestPreferences test;
     return QTest::qExec(&test, argc, argv);
 }
+
+NELMO_TEST_FILE_MAIN(preferencesMain)
 
 #include "tst_preferences.moc"
