@@ -9,7 +9,7 @@ namespace {
 Store* installedStore = nullptr;
 
 StorageAccess storageAccess(const StoreServices& services) {
-    return {services.database ? services.database : [] -> Database& { return Database::instance(); },
+    return {services.database ? services.database : []() -> Database& { return Database::instance(); },
             services.showMessage};
 }
 
