@@ -24,7 +24,20 @@ struct Session {
     Clock::time_point deadline;
     bool timedOut = false;
     QStringList console;
+    std::size_t memoryLimit = 0;
 };
+
+// When even the error object cannot be allocated, the engine throws null: with the memory all but used
+// up, that null is the engine running out of memory, not a `throw null` of the script.
+bool ranOutOfMemory(JSContext* context, JSValueConst exception, std::size_t memoryLimit) {
+    if (!JS_IsNull(exception)) {
+        return false;
+    }
+    constexpr std::size_t headroom = 1024 * 1024;
+    JSMemoryUsage usage;
+    JS_ComputeMemoryUsage(JS_GetRuntime(context), &usage);
+    return std::size_t(usage.malloc_size) + headroom >= memoryLimit;
+}
 
 int interruptWhenLate(JSRuntime*, void* opaque) {
     auto* session = static_cast<Session*>(opaque);
@@ -95,6 +108,9 @@ public:
             throw ScriptError("Script timed out");
         }
         Value exception(m_context, JS_GetException(m_context));
+        if (ranOutOfMemory(m_context, exception.get(), m_session.memoryLimit)) {
+            throw ScriptError("InternalError: out of memory");
+        }
         QString text = textOf(m_context, exception.get());
         if (JS_IsError(m_context, exception.get())) {
             Value stack(m_context, JS_GetPropertyStr(m_context, exception.get(), "stack"));
@@ -264,6 +280,7 @@ private:
 ScriptOutcome evaluateScript(std::string_view source, const ScriptLimits& limits) {
     Session session;
     session.deadline = Clock::now() + limits.time;
+    session.memoryLimit = limits.memoryBytes;
 
     std::unique_ptr<JSRuntime, decltype(&JS_FreeRuntime)> runtime(JS_NewRuntime(), JS_FreeRuntime);
     if (!runtime) {

@@ -62,14 +62,32 @@ private Q_SLOTS:
         }
     }
 
+    // Large blocks fail first with an error object to spare; small ones leave no room for even that.
+    void memoryBombFailsCleanly_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("large blocks") << "const a = []; for (;;) a.push(new Array(100000).fill(1)); ({})";
+        QTest::newRow("small objects") << "const a = []; for (;;) a.push({}); ({})";
+        QTest::newRow("small strings") << "const a = []; for (let i = 0;; i++) a.push('s' + i); ({})";
+    }
     void memoryBombFailsCleanly() {
+        QFETCH(QString, script);
         ScriptLimits limits;
         limits.memoryBytes = 32 * 1024 * 1024;
         try {
-            evaluateScript("const a = []; for (;;) a.push(new Array(100000).fill(1)); ({})", limits);
+            evaluateScript(script.toStdString(), limits);
             QFAIL("no error");
         } catch (const ScriptError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(u"out of memory"), error.what());
+        }
+    }
+
+    // Only an engine out of memory throws null with the memory used up; a script's own null stays null.
+    void thrownNullIsNotOutOfMemory() {
+        try {
+            evaluateScript("throw null");
+            QFAIL("no error");
+        } catch (const ScriptError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), u"null");
         }
     }
 
