@@ -1,7 +1,6 @@
 #include "core/service/core_process.h"
 
 #include "core/core_errors.h"
-#include "core/service/strict_utf8.h"
 
 namespace nelmo {
 
@@ -11,9 +10,9 @@ CoreProcess::CoreProcess(std::chrono::milliseconds killGrace, QObject* parent)
     m_killTimer.setInterval(killGrace);
     connect(&m_killTimer, &QTimer::timeout, this, [this] { m_process.kill(); });
     connect(&m_process, &QProcess::readyReadStandardOutput, this,
-            [this] { forward(m_process.readAllStandardOutput()); });
+            [this] { forward(m_standardOutput, m_process.readAllStandardOutput()); });
     connect(&m_process, &QProcess::readyReadStandardError, this,
-            [this] { forward(m_process.readAllStandardError()); });
+            [this] { forward(m_standardError, m_process.readAllStandardError()); });
     connect(&m_process, &QProcess::finished, this, [this] {
         m_killTimer.stop();
         m_ended.resolve(true);
@@ -62,8 +61,8 @@ void CoreProcess::stop() {
     m_killTimer.start();
 }
 
-void CoreProcess::forward(QByteArray chunk) {
-    const std::optional<QString> text = decodeUtf8Strictly(chunk);
+void CoreProcess::forward(Utf8Chunks& stream, const QByteArray& chunk) {
+    const std::optional<QString> text = stream.feed(chunk);
     if (text && !text->isEmpty()) {
         Q_EMIT output(*text);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/service/one_shot.h"
+#include "core/service/utf8_chunks.h"
 
 #include <QCoroTask>
 #include <QProcess>
@@ -37,12 +38,15 @@ Q_SIGNALS:
     void output(const QString& text);
 
 private:
-    void forward(QByteArray chunk);
+    // Each stream carries a character cut between two reads over to the next read.
+    void forward(Utf8Chunks& stream, const QByteArray& chunk);
 
     QProcess m_process;
     QTimer m_killTimer;
     OneShot<bool> m_ended;
     bool m_stopping = false;
+    Utf8Chunks m_standardOutput;
+    Utf8Chunks m_standardError;
 };
 
 } // namespace nelmo
