@@ -9,7 +9,9 @@ add_library(quickjs STATIC
 file(READ "${NELMO_QUICKJS_DIR}/VERSION" NELMO_QUICKJS_VERSION)
 string(STRIP "${NELMO_QUICKJS_VERSION}" NELMO_QUICKJS_VERSION)
 target_compile_definitions(quickjs PRIVATE CONFIG_VERSION="${NELMO_QUICKJS_VERSION}" _GNU_SOURCE CONFIG_BIGNUM)
-target_compile_options(quickjs PRIVATE -w)
+# Optimised in every build type: some of the engine's own recursion (a chain of proxies asked whether it
+# is an array) only stays off the native stack as tail calls, which an unoptimised build does not make.
+target_compile_options(quickjs PRIVATE -w -O2)
 target_include_directories(quickjs SYSTEM PUBLIC ${NELMO_QUICKJS_DIR})
 set_target_properties(quickjs PROPERTIES C_STANDARD 11 POSITION_INDEPENDENT_CODE ON)
 target_link_libraries(quickjs PUBLIC m pthread dl)

@@ -81,6 +81,13 @@ private Q_SLOTS:
         }
     }
 
+    // Recursion inside the engine itself (a long chain of proxies) never crashes the process.
+    void deepEngineRecursionDoesNotCrash() {
+        const ScriptOutcome outcome = evaluateScript("let p = []; for (let i = 0; i < 1000000; i++) p = new "
+                                                     "Proxy(p, {}); ({ isArray: Array.isArray(p) })");
+        QCOMPARE(outcome.value, (json::object{{"isArray", true}}));
+    }
+
     // Only an engine out of memory throws null with the memory used up; a script's own null stays null.
     void thrownNullIsNotOutOfMemory() {
         try {
