@@ -57,36 +57,11 @@ bool readCidr(QByteArrayView cidr, CountryNetworks& networks) {
     return true;
 }
 
-// Reads a GeoIPList: the networks of every country by its code; empty when the bytes are not one.
-QHash<QString, CountryNetworks> readGeoIpList(const QByteArray& bytes) {
-    QHash<QString, CountryNetworks> countries;
-    ProtobufReader list(bytes);
-    while (list.next()) {
-        if (!isField(list, 1, ProtobufReader::lengthDelimitedType)) {
-            return {};
-        }
-        ProtobufReader entry(list.bytes());
-        QString code;
-        CountryNetworks networks;
-        while (entry.next()) {
-            if (isField(entry, 1, ProtobufReader::lengthDelimitedType)) {
-                code = QString::fromUtf8(entry.bytes());
-            } else if (!isField(entry, 2, ProtobufReader::lengthDelimitedType) ||
-                       !readCidr(entry.bytes(), networks)) {
-                return {};
-            }
-        }
-        if (entry.failed() || code.isEmpty() || countries.contains(code)) {
-            return {};
-        }
-        countries.insert(code, networks);
-    }
-    return list.failed() ? QHash<QString, CountryNetworks>{} : countries;
-}
-
-// Whether `domain` is a Domain message: a type among the four kinds and a non-empty value, given back.
-bool readDomain(QByteArrayView domain, QString& value) {
+// Whether `domain` is a Domain message: a type among the four kinds and a non-empty value, which is
+// added to the domains.
+bool readDomain(QByteArrayView domain, QStringList& domains) {
     ProtobufReader fields(domain);
+    QString value;
     while (fields.next()) {
         if (isField(fields, 1, ProtobufReader::varintType) && fields.varint() <= 3) {
             continue;
@@ -96,12 +71,19 @@ bool readDomain(QByteArrayView domain, QString& value) {
         }
         value = QString::fromUtf8(fields.bytes());
     }
-    return !fields.failed() && !value.isEmpty();
+    if (fields.failed() || value.isEmpty()) {
+        return false;
+    }
+    domains << value;
+    return true;
 }
 
-// Reads a GeoSiteList: the domain values of every category by its code; empty when the bytes are not one.
-QHash<QString, QStringList> readGeoSiteList(const QByteArray& bytes) {
-    QHash<QString, QStringList> categories;
+// Reads a list of entries that each carry a code (field 1) and items (field 2), as GeoIPList and
+// GeoSiteList do: the items of every code, gathered by `readItem`; empty when the bytes are not such a
+// list or name a code twice.
+template <class Items, class ReadItem>
+QHash<QString, Items> readCodedList(const QByteArray& bytes, ReadItem readItem) {
+    QHash<QString, Items> entries;
     ProtobufReader list(bytes);
     while (list.next()) {
         if (!isField(list, 1, ProtobufReader::lengthDelimitedType)) {
@@ -109,24 +91,31 @@ QHash<QString, QStringList> readGeoSiteList(const QByteArray& bytes) {
         }
         ProtobufReader entry(list.bytes());
         QString code;
-        QStringList domains;
+        Items items{};
         while (entry.next()) {
-            QString value;
             if (isField(entry, 1, ProtobufReader::lengthDelimitedType)) {
                 code = QString::fromUtf8(entry.bytes());
-            } else if (isField(entry, 2, ProtobufReader::lengthDelimitedType) &&
-                       readDomain(entry.bytes(), value)) {
-                domains << value;
-            } else {
+            } else if (!isField(entry, 2, ProtobufReader::lengthDelimitedType) ||
+                       !readItem(entry.bytes(), items)) {
                 return {};
             }
         }
-        if (entry.failed() || code.isEmpty()) {
+        if (entry.failed() || code.isEmpty() || entries.contains(code)) {
             return {};
         }
-        categories.insert(code, domains);
+        entries.insert(code, items);
     }
-    return list.failed() ? QHash<QString, QStringList>{} : categories;
+    return list.failed() ? QHash<QString, Items>{} : entries;
+}
+
+// A GeoIPList: the networks of every country by its code.
+QHash<QString, CountryNetworks> readGeoIpList(const QByteArray& bytes) {
+    return readCodedList<CountryNetworks>(bytes, readCidr);
+}
+
+// A GeoSiteList: the domain values of every category by its code.
+QHash<QString, QStringList> readGeoSiteList(const QByteArray& bytes) {
+    return readCodedList<QStringList>(bytes, readDomain);
 }
 
 } // namespace
