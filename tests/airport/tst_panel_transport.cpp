@@ -26,8 +26,6 @@ using test::transportError;
 using namespace std::chrono_literals;
 using Reply = test::RecordingHttpServer::Reply;
 
-Q_DECLARE_METATYPE(Reply)
-
 namespace {
 
 const QString kSessionToken = QStringLiteral("s3cr3t-session-token");

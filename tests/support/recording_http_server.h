@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -148,3 +149,6 @@ private:
 };
 
 } // namespace nelmo::test
+
+// A column type of data-driven tests.
+Q_DECLARE_METATYPE(nelmo::test::RecordingHttpServer::Reply)
