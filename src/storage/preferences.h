@@ -43,14 +43,18 @@ public:
     // True when the file was written.
     bool saveConfig(const Config& config);
 
+    // Ends the conversion of an older layout in one write of the file: the configuration, the present
+    // layout version, and no more legacy Clash patch (it is inside the configuration now). Interrupted,
+    // the file is wholly of the older layout, converted again at the next start, or wholly converted.
+    // True when the file was written.
+    bool saveMigratedConfig(const Config& config);
+
     // The stored layout version, 0 when absent. A version newer than `layoutVersion`, or one that is
     // not an integer, throws DamagedDataError: such data must not be read as if it were older.
     int getVersion() const;
-    void setVersion();
 
     // The Clash patch of older layouts, kept apart from the configuration.
     std::optional<json::object> getClashConfigMap() const;
-    void clearClashConfig();
 
     // The panel session token; an absent or empty token removes it.
     void setAirportAuthData(const std::optional<QString>& token);

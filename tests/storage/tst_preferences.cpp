@@ -97,14 +97,20 @@ private Q_SLOTS:
     void configRoundTrip() {
         Config config;
         config.currentProfileId = 7;
-        {
-            Preferences preferences(path());
-            QVERIFY(preferences.saveConfig(config));
-            preferences.setVersion();
-        }
-        Preferences reopened(path());
+        QVERIFY(Preferences(path()).saveConfig(config));
+        QCOMPARE(Config::realFromJson(*Preferences(path()).getConfigMap()), config);
+    }
+
+    void migratedConfigEndsTheOldLayoutInOneWrite() {
+        writeFile(path(),
+                  serializeJson(json::object{{"clash_config", "{\"mixed-port\": 7890}"}, {"version", 0}}));
+        Config config;
+        config.currentProfileId = 7;
+        QVERIFY(Preferences(path()).saveMigratedConfig(config));
+        const Preferences reopened(path());
         QCOMPARE(reopened.getVersion(), 1);
         QCOMPARE(Config::realFromJson(*reopened.getConfigMap()), config);
+        QVERIFY(!reopened.getClashConfigMap());
     }
 
     void configThatIsNoObjectGivesNothing_data() {
@@ -133,15 +139,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DamagedDataError, preferences.getVersion());
     }
 
-    void clashConfigIsReadAndCleared() {
-        writeFile(path(), R"({"clash_config": "{\"mixed-port\": 7890}", "version": 0})");
-        Preferences preferences(path());
-        QCOMPARE(preferences.getClashConfigMap()->at("mixed-port").as_int64(), 7890);
-        preferences.clearClashConfig();
-        QVERIFY(!preferences.getClashConfigMap());
-        QVERIFY(!Preferences(path()).getClashConfigMap());
-    }
-
     void emptyTextsRemoveAirportKeys() {
         Preferences preferences(path());
         preferences.setAirportAuthData(QStringLiteral("token"));
@@ -168,8 +165,7 @@ private Q_SLOTS:
 
     void clearRemovesEverything() {
         Preferences preferences(path());
-        preferences.saveConfig(Config{});
-        preferences.setVersion();
+        preferences.saveMigratedConfig(Config{});
         preferences.setAirportAuthData(QStringLiteral("token"));
         preferences.clearPreferences();
         Preferences reopened(path());
@@ -183,7 +179,7 @@ private Q_SLOTS:
         QFile::setPermissions(path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         Preferences preferences(path());
-        preferences.setVersion();
+        preferences.saveConfig(Config{});
         QCOMPARE(QFile::permissions(path()) & kOwnerGroupOther,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(path());
