@@ -138,16 +138,20 @@ std::optional<QString> Preferences::getString(std::string_view key) const {
 }
 
 std::optional<json::object> Preferences::getObject(std::string_view key) const {
-    const std::optional<QString> text = getString(key);
-    if (!text) {
+    const json::value* stored = m_values ? m_values->if_contains(key) : nullptr;
+    if (!stored) {
         return std::nullopt;
     }
     try {
-        json::value value = parseJson(*text);
-        return value.is_object() ? std::optional(std::move(value.get_object())) : std::nullopt;
+        if (stored->is_string()) {
+            json::value value = parseJson(std::string_view(stored->get_string()));
+            if (value.is_object()) {
+                return std::move(value.get_object());
+            }
+        }
     } catch (const JsonError&) {
-        return std::nullopt;
     }
+    throw DamagedDataError();
 }
 
 bool Preferences::set(std::string_view key, json::value value) {

@@ -38,7 +38,9 @@ public:
     // False when the file could not be read as JSON.
     bool isInit() const { return m_values.has_value(); }
 
-    // The stored configuration object; nothing when absent, unreadable or not an object.
+    // The stored configuration object; nothing when absent or when the store is unavailable. An entry
+    // that is not the JSON text of an object throws DamagedDataError: it is reported, not replaced by
+    // the defaults.
     std::optional<json::object> getConfigMap() const;
     // True when the file was written.
     bool saveConfig(const Config& config);
@@ -53,7 +55,7 @@ public:
     // not an integer, throws DamagedDataError: such data must not be read as if it were older.
     int getVersion() const;
 
-    // The Clash patch of older layouts, kept apart from the configuration.
+    // The Clash patch of older layouts, kept apart from the configuration; read as the configuration is.
     std::optional<json::object> getClashConfigMap() const;
 
     // The panel session token; an absent or empty token removes it.
@@ -75,6 +77,7 @@ public:
 
 private:
     std::optional<QString> getString(std::string_view key) const;
+    // The object stored as JSON text under the key; nothing when absent, DamagedDataError when damaged.
     std::optional<json::object> getObject(std::string_view key) const;
     bool set(std::string_view key, json::value value);
     // Stores a non-empty text; an absent or empty one removes the key.

@@ -262,6 +262,23 @@ private Q_SLOTS:
         QVERIFY(m_stored.isEmpty());
     }
 
+    // Reported for the user to decide on a reset; until then the damaged entry stays as it is.
+    void damagedConfigEntryIsReportedAndKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("present layout, not JSON") << test::q("{'version': 1, 'config': '{oops'}");
+        QTest::newRow("present layout, not an object") << test::q("{'version': 1, 'config': '[]'}");
+        QTest::newRow("no layout, not JSON") << test::q("{'config': '{oops'}");
+    }
+    void damagedConfigEntryIsReportedAndKept() {
+        QFETCH(QByteArray, content);
+        FileExt::safeWriteAsBytes(preferencesPath(), content);
+        restart();
+        Migration migration(*m_preferences, home());
+        QVERIFY_THROWS_EXCEPTION(DamagedDataError,
+                                 test::await(loadStartConfig(migration, *m_database, *m_preferences)));
+        QCOMPARE(readFile(preferencesPath()), content);
+    }
+
     void rejectedPresentLayoutWithOldKeysIsConverted() {
         writePreferences(
             object("{'version': 1, 'config': {'overrideDns': 'yes', 'proxiesStyle': {'layout': 'loose'}, "

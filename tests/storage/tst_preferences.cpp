@@ -113,18 +113,23 @@ private Q_SLOTS:
         QVERIFY(!reopened.getClashConfigMap());
     }
 
-    void configThatIsNoObjectGivesNothing_data() {
+    void damagedObjectEntriesAreDamagedData_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not JSON") << QByteArray("{\"config\": \"{oops\"}");
-        QTest::newRow("JSON array") << QByteArray(R"({"config": "[1]"})");
-        QTest::newRow("not text") << QByteArray(R"({"config": {"mode": "rule"}})");
+        QTest::newRow("config not JSON") << QByteArray("{\"config\": \"{oops\"}");
+        QTest::newRow("config a JSON array") << QByteArray(R"({"config": "[1]"})");
+        QTest::newRow("config not text") << QByteArray(R"({"config": {"mode": "rule"}})");
+        QTest::newRow("clash_config not JSON") << QByteArray("{\"clash_config\": \"{oops\"}");
     }
-    void configThatIsNoObjectGivesNothing() {
+    void damagedObjectEntriesAreDamagedData() {
         QFETCH(QByteArray, content);
         writeFile(path(), content);
         Preferences preferences(path());
         QVERIFY(preferences.isInit());
-        QVERIFY(!preferences.getConfigMap());
+        // Each row damages one of the two entries; the other one is absent.
+        QVERIFY_THROWS_EXCEPTION(DamagedDataError, {
+            preferences.getConfigMap();
+            preferences.getClashConfigMap();
+        });
     }
 
     void newerOrBrokenVersionIsDamagedData_data() {
