@@ -41,6 +41,26 @@ bool processAlive(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
+json::value arraysAround(json::value inner, int depth) {
+    for (int level = 0; level < depth; ++level) {
+        json::array wrapper;
+        wrapper.push_back(std::move(inner));
+        inner = std::move(wrapper);
+    }
+    return inner;
+}
+
+// The "message" request that makes the peer write `texts` before its own answer.
+json::value rawLines(const QStringList& texts) {
+    json::array raw;
+    for (const QString& text : texts) {
+        raw.push_back(toJsonString(text));
+    }
+    json::object data;
+    data["raw"] = std::move(raw);
+    return data;
+}
+
 } // namespace
 
 class TestCoreServiceLink : public QObject {
@@ -287,6 +307,45 @@ private Q_SLOTS:
         const auto reply = echo(service, ActionMethod::getProxies, json::string(big));
         QVERIFY(reply);
         QCOMPARE(reply->data.as_string().size(), big.size());
+    }
+
+    void deepReplyReachesCaller() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        const json::value deep = arraysAround(json::string("core"), 100);
+        const auto reply = echo(service, ActionMethod::getConfig, deep);
+        QVERIFY(reply);
+        QCOMPARE(reply->code, ResultType::success);
+        QVERIFY(reply->data == deep);
+    }
+
+    void unreadableReplyFailsItsRequest_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        const QString tooDeep =
+            QString(qsizetype(kMaxJsonDepth), u'[') + QString(qsizetype(kMaxJsonDepth), u']');
+        QTest::newRow("cut off") << QStringLiteral(R"({"method":"message","data":"x","id":"%ID%")")
+                                 << QStringLiteral("Invalid JSON: incomplete JSON");
+        QTest::newRow("nested too deep")
+            << QStringLiteral(R"({"method":"message","data":%1,"id":"%ID%"})").arg(tooDeep)
+            << QStringLiteral("Invalid JSON: too deep");
+        QTest::newRow("unknown result code") << QStringLiteral(R"({"method":"message","id":"%ID%","code":7})")
+                                             << QStringLiteral("no reply of a known method and result code");
+    }
+    void unreadableReplyFailsItsRequest() {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        // The peer writes the unreadable line first and its own answer after it, too late to count.
+        CoreService service(options({}));
+        test::await(service.preload());
+        const auto failed = echo(service, ActionMethod::message, rawLines({line + u'\n'}));
+        QVERIFY(failed);
+        QCOMPARE(failed->code, ResultType::error);
+        QCOMPARE(fromJson<QString>(failed->data),
+                 QStringLiteral("The core's reply to message could not be read: ") + reason);
+        const auto later = echo(service, ActionMethod::getMemory, json::string("later"));
+        QVERIFY(later);
+        QCOMPARE(later->data, json::value("later"));
     }
 
     void framingAndDropRules() {

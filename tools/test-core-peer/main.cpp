@@ -11,8 +11,8 @@
 // NELMO_TEST_PEER_RECORD names a file that gets "SIGTERM" when that signal arrives.
 //
 // Every other request is answered with its own method, id and data, so a test sees what was sent.
-// Two methods act instead: "message" with {"raw": [texts]} writes the texts as they are (framing tests)
-// and then answers; "crash" aborts the process at once.
+// Two methods act instead: "message" with {"raw": [texts]} writes the texts as they are (framing tests),
+// each "%ID%" in them replaced by the request's id, and then answers; "crash" aborts the process at once.
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -53,8 +53,9 @@ void answer(QLocalSocket* socket, const QByteArray& line, bool silent) {
     if (method == QStringLiteral("message")) {
         const QJsonArray raw =
             request.value(QStringLiteral("data")).toObject().value(QStringLiteral("raw")).toArray();
+        const QString id = request.value(QStringLiteral("id")).toString();
         for (const auto& text : raw) {
-            socket->write(text.toString().toUtf8());
+            socket->write(text.toString().replace(QStringLiteral("%ID%"), id).toUtf8());
         }
     }
     if (silent) {

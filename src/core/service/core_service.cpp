@@ -6,6 +6,7 @@
 #include "core/event/core_event_manager.h"
 #include "core/service/decode_json_task.h"
 #include "core/service/peer_credentials.h"
+#include "core/service/reply_id.h"
 #include "core/service/unix_socket_path.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,11 @@ using std::chrono::milliseconds;
 
 milliseconds remaining(const QDeadlineTimer& deadline) {
     return milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+// An error reply made on this side, for a request whose own reply can no longer come or be read.
+ActionResult failedReply(ActionMethod method, const QString& id, const QString& message) {
+    return ActionResult{method, toJsonString(message), id, ResultType::error};
 }
 
 } // namespace
@@ -141,23 +147,44 @@ void CoreService::connectionEnded(CoreConnection* connection) {
 void CoreService::handleLine(const QString& line) {
     // Long lines finish their parse later, possibly after shorter lines that came behind them.
     [](QPointer<CoreService> self, QString text) -> QCoro::Task<void> {
+        std::optional<json::value> value;
+        QString failure;
         try {
-            auto parsing = decodeJsonText(std::move(text));
-            const json::value value = co_await parsing;
-            if (self) {
-                self->deliver(value);
-            }
-        } catch (const JsonError&) {
-            // Not JSON: dropped.
+            auto parsing = decodeJsonText(text);
+            value = co_await parsing;
+        } catch (const JsonError& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (!self) {
+            co_return;
+        }
+        if (value) {
+            self->deliver(text, *value);
+        } else {
+            self->failUnreadableReply(text, failure);
         }
     }(this, line);
 }
 
-void CoreService::deliver(const json::value& value) {
-    // A line that is no reply (unknown method, bad code, wrong shape) is dropped; reading goes on.
+void CoreService::deliver(const QString& line, const json::value& value) {
     if (const std::optional<ActionResult> result = readActionResult(value)) {
         handleResult(*result);
+    } else {
+        failUnreadableReply(line, QStringLiteral("no reply of a known method and result code"));
     }
+}
+
+void CoreService::failUnreadableReply(const QString& line, const QString& reason) {
+    // The line is dropped and reading goes on; a request it names fails now instead of at its time-out.
+    const std::optional<QString> id = replyIdOf(line.toUtf8());
+    const auto pending = id ? m_pending.constFind(*id) : m_pending.cend();
+    if (pending == m_pending.cend() || pending->reply.isResolved()) {
+        return;
+    }
+    const QString message =
+        QStringLiteral("The core's reply to %1 could not be read: %2").arg(toStored(pending->method), reason);
+    commonPrint().log(message, LogLevel::warning);
+    pending->reply.resolve(failedReply(pending->method, *id, message));
 }
 
 void CoreService::handleResult(const ActionResult& result) {
@@ -173,7 +200,7 @@ void CoreService::handleResult(const ActionResult& result) {
     }
     const auto pending = m_pending.constFind(*result.id);
     if (pending != m_pending.cend()) {
-        pending->resolve(result);
+        pending->reply.resolve(result);
     }
 }
 
@@ -182,12 +209,12 @@ QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method
     const milliseconds limit = timeout.value_or(m_options.timings.requestTimeout);
     const QString id = toStored(method) + u'#' + utils::id();
     const OneShot<std::optional<ActionResult>> reply;
-    m_pending.insert(id, reply);
+    m_pending.insert(id, PendingRequest{method, reply});
     // The entry stays until shortly after the time-out, whether or not the reply came.
     QTimer::singleShot(limit + m_options.timings.cleanupDelay, this, [this, id] {
         const auto entry = m_pending.find(id);
         if (entry != m_pending.end()) {
-            entry->resolve(std::nullopt);
+            entry->reply.resolve(std::nullopt);
             m_pending.erase(entry);
         }
     });
@@ -207,8 +234,8 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 }
 
 void CoreService::clearPending() {
-    for (const auto& reply : std::as_const(m_pending)) {
-        reply.resolve(std::nullopt);
+    for (const PendingRequest& pending : std::as_const(m_pending)) {
+        pending.reply.resolve(std::nullopt);
     }
 }
 

@@ -69,12 +69,18 @@ public:
     qsizetype pendingRequestCount() const { return m_pending.size(); }
 
 private:
+    struct PendingRequest {
+        ActionMethod method;
+        OneShot<std::optional<ActionResult>> reply;
+    };
+
     void bind();
     void deleteSocketFile();
     void attachSocket(QLocalSocket* socket);
     QPointer<CoreConnection> dropConnection();
     void handleLine(const QString& line);
-    void deliver(const json::value& value);
+    void deliver(const QString& line, const json::value& value);
+    void failUnreadableReply(const QString& line, const QString& reason);
     void connectionEnded(CoreConnection* connection);
     void clearPending();
     QCoro::Task<void> sendMessage(QByteArray line, std::chrono::milliseconds limit);
@@ -86,7 +92,7 @@ private:
     QLocalServer m_server;
     OneShot<bool> m_serverReady;
     OneShot<QPointer<CoreConnection>> m_socketReady;
-    QHash<QString, OneShot<std::optional<ActionResult>>> m_pending;
+    QHash<QString, PendingRequest> m_pending;
     QPointer<CoreProcess> m_coreProcess;
 };
 
