@@ -348,6 +348,21 @@ private Q_SLOTS:
         QCOMPARE(later->data, json::value("later"));
     }
 
+    void overlongLineClosesTheLink() {
+        CoreServiceOptions o = options({});
+        o.maxLineBytes = 1000;
+        CoreService service(o);
+        test::await(service.preload());
+        const auto failed = echo(service, ActionMethod::message, rawLines({QString(2000, u'x')}));
+        QVERIFY(failed);
+        QCOMPARE(failed->code, ResultType::error);
+        QCOMPARE(fromJson<QString>(failed->data),
+                 QStringLiteral("The core sent a line longer than 1000 bytes; its link is closed"));
+        QVERIFY(test::waitUntil([&] { return !m_recorder.crashes.isEmpty(); }, 3000));
+        QCOMPARE(m_recorder.crashes, QStringList{QStringLiteral("socket done")});
+        QVERIFY(!service.isCompleted());
+    }
+
     void framingAndDropRules() {
         CoreService service(options({}));
         test::await(service.preload());

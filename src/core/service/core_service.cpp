@@ -115,8 +115,10 @@ void CoreService::attachSocket(QLocalSocket* socket) {
         return;
     }
     dropConnection();
-    auto* connection = new CoreConnection(socket, this);
+    auto* connection = new CoreConnection(socket, m_options.maxLineBytes, this);
     connect(connection, &CoreConnection::lineReceived, this, &CoreService::handleLine);
+    connect(connection, &CoreConnection::misbehaved, this,
+            [this, connection](const QString& reason) { connectionMisbehaved(connection, reason); });
     connect(connection, &CoreConnection::streamEnded, this,
             [this, connection] { connectionEnded(connection); });
     m_socketReady.resolve(QPointer<CoreConnection>(connection));
@@ -132,6 +134,15 @@ QPointer<CoreConnection> CoreService::dropConnection() {
         connection->closeForWriting();
     }
     return connection;
+}
+
+void CoreService::connectionMisbehaved(CoreConnection* connection, const QString& reason) {
+    commonPrint().log(reason, LogLevel::error);
+    // The connection closes after this, which raises the crash event like any lost core; until then
+    // the waiting requests learn why no reply will come.
+    if (m_socketReady.isResolved() && m_socketReady.value() == connection) {
+        failPending(reason);
+    }
 }
 
 void CoreService::connectionEnded(CoreConnection* connection) {
@@ -236,6 +247,12 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 void CoreService::clearPending() {
     for (const PendingRequest& pending : std::as_const(m_pending)) {
         pending.reply.resolve(std::nullopt);
+    }
+}
+
+void CoreService::failPending(const QString& reason) {
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
+        pending->reply.resolve(failedReply(pending->method, pending.key(), reason));
     }
 }
 

@@ -34,6 +34,8 @@ struct CoreServiceOptions {
     // The core program; empty means "NelmoCore" beside the running executable.
     QString corePath;
     CoreServiceTimings timings;
+    // The longest line the core may send; tests lower it.
+    qsizetype maxLineBytes = kMaxCoreLineBytes;
     // Where pushed events go; none means the process-wide outlet.
     CoreEventManager* events = nullptr;
 };
@@ -81,8 +83,10 @@ private:
     void handleLine(const QString& line);
     void deliver(const QString& line, const json::value& value);
     void failUnreadableReply(const QString& line, const QString& reason);
+    void connectionMisbehaved(CoreConnection* connection, const QString& reason);
     void connectionEnded(CoreConnection* connection);
     void clearPending();
+    void failPending(const QString& reason);
     QCoro::Task<void> sendMessage(QByteArray line, std::chrono::milliseconds limit);
     CoreEventManager& events() const;
 
