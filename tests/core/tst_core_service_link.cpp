@@ -176,6 +176,28 @@ private Q_SLOTS:
         QCOMPARE(service.coreProcessId(), 0);
     }
 
+    void coreEndingBeforeItConnectsIsReported_data() {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("exit code and last output")
+            << QStringLiteral("exitAtOnce")
+            << QStringLiteral(
+                   "The core ended before it connected back (exit code 3): cannot read the profile");
+        QTest::newRow("signal") << QStringLiteral("killedAtOnce")
+                                << QStringLiteral("The core ended before it connected back (signal 9, ");
+    }
+    void coreEndingBeforeItConnectsIsReported() {
+        QFETCH(QString, flags);
+        QFETCH(QString, failure);
+        CoreServiceOptions o = options(flags);
+        // Far beyond the bounded wait below: only the core's end can settle the start in time.
+        o.timings.connectBackLimit = 120s;
+        CoreService service(o);
+        const QString reported = test::await(service.preload(), 10'000);
+        QVERIFY2(reported.startsWith(failure), qPrintable(reported));
+        QCOMPARE(service.coreProcessId(), 0);
+    }
+
     void coreThatNeverConnectsIsBounded() {
         CoreServiceOptions o = options(QStringLiteral("neverConnect"));
         o.timings.connectBackLimit = 300ms;

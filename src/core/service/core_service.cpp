@@ -31,6 +31,33 @@ ActionResult failedReply(ActionMethod method, const QString& id, const QString& 
     return ActionResult{method, toJsonString(message), id, ResultType::error};
 }
 
+// Settles a launch with the empty text once the core has connected back, or with the sentence for a
+// core that did not connect in time.
+QCoro::Task<void> settleOnConnection(OneShot<QPointer<CoreConnection>> socketReady, OneShot<QString> settled,
+                                     milliseconds limit) {
+    auto waiting = socketReady.wait(limit);
+    const bool connected = (co_await waiting).has_value();
+    settled.resolve(
+        connected
+            ? QString()
+            : QStringLiteral("The core did not connect within %1 s").arg(double(limit.count()) / 1000.0));
+}
+
+// Settles a launch with how the core ended, when it ends before it has connected back.
+QCoro::Task<void> settleOnEnd(QPointer<CoreProcess> process, OneShot<QString> settled, milliseconds limit) {
+    auto ending = process->ended().wait(limit);
+    if (!(co_await ending) || !process) {
+        co_return;
+    }
+    QString failure =
+        QStringLiteral("The core ended before it connected back (%1)").arg(process->exitDescription());
+    const QString output = process->lastOutput();
+    if (!output.isEmpty()) {
+        failure += QStringLiteral(": ") + output;
+    }
+    settled.resolve(failure);
+}
+
 } // namespace
 
 CoreService::CoreService(CoreServiceOptions options, QObject* parent)
@@ -265,7 +292,7 @@ QCoro::Task<QString> CoreService::preload() {
     try {
         auto starting = start();
         co_await starting;
-    } catch (const CoreConnectTimeoutError& error) {
+    } catch (const CoreConnectBackError& error) {
         co_return error.message();
     }
     co_return QString();
@@ -286,7 +313,10 @@ QCoro::Task<void> CoreService::start() {
             [](const QString& text) { commonPrint().log(text, LogLevel::warning); });
     // Stored before the program runs: its connection may arrive before the start is confirmed.
     m_coreProcess = process;
-    auto connected = m_socketReady.wait(m_options.timings.connectBackLimit);
+    const milliseconds limit = m_options.timings.connectBackLimit;
+    // Settled by whichever comes first: the connection, the program's end or the limit.
+    const OneShot<QString> settled;
+    settleOnConnection(m_socketReady, settled, limit);
     try {
         auto launching = process->start(m_options.corePath, {m_socketPath});
         co_await launching;
@@ -297,13 +327,15 @@ QCoro::Task<void> CoreService::start() {
         process->stop();
         throw;
     }
-    if (!co_await connected) {
+    settleOnEnd(process, settled, limit);
+    auto settling = settled.wait();
+    const QString failure = (co_await settling).value_or(QString());
+    if (!failure.isEmpty()) {
         if (m_coreProcess == process) {
             auto stopping = shutdown(false);
             co_await stopping;
         }
-        throw CoreConnectTimeoutError(QStringLiteral("The core did not connect within %1 s")
-                                          .arg(double(m_options.timings.connectBackLimit.count()) / 1000.0));
+        throw CoreConnectBackError(failure);
     }
 }
 

@@ -59,8 +59,9 @@ public:
     QCoro::Task<bool> waitConnected(std::chrono::milliseconds limit) override;
 
     // Launches the core (stopping a stored one first) and waits until it has connected back. Throws
-    // CoreLinkError when the socket is not bound, the program cannot be started or it does not connect
-    // back in time (the program is then stopped).
+    // CoreLinkError when the socket is not bound or the program cannot be started, and
+    // CoreConnectBackError when it ends before it connects back or does not connect back in time (the
+    // program is then stopped).
     QCoro::Task<void> start();
     // Delivers one reply to its waiting request, or one pushed event (empty id) to the event outlet.
     void handleResult(const ActionResult& result);
