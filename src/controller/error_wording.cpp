@@ -94,6 +94,9 @@ QString fromNetworkError(const NetworkError& error, const AppLocalizations& l10n
         return l10n.errorServerBusy();
     case NetworkError::Kind::cancelled:
         return l10n.errorGeneric();
+    case NetworkError::Kind::tooLarge:
+        // Written for the user: it names the limit, and of the address only its origin.
+        return error.message();
     case NetworkError::Kind::badCertificate:
     case NetworkError::Kind::connection:
     case NetworkError::Kind::unknown:

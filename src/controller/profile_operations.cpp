@@ -9,6 +9,7 @@
 #include "storage/file_ext.h"
 
 #include <QFileInfo>
+#include <vector>
 
 namespace nelmo {
 
@@ -79,8 +80,27 @@ QCoro::Task<void> ProfileOperations::updateProfile(Profile profile, bool showLoa
     }
 }
 
+// The profile list of one pass, shared by its lanes, each profile taken once and in list order.
+struct ProfileOperations::PassQueue {
+    QList<Profile> profiles;
+    qsizetype next = 0;
+};
+
 QCoro::Task<void> ProfileOperations::autoUpdateProfiles() {
-    for (const Profile& profile : m_host.profiles()) {
+    const auto queue = std::make_shared<PassQueue>(PassQueue{.profiles = m_host.profiles()});
+    // The lanes start at once; the pass ends with the last of them.
+    std::vector<QCoro::Task<void>> lanes;
+    for (int i = 0; i < autoUpdateConcurrency; ++i) {
+        lanes.push_back(autoUpdateLane(queue));
+    }
+    for (auto& lane : lanes) {
+        co_await lane;
+    }
+}
+
+QCoro::Task<void> ProfileOperations::autoUpdateLane(std::shared_ptr<PassQueue> queue) {
+    while (queue->next < queue->profiles.size()) {
+        const Profile profile = queue->profiles.at(queue->next++);
         if (!isAutoUpdateDue(profile, timerSource().now())) {
             continue;
         }

@@ -10,6 +10,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace nelmo {
@@ -57,11 +58,20 @@ public:
     // Downloads the profile again, stores it and applies it when current. The busy marker is shown with
     // `showLoading` and always ends false; a failure is passed on and the stored profile stays.
     QCoro::Task<void> updateProfile(Profile profile, bool showLoading = false);
-    // Updates every due profile one after the other; a failure is logged and the next one goes on.
+    // At most this many automatic updates download at once: a server that answers slowly holds back its
+    // own profile, not the others.
+    static constexpr int autoUpdateConcurrency = 4;
+
+    // Updates every due profile, started in list order, at most autoUpdateConcurrency at once; a failure
+    // is logged and the others go on. Completes when every due profile was tried.
     QCoro::Task<void> autoUpdateProfiles();
     void reorder(const QList<Profile>& profiles);
 
 private:
+    struct PassQueue;
+    // Takes the next profile of the pass until none is left and updates it when it is due.
+    QCoro::Task<void> autoUpdateLane(std::shared_ptr<PassQueue> queue);
+
     ProfilesHost& m_host;
     const AppPath& m_paths;
 };

@@ -6,9 +6,11 @@
 #include "common/package_info.h"
 #include "common/timer_source.h"
 #include "l10n/app_localizations.h"
+#include "net/bounded_reply.h"
 #include "net/nelmo_http_overrides.h"
 
 #include <QCoroSignal>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -45,15 +47,21 @@ QString connectionReason(QNetworkReply::NetworkError error) {
     }
 }
 
-NetworkError classify(const QNetworkReply& reply, const QUrl& url) {
+// `exceededLimit`: the size limit, when the body passed it.
+NetworkError classify(const QNetworkReply& reply, const QUrl& url, std::optional<qint64> exceededLimit) {
     const QString origin = loggableOrigin(url);
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         return {NetworkError::Kind::badResponse,
                 QStringLiteral("HTTP status %1 from %2").arg(status.toInt()).arg(origin)};
     }
+    if (exceededLimit) {
+        return {NetworkError::Kind::tooLarge,
+                QStringLiteral("The download from %1 is larger than the limit of %2")
+                    .arg(origin, QLocale::c().formattedDataSize(*exceededLimit, 0))};
+    }
     const QNetworkReply::NetworkError error = reply.error();
-    // Nothing here cancels a download, so an aborted one is the transfer time-out.
+    // Nothing here cancels a download, so an aborted one ran into the transfer time-out or the deadline.
     if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError) {
         return {NetworkError::Kind::timeout, QStringLiteral("The request to %1 timed out").arg(origin)};
     }
@@ -80,9 +88,8 @@ QList<QByteArray> HttpResponse::headerValues(QByteArrayView name) const {
     return values;
 }
 
-Request::Request(std::function<QString()> userAgent, std::chrono::milliseconds transferTimeout,
-                 IpCheckSettings ipCheck)
-    : m_transferTimeout(transferTimeout)
+Request::Request(std::function<QString()> userAgent, DownloadLimits limits, IpCheckSettings ipCheck)
+    : m_limits(limits)
     , m_ipCheck(std::move(ipCheck)) {
     setUserAgentSource(std::move(userAgent));
     NelmoHttpOverrides::useFor(m_manager);
@@ -206,21 +213,24 @@ QCoro::Task<HttpResponse> Request::get(QUrl url) {
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent());
-    request.setTransferTimeout(int(m_transferTimeout.count()));
+    request.setTransferTimeout(int(m_limits.transferTimeout.count()));
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         m_manager.get(request), [](QNetworkReply* r) { r->deleteLater(); });
+    BoundedReply bounded(*reply, m_limits.deadline, m_limits.maxBodyBytes);
     if (!reply->isFinished()) {
         // Named: GCC 12 destroys temporaries of a co_await expression twice.
         auto finished = qCoro(reply.get(), &QNetworkReply::finished);
         co_await finished;
     }
+    QByteArray body = bounded.takeBody();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError || !status.isValid() || status.toInt() < 200 ||
-        status.toInt() > 299) {
-        throw classify(*reply, url);
+    if (reply->error() != QNetworkReply::NoError || bounded.isTooLarge() || !status.isValid() ||
+        status.toInt() < 200 || status.toInt() > 299) {
+        throw classify(*reply, url,
+                       bounded.isTooLarge() ? std::optional(m_limits.maxBodyBytes) : std::nullopt);
     }
     co_return HttpResponse{
-        .statusCode = status.toInt(), .headers = reply->rawHeaderPairs(), .body = reply->readAll()};
+        .statusCode = status.toInt(), .headers = reply->rawHeaderPairs(), .body = std::move(body)};
 }
 
 } // namespace nelmo

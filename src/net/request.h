@@ -12,6 +12,7 @@
 #include "common/cancel_token.h"
 #include "models/ip_info.h"
 #include "models/result.h"
+#include "net/download_limits.h"
 #include "net/ip_services.h"
 #include "net/url_redaction.h"
 
@@ -23,7 +24,6 @@
 #include <QPair>
 #include <QString>
 #include <QUrl>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,7 +47,8 @@ struct HttpResponse {
 class NetworkError : public std::runtime_error {
 public:
     enum class Kind {
-        // No connection, or no data for the time-out while connecting or transferring.
+        // No connection, or no data for the time-out while connecting or transferring, or the whole
+        // download past its deadline.
         timeout,
         cancelled,
         // Refused, unreachable, unknown host, closed early, proxy failure.
@@ -55,6 +56,8 @@ public:
         badCertificate,
         // A status outside 200 to 299.
         badResponse,
+        // A body larger than the download's limit; the message names the limit.
+        tooLarge,
         // Anything else the client reports.
         unknown,
     };
@@ -77,17 +80,14 @@ private:
 
 class Request {
 public:
-    // A download that sends or receives nothing for this long fails as a time-out.
-    static constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
-
     // The User-Agent of the IP check: the services answer browsers.
     static constexpr QLatin1String browserUserAgent{
         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
         "Chrome/120.0.0.0 Safari/537.36"};
 
     // `userAgent` is asked before each download; by default it is the application's own User-Agent.
-    explicit Request(std::function<QString()> userAgent = {},
-                     std::chrono::milliseconds transferTimeout = defaultTransferTimeout,
+    // `limits` bound each download (not the IP check, which has its own time-out).
+    explicit Request(std::function<QString()> userAgent = {}, DownloadLimits limits = {},
                      IpCheckSettings ipCheck = defaultIpCheckSettings());
 
     // The process-wide instance of the main thread, created on first use.
@@ -101,8 +101,8 @@ public:
     // logged as "getFileResponseForUrl error " and the error's text, then thrown in the user's words: a
     // status outside 200 to 299 as a MessageError with the localised "network exception" text, a failure
     // of no known kind (a bad address among them) as a MessageError with the localised "unknown network
-    // error" text; time-outs, cancellations, connection and certificate failures pass on as their
-    // NetworkError.
+    // error" text; time-outs (the deadline's, too), cancellations, connection and certificate failures and
+    // a body over the size limit pass on as their NetworkError.
     QCoro::Task<HttpResponse> getFileResponseForUrl(const QString& url);
 
     // A GET of `url` for a text (the body is UTF-8, see HttpResponse::text); failures are thrown as
@@ -128,7 +128,7 @@ private:
     // The IP check: a browser's User-Agent.
     QNetworkAccessManager m_ipManager;
     std::function<QString()> m_userAgent;
-    std::chrono::milliseconds m_transferTimeout;
+    DownloadLimits m_limits;
     IpCheckSettings m_ipCheck;
 };
 

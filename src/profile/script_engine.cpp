@@ -1,5 +1,6 @@
 #include "profile/script_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -66,16 +67,38 @@ private:
     JSValue m_value;
 };
 
+// A value's text as UTF-8, held by the engine while this lives.
+class EngineText {
+public:
+    EngineText(JSContext* context, JSValueConst value)
+        : m_context(context)
+        , m_text(JS_ToCStringLen(context, &m_size, value)) {}
+    EngineText(const EngineText&) = delete;
+    EngineText& operator=(const EngineText&) = delete;
+    ~EngineText() {
+        if (m_text) {
+            JS_FreeCString(m_context, m_text);
+        }
+    }
+
+    // False when the engine could not make the text; its exception is then pending.
+    bool isValid() const { return m_text != nullptr; }
+    std::size_t size() const { return m_size; }
+    QString toQString() const { return QString::fromUtf8(m_text, qsizetype(m_size)); }
+
+private:
+    JSContext* m_context;
+    std::size_t m_size = 0;
+    const char* m_text;
+};
+
 QString textOf(JSContext* context, JSValueConst value) {
-    std::size_t length = 0;
-    const char* text = JS_ToCStringLen(context, &length, value);
-    if (!text) {
+    const EngineText text(context, value);
+    if (!text.isValid()) {
         JS_FreeValue(context, JS_GetException(context));
         return QStringLiteral("unreadable value");
     }
-    QString out = QString::fromUtf8(text, qsizetype(length));
-    JS_FreeCString(context, text);
-    return out;
+    return text.toQString();
 }
 
 JSValue consoleLog(JSContext* context, JSValueConst, int argc, JSValueConst* argv) {
@@ -97,31 +120,45 @@ void installConsole(JSContext* context) {
     JS_SetPropertyStr(context, global.get(), "console", console);
 }
 
+[[noreturn]] void failWithException(JSContext* context, const Session& session) {
+    if (session.timedOut) {
+        throw ScriptError("Script timed out");
+    }
+    Value exception(context, JS_GetException(context));
+    if (ranOutOfMemory(context, exception.get(), session.memoryLimit)) {
+        throw ScriptError("InternalError: out of memory");
+    }
+    QString text = textOf(context, exception.get());
+    if (JS_IsError(context, exception.get())) {
+        Value stack(context, JS_GetPropertyStr(context, exception.get(), "stack"));
+        if (JS_IsString(stack.get())) {
+            text += u'\n' + textOf(context, stack.get());
+        }
+    }
+    throw ScriptError(text.toStdString());
+}
+
+// The memory limit covers the engine and the converted result together: the result may take what the
+// engine leaves of it when the conversion begins.
+std::size_t resultBudget(JSRuntime* runtime, std::size_t memoryLimit) {
+    JSMemoryUsage usage;
+    JS_ComputeMemoryUsage(runtime, &usage);
+    const auto used = std::size_t(std::max<std::int64_t>(usage.malloc_size, 0));
+    return used < memoryLimit ? memoryLimit - used : 0;
+}
+
+// Walks the result within the script's limits: the deadline still holds, and every part of the result
+// is charged against the budget before it is made, so a small engine value that stands for a huge
+// result (a sparse array, one long text referenced many times, shared sub-structures) fails early
+// instead of being expanded.
 class Converter {
 public:
-    Converter(JSContext* context, Session& session)
+    Converter(JSContext* context, Session& session, std::size_t budget)
         : m_context(context)
-        , m_session(session) {}
+        , m_session(session)
+        , m_budget(budget) {}
 
-    [[noreturn]] void failWithException() const {
-        if (m_session.timedOut) {
-            throw ScriptError("Script timed out");
-        }
-        Value exception(m_context, JS_GetException(m_context));
-        if (ranOutOfMemory(m_context, exception.get(), m_session.memoryLimit)) {
-            throw ScriptError("InternalError: out of memory");
-        }
-        QString text = textOf(m_context, exception.get());
-        if (JS_IsError(m_context, exception.get())) {
-            Value stack(m_context, JS_GetPropertyStr(m_context, exception.get(), "stack"));
-            if (JS_IsString(stack.get())) {
-                text += u'\n' + textOf(m_context, stack.get());
-            }
-        }
-        throw ScriptError(text.toStdString());
-    }
-
-    json::object topLevel(JSValueConst value) const {
+    json::object topLevel(JSValueConst value) {
         if (!isPlainObject(value)) {
             throw ScriptError("TypeError: main must return a plain object, not " + kindName(value));
         }
@@ -155,21 +192,21 @@ private:
         }
         const int isArray = JS_IsArray(m_context, value);
         if (isArray < 0) {
-            failWithException();
+            failWithException(m_context, m_session);
         }
         if (isArray) {
             return false;
         }
         Value prototype(m_context, JS_GetPrototype(m_context, value));
         if (prototype.isException()) {
-            failWithException();
+            failWithException(m_context, m_session);
         }
         if (JS_IsNull(prototype.get())) {
             return true;
         }
         Value grand(m_context, JS_GetPrototype(m_context, prototype.get()));
         if (grand.isException()) {
-            failWithException();
+            failWithException(m_context, m_session);
         }
         // Object.prototype is the one prototype whose own prototype is null.
         return JS_IsNull(grand.get());
@@ -187,7 +224,32 @@ private:
         }
     }
 
-    json::value convert(JSValueConst value, int depth) const {
+    // Takes `count` parts of `each` bytes from the budget.
+    void charge(std::size_t count, std::size_t each = 1) {
+        if (count > m_budget / each) {
+            throw ScriptError("The script's result is too large");
+        }
+        m_budget -= count * each;
+    }
+
+    void checkTime() const {
+        if (Clock::now() >= m_session.deadline) {
+            m_session.timedOut = true;
+            failWithException(m_context, m_session);
+        }
+    }
+
+    json::string text(JSValueConst value) {
+        const EngineText utf8(m_context, value);
+        if (!utf8.isValid()) {
+            failWithException(m_context, m_session);
+        }
+        charge(utf8.size());
+        return toJsonString(utf8.toQString());
+    }
+
+    json::value convert(JSValueConst value, int depth) {
+        checkTime();
         switch (JS_VALUE_GET_TAG(value)) {
         case JS_TAG_NULL:
         case JS_TAG_UNDEFINED:
@@ -207,11 +269,11 @@ private:
             return number;
         }
         case JS_TAG_STRING:
-            return toJsonString(textOf(m_context, value));
+            return text(value);
         case JS_TAG_OBJECT: {
             const int isArray = JS_IsArray(m_context, value);
             if (isArray < 0) {
-                failWithException();
+                failWithException(m_context, m_session);
             }
             return isArray ? json::value(array(value, depth)) : json::value(object(value, depth));
         }
@@ -220,19 +282,21 @@ private:
         }
     }
 
-    json::array array(JSValueConst value, int depth) const {
+    json::array array(JSValueConst value, int depth) {
         checkDepth(depth);
         Value lengthValue(m_context, JS_GetPropertyStr(m_context, value, "length"));
         std::int64_t length = 0;
         if (lengthValue.isException() || JS_ToInt64(m_context, &length, lengthValue.get()) < 0) {
-            failWithException();
+            failWithException(m_context, m_session);
         }
+        const auto size = std::size_t(std::max<std::int64_t>(length, 0));
+        charge(size, sizeof(json::value));
         json::array out;
-        out.reserve(std::size_t(std::max<std::int64_t>(length, 0)));
+        out.reserve(size);
         for (std::int64_t i = 0; i < length; ++i) {
             Value item(m_context, JS_GetPropertyUint32(m_context, value, std::uint32_t(i)));
             if (item.isException()) {
-                failWithException();
+                failWithException(m_context, m_session);
             }
             out.push_back(isOmitted(m_context, item.get()) ? json::value(nullptr)
                                                            : convert(item.get(), depth + 1));
@@ -240,13 +304,13 @@ private:
         return out;
     }
 
-    json::object object(JSValueConst value, int depth) const {
+    json::object object(JSValueConst value, int depth) {
         checkDepth(depth);
         JSPropertyEnum* names = nullptr;
         std::uint32_t count = 0;
         if (JS_GetOwnPropertyNames(m_context, &names, &count, value, JS_GPN_STRING_MASK | JS_GPN_ENUM_ONLY) <
             0) {
-            failWithException();
+            failWithException(m_context, m_session);
         }
         auto release = [&](JSPropertyEnum* list) {
             for (std::uint32_t i = 0; i < count; ++i) {
@@ -255,24 +319,27 @@ private:
             js_free(m_context, list);
         };
         std::unique_ptr<JSPropertyEnum, decltype(release)> owned(names, release);
+        charge(count, sizeof(json::key_value_pair));
         json::object out;
         out.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             Value item(m_context, JS_GetProperty(m_context, value, names[i].atom));
             if (item.isException()) {
-                failWithException();
+                failWithException(m_context, m_session);
             }
             if (isOmitted(m_context, item.get())) {
                 continue;
             }
             Value key(m_context, JS_AtomToString(m_context, names[i].atom));
-            out[toJsonString(textOf(m_context, key.get()))] = convert(item.get(), depth + 1);
+            out[text(key.get())] = convert(item.get(), depth + 1);
         }
         return out;
     }
 
     JSContext* m_context;
     Session& m_session;
+    // Bytes the result may still take.
+    std::size_t m_budget;
 };
 
 } // namespace
@@ -298,14 +365,14 @@ ScriptOutcome evaluateScript(std::string_view source, const ScriptLimits& limits
 
     // The engine needs a terminating zero after the text it evaluates.
     const std::string text(source);
-    const Converter converter(context.get(), session);
     ScriptOutcome outcome;
     {
         Value result(context.get(),
                      JS_Eval(context.get(), text.c_str(), text.size(), "script", JS_EVAL_TYPE_GLOBAL));
         if (result.isException()) {
-            converter.failWithException();
+            failWithException(context.get(), session);
         }
+        Converter converter(context.get(), session, resultBudget(runtime.get(), limits.memoryBytes));
         outcome.value = converter.topLevel(result.get());
     }
     outcome.console = std::move(session.console);

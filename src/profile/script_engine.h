@@ -15,12 +15,14 @@
 namespace nelmo {
 
 // The script failed: it threw, did not parse, ran out of time or memory, or returned something that is
-// not a plain object. `what()` is the text shown to the user.
+// not a plain object or too large to convert. `what()` is the text shown to the user.
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
+// Both limits hold until the result is converted: the time covers the conversion too, and the memory
+// covers the engine's heap together with the converted result.
 struct ScriptLimits {
     std::chrono::milliseconds time{10000};
     std::size_t memoryBytes = std::size_t(512) * 1024 * 1024;
@@ -34,7 +36,8 @@ struct ScriptOutcome {
 
 // Evaluates `source` as one global script and converts the value of its last expression, which must be
 // a plain object, into a map: objects to maps (own enumerable keys in the engine's order), arrays to
-// lists, numbers, booleans, texts and null keep their kinds. Blocks the calling thread; throws
+// lists, numbers, booleans, texts and null keep their kinds. A result that would not fit in the memory
+// the engine leaves fails with "The script's result is too large". Blocks the calling thread; throws
 // ScriptError.
 ScriptOutcome evaluateScript(std::string_view source, const ScriptLimits& limits = {});
 

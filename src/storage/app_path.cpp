@@ -1,6 +1,8 @@
 #include "storage/app_path.h"
 
+#include "common/common_print.h"
 #include "common/ids.h"
+#include "storage/home_rights.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,12 +18,22 @@ namespace nelmo {
 
 namespace {
 
+// The home directory, owner-only whatever rights it had when it already existed.
+QString privateHomeDir(const QString& executable) {
+    const QString home =
+        AppPath::resolveHomeDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                QFileInfo(executable).fileName());
+    for (const QString& failure : tightenHomeRights(home)) {
+        commonPrint().log(QStringLiteral("Cannot make owner-only ") + failure, LogLevel::warning);
+    }
+    return home;
+}
+
 AppDirs platformDirs(const QString& tempDir) {
     const QString executable = QCoreApplication::applicationFilePath();
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     return {
-        .home = AppPath::resolveHomeDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-                                        QFileInfo(executable).fileName()),
+        .home = privateHomeDir(executable),
         .temp = tempDir,
         .downloads = downloads.isEmpty() ? QDir::homePath() : downloads,
         .executable = QCoreApplication::applicationDirPath(),

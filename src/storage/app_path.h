@@ -34,8 +34,9 @@ public:
     explicit AppPath(AppDirs dirs)
         : m_dirs(std::move(dirs)) {}
 
-    // The process-wide paths, asked of the platform on first use (the home directory is created then,
-    // owner-only). It never changes afterwards, so every thread may read it.
+    // The process-wide paths, asked of the platform on first use: the home directory is created then,
+    // or an existing one is made owner-only with everything in it (tightenHomeRights). It never changes
+    // afterwards, so every thread may read it.
     static const AppPath& instance();
 
     // The home directory in a data directory ($XDG_DATA_HOME or ~/.local/share): the folder named after

@@ -231,22 +231,23 @@ QCoro::Task<Config> Migration::migrationIfNeeded(std::optional<json::object> con
         version = 0;
     }
     MigrationData data{.configMap = configMap};
-    bool clashConfigMoved = false;
     if (version == 0 && configMap) {
         json::object config = *configMap;
         if (std::optional<json::object> clashConfig = m_preferences.getClashConfigMap()) {
             config["patchClashConfig"] = std::move(*clashConfig);
-            clashConfigMoved = true;
         }
         auto converting = oldToNow(std::move(config));
         data = co_await converting;
     }
     auto storing = store(data);
     const Config config = co_await storing;
-    m_preferences.setVersion();
-    // Only now is the patch safe inside the saved configuration.
-    if (clashConfigMoved) {
-        m_preferences.clearClashConfig();
+    if (!m_preferences.saveMigratedConfig(config)) {
+        if (!m_preferences.isInit()) {
+            throw DamagedDataError();
+        }
+        throw FileError(QStringLiteral("The configuration could not be saved to %1")
+                            .arg(m_preferences.path())
+                            .toStdString());
     }
     co_return Config(config);
 }
@@ -258,27 +259,19 @@ QCoro::Task<MigrationData> Migration::oldToNow(json::object configMap) {
     co_return co_await converting;
 }
 
-QCoro::Task<Config> storeMigrationData(Database& database, Preferences& preferences, MigrationData data) {
+QCoro::Task<Config> storeMigrationData(Database& database, MigrationData data) {
     const Config config =
         Config::realFromJson(data.configMap ? json::value(*data.configMap) : json::value(nullptr));
-    // Rows of a conversion replace what an earlier, failed run of it stored (under other ids); an
+    // Rows of a conversion replace what an earlier, interrupted run of it stored (under other ids); an
     // unconverted store brings no rows and leaves the database alone.
     auto restoring = database.restore(data.profiles, data.scripts, data.rules, data.links, true);
     co_await restoring;
-    if (!preferences.saveConfig(config)) {
-        if (!preferences.isInit()) {
-            throw DamagedDataError();
-        }
-        throw FileError(QStringLiteral("The configuration could not be saved to %1")
-                            .arg(preferences.path())
-                            .toStdString());
-    }
     co_return Config(config);
 }
 
 QCoro::Task<Config> loadStartConfig(Migration& migration, Database& database, Preferences& preferences) {
-    Migration::Store store = [&database, &preferences](const MigrationData& data) {
-        return storeMigrationData(database, preferences, data);
+    Migration::Store store = [&database](const MigrationData& data) {
+        return storeMigrationData(database, data);
     };
     auto migrating = migration.migrationIfNeeded(preferences.getConfigMap(), store);
     Config config = co_await migrating;

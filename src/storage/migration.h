@@ -4,7 +4,8 @@
 // the configuration. Layout 1 (the present one) keeps the configuration as the JSON of Config and the
 // profiles, scripts and rules as database rows with Snowflake ids. Layout 0 kept everything inside the
 // configuration JSON under text ids, older key names and a separate "clash_config" preference; it is
-// converted into the present keys, rows and files, and the caller's store function writes the result.
+// converted into the present keys, rows and files; the caller's store function writes the rows, and one
+// write of the preferences then saves the configuration of the present layout.
 
 #include "common/json.h"
 #include "models/config.h"
@@ -23,7 +24,7 @@ class Snowflake;
 
 class Migration {
 public:
-    // Stores the bundle (rows and configuration) and gives the Config to start with.
+    // Stores the bundle's rows and gives the Config made of its configuration.
     using Store = std::function<QCoro::Task<Config>(const MigrationData& data)>;
 
     // `preferences` must outlive this object; old and new files live under `homeDir`.
@@ -33,9 +34,10 @@ public:
     static Migration& instance();
 
     // The Config to start with. A layout-1 store is only read (DamagedDataError when it cannot be);
-    // anything else is converted when needed and handed to `store`, after which the layout becomes 1
-    // and the legacy "clash_config" preference, now inside the saved configuration, is removed. A
-    // failure leaves the layout as it was, so the next start converts again.
+    // anything else is converted when needed and handed to `store`; then one write of the preferences
+    // saves the Config, makes the layout 1 and drops the legacy "clash_config" preference. Until that
+    // write the preferences keep the older layout, so a failure or a kill at any point before it has
+    // the next start convert again from the same data (its rows replacing those of the earlier run).
     QCoro::Task<Config> migrationIfNeeded(std::optional<json::object> configMap, Store store);
 
 private:
@@ -53,10 +55,10 @@ private:
 MigrationData oldToNowTask(json::object config, const QString& oldHomeDir, const QString& newHomeDir,
                            Snowflake& snowflake);
 
-// The store function of the start-up: the rows go into the database first (replacing what a failed
-// earlier conversion left there), then the Config made of the bundle's configuration is saved; a
-// failed save throws, so the conversion is not marked done.
-QCoro::Task<Config> storeMigrationData(Database& database, Preferences& preferences, MigrationData data);
+// The store function of the start-up: the Config is made of the bundle's configuration first (a
+// rejected one writes nothing), then the rows go into the database, replacing what an interrupted
+// earlier conversion left there.
+QCoro::Task<Config> storeMigrationData(Database& database, MigrationData data);
 
 // The start-up's data path: the stored configuration through the migration and the standard store,
 // with the TUN switch off (TUN is only turned on by the user in a running session).

@@ -39,6 +39,11 @@ std::optional<json::object> load(const QString& path) {
     }
 }
 
+// The configuration is kept as its JSON text.
+json::value storedForm(const Config& config) {
+    return toJsonString(serializeJsonText(toJson(config)));
+}
+
 } // namespace
 
 Preferences::Preferences(QString path)
@@ -55,7 +60,17 @@ std::optional<json::object> Preferences::getConfigMap() const {
 }
 
 bool Preferences::saveConfig(const Config& config) {
-    return set(kConfig, toJsonString(serializeJsonText(toJson(config))));
+    return set(kConfig, storedForm(config));
+}
+
+bool Preferences::saveMigratedConfig(const Config& config) {
+    if (!m_values) {
+        return false;
+    }
+    (*m_values)[kConfig] = storedForm(config);
+    (*m_values)[kVersion] = layoutVersion;
+    m_values->erase(kClashConfig);
+    return write();
 }
 
 int Preferences::getVersion() const {
@@ -72,16 +87,8 @@ int Preferences::getVersion() const {
     return int(version->get_int64());
 }
 
-void Preferences::setVersion() {
-    set(kVersion, layoutVersion);
-}
-
 std::optional<json::object> Preferences::getClashConfigMap() const {
     return getObject(kClashConfig);
-}
-
-void Preferences::clearClashConfig() {
-    remove(kClashConfig);
 }
 
 void Preferences::setAirportAuthData(const std::optional<QString>& token) {
@@ -131,16 +138,20 @@ std::optional<QString> Preferences::getString(std::string_view key) const {
 }
 
 std::optional<json::object> Preferences::getObject(std::string_view key) const {
-    const std::optional<QString> text = getString(key);
-    if (!text) {
+    const json::value* stored = m_values ? m_values->if_contains(key) : nullptr;
+    if (!stored) {
         return std::nullopt;
     }
     try {
-        json::value value = parseJson(*text);
-        return value.is_object() ? std::optional(std::move(value.get_object())) : std::nullopt;
+        if (stored->is_string()) {
+            json::value value = parseJson(std::string_view(stored->get_string()));
+            if (value.is_object()) {
+                return std::move(value.get_object());
+            }
+        }
     } catch (const JsonError&) {
-        return std::nullopt;
     }
+    throw DamagedDataError();
 }
 
 bool Preferences::set(std::string_view key, json::value value) {

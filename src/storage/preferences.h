@@ -38,19 +38,25 @@ public:
     // False when the file could not be read as JSON.
     bool isInit() const { return m_values.has_value(); }
 
-    // The stored configuration object; nothing when absent, unreadable or not an object.
+    // The stored configuration object; nothing when absent or when the store is unavailable. An entry
+    // that is not the JSON text of an object throws DamagedDataError: it is reported, not replaced by
+    // the defaults.
     std::optional<json::object> getConfigMap() const;
     // True when the file was written.
     bool saveConfig(const Config& config);
 
+    // Ends the conversion of an older layout in one write of the file: the configuration, the present
+    // layout version, and no more legacy Clash patch (it is inside the configuration now). Interrupted,
+    // the file is wholly of the older layout, converted again at the next start, or wholly converted.
+    // True when the file was written.
+    bool saveMigratedConfig(const Config& config);
+
     // The stored layout version, 0 when absent. A version newer than `layoutVersion`, or one that is
     // not an integer, throws DamagedDataError: such data must not be read as if it were older.
     int getVersion() const;
-    void setVersion();
 
-    // The Clash patch of older layouts, kept apart from the configuration.
+    // The Clash patch of older layouts, kept apart from the configuration; read as the configuration is.
     std::optional<json::object> getClashConfigMap() const;
-    void clearClashConfig();
 
     // The panel session token; an absent or empty token removes it.
     void setAirportAuthData(const std::optional<QString>& token);
@@ -71,6 +77,7 @@ public:
 
 private:
     std::optional<QString> getString(std::string_view key) const;
+    // The object stored as JSON text under the key; nothing when absent, DamagedDataError when damaged.
     std::optional<json::object> getObject(std::string_view key) const;
     bool set(std::string_view key, json::value value);
     // Stores a non-empty text; an absent or empty one removes the key.

@@ -40,19 +40,17 @@ const QString timedOut = QStringLiteral("Request timed out, please try again lat
 const QString networkException =
     QStringLiteral("Network exception, please check your connection and try again");
 
-// A profile download of `url` through a client whose transfers time out after `transferTimeout`.
-void download(const QString& url,
-              std::chrono::milliseconds transferTimeout = Request::defaultTransferTimeout) {
-    Request request({}, transferTimeout);
+// A profile download of `url` through a client with these limits.
+void download(const QString& url, DownloadLimits limits = {}) {
+    Request request({}, limits);
     test::await(request.getFileResponseForUrl(url));
 }
 
 // A profile download from a local server that answers with `reply`, or never.
-Thrower downloadFrom(std::optional<QByteArray> reply,
-                     std::chrono::milliseconds transferTimeout = Request::defaultTransferTimeout) {
+Thrower downloadFrom(std::optional<QByteArray> reply, DownloadLimits limits = {}) {
     return [=] {
         const test::RawHttpServer server(reply);
-        download(QStringLiteral("http://127.0.0.1:%1/sub").arg(server.port()), transferTimeout);
+        download(QStringLiteral("http://127.0.0.1:%1/sub").arg(server.port()), limits);
     };
 }
 
@@ -136,7 +134,14 @@ private Q_SLOTS:
         QTest::newRow("connection refused")
             << Thrower([] { download(QStringLiteral("http://127.0.0.1:%1/sub").arg(test::freePort())); })
             << unavailable;
-        QTest::newRow("time-out") << downloadFrom(std::nullopt, std::chrono::milliseconds(300)) << timedOut;
+        QTest::newRow("time-out") << downloadFrom(
+                                         std::nullopt,
+                                         DownloadLimits{.transferTimeout = std::chrono::milliseconds(300)})
+                                  << timedOut;
+        QTest::newRow("larger than the limit")
+            << downloadFrom(test::RawHttpServer::announcing(2 * 1024 * 1024, "proxies:"),
+                            DownloadLimits{.maxBodyBytes = 1024 * 1024})
+            << QStringLiteral("The download from http://127.0.0.1 is larger than the limit of 1 MiB");
     }
     void downloadFailureWording() {
         QFETCH(Thrower, thrower);

@@ -1,7 +1,10 @@
 #include "controller/profile_operations.h"
+#include "net/request.h"
 #include "profile/profiles_ext.h"
 #include "storage/app_path.h"
+#include "support/http_stub.h"
 #include "support/log_capture.h"
+#include "support/raw_http_server.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
 
@@ -25,6 +28,8 @@ public:
     // Ids whose download fails.
     QSet<qint64> failing;
     DateTime downloadTime = DateTime::parse(u"2024-05-01T08:30:00");
+    // When set, a download really fetches the profile's URL through it first.
+    Request* network = nullptr;
 
     QList<Profile> profiles() const override { return list; }
     void putProfile(const Profile& profile) override {
@@ -43,6 +48,10 @@ public:
         calls.append(QStringLiteral("download %1").arg(profile.id));
         if (failing.contains(profile.id)) {
             throw std::runtime_error("Cannot reach https://sub.example: connection refused");
+        }
+        if (network) {
+            auto fetching = network->getFileResponseForUrl(profile.url);
+            co_await fetching;
         }
         profile.lastUpdateDate = downloadTime;
         co_return profile;
@@ -202,6 +211,28 @@ private Q_SLOTS:
         QCOMPARE(log.logs.first().logLevel, LogLevel::warning);
         QCOMPARE(log.logs.first().payload,
                  QStringLiteral("[APP] Cannot reach https://sub.example: connection refused"));
+    }
+
+    void slowServerHoldsBackOnlyItsOwnAutoUpdate() {
+        // A byte every 200 ms: the download never falls silent and ends only at its deadline.
+        const test::RawHttpServer trickling(test::RawHttpServer::response(200, QByteArray(100, 'x')), 0, 200);
+        test::HttpStub fast;
+        fast.route("/sub", [] { return QHttpServerResponse(QByteArray("proxies: []\n")); });
+        Request network({}, DownloadLimits{.deadline = 1s});
+        FakeHost host;
+        host.network = &network;
+        host.list = {profile(1, QStringLiteral("http://127.0.0.1:%1/sub").arg(trickling.port())),
+                     profile(2, fast.url("/sub").toString())};
+        ProfileOperations ops(host, *m_paths);
+        test::LogCapture log;
+        auto pass = ops.autoUpdateProfiles();
+        QVERIFY(test::waitUntil([&] { return host.list.last().lastUpdateDate.has_value(); }));
+        QVERIFY(!pass.isReady()); // the first profile, ahead in the list, is still downloading
+        test::await(std::move(pass));
+        QCOMPARE(host.list.first().lastUpdateDate, std::nullopt);
+        QCOMPARE(host.calls.filter(QStringLiteral("download")), (QStringList{"download 1", "download 2"}));
+        QCOMPARE(log.lines(LogLevel::warning),
+                 QStringList{QStringLiteral("[APP] The request to http://127.0.0.1 timed out")});
     }
 };
 

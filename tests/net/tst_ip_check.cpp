@@ -55,7 +55,7 @@ private Q_SLOTS:
         QFETCH(int, goodDelayMs);
         auto servers = sixFailing();
         servers.push_back(std::make_unique<Server>(Server::response(200, goodBody), goodDelayMs));
-        Request request({}, Request::defaultTransferTimeout, settingsFor(servers));
+        Request request({}, {}, settingsFor(servers));
         const Result<IpInfo> result = test::await(request.checkIp());
         QCOMPARE(result, Result<IpInfo>::success({QStringLiteral("203.0.113.7"), QStringLiteral("NL")}));
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void browserUserAgentIsSent() {
         std::vector<std::unique_ptr<Server>> servers;
         servers.push_back(std::make_unique<Server>(Server::response(200, goodBody)));
-        Request request({}, Request::defaultTransferTimeout, settingsFor(servers));
+        Request request({}, {}, settingsFor(servers));
         test::await(request.checkIp());
         QVERIFY(
             servers.front()->received().contains("User-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64) "
@@ -74,7 +74,7 @@ private Q_SLOTS:
     void allFailingIsSuccessWithoutData() {
         auto servers = sixFailing();
         servers.push_back(std::make_unique<Server>(std::nullopt)); // never answers: times out
-        Request request({}, Request::defaultTransferTimeout, settingsFor(servers, 300ms));
+        Request request({}, {}, settingsFor(servers, 300ms));
         const Result<IpInfo> result = test::await(request.checkIp());
         QVERIFY(result.isSuccess());
         QCOMPARE(result.data, std::nullopt);
@@ -86,7 +86,7 @@ private Q_SLOTS:
             settings.services.append(
                 {QStringLiteral("http://127.0.0.1:%1/").arg(test::freePort()), &IpInfo::fromCcJson});
         }
-        Request request({}, Request::defaultTransferTimeout, settings);
+        Request request({}, {}, settings);
         const Result<IpInfo> result = test::await(request.checkIp());
         QVERIFY(result.isSuccess());
         QCOMPARE(result.data, std::nullopt);
@@ -98,7 +98,7 @@ private Q_SLOTS:
             servers.push_back(std::make_unique<Server>(std::nullopt));
         }
         servers.push_back(std::make_unique<Server>(Server::response(200, goodBody), 100));
-        Request request({}, Request::defaultTransferTimeout, settingsFor(servers));
+        Request request({}, {}, settingsFor(servers));
         QElapsedTimer elapsed;
         elapsed.start();
         const Result<IpInfo> result = test::await(request.checkIp());
@@ -115,7 +115,7 @@ private Q_SLOTS:
         for (int i = 0; i < 7; ++i) {
             servers.push_back(std::make_unique<Server>(std::nullopt));
         }
-        Request request({}, Request::defaultTransferTimeout, settingsFor(servers));
+        Request request({}, {}, settingsFor(servers));
         auto cancel = std::make_shared<CancelToken>();
         QTimer::singleShot(100, [cancel] { cancel->cancel(); });
         const Result<IpInfo> result = test::await(request.checkIp(cancel));

@@ -6,6 +6,7 @@
 #include "support/free_port.h"
 #include "support/http_stub.h"
 #include "support/log_capture.h"
+#include "support/raw_http_server.h"
 #include "support/wait.h"
 
 #include <QTcpServer>
@@ -113,7 +114,7 @@ private Q_SLOTS:
         connect(&silent, &QTcpServer::newConnection, this,
                 [&] { held.append(silent.nextPendingConnection()); });
         test::LogCapture log;
-        Request request({}, 300ms);
+        Request request({}, DownloadLimits{.transferTimeout = 300ms});
         const QUrl url(QStringLiteral("http://127.0.0.1:%1/sub").arg(silent.serverPort()));
         try {
             test::await(request.getFileResponseForUrl(withSecrets(url)));
@@ -124,6 +125,48 @@ private Q_SLOTS:
         }
         QVERIFY(!held.isEmpty());
         QVERIFY(!log.lines().join(u'\n').contains(kSecret));
+    }
+
+    void bodyOverTheSizeLimitIsRefused_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("accepted");
+        constexpr qint64 limit = 1024 * 1024;
+        QTest::newRow("length announced over the limit")
+            << test::RawHttpServer::announcing(limit + 1, "proxies:") << false;
+        QTest::newRow("chunked body over the limit")
+            << test::RawHttpServer::chunked(QByteArray(limit + 1, 'x')) << false;
+        QTest::newRow("chunked body at the limit")
+            << test::RawHttpServer::chunked(QByteArray(limit, 'x')) << true;
+    }
+    void bodyOverTheSizeLimitIsRefused() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, accepted);
+        const test::RawHttpServer server(answer);
+        Request request({}, DownloadLimits{.maxBodyBytes = 1024 * 1024});
+        const QString url = QStringLiteral("http://127.0.0.1:%1/sub").arg(server.port());
+        try {
+            QCOMPARE(test::await(request.getFileResponseForUrl(url)).body.size(), 1024 * 1024);
+            QVERIFY(accepted);
+        } catch (const NetworkError& error) {
+            QVERIFY(!accepted);
+            QCOMPARE(error.kind(), NetworkError::Kind::tooLarge);
+            QCOMPARE(error.message(),
+                     QStringLiteral("The download from http://127.0.0.1 is larger than the limit of 1 MiB"));
+        }
+    }
+
+    void tricklingServerFailsAtTheDeadline() {
+        // A byte every 200 ms keeps the transfer from ever falling silent: only the deadline ends it.
+        const test::RawHttpServer trickling(test::RawHttpServer::response(200, QByteArray(100, 'x')), 0, 200);
+        Request request({}, DownloadLimits{.deadline = 1s});
+        try {
+            test::await(request.getFileResponseForUrl(
+                QStringLiteral("http://127.0.0.1:%1/sub").arg(trickling.port())));
+            QFAIL("a trickling server must fail at the deadline");
+        } catch (const NetworkError& error) {
+            QCOMPARE(error.kind(), NetworkError::Kind::timeout);
+            QCOMPARE(error.message(), QStringLiteral("The request to http://127.0.0.1 timed out"));
+        }
     }
 
     void notAnAddressIsUnknownNetworkError_data() {

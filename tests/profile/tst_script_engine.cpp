@@ -1,8 +1,22 @@
 #include "profile/script_engine.h"
 
 #include <QTest>
+#include <sys/resource.h>
 
 using namespace nelmo;
+
+namespace {
+
+// Tighter than the default, so that the cases below stay small on a shared machine.
+constexpr ScriptLimits resultTestLimits{.memoryBytes = std::size_t(64) * 1024 * 1024};
+
+std::size_t peakResidentBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return std::size_t(usage.ru_maxrss) * 1024;
+}
+
+} // namespace
 
 class TestScriptEngine : public QObject {
     Q_OBJECT
@@ -79,6 +93,41 @@ private Q_SLOTS:
         } catch (const ScriptError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).contains(u"out of memory"), error.what());
         }
+    }
+
+    // Small engine values that stand for huge results: expanded, each would take gigabytes.
+    void oversizedResultsFail_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("sparse array") << u"const a = []; a.length = 5e7; ({a})"_qs;
+        QTest::newRow("one long text many times")
+            << u"const s = 'x'.repeat(1 << 22); ({a: new Array(4096).fill(s)})"_qs;
+        QTest::newRow("doubled halves") << u"let a = [1]; for (let i = 0; i < 40; i++) a = [a, a]; ({a})"_qs;
+    }
+    void oversizedResultsFail() {
+        QFETCH(QString, source);
+        try {
+            evaluateScript(source.toStdString(), resultTestLimits);
+            QFAIL("no error");
+        } catch (const ScriptError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()), u"The script's result is too large");
+        }
+        QVERIFY2(peakResidentBytes() < 4 * resultTestLimits.memoryBytes,
+                 qPrintable(QString::number(peakResidentBytes())));
+    }
+
+    void largeProfileConvertsWithinTheLimits() {
+        const ScriptOutcome outcome = evaluateScript(R"(
+            const proxies = [];
+            for (let i = 0; i < 5000; i++) {
+                proxies.push({name: 'proxy ' + i, type: 'ss', server: 'host' + i + '.example', port: 10000 + i,
+                              cipher: 'aes-256-gcm', password: 'secret-' + i, udp: true});
+            }
+            ({proxies, 'proxy-groups': [{name: 'All', type: 'select', proxies: proxies.map(p => p.name)}]}))",
+                                                     resultTestLimits);
+        const json::array& proxies = outcome.value.at("proxies").as_array();
+        QCOMPARE(proxies.size(), 5000u);
+        QCOMPARE(proxies.back().at("password").as_string(), "secret-4999");
+        QCOMPARE(outcome.value.at("proxy-groups").at(0).at("proxies").as_array().size(), 5000u);
     }
 
     // Recursion inside the engine itself (a long chain of proxies) never crashes the process.

@@ -95,13 +95,25 @@ private Q_SLOTS:
 
     void processInstanceFollowsTheEnvironment() {
         test::TempHome temp;
+        // A home left readable by everyone, as an older build or a restored backup leaves it.
+        const QString home =
+            temp.path() + QStringLiteral("/.local/share/") + QString::fromLatin1(AppPath::applicationId);
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(QFile::setPermissions(home, ownerOnly | QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther));
+        const QString database = home + QStringLiteral("/database.sqlite");
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther));
         QTemporaryDir tmp;
         qputenv("TMPDIR", tmp.path().toUtf8());
         const AppPath& paths = AppPath::instance();
         qunsetenv("TMPDIR");
-        QCOMPARE(paths.homeDirPath(), temp.path() + QStringLiteral("/.local/share/") +
-                                          QString::fromLatin1(AppPath::applicationId));
+        QCOMPARE(paths.homeDirPath(), home);
         QCOMPARE(accessOf(paths.homeDirPath()), ownerOnly);
+        QCOMPARE(accessOf(database), QFile::ReadOwner | QFile::WriteOwner);
         const QString tempDir = QFileInfo(paths.tempFilePath()).path();
         QVERIFY2(tempDir.startsWith(tmp.path()), qPrintable(tempDir));
         QCOMPARE(accessOf(tempDir), ownerOnly);

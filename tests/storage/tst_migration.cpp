@@ -84,7 +84,7 @@ class TestMigration : public QObject {
     Migration::Store recordingStore() {
         return [this](const MigrationData& data) -> QCoro::Task<Config> {
             m_stored.append(data);
-            auto storing = storeMigrationData(*m_database, *m_preferences, data);
+            auto storing = storeMigrationData(*m_database, data);
             co_return co_await storing;
         };
     }
@@ -94,26 +94,8 @@ class TestMigration : public QObject {
         return test::await(migration.migrationIfNeeded(m_preferences->getConfigMap(), recordingStore()));
     }
 
-private Q_SLOTS:
-    void init() {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QDir().mkpath(home());
-        m_database = std::make_unique<Database>(m_dir->filePath(QStringLiteral("database.sqlite")));
-        m_stored.clear();
-        restart();
-    }
-    void cleanup() {
-        test::await(m_database->close());
-        m_database.reset();
-        m_preferences.reset();
-    }
-
-    void oldLayoutMigratesAndReadsBack() {
-        copyTree(QStringLiteral(NELMO_TEST_DATA_DIR "/migration/home"), home());
-        restart();
-        Migration migration(*m_preferences, home());
-        const Config config = test::await(loadStartConfig(migration, *m_database, *m_preferences));
-
+    // What the fixture of the old layout becomes, in the Config started with and in the stores.
+    void verifyMigratedFixture(const Config& config) {
         // Settings under their present keys; the separate patch arrives inside the configuration.
         QCOMPARE(config.appSettingProps.restoreStrategy, RestoreStrategy::override);
         QCOMPARE(config.proxiesStyleProps.layout, ProxiesLayout::tight);
@@ -172,8 +154,36 @@ private Q_SLOTS:
         Config stored = config;
         stored.patchClashConfig.tun.enable = true;
         QVERIFY(Config::realFromJson(*m_preferences->getConfigMap()) == stored);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(home());
+        m_database = std::make_unique<Database>(m_dir->filePath(QStringLiteral("database.sqlite")));
+        m_stored.clear();
+        restart();
+    }
+    void cleanup() {
+        test::await(m_database->close());
+        m_database.reset();
+        m_preferences.reset();
+    }
+
+    void oldLayoutMigratesAndReadsBack() {
+        copyTree(QStringLiteral(NELMO_TEST_DATA_DIR "/migration/home"), home());
+        restart();
+        Migration migration(*m_preferences, home());
+        const Config config = test::await(loadStartConfig(migration, *m_database, *m_preferences));
+        verifyMigratedFixture(config);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
 
         // A second start only reads.
+        Config stored = config;
+        stored.patchClashConfig.tun.enable = true;
+        const QList<Profile> profiles = test::await(m_database->profilesDao().all().get());
         const QByteArray preferences = readFile(preferencesPath());
         QCOMPARE(migrate(), stored);
         QVERIFY(m_stored.isEmpty());
@@ -212,6 +222,24 @@ private Q_SLOTS:
         QCOMPARE(test::await(m_database->scriptsDao().all().get()).size(), 1);
     }
 
+    // The start is killed once the store has written what it writes, before the migration ends.
+    void startKilledAfterTheStoreEndsAsAnUninterruptedOne() {
+        copyTree(QStringLiteral(NELMO_TEST_DATA_DIR "/migration/home"), home());
+        restart();
+        Migration killed(*m_preferences, home());
+        Migration::Store storeThenKill = [this](const MigrationData& data) -> QCoro::Task<Config> {
+            auto storing = storeMigrationData(*m_database, data);
+            co_await storing;
+            throw std::runtime_error("killed");
+        };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test::await(killed.migrationIfNeeded(
+                                                         m_preferences->getConfigMap(), storeThenKill)));
+
+        restart();
+        Migration rerun(*m_preferences, home());
+        verifyMigratedFixture(test::await(loadStartConfig(rerun, *m_database, *m_preferences)));
+    }
+
     void presentLayoutIsOnlyRead() {
         writePreferences(object("{'version': 1, 'config': {'currentProfileId': 5, 'overrideDns': true}}"));
         const QByteArray before = readFile(preferencesPath());
@@ -232,6 +260,23 @@ private Q_SLOTS:
                      QStringLiteral("Local data is damaged. A reset is required to fix this issue."));
         }
         QVERIFY(m_stored.isEmpty());
+    }
+
+    // Reported for the user to decide on a reset; until then the damaged entry stays as it is.
+    void damagedConfigEntryIsReportedAndKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("present layout, not JSON") << test::q("{'version': 1, 'config': '{oops'}");
+        QTest::newRow("present layout, not an object") << test::q("{'version': 1, 'config': '[]'}");
+        QTest::newRow("no layout, not JSON") << test::q("{'config': '{oops'}");
+    }
+    void damagedConfigEntryIsReportedAndKept() {
+        QFETCH(QByteArray, content);
+        FileExt::safeWriteAsBytes(preferencesPath(), content);
+        restart();
+        Migration migration(*m_preferences, home());
+        QVERIFY_THROWS_EXCEPTION(DamagedDataError,
+                                 test::await(loadStartConfig(migration, *m_database, *m_preferences)));
+        QCOMPARE(readFile(preferencesPath()), content);
     }
 
     void rejectedPresentLayoutWithOldKeysIsConverted() {

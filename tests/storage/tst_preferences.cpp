@@ -97,28 +97,39 @@ private Q_SLOTS:
     void configRoundTrip() {
         Config config;
         config.currentProfileId = 7;
-        {
-            Preferences preferences(path());
-            QVERIFY(preferences.saveConfig(config));
-            preferences.setVersion();
-        }
-        Preferences reopened(path());
-        QCOMPARE(reopened.getVersion(), 1);
-        QCOMPARE(Config::realFromJson(*reopened.getConfigMap()), config);
+        QVERIFY(Preferences(path()).saveConfig(config));
+        QCOMPARE(Config::realFromJson(*Preferences(path()).getConfigMap()), config);
     }
 
-    void configThatIsNoObjectGivesNothing_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not JSON") << QByteArray("{\"config\": \"{oops\"}");
-        QTest::newRow("JSON array") << QByteArray(R"({"config": "[1]"})");
-        QTest::newRow("not text") << QByteArray(R"({"config": {"mode": "rule"}})");
+    void migratedConfigEndsTheOldLayoutInOneWrite() {
+        writeFile(path(),
+                  serializeJson(json::object{{"clash_config", "{\"mixed-port\": 7890}"}, {"version", 0}}));
+        Config config;
+        config.currentProfileId = 7;
+        QVERIFY(Preferences(path()).saveMigratedConfig(config));
+        const Preferences reopened(path());
+        QCOMPARE(reopened.getVersion(), 1);
+        QCOMPARE(Config::realFromJson(*reopened.getConfigMap()), config);
+        QVERIFY(!reopened.getClashConfigMap());
     }
-    void configThatIsNoObjectGivesNothing() {
+
+    void damagedObjectEntriesAreDamagedData_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("config not JSON") << QByteArray("{\"config\": \"{oops\"}");
+        QTest::newRow("config a JSON array") << QByteArray(R"({"config": "[1]"})");
+        QTest::newRow("config not text") << QByteArray(R"({"config": {"mode": "rule"}})");
+        QTest::newRow("clash_config not JSON") << QByteArray("{\"clash_config\": \"{oops\"}");
+    }
+    void damagedObjectEntriesAreDamagedData() {
         QFETCH(QByteArray, content);
         writeFile(path(), content);
         Preferences preferences(path());
         QVERIFY(preferences.isInit());
-        QVERIFY(!preferences.getConfigMap());
+        // Each row damages one of the two entries; the other one is absent.
+        QVERIFY_THROWS_EXCEPTION(DamagedDataError, {
+            preferences.getConfigMap();
+            preferences.getClashConfigMap();
+        });
     }
 
     void newerOrBrokenVersionIsDamagedData_data() {
@@ -131,15 +142,6 @@ private Q_SLOTS:
         writeFile(path(), content);
         Preferences preferences(path());
         QVERIFY_THROWS_EXCEPTION(DamagedDataError, preferences.getVersion());
-    }
-
-    void clashConfigIsReadAndCleared() {
-        writeFile(path(), R"({"clash_config": "{\"mixed-port\": 7890}", "version": 0})");
-        Preferences preferences(path());
-        QCOMPARE(preferences.getClashConfigMap()->at("mixed-port").as_int64(), 7890);
-        preferences.clearClashConfig();
-        QVERIFY(!preferences.getClashConfigMap());
-        QVERIFY(!Preferences(path()).getClashConfigMap());
     }
 
     void emptyTextsRemoveAirportKeys() {
@@ -168,8 +170,7 @@ private Q_SLOTS:
 
     void clearRemovesEverything() {
         Preferences preferences(path());
-        preferences.saveConfig(Config{});
-        preferences.setVersion();
+        preferences.saveMigratedConfig(Config{});
         preferences.setAirportAuthData(QStringLiteral("token"));
         preferences.clearPreferences();
         Preferences reopened(path());
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QFile::setPermissions(path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         Preferences preferences(path());
-        preferences.setVersion();
+        preferences.saveConfig(Config{});
         QCOMPARE(QFile::permissions(path()) & kOwnerGroupOther,
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(path());

@@ -1,0 +1,53 @@
+#include "net/bounded_reply.h"
+
+#include <QNetworkRequest>
+#include <utility>
+
+namespace nelmo {
+
+BoundedReply::BoundedReply(QNetworkReply& reply, std::chrono::milliseconds deadline, qint64 maxBodyBytes)
+    : m_reply(reply)
+    , m_maxBodyBytes(maxBodyBytes)
+    // The abort may finish the download and end the waiting coroutine, and this object with it, before
+    // it returns: nothing is touched after it.
+    , m_deadline(timerSource().start(deadline, [&reply] { reply.abort(); }))
+    , m_announced(QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply,
+                                   [this] { checkAnnouncedLength(); }))
+    , m_arrived(QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [this] { takeAvailable(); })) {}
+
+BoundedReply::~BoundedReply() {
+    timerSource().cancel(m_deadline);
+    QObject::disconnect(m_announced);
+    QObject::disconnect(m_arrived);
+}
+
+QByteArray BoundedReply::takeBody() {
+    takeAvailable();
+    return std::exchange(m_body, {});
+}
+
+void BoundedReply::checkAnnouncedLength() {
+    const QVariant length = m_reply.header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maxBodyBytes) {
+        refuse();
+    }
+}
+
+void BoundedReply::takeAvailable() {
+    if (m_tooLarge) {
+        return;
+    }
+    m_body += m_reply.readAll();
+    if (m_body.size() > m_maxBodyBytes) {
+        refuse();
+    }
+}
+
+void BoundedReply::refuse() {
+    m_tooLarge = true;
+    m_body = {};
+    // Last: the abort may end this object (see the deadline).
+    m_reply.abort();
+}
+
+} // namespace nelmo

@@ -1,0 +1,25 @@
+#include "panel_answers.h"
+
+namespace nelmo::standin_panel {
+
+HttpAnswer jsonAnswer(int status, const json::value& body) {
+    return {.status = status, .headers = {{"Content-Type", "application/json"}}, .body = serializeJson(body)};
+}
+
+HttpAnswer dataAnswer(const json::value& data) {
+    return jsonAnswer(200, json::object{{"data", data}});
+}
+
+HttpAnswer messageAnswer(int status, const QString& message) {
+    return jsonAnswer(status, json::object{{"message", toJsonString(message)}});
+}
+
+HttpAnswer failAnswer(const QString& message) {
+    return jsonAnswer(200, json::object{{"status", "fail"}, {"message", toJsonString(message)}});
+}
+
+HttpAnswer notLoggedIn() {
+    return messageAnswer(403, QStringLiteral("Not logged in or login has expired"));
+}
+
+} // namespace nelmo::standin_panel

@@ -1,0 +1,154 @@
+#include "panel_store.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace nelmo::standin_panel {
+
+namespace {
+
+QString randomToken() {
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex());
+}
+
+template <class List, class Predicate>
+auto* findIn(List& list, Predicate&& predicate) {
+    const auto found = std::find_if(list.begin(), list.end(), predicate);
+    return found == list.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+Account& PanelStore::addAccount(Account account) {
+    if (account.id == 0) {
+        const auto highest = std::max_element(accounts.cbegin(), accounts.cend(),
+                                              [](const Account& a, const Account& b) { return a.id < b.id; });
+        account.id = highest == accounts.cend() ? 1 : highest->id + 1;
+    }
+    if (account.token.isEmpty()) {
+        account.token = randomToken();
+    }
+    accounts.append(std::move(account));
+    return accounts.last();
+}
+
+Account* PanelStore::findAccount(qint64 id) {
+    return findIn(accounts, [&](const Account& account) { return account.id == id; });
+}
+
+Account* PanelStore::findAccountByEmail(const QString& email) {
+    return findIn(accounts, [&](const Account& account) {
+        return account.email.compare(email, Qt::CaseInsensitive) == 0;
+    });
+}
+
+Account* PanelStore::findAccountBySubscriptionToken(const QString& token) {
+    return token.isEmpty() ? nullptr
+                           : findIn(accounts, [&](const Account& account) { return account.token == token; });
+}
+
+const Plan* PanelStore::findPlan(qint64 id) const {
+    return findIn(plans, [&](const Plan& plan) { return plan.id == id; });
+}
+
+Order* PanelStore::findOrder(qint64 userId, const QString& tradeNo) {
+    return findIn(orders,
+                  [&](const Order& order) { return order.userId == userId && order.tradeNo == tradeNo; });
+}
+
+Ticket* PanelStore::findTicket(qint64 userId, qint64 id) {
+    return findIn(tickets, [&](const Ticket& ticket) { return ticket.userId == userId && ticket.id == id; });
+}
+
+const Invites* PanelStore::findInvites(qint64 userId) const {
+    return findIn(invites, [&](const Invites& entry) { return entry.userId == userId; });
+}
+
+QString PanelStore::issueSession(qint64 userId) {
+    const QString token = randomToken();
+    m_sessions.insert(token, {.userId = userId});
+    return token;
+}
+
+Account* PanelStore::sessionAccount(const QString& token) {
+    const auto session = m_sessions.constFind(token);
+    return session == m_sessions.constEnd() || session->revoked ? nullptr : findAccount(session->userId);
+}
+
+void PanelStore::revokeSession(const QString& token) {
+    if (const auto session = m_sessions.find(token); session != m_sessions.end()) {
+        session->revoked = true;
+    }
+}
+
+void PanelStore::revokeSessionsOf(qint64 userId) {
+    for (Session& session : m_sessions) {
+        session.revoked = session.revoked || session.userId == userId;
+    }
+}
+
+bool PanelStore::isRevoked(const QString& token) const {
+    return m_sessions.value(token).revoked;
+}
+
+QString PanelStore::issueEmailCode(const QString& email) {
+    const QString code =
+        QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QChar(u'0'));
+    setEmailCode(email, code);
+    if (onEmailCode) {
+        onEmailCode(email, code);
+    }
+    return code;
+}
+
+std::optional<QString> PanelStore::emailCode(const QString& email) const {
+    const auto code = m_emailCodes.constFind(email.toLower());
+    return code == m_emailCodes.constEnd() ? std::nullopt : std::optional<QString>(*code);
+}
+
+void PanelStore::setEmailCode(const QString& email, const QString& code) {
+    m_emailCodes.insert(email.toLower(), code);
+}
+
+void PanelStore::consumeEmailCode(const QString& email) {
+    m_emailCodes.remove(email.toLower());
+}
+
+QString PanelStore::nextTradeNo() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral("%1").arg(++m_tradeSequence, 4, 10, QChar(u'0'));
+}
+
+qint64 PanelStore::nextTicketId() const {
+    qint64 highest = 0;
+    for (const Ticket& ticket : tickets) {
+        highest = std::max(highest, ticket.id);
+    }
+    return highest + 1;
+}
+
+qint64 PanelStore::nextTicketMessageId() const {
+    qint64 highest = 0;
+    for (const Ticket& ticket : tickets) {
+        for (const TicketMessage& message : ticket.messages) {
+            highest = std::max(highest, message.id);
+        }
+    }
+    return highest + 1;
+}
+
+void PanelStore::completeOrder(Order& order) {
+    order.status = kOrderCompleted;
+    order.paidAt = QDateTime::currentSecsSinceEpoch();
+    Account* account = findAccount(order.userId);
+    const Plan* plan = findPlan(order.planId);
+    if (account && plan) {
+        account->planId = plan->id;
+        account->transferEnable = plan->transferEnable << 30;
+    }
+}
+
+} // namespace nelmo::standin_panel

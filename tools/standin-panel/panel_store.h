@@ -1,0 +1,66 @@
+#pragma once
+
+// The account store of a stand-in panel: the seeded records plus what the panel issues while it runs
+// (sessions, e-mail codes, trade numbers). Tests read and change it directly.
+
+#include "panel_data.h"
+
+#include <QHash>
+#include <functional>
+#include <optional>
+
+namespace nelmo::standin_panel {
+
+class PanelStore : public PanelData {
+public:
+    PanelStore() = default;
+    explicit PanelStore(PanelData data)
+        : PanelData(std::move(data)) {}
+
+    // Called with each e-mail code the panel sends (the standalone program prints them).
+    std::function<void(const QString& email, const QString& code)> onEmailCode;
+
+    // Adds an account; a missing id or subscription token is made up. The reference holds until the
+    // next account is added.
+    Account& addAccount(Account account);
+
+    // Lookups give null when nothing matches; pointers hold until their list next grows.
+    Account* findAccount(qint64 id);
+    Account* findAccountByEmail(const QString& email); // e-mail addresses compare without case
+    Account* findAccountBySubscriptionToken(const QString& token);
+    const Plan* findPlan(qint64 id) const;
+    Order* findOrder(qint64 userId, const QString& tradeNo);
+    Ticket* findTicket(qint64 userId, qint64 id);
+    const Invites* findInvites(qint64 userId) const;
+
+    // A new session token for the account, as a sign-in issues it.
+    QString issueSession(qint64 userId);
+    // The account of a live session; null for a token never issued or since revoked.
+    Account* sessionAccount(const QString& token);
+    void revokeSession(const QString& token);
+    void revokeSessionsOf(qint64 userId);
+    bool isRevoked(const QString& token) const;
+
+    // A fresh six-digit code for the address, replacing an earlier one.
+    QString issueEmailCode(const QString& email);
+    std::optional<QString> emailCode(const QString& email) const;
+    void setEmailCode(const QString& email, const QString& code);
+    void consumeEmailCode(const QString& email);
+
+    QString nextTradeNo();
+    qint64 nextTicketId() const;
+    qint64 nextTicketMessageId() const;
+    // Marks the order paid and gives its account the order's plan.
+    void completeOrder(Order& order);
+
+private:
+    struct Session {
+        qint64 userId = 0;
+        bool revoked = false;
+    };
+    QHash<QString, Session> m_sessions;
+    QHash<QString, QString> m_emailCodes; // by lower-case address
+    int m_tradeSequence = 0;
+};
+
+} // namespace nelmo::standin_panel
