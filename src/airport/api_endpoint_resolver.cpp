@@ -31,6 +31,8 @@ QString kindName(NetworkError::Kind kind) {
         return QStringLiteral("bad certificate");
     case NetworkError::Kind::badResponse:
         return QStringLiteral("bad response");
+    case NetworkError::Kind::tooLarge:
+        return QStringLiteral("too large");
     case NetworkError::Kind::unknown:
         break;
     }
