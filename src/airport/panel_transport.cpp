@@ -4,10 +4,12 @@
 #include "common/timer_source.h"
 
 #include <QCoroSignal>
+#include <QIODevice>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
+#include <cstring>
 #include <optional>
 
 namespace nelmo {
@@ -93,6 +95,8 @@ bool isConnectionFailure(QNetworkReply::NetworkError error) {
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
     case QNetworkReply::UnknownProxyError:
+    // A POST closed on before any answer, which Qt would otherwise have sent again (OnceReadBody).
+    case QNetworkReply::ContentReSendError:
         return true;
     default:
         return false;
@@ -141,6 +145,46 @@ PanelTransportError failureOf(QNetworkReply& reply, const ReplyDeadline& deadlin
 
 // The body as JSON, or as a JSON text when it is not JSON (a captive portal's page): either way, only
 // an object has members.
+// A POST body that can be read once only. Qt sends a request again by itself when the connection
+// closes before any answer (it takes that for a stale kept-alive connection); for a POST that would
+// repeat an order or a ticket the panel may already have taken, so the body cannot be rewound and such
+// a request fails instead.
+class OnceReadBody : public QIODevice {
+public:
+    explicit OnceReadBody(QByteArray bytes)
+        : m_bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    // Refused without a word (QIODevice would warn for a sequential device).
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override {
+        return m_bytes.size() - m_position + QIODevice::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 count = std::min(maxSize, qint64(m_bytes.size()) - m_position);
+        std::memcpy(data, m_bytes.constData() + m_position, size_t(count));
+        m_position += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_position = 0;
+};
+
+QNetworkReply* post(QNetworkAccessManager& manager, QNetworkRequest request, const json::object& body) {
+    auto device = std::make_unique<OnceReadBody>(serializeJson(body));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, device->bytesAvailable());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    QNetworkReply* reply = manager.post(request, device.get());
+    device.release()->setParent(reply);
+    return reply;
+}
+
 json::value parsedBody(const QByteArray& body) {
     try {
         return parseJson(body);
@@ -167,7 +211,7 @@ QCoro::Task<PanelAnswer> sendPanelRequest(QNetworkAccessManager& manager, QStrin
     const QNetworkRequest networkRequest = nelmo::networkRequest(url, request);
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(
         request.method == PanelMethod::get ? manager.get(networkRequest)
-                                           : manager.post(networkRequest, serializeJson(request.body)),
+                                           : post(manager, networkRequest, request.body),
         [](QNetworkReply* r) { r->deleteLater(); });
 
     auto deadline = std::make_shared<ReplyDeadline>(ReplyDeadline{.reply = reply.get(), .limits = limits});
