@@ -11,18 +11,20 @@
 #include "support/json_quotes.h"
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
-#include "support/recording_http_server.h"
+#include "support/standin_panel.h"
 #include "support/wait.h"
 
 #include <QTest>
 
 using namespace nelmo;
-using Reply = test::RecordingHttpServer::Reply;
+using standin_panel::Fault;
 
 namespace {
 
 const QString kSubscribeUrl = QStringLiteral("http://127.0.0.1:9/sub?token=s");
-const QString kSessionOfSync = QStringLiteral("sync-session");
+// The free account of the stand-in's demo data: plan 3, 512 MiB up and down of 1 GiB, no expiry.
+const QString kFreeAccount = QStringLiteral("free@example.com");
+const SubscriptionInfo kFreeAccountFigures{536870912, 536870912, 1073741824, 0, 3};
 // Beyond 2^53: exact only when no reader passes through a double.
 constexpr qint64 kBigRuleId = 9007199254740993;
 
@@ -44,8 +46,9 @@ Rule rule(qint64 id, const char* line, std::optional<QString> order = std::nullo
 class TestAirportProfileSync : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::RecordingHttpServer> m_panel;
+    std::unique_ptr<test::StandinPanelFixture> m_panel;
     std::unique_ptr<test::PanelClientWorld> m_world;
+    QString m_session;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<test::FakeAirportHost> m_host;
     std::unique_ptr<AirportQuota> m_quota;
@@ -72,15 +75,10 @@ private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
 
     void init() {
-        m_panel = std::make_unique<test::RecordingHttpServer>();
-        m_panel->on(QStringLiteral("/guest/comm/ping"), Reply::json("{}"));
-        m_panel->on(
-            QStringLiteral("/user/getSubscribe"),
-            Reply::json(test::q("{'data':{'subscribe_url':'http://127.0.0.1:9/sub?token=s','u':10,'d':20,"
-                                "'transfer_enable':1000,'expired_at':1767225600,'plan_id':'3'}}")));
-        m_panel->on(QStringLiteral("/user/logout"), Reply::json(test::q("{'data':true}")));
+        m_panel = std::make_unique<test::StandinPanelFixture>();
         m_world = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
-        m_world->tokens.setToken(kSessionOfSync);
+        m_session = m_panel->signIn(kFreeAccount);
+        m_world->tokens.setToken(m_session);
         m_database = std::make_unique<Database>(m_world->home.filePath(QStringLiteral("database.sqlite")));
         m_host = std::make_unique<test::FakeAirportHost>(*m_database);
         m_quota = std::make_unique<AirportQuota>(*m_host, m_world->api);
@@ -118,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(m_host->current, 1);
         QCOMPARE(addedRules(1), QList<Rule>{rule(11, "DOMAIN,a.com,DIRECT", QStringLiteral("a0"))});
         // The panel's figures, its plan id included.
-        QCOMPARE(profile.subscriptionInfo, (SubscriptionInfo{10, 20, 1000, 1767225600, 3}));
+        QCOMPARE(profile.subscriptionInfo, kFreeAccountFigures);
         QCOMPARE(preferences().takeAirportPreservedLocalRulesPayload(), QStringLiteral("{}"));
     }
 
@@ -126,7 +124,7 @@ private Q_SLOTS:
         m_host->store({storedProfile(1, kSubscribeUrl)}, 1);
         m_host->download = [](Profile) -> Profile { throw std::runtime_error("download failed"); };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, sync());
-        QCOMPARE(m_panel->count(QStringLiteral("/user/getSubscribe")), 0);
+        QCOMPARE(m_panel->journal().count("GET", QStringLiteral("/user/getSubscribe")), 0);
     }
 
     void localProfileIsReplacedCarryingItsRulesAndScript() {
@@ -251,8 +249,10 @@ private Q_SLOTS:
             }
         };
         test::await(m_sync->airportLogout());
-        QCOMPARE(m_panel->count(QStringLiteral("/user/logout")), 1);
-        QCOMPARE(m_panel->journal().last().header("Authorization"), kSessionOfSync.toUtf8());
+        QCOMPARE(m_panel->journal().count("GET", QStringLiteral("/user/logout")), 1);
+        QCOMPARE(m_panel->journal().last(QStringLiteral("/user/logout"))->header("Authorization"),
+                 m_session.toUtf8());
+        QVERIFY(m_panel->store().isRevoked(m_session));
         QVERIFY(m_host->list.isEmpty());
         QCOMPARE(seenAtDeletion.size(), 2);
         QCOMPARE(
@@ -263,7 +263,8 @@ private Q_SLOTS:
     }
 
     void signOutWithoutProfilesKeepsAnEarlierPayload() {
-        m_panel->on(QStringLiteral("/user/logout"), Reply::json(test::q("{'message':'x'}"), 500));
+        m_panel->faults().always(QStringLiteral("/user/logout"),
+                                 Fault{.status = 500, .body = test::q("{'message':'Server error'}")});
         preferences().setAirportPreservedLocalRulesPayload(QStringLiteral("earlier"));
         test::await(m_sync->airportLogout());
         QCOMPARE(m_world->tokens.token(), std::nullopt);

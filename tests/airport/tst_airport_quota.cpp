@@ -7,18 +7,18 @@
 #include "support/json_quotes.h"
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
-#include "support/recording_http_server.h"
+#include "support/standin_panel.h"
 #include "support/started_task.h"
 #include "support/wait.h"
 
 #include <QTest>
 
 using namespace nelmo;
-using Reply = test::RecordingHttpServer::Reply;
+using standin_panel::Delivery;
+using standin_panel::Fault;
 
 namespace {
 
-const QString kQuotaSession = QStringLiteral("quota-session");
 const QString kSubscribePath = QStringLiteral("/user/getSubscribe");
 
 Profile quotaProfile(qint64 id) {
@@ -29,8 +29,9 @@ Profile quotaProfile(qint64 id) {
     return profile;
 }
 
-Reply subscription(const char* figures) {
-    return Reply::json(test::q((std::string("{'data':{'subscribe_url':'u',") + figures + "}}").c_str()));
+// The subscription as a panel of another version words it.
+Fault subscription(const char* figures) {
+    return {.body = test::q((std::string("{'data':{'subscribe_url':'u',") + figures + "}}").c_str())};
 }
 
 } // namespace
@@ -38,7 +39,8 @@ Reply subscription(const char* figures) {
 class TestAirportQuota : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::RecordingHttpServer> m_panel;
+    std::unique_ptr<test::StandinPanelFixture> m_panel;
+    QString m_session;
     std::unique_ptr<test::PanelClientWorld> m_world;
     std::unique_ptr<Database> m_database;
     std::unique_ptr<test::FakeAirportHost> m_host;
@@ -57,10 +59,10 @@ private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
 
     void init() {
-        m_panel = std::make_unique<test::RecordingHttpServer>();
-        m_panel->on(QStringLiteral("/guest/comm/ping"), Reply::json("{}"));
+        m_panel = std::make_unique<test::StandinPanelFixture>();
         m_world = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
-        m_world->tokens.setToken(kQuotaSession);
+        m_session = m_panel->signIn(QStringLiteral("free@example.com"));
+        m_world->tokens.setToken(m_session);
         m_database = std::make_unique<Database>(m_world->home.filePath(QStringLiteral("database.sqlite")));
         m_host = std::make_unique<test::FakeAirportHost>(*m_database);
         m_host->store({quotaProfile(1), quotaProfile(2)}, 1);
@@ -76,38 +78,48 @@ private Q_SLOTS:
     }
 
     void figuresAndResetDayReachTheCurrentProfile_data() {
+        QTest::addColumn<QString>("account");
         QTest::addColumn<QByteArray>("figures");
         QTest::addColumn<SubscriptionInfo>("stored");
         QTest::addColumn<std::optional<qint64>>("resetDay");
-        QTest::newRow("free plan as text, reset today")
-            << QByteArray(
-                   "'u':10,'d':20,'transfer_enable':1000,'expired_at':1767225600,'plan_id':'3','reset_day':0")
-            << SubscriptionInfo{10, 20, 1000, 1767225600, 3} << std::optional<qint64>(0);
+        QTest::newRow("free plan") << "free@example.com" << QByteArray()
+                                   << SubscriptionInfo{536870912, 536870912, 1073741824, 0, 3}
+                                   << std::optional<qint64>(12);
         QTest::newRow("no plan, no reset day")
-            << QByteArray("'u':1") << SubscriptionInfo{1, 0, 0, 0, 0} << std::optional<qint64>();
+            << "noplan@example.com" << QByteArray() << SubscriptionInfo{} << std::optional<qint64>();
+        QTest::newRow("plan as text, reset today")
+            << "free@example.com"
+            << QByteArray("'u':10,'d':'20','transfer_enable':1000,'expired_at':1767225600,'plan_id':'3','"
+                          "reset_day':0")
+            << SubscriptionInfo{10, 20, 1000, 1767225600, 3} << std::optional<qint64>(0);
     }
     void figuresAndResetDayReachTheCurrentProfile() {
+        QFETCH(QString, account);
         QFETCH(QByteArray, figures);
         QFETCH(SubscriptionInfo, stored);
         QFETCH(std::optional<qint64>, resetDay);
+        m_session = m_panel->signIn(account);
+        m_world->tokens.setToken(m_session);
+        if (!figures.isEmpty()) {
+            m_panel->faults().queue(kSubscribePath, subscription(figures.constData()));
+        }
         m_quota->nextResetDayProvider.set(7);
-        m_panel->on(kSubscribePath, subscription(figures.constData()));
         test::await(m_quota->refresh());
         QCOMPARE(figuresOf(1), stored);
         QCOMPARE(figuresOf(2), std::nullopt);
         QCOMPARE(m_host->list.first().selectedMap, quotaProfile(1).selectedMap);
         QCOMPARE(m_quota->nextResetDayProvider.value(), resetDay);
         QVERIFY(m_host->messages.isEmpty());
-        QCOMPARE(m_panel->journal().last().header("Authorization"), kQuotaSession.toUtf8());
+        QCOMPARE(m_panel->journal().last(kSubscribePath)->header("Authorization"), m_session.toUtf8());
     }
 
     void figuresGoToTheProfileCurrentWhenTheyArrive() {
-        m_panel->on(kSubscribePath, subscription("'u':5").after(200));
+        m_panel->faults().queue(kSubscribePath, Fault{.delay = std::chrono::milliseconds(200)});
         const test::StartedTask<void> refreshing(m_quota->applyFromApi());
-        QVERIFY(test::waitUntil([&] { return m_panel->count(kSubscribePath) == 1; }));
+        QVERIFY(test::waitUntil([&] { return m_panel->journal().count("GET", kSubscribePath) == 1; }));
         m_host->current = 2;
         QVERIFY(refreshing.waitDone());
-        QCOMPARE(figuresOf(2), (SubscriptionInfo{5, 0, 0, 0, 0}));
+        QCOMPARE(figuresOf(2)->planId, 3);
         QCOMPARE(figuresOf(1), std::nullopt);
     }
 
@@ -116,7 +128,7 @@ private Q_SLOTS:
         test::await(m_quota->refresh());
         test::await(m_quota->applyFromApi());
         QCOMPARE(test::await(m_quota->userInfo()), std::nullopt);
-        QVERIFY(m_panel->journal().isEmpty());
+        QVERIFY(m_panel->journal().entries().isEmpty());
         QVERIFY(m_host->messages.isEmpty());
     }
 
@@ -126,26 +138,30 @@ private Q_SLOTS:
         QVERIFY(m_host->messages.isEmpty());
         test::await(m_quota->refresh());
         QCOMPARE(m_host->messages, QStringList{"No subscription configuration"});
-        QVERIFY(m_panel->journal().isEmpty());
+        QVERIFY(m_panel->journal().entries().isEmpty());
     }
 
     void failuresAreShownOrLogged_data() {
         QTest::addColumn<bool>("panelDown");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("panel down") << true
-                                    << QStringList{"Network unavailable, please check your connection."};
+        QTest::newRow("panel closes on the call")
+            << true << QStringList{"Network unavailable, please check your connection."};
         QTest::newRow("session refused") << false << QStringList{};
     }
     void failuresAreShownOrLogged() {
         QFETCH(bool, panelDown);
         QFETCH(QStringList, shown);
-        m_panel->on(kSubscribePath,
-                    panelDown ? Reply::drop() : Reply::json(test::q("{'message':'expired'}"), 403));
+        if (panelDown) {
+            m_panel->faults().always(kSubscribePath, Fault{.delivery = Delivery::close});
+        } else {
+            m_panel->store().revokeSession(m_session);
+        }
         test::LogCapture log;
         test::await(m_quota->applyFromApi());
         QVERIFY(m_host->messages.isEmpty());
         QCOMPARE(log.lines(LogLevel::warning).filter(QStringLiteral("applyV2boardQuotaFromApi: ")).size(), 1);
-        m_world->tokens.setToken(kQuotaSession);
+        // The refusal dropped the token; stored again, the user-facing refresh meets the same.
+        m_world->tokens.setToken(m_session);
         test::await(m_quota->refresh());
         QCOMPARE(m_host->messages, shown);
         QCOMPARE(figuresOf(1), std::nullopt);
@@ -155,9 +171,8 @@ private Q_SLOTS:
     }
 
     void accountRecordOrNothing() {
-        m_panel->on(QStringLiteral("/user/info"), Reply::json(test::q("{'data':{'id':42}}")));
-        QCOMPARE(test::await(m_quota->userInfo())->id, 42);
-        m_panel->on(QStringLiteral("/user/info"), Reply::json(test::q("{'data':null}")));
+        QCOMPARE(test::await(m_quota->userInfo())->email, QStringLiteral("free@example.com"));
+        m_panel->faults().queue(QStringLiteral("/user/info"), Fault{.body = test::q("{'data':null}")});
         QCOMPARE(test::await(m_quota->userInfo()), std::nullopt);
     }
 };

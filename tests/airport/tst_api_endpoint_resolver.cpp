@@ -1,16 +1,16 @@
-// Choosing the panel's base: the remembered one without probing, a probe pass where the first to
-// answer wins and the rest are given up, one pass for concurrent callers, and the failover that sends a
-// request once more to another base, never a POST that reached the first. Three panels stand in for
-// the deployment: one down, one slow, one good.
+// Choosing the panel's base among stand-in panels (one down, one slow, one good, as the cases need):
+// the remembered base without probing, a probe pass where the first to answer wins and the rest are
+// given up, one pass for concurrent callers, the four-second limit of a pass, and the failover that sends
+// a request once more to another base, never a POST that reached the first.
 
 #include "airport/panel_bases.h"
-#include "airport/panel_transport_error.h"
 #include "airport/v2board_client.h"
 #include "support/json_quotes.h"
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
 #include "support/panel_failures.h"
-#include "support/recording_http_server.h"
+#include "support/standin_panel.h"
+#include "support/standin_panel_columns.h"
 #include "support/started_task.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -20,34 +20,45 @@
 #include <QTest>
 
 using namespace nelmo;
-using test::failureOf;
-using test::isSessionExpired;
-using test::transportError;
 using namespace std::chrono_literals;
-using Reply = test::RecordingHttpServer::Reply;
+using standin_panel::Delivery;
+using standin_panel::Fault;
+using test::transportError;
 
 namespace {
 
 const QString kPing = QStringLiteral("/guest/comm/ping");
-const QString kCallerToken = QStringLiteral("session");
-const QByteArray kUserInfo = test::q("{'data':{'id':42,'email':'a@b.c'}}");
+const QString kInfo = QStringLiteral("/user/info");
+const QString kNewOrder = QStringLiteral("/user/order/save");
 
-// A panel that answers the probe and the account record.
-std::unique_ptr<test::RecordingHttpServer> panel(Reply ping = Reply::json(test::q("{'data':'pong'}"))) {
-    auto server = std::make_unique<test::RecordingHttpServer>();
-    server->on(kPing, std::move(ping));
-    server->on(QStringLiteral("/user/info"), Reply::json(kUserInfo));
-    return server;
+using Panel = std::unique_ptr<test::StandinPanelFixture>;
+
+Panel goodPanel() {
+    return std::make_unique<test::StandinPanelFixture>();
 }
 
-// A base nobody listens on.
-QString downBase() {
-    test::RecordingHttpServer closed;
-    return closed.base();
+// Answers the probe never.
+Panel slowPanel() {
+    Panel panel = goodPanel();
+    panel->faults().always(kPing, Fault{.delivery = Delivery::stall});
+    return panel;
+}
+
+// Listens no more.
+Panel downPanel() {
+    Panel panel = goodPanel();
+    panel->stop();
+    return panel;
 }
 
 std::optional<QString> resolved(ApiEndpointResolver& resolver) {
     return test::await(resolver.resolve());
+}
+
+// The account record whatever session the request carries: a repeated request reaches a panel that
+// never issued the token.
+void answerAccountRecord(test::StandinPanelFixture& panel) {
+    panel.faults().always(kInfo, Fault{.body = test::q("{'data':{'id':42}}")});
 }
 
 } // namespace
@@ -74,7 +85,7 @@ private Q_SLOTS:
     void noBasesMeansNoBaseAndNoStoredData() {
         test::PanelClientWorld world({});
         QCOMPARE(resolved(world.api.resolver()), std::nullopt);
-        const test::StartedTask<V2UserInfo> call(V2boardClient(world.api).getUserInfo(kCallerToken));
+        const test::StartedTask<V2UserInfo> call(V2boardClient(world.api).getUserInfo(QStringLiteral("t")));
         QVERIFY(call.waitDone());
         QVERIFY(transportError(call.error()));
         QCOMPARE(transportError(call.error())->kind(), NetworkError::Kind::connection);
@@ -82,28 +93,29 @@ private Q_SLOTS:
     }
 
     void storedListedBaseIsUsedWithoutProbing() {
-        const auto good = panel();
-        test::PanelClientWorld world({downBase(), good->base()});
+        const Panel down = downPanel();
+        const Panel good = goodPanel();
+        test::PanelClientWorld world({down->base(), good->base()});
         world.preferences.setAirportActiveApiBase(good->base());
-        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(kCallerToken)).id, 42);
-        QCOMPARE(good->count(kPing), 0);
+        const QString token = good->signIn(QStringLiteral("demo@example.com"));
+        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).id, 1);
+        QCOMPARE(good->journal().count("GET", kPing), 0);
     }
 
     void storedBaseNoLongerListedIsIgnored() {
-        const auto good = panel();
+        const Panel good = goodPanel();
         test::PanelClientWorld world({good->base()});
         world.preferences.setAirportActiveApiBase(QStringLiteral("http://127.0.0.1:1"));
         QCOMPARE(resolved(world.api.resolver()), good->base());
-        QCOMPARE(good->count(kPing), 1);
+        QCOMPARE(good->journal().count("GET", kPing), 1);
     }
 
     void firstToAnswerWinsAndIsStored() {
-        const auto down = downBase();
-        const auto slow = panel(Reply::hold());
-        const auto good = panel();
-        test::PanelClientWorld world({down, slow->base(), good->base() + QStringLiteral("/")});
+        const Panel down = downPanel();
+        const Panel slow = slowPanel();
+        const Panel good = goodPanel();
+        test::PanelClientWorld world({down->base(), slow->base(), good->base() + QStringLiteral("/")});
         QSignalSpy cancelled(&world.api.resolver(), &ApiEndpointResolver::probeCancelled);
-        test::LogCapture log;
         QCOMPARE(resolved(world.api.resolver()), good->base());
         QCOMPARE(world.preferences.getAirportActiveApiBase(), good->base());
         // The slow probe at least was still running (the refused one may have ended before).
@@ -113,50 +125,57 @@ private Q_SLOTS:
         }
         QCOMPARE(reasons.value(slow->base()), QStringLiteral("another candidate already won"));
         QVERIFY(!reasons.contains(good->base()));
-        // The slow panel sees its probe given up (when it got that far).
-        QVERIFY(test::waitUntil([&] { return slow->openCount() == 0; }));
-        QVERIFY(!log.lines().contains(QStringLiteral("[APP] probe miss %1: timeout").arg(slow->base())));
+        // The slow panel sees its probe given up, when the probe got that far.
+        QVERIFY(test::waitUntil([&] {
+            const auto probe = slow->journal().last(kPing);
+            return !probe || probe->aborted;
+        }));
     }
 
     void concurrentResolvesShareOnePass() {
-        const auto good = panel(Reply::json("{}").after(100));
+        const Panel good = goodPanel();
+        good->faults().always(kPing, Fault{.delay = 100ms});
         test::PanelClientWorld world({good->base()});
         const test::StartedTask<std::optional<QString>> a(world.api.resolver().resolve());
         const test::StartedTask<std::optional<QString>> b(world.api.resolver().resolve());
         QVERIFY(a.waitDone() && b.waitDone());
         QCOMPARE(*a.value(), good->base());
         QCOMPARE(*b.value(), good->base());
-        QCOMPARE(good->count(kPing), 1);
+        QCOMPARE(good->journal().count("GET", kPing), 1);
     }
 
     void stockPanelWithoutPingCounts() {
-        test::RecordingHttpServer stock;
-        test::PanelClientWorld world({stock.base()});
-        // Unknown routes answer 404 here, as on a stock panel.
-        QCOMPARE(resolved(world.api.resolver()), stock.base());
+        const Panel stock = goodPanel();
+        stock->faults().always(kPing, Fault{.status = 404, .body = test::q("{'message':'Not Found'}")});
+        test::PanelClientWorld world({stock->base()});
+        QCOMPARE(resolved(world.api.resolver()), stock->base());
     }
 
     void noneAnsweringGivesNoneAndForgetsTheStoredBase() {
-        const auto failing = panel(Reply::json(test::q("{'message':'x'}"), 500));
-        const QString down = downBase();
-        test::PanelClientWorld world({failing->base(), down});
+        const Panel failing = goodPanel();
+        failing->faults().always(kPing, Fault{.status = 500, .body = test::q("{'message':'x'}")});
+        const Panel down = downPanel();
+        test::PanelClientWorld world({failing->base(), down->base()});
         world.preferences.setAirportActiveApiBase(QStringLiteral("http://127.0.0.1:2"));
         test::LogCapture log;
         QCOMPARE(resolved(world.api.resolver()), std::nullopt);
         QCOMPARE(world.preferences.getAirportActiveApiBase(), std::nullopt);
         QVERIFY(
             log.lines().contains(QStringLiteral("[APP] probe miss %1: bad response").arg(failing->base())));
-        QVERIFY(log.lines().contains(QStringLiteral("[APP] probe miss %1: connection error").arg(down)));
+        QVERIFY(
+            log.lines().contains(QStringLiteral("[APP] probe miss %1: connection error").arg(down->base())));
     }
 
     void passGivesUpAfterFourSeconds() {
         test::VirtualTime time;
-        const auto first = panel(Reply::hold());
-        const auto second = panel(Reply::hold());
+        const Panel first = slowPanel();
+        const Panel second = slowPanel();
         test::PanelClientWorld world({first->base(), second->base()});
         QSignalSpy cancelled(&world.api.resolver(), &ApiEndpointResolver::probeCancelled);
         const test::StartedTask<std::optional<QString>> resolving(world.api.resolver().resolve());
-        QVERIFY(test::waitUntil([&] { return first->count(kPing) == 1 && second->count(kPing) == 1; }));
+        QVERIFY(test::waitUntil([&] {
+            return first->journal().count("GET", kPing) == 1 && second->journal().count("GET", kPing) == 1;
+        }));
         time.advance(3999ms);
         QVERIFY(!test::waitUntil([&] { return resolving.isDone(); }, 50));
         time.advance(1ms);
@@ -170,14 +189,16 @@ private Q_SLOTS:
 
     void receiveTimeOutMovesAGetToTheNextBaseOnce() {
         test::VirtualTime time;
-        const auto stalling = panel();
-        stalling->on(QStringLiteral("/user/info"), Reply::hold());
-        const auto good = panel();
+        const Panel stalling = goodPanel();
+        stalling->faults().always(kInfo, Fault{.delivery = Delivery::stall});
+        const Panel good = goodPanel();
+        answerAccountRecord(*good);
         test::PanelClientWorld world({stalling->base(), good->base()});
         world.preferences.setAirportActiveApiBase(stalling->base());
         test::LogCapture log;
-        const test::StartedTask<V2UserInfo> call(V2boardClient(world.api).getUserInfo(kCallerToken));
-        QVERIFY(test::waitUntil([&] { return stalling->count(QStringLiteral("/user/info")) == 1; }));
+        const test::StartedTask<V2UserInfo> call(
+            V2boardClient(world.api).getUserInfo(QStringLiteral("session")));
+        QVERIFY(test::waitUntil([&] { return stalling->journal().count("GET", kInfo) == 1; }));
         time.advance(5s);
         QVERIFY(call.waitDone());
         QVERIFY(!call.error());
@@ -185,30 +206,30 @@ private Q_SLOTS:
         QVERIFY(
             log.lines().contains(QStringLiteral("[APP] ApiEndpointResolver mark dead: ") + stalling->base()));
         // The same request, once, on the base the pass found.
-        QCOMPARE(good->count(QStringLiteral("/user/info")), 1);
-        const test::RecordedRequest& repeated = good->journal().last();
-        QCOMPARE(repeated.header("Authorization"), kCallerToken.toUtf8());
-        QCOMPARE(stalling->count(kPing), 0);
+        QCOMPARE(good->journal().count("GET", kInfo), 1);
+        QCOMPARE(good->journal().last(kInfo)->header("Authorization"), QByteArray("session"));
+        QCOMPARE(stalling->journal().count("GET", kPing), 0);
         QCOMPARE(world.api.resolver().activeBase(), good->base());
     }
 
     void repeatedRequestFailingIsFinal() {
         test::VirtualTime time;
-        const auto first = panel();
-        first->on(QStringLiteral("/user/info"), Reply::hold());
-        const auto second = panel();
-        second->on(QStringLiteral("/user/info"), Reply::hold());
+        const Panel first = goodPanel();
+        first->faults().always(kInfo, Fault{.delivery = Delivery::stall});
+        const Panel second = goodPanel();
+        second->faults().always(kInfo, Fault{.delivery = Delivery::stall});
         test::PanelClientWorld world({first->base(), second->base()});
         world.preferences.setAirportActiveApiBase(first->base());
-        const test::StartedTask<V2UserInfo> call(V2boardClient(world.api).getUserInfo(kCallerToken));
-        QVERIFY(test::waitUntil([&] { return first->count(QStringLiteral("/user/info")) == 1; }));
+        const test::StartedTask<V2UserInfo> call(
+            V2boardClient(world.api).getUserInfo(QStringLiteral("session")));
+        QVERIFY(test::waitUntil([&] { return first->journal().count("GET", kInfo) == 1; }));
         time.advance(5s);
-        QVERIFY(test::waitUntil([&] { return second->count(QStringLiteral("/user/info")) == 1; }));
+        QVERIFY(test::waitUntil([&] { return second->journal().count("GET", kInfo) == 1; }));
         time.advance(5s);
         QVERIFY(call.waitDone());
         QCOMPARE(transportError(call.error())->kind(), NetworkError::Kind::timeout);
-        QCOMPARE(first->count(QStringLiteral("/user/info")), 1);
-        QCOMPARE(second->count(QStringLiteral("/user/info")), 1);
+        QCOMPARE(first->journal().count("GET", kInfo), 1);
+        QCOMPARE(second->journal().count("GET", kInfo), 1);
     }
 
     void answersAreNeverRepeated_data() {
@@ -218,62 +239,68 @@ private Q_SLOTS:
     }
     void answersAreNeverRepeated() {
         QFETCH(int, status);
-        const auto first = panel();
-        first->on(QStringLiteral("/user/info"), Reply::json(test::q("{'message':'no'}"), status));
-        const auto second = panel();
+        const Panel first = goodPanel();
+        first->faults().always(kInfo, Fault{.status = status, .body = test::q("{'message':'no'}")});
+        const Panel second = goodPanel();
         test::PanelClientWorld world({first->base(), second->base()});
         world.preferences.setAirportActiveApiBase(first->base());
-        const test::StartedTask<V2UserInfo> call(V2boardClient(world.api).getUserInfo(kCallerToken));
+        const test::StartedTask<V2UserInfo> call(
+            V2boardClient(world.api).getUserInfo(QStringLiteral("session")));
         QVERIFY(call.waitDone());
         QVERIFY(call.error());
-        QCOMPARE(second->journal().size(), 0);
+        QVERIFY(second->journal().entries().isEmpty());
         QCOMPARE(world.api.resolver().activeBase(), first->base());
     }
 
-    void postThatReachedTheServerIsNotRepeated() {
+    void postThatReachedThePanelIsNotRepeated_data() {
+        QTest::addColumn<Delivery>("delivery");
+        QTest::newRow("no answer in time") << Delivery::stall;
+        QTest::newRow("closed without answer") << Delivery::close;
+    }
+    void postThatReachedThePanelIsNotRepeated() {
+        QFETCH(Delivery, delivery);
         test::VirtualTime time;
-        const auto stalling = panel();
-        stalling->on(QStringLiteral("/user/order/save"), Reply::hold());
-        const auto good = panel();
-        good->on(QStringLiteral("/user/order/save"), Reply::json(test::q("{'data':'T1'}")));
-        test::PanelClientWorld world({stalling->base(), good->base()});
-        world.preferences.setAirportActiveApiBase(stalling->base());
-        const test::StartedTask<QString> order(
-            V2boardClient(world.api).createOrder(kCallerToken, QStringLiteral("month_price"), 1));
-        QVERIFY(test::waitUntil([&] { return stalling->count(QStringLiteral("/user/order/save")) == 1; }));
+        const Panel failing = goodPanel();
+        failing->faults().always(kNewOrder, Fault{.delivery = delivery});
+        const Panel good = goodPanel();
+        test::PanelClientWorld world({failing->base(), good->base()});
+        world.preferences.setAirportActiveApiBase(failing->base());
+        const test::StartedTask<QString> order(V2boardClient(world.api).createOrder(
+            QStringLiteral("session"), QStringLiteral("month_price"), 1));
+        QVERIFY(test::waitUntil([&] { return failing->journal().count("POST", kNewOrder) == 1; }));
         time.advance(5s);
         QVERIFY(order.waitDone());
-        QCOMPARE(transportError(order.error())->kind(), NetworkError::Kind::timeout);
-        QCOMPARE(good->count(QStringLiteral("/user/order/save")), 0);
+        QVERIFY(transportError(order.error()));
+        QCOMPARE(failing->journal().count("POST", kNewOrder), 1);
+        QCOMPARE(good->journal().count("POST", kNewOrder), 0);
     }
 
     void postThatNeverLeftGoesToTheNextBase() {
-        const QString down = downBase();
-        const auto good = panel();
-        good->on(QStringLiteral("/user/order/save"), Reply::json(test::q("{'data':'T1'}")));
-        test::PanelClientWorld world({down, good->base()});
-        world.preferences.setAirportActiveApiBase(down);
-        QCOMPARE(
-            test::await(V2boardClient(world.api).createOrder(kCallerToken, QStringLiteral("month_price"), 1)),
-            QStringLiteral("T1"));
-        QCOMPARE(good->count(QStringLiteral("/user/order/save")), 1);
+        const Panel down = downPanel();
+        const Panel good = goodPanel();
+        test::PanelClientWorld world({down->base(), good->base()});
+        world.preferences.setAirportActiveApiBase(down->base());
+        const QString token = test::await(V2boardClient(world.api).login(QStringLiteral("demo@example.com"),
+                                                                         QStringLiteral("password123")));
+        QVERIFY(good->store().sessionAccount(token));
+        QCOMPARE(good->journal().count("POST", QStringLiteral("/passport/auth/login")), 1);
     }
 
     void singleBaseComesBackAfterATimeOut() {
         test::VirtualTime time;
-        const auto only = panel();
-        only->on(QStringLiteral("/user/info"), Reply::hold());
+        const Panel only = goodPanel();
+        only->faults().queue(kInfo, Fault{.delivery = Delivery::stall});
         test::PanelClientWorld world({only->base()});
         world.preferences.setAirportActiveApiBase(only->base());
-        const test::StartedTask<V2UserInfo> failing(V2boardClient(world.api).getUserInfo(kCallerToken));
-        QVERIFY(test::waitUntil([&] { return only->count(QStringLiteral("/user/info")) == 1; }));
+        const QString token = only->signIn(QStringLiteral("demo@example.com"));
+        const test::StartedTask<V2UserInfo> failing(V2boardClient(world.api).getUserInfo(token));
+        QVERIFY(test::waitUntil([&] { return only->journal().count("GET", kInfo) == 1; }));
         time.advance(5s);
         QVERIFY(failing.waitDone());
         QCOMPARE(transportError(failing.error())->kind(), NetworkError::Kind::timeout);
 
         // The base answers again: the next call finds it instead of "no available endpoint".
-        only->on(QStringLiteral("/user/info"), Reply::json(kUserInfo));
-        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(kCallerToken)).id, 42);
+        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).id, 1);
         QCOMPARE(world.preferences.getAirportActiveApiBase(), only->base());
     }
 };

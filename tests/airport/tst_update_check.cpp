@@ -11,7 +11,7 @@
 #include "support/json_quotes.h"
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
-#include "support/recording_http_server.h"
+#include "support/standin_panel.h"
 #include "support/started_task.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -21,11 +21,17 @@
 
 using namespace nelmo;
 using namespace std::chrono_literals;
-using Reply = test::RecordingHttpServer::Reply;
+using standin_panel::Fault;
 
 namespace {
 
 const QString kVersionPath = QStringLiteral("/client/app/getVersion");
+const QString kDemoSubscription = QStringLiteral("demo-subscription-token");
+
+// The version answer as a panel of another version or configuration words it.
+Fault versionAnswer(const char* body) {
+    return {.body = test::q(body)};
+}
 
 QString checkOutcome(const AppVersionCheck& check) {
     if (check.error) {
@@ -65,51 +71,54 @@ private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
 
     void panelVersionAgainstTheRunningOne_data() {
-        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<std::optional<QByteArray>>("answer");
         QTest::addColumn<QString>("outcome");
-        const auto version = [](const char* data) { return Reply::json(test::q(data)); };
-        QTest::newRow("same, with a v") << version("{'data':{'version':'v1.2.3'}}") << "up to date";
-        QTest::newRow("older") << version("{'data':{'version':'1.2.2'}}") << "up to date";
-        QTest::newRow("one patch newer")
-            << version("{'data':{'version':'1.2.4','download_url':'https://x/a.deb'}}") << "newer: 1.2.4";
+        const auto replaced = [](const char* body) { return std::optional<QByteArray>(test::q(body)); };
+        const std::optional<QByteArray> stock;
+        QTest::newRow("published one patch newer") << kDemoSubscription << stock << "newer: 1.2.4";
+        QTest::newRow("unknown token refused") << "unknown+token" << stock << "error: token is error";
+        QTest::newRow("same, with a v")
+            << kDemoSubscription << replaced("{'data':{'version':'v1.2.3'}}") << "up to date";
+        QTest::newRow("older") << kDemoSubscription << replaced("{'data':{'version':'1.2.2'}}")
+                               << "up to date";
         QTest::newRow("build of the same release")
-            << version("{'data':{'version':'1.2.3+45'}}") << "up to date";
-        QTest::newRow("empty version") << version("{'data':{'version':''}}")
+            << kDemoSubscription << replaced("{'data':{'version':'1.2.3+45'}}") << "up to date";
+        QTest::newRow("empty version") << kDemoSubscription << replaced("{'data':{'version':''}}")
                                        << "error: No version field for current platform.\nRaw: {version: }";
         QTest::newRow("missing version")
-            << version("{'data':{'download_url':'app.deb'}}")
+            << kDemoSubscription << replaced("{'data':{'download_url':'app.deb'}}")
             << "error: No version field for current platform.\nRaw: {download_url: app.deb}";
-        QTest::newRow("part not a number") << version("{'data':{'version':'1.x.0'}}")
+        QTest::newRow("part not a number") << kDemoSubscription << replaced("{'data':{'version':'1.x.0'}}")
                                            << "error: Something went wrong, please try again later.";
-        QTest::newRow("data not an object") << version("{'data':null,'message':'ok'}")
+        QTest::newRow("data not an object") << kDemoSubscription << replaced("{'data':null,'message':'ok'}")
                                             << "error: Unexpected response: {data: null, message: ok}";
-        QTest::newRow("refused") << Reply::json(test::q("{'message':'token is error'}"), 403)
-                                 << "error: token is error";
     }
     void panelVersionAgainstTheRunningOne() {
-        QFETCH(Reply, reply);
+        QFETCH(QString, token);
+        QFETCH(std::optional<QByteArray>, answer);
         QFETCH(QString, outcome);
-        test::RecordingHttpServer panel;
-        panel.on(QStringLiteral("/guest/comm/ping"), Reply::json("{}"));
-        panel.on(kVersionPath, reply);
+        test::StandinPanelFixture panel;
+        if (answer) {
+            panel.faults().queue(kVersionPath, Fault{.body = *answer});
+        }
         test::PanelClientWorld world({panel.base()});
         world.tokens.setToken(QStringLiteral("session"));
         test::LogCapture log;
-        const AppVersionCheck check = test::await(
-            V2boardClient(world.api).checkAppVersion(QStringLiteral("sub+token"), QStringLiteral("1.2.3")));
+        const AppVersionCheck check =
+            test::await(V2boardClient(world.api).checkAppVersion(token, QStringLiteral("1.2.3")));
         QCOMPARE(checkOutcome(check), outcome);
 
-        const test::RecordedRequest& sent = panel.journal().last();
-        QCOMPARE(sent.path, kVersionPath);
-        QCOMPARE(sent.rawQuery, QByteArray("token=sub%2Btoken"));
-        QCOMPARE(sent.header("Authorization"), std::nullopt);
+        const standin_panel::JournalEntry sent = *panel.journal().last(kVersionPath);
+        QCOMPARE(sent.query.queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded), token);
+        QVERIFY(!sent.hasHeader("Authorization"));
         // A refusal here is no session matter.
         QVERIFY(!test::waitUntil([&] { return world.signInShown > 0; }, 100));
         QCOMPARE(world.tokens.token(), QStringLiteral("session"));
         QCOMPARE(log.lines(LogLevel::warning)
                      .contains(QStringLiteral("[APP] check update HTTP 403: ") +
                                QString::fromUtf8(test::q("{'message':'token is error'}"))),
-                 reply.status == 403);
+                 token != kDemoSubscription);
     }
 
     void subscriptionToken_data() {
@@ -132,11 +141,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("offers");
-        const QByteArray newer = test::q("{'data':{'version':'99.0.0'}}");
+        const QByteArray newer("{'data':{'version':'99.0.0'}}");
         QTest::newRow("newer") << "http://p/sub?token=s" << newer << true << true;
-        QTest::newRow("up to date") << "http://p/sub?token=s" << test::q("{'data':{'version':'0.0.1'}}")
+        QTest::newRow("up to date") << "http://p/sub?token=s" << QByteArray("{'data':{'version':'0.0.1'}}")
                                     << true << false;
-        QTest::newRow("error") << "http://p/sub?token=s" << test::q("{'data':{}}") << true << false;
+        QTest::newRow("error") << "http://p/sub?token=s" << QByteArray("{'data':{}}") << true << false;
         QTest::newRow("no token") << "http://p/sub" << newer << false << false;
         QTest::newRow("no profile") << "" << newer << false << false;
     }
@@ -146,9 +155,8 @@ private Q_SLOTS:
         QFETCH(bool, asks);
         QFETCH(bool, offers);
         test::VirtualTime time;
-        test::RecordingHttpServer panel;
-        panel.on(QStringLiteral("/guest/comm/ping"), Reply::json("{}"));
-        panel.on(kVersionPath, Reply::json(answer));
+        test::StandinPanelFixture panel;
+        panel.faults().always(kVersionPath, versionAnswer(answer.constData()));
         test::PanelClientWorld world({panel.base()});
         Database database(world.home.filePath(QStringLiteral("database.sqlite")));
         test::FakeAirportHost host(database);
@@ -160,11 +168,11 @@ private Q_SLOTS:
         }
         const test::StartedTask<void> check(autoCheckV2boardUpdate(host, world.api, QStringLiteral("1.0.0")));
         time.advance(1999ms);
-        QVERIFY(!test::waitUntil([&] { return check.isDone() || !panel.journal().isEmpty(); }, 50));
+        QVERIFY(!test::waitUntil([&] { return check.isDone() || !panel.journal().entries().isEmpty(); }, 50));
         time.advance(1ms);
         QVERIFY(check.waitDone());
         QVERIFY(!check.error());
-        QCOMPARE(panel.count(kVersionPath), asks ? 1 : 0);
+        QCOMPARE(panel.journal().count("GET", kVersionPath), asks ? 1 : 0);
         QCOMPARE(host.updateDialogs.size(), offers ? 1 : 0);
         test::await(database.close());
     }
