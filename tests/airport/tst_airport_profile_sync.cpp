@@ -122,7 +122,10 @@ private Q_SLOTS:
 
     void failedUpdateOfTheSingleProfileIsPassedOn() {
         m_host->store({storedProfile(1, kSubscribeUrl)}, 1);
-        m_host->download = [](Profile) -> Profile { throw std::runtime_error("download failed"); };
+        m_host->download = [](Profile) -> QCoro::Task<Profile> {
+            throw std::runtime_error("download failed");
+            co_return {};
+        };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, sync());
         QCOMPARE(m_panel->journal().count("GET", QStringLiteral("/user/getSubscribe")), 0);
     }
@@ -220,7 +223,10 @@ private Q_SLOTS:
         m_host->store({storedProfile(1, {})}, 1);
         addRule(rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1")), 1);
         const test::FakeAirportHost::Download working = m_host->download;
-        m_host->download = [](Profile) -> Profile { throw std::runtime_error("The server is unreachable"); };
+        m_host->download = [](Profile) -> QCoro::Task<Profile> {
+            throw std::runtime_error("The server is unreachable");
+            co_return {};
+        };
         sync();
         QVERIFY(m_host->list.isEmpty());
         QCOMPARE(m_host->messages, QStringList{"The server is unreachable"});

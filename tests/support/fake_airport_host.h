@@ -17,7 +17,7 @@ namespace nelmo::test {
 
 class FakeAirportHost final : public AirportProfilesHost {
 public:
-    using Download = std::function<Profile(Profile)>;
+    using Download = std::function<QCoro::Task<Profile>(Profile)>;
 
     // `database` must outlive the host.
     explicit FakeAirportHost(Database& database)
@@ -31,10 +31,10 @@ public:
     // Status messages and failures in the user's words.
     QStringList messages;
     QList<V2AppVersionInfo> updateDialogs;
-    // A download: by default the profile comes back stamped; a test may throw instead.
-    Download download = [](Profile profile) {
+    // A download: by default the profile comes back stamped; a test may fail it or download for real.
+    Download download = [](Profile profile) -> QCoro::Task<Profile> {
         profile.lastUpdateDate = DateTime::fromMillisecondsSinceEpoch(1'700'000'000'000);
-        return profile;
+        co_return profile;
     };
     // Called before a profile is deleted.
     std::function<void(qint64)> beforeDelete;
@@ -77,13 +77,14 @@ public:
         calls.append(QStringLiteral("update %1 %2%3")
                          .arg(profile.id)
                          .arg(profile.label, showLoading ? QStringLiteral(" loading") : QString()));
-        putProfile(download(profile));
-        co_return;
+        auto downloading = download(profile);
+        putProfile(co_await downloading);
     }
     QCoro::Task<std::optional<Profile>> addProfile(Profile profile) override {
         calls.append(QStringLiteral("add ") + profile.label);
         try {
-            co_return download(profile);
+            auto downloading = download(profile);
+            co_return co_await downloading;
         } catch (...) {
             messages.append(describeErrorForUser(std::current_exception()));
         }
