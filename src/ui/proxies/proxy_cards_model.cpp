@@ -1,0 +1,104 @@
+#include "ui/proxies/proxy_cards_model.h"
+
+namespace nelmo {
+
+namespace {
+
+bool sameMembers(const QList<ProxyCardRow>& a, const QList<ProxyCardRow>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const ProxyCardRow& x, const ProxyCardRow& y) {
+                          return x.proxy.name == y.proxy.name && x.proxy.type == y.proxy.type &&
+                                 x.description == y.description;
+                      });
+}
+
+} // namespace
+
+ProxyCardsModel::ProxyCardsModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+int ProxyCardsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ProxyCardsModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const ProxyCardRow& row = m_rows.at(index.row());
+    switch (role) {
+    case nameRole:
+        return row.proxy.name;
+    case typeRole:
+        return row.proxy.type;
+    case descriptionRole:
+        return row.description;
+    case delayRole:
+        return row.delay ? QVariant(*row.delay) : QVariant();
+    case selectedRole:
+        return !m_selectedName.isEmpty() && row.proxy.name == m_selectedName;
+    case pinnedRole:
+        return !m_pinnedName.isEmpty() && row.proxy.name == m_pinnedName;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ProxyCardsModel::roleNames() const {
+    return {{nameRole, "name"},   {typeRole, "type"},         {descriptionRole, "description"},
+            {delayRole, "delay"}, {selectedRole, "selected"}, {pinnedRole, "pinned"}};
+}
+
+void ProxyCardsModel::setRows(const QList<ProxyCardRow>& rows) {
+    if (sameMembers(rows, m_rows)) {
+        for (const ProxyCardRow& row : rows) {
+            setDelay(row.proxy.name, row.delay);
+        }
+        return;
+    }
+    beginResetModel();
+    m_rows = rows;
+    m_rowsByName.clear();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rowsByName[m_rows.at(i).proxy.name].append(i);
+    }
+    endResetModel();
+}
+
+void ProxyCardsModel::setMarks(const QString& selectedName, const QString& pinnedName) {
+    const QString oldSelected = std::exchange(m_selectedName, selectedName);
+    const QString oldPinned = std::exchange(m_pinnedName, pinnedName);
+    if (oldSelected != selectedName) {
+        notifyRows(oldSelected, {selectedRole});
+        notifyRows(selectedName, {selectedRole});
+    }
+    if (oldPinned != pinnedName) {
+        notifyRows(oldPinned, {pinnedRole});
+        notifyRows(pinnedName, {pinnedRole});
+    }
+}
+
+void ProxyCardsModel::setDelay(const QString& proxyName, const std::optional<int>& delay) {
+    const QList<int> rows = m_rowsByName.value(proxyName);
+    if (rows.isEmpty() || m_rows.at(rows.first()).delay == delay) {
+        return;
+    }
+    for (const int row : rows) {
+        m_rows[row].delay = delay;
+    }
+    notifyRows(proxyName, {delayRole});
+}
+
+int ProxyCardsModel::rowOf(const QString& proxyName) const {
+    const QList<int> rows = m_rowsByName.value(proxyName);
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+void ProxyCardsModel::notifyRows(const QString& proxyName, const QList<int>& roles) {
+    for (const int row : m_rowsByName.value(proxyName)) {
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed, roles);
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,65 @@
+#pragma once
+
+// The members of one group as a QML list model: a card or row per member with its description, its
+// delay and whether it is the group's selection or the user's pin. A new delay or selection changes
+// only the rows it concerns (dataChanged on those roles), so thousands of delay answers never rebuild
+// the list; only a change of the members themselves resets it.
+
+#include "models/group.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace nelmo {
+
+struct ProxyCardRow {
+    Proxy proxy;
+    QString description;
+    std::optional<int> delay;
+};
+
+class ProxyCardsModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Proxy cards come from the proxies view")
+
+public:
+    enum Role {
+        nameRole = Qt::UserRole + 1,
+        typeRole,
+        descriptionRole,
+        // Undefined while never tested, 0 while a test runs, negative for a failure, else milliseconds.
+        delayRole,
+        selectedRole,
+        pinnedRole,
+    };
+
+    explicit ProxyCardsModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The members in order; the model resets only when they differ from those shown.
+    void setRows(const QList<ProxyCardRow>& rows);
+    // The group's selection and the user's pin; rows whose marks change are told.
+    void setMarks(const QString& selectedName, const QString& pinnedName);
+    // A delay of one node; the rows showing that node are told when it differs.
+    void setDelay(const QString& proxyName, const std::optional<int>& delay);
+
+    // The row of a member, -1 for none: the view scrolls to the selection with it.
+    Q_INVOKABLE int rowOf(const QString& proxyName) const;
+
+private:
+    void notifyRows(const QString& proxyName, const QList<int>& roles);
+
+    QList<ProxyCardRow> m_rows;
+    // Rows per node name: a group may list a node twice.
+    QHash<QString, QList<int>> m_rowsByName;
+    QString m_selectedName;
+    QString m_pinnedName;
+};
+
+} // namespace nelmo
