@@ -96,10 +96,16 @@ public:
     QCoro::Task<void> changeProxy(QString groupName, QString proxyName);
     // changeProxy after 600 ms of quiet, then a debounced group refresh.
     void changeProxyDebounce(const QString& groupName, const QString& proxyName);
+    // The user picked a proxy of a group: only Selector, URLTest and Fallback groups can be changed
+    // (others show a notice). Picking the pinned proxy of a group the core chooses for removes the pin.
+    // The choice is stored, the core told after the debounce, and the dashboard shown.
+    QCoro::Task<void> selectProxy(QString groupName, GroupType groupType, QString proxyName);
     QCoro::Task<void> updateCurrentSelectedMap(QString groupName, QString proxyName);
     QCoro::Task<void> updateCurrentGroupName(QString groupName);
     QCoro::Task<void> updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet);
     QCoro::Task<void> updateProviders();
+    // The core's delay test of one node under the URL.
+    QCoro::Task<Delay> getDelay(QString testUrl, QString proxyName);
     // Records one delay result.
     void setDelay(const Delay& delay);
     // Bumps the sort counter, which sorts the groups again; gives the counter's value before the bump.

@@ -5,8 +5,10 @@
 #include "common/debouncer.h"
 #include "common/future_ext.h"
 #include "controller/app_controller.h"
+#include "controller/global_state.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
 
 namespace nelmo {
 
@@ -61,6 +63,26 @@ QCoro::Task<void> AppController::changeProxyThenRefresh(QString groupName, QStri
     ref().endAirportProxySwitching();
 }
 
+QCoro::Task<void> AppController::selectProxy(QString groupName, GroupType groupType, QString proxyName) {
+    if (groupType != GroupType::Selector && !isComputedSelected(groupType)) {
+        globalState().showNotifier(AppLocalizations::current().notSelectedTip());
+        co_return;
+    }
+    if (isComputedSelected(groupType)) {
+        const std::optional<Profile> profile = ref().currentProfile();
+        if (profile && profile->selectedMap.value(groupName) == proxyName) {
+            proxyName.clear();
+        }
+    }
+    if (!proxyName.isEmpty()) {
+        ref().beginAirportProxySwitching(groupName, proxyName);
+    }
+    auto storing = updateCurrentSelectedMap(groupName, proxyName);
+    co_await storing;
+    changeProxyDebounce(groupName, proxyName);
+    toPage(PageLabel::dashboard);
+}
+
 QCoro::Task<void> AppController::updateCurrentSelectedMap(QString groupName, QString proxyName) {
     StateAccess& state = ref();
     std::optional<Profile> profile = state.currentProfile();
@@ -101,6 +123,11 @@ QCoro::Task<void> AppController::updateProviders() {
     auto asking = m_core.getExternalProviders();
     const QList<ExternalProvider> providers = co_await asking;
     ref().setProviders(providers);
+}
+
+QCoro::Task<Delay> AppController::getDelay(QString testUrl, QString proxyName) {
+    auto asking = m_core.getDelay(testUrl, proxyName);
+    co_return co_await asking;
 }
 
 void AppController::setDelay(const Delay& delay) {

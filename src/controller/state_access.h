@@ -67,6 +67,8 @@ public:
     virtual void setDelay(const Delay& delay) = 0;
     // Bumps the sort counter, which sorts the groups again; gives the value before the bump.
     virtual int addSortNum() = 0;
+    // A proxy switch is in progress (the rows of that group and proxy show it).
+    virtual void beginAirportProxySwitching(const QString& groupName, const QString& proxyName) = 0;
     // The airport's proxy switch in progress is over (its marker cleared).
     virtual void endAirportProxySwitching() = 0;
 

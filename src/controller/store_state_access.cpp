@@ -98,6 +98,10 @@ int StoreStateAccess::addSortNum() {
     return m_store.sortNumProvider.add();
 }
 
+void StoreStateAccess::beginAirportProxySwitching(const QString& groupName, const QString& proxyName) {
+    m_store.airportProxySwitchingProvider.begin(groupName, proxyName);
+}
+
 void StoreStateAccess::endAirportProxySwitching() {
     m_store.airportProxySwitchingProvider.end();
 }

@@ -42,6 +42,7 @@ public:
     std::optional<QString> selectedProxyName(const QString& groupName) const override;
     void setDelay(const Delay& delay) override;
     int addSortNum() override;
+    void beginAirportProxySwitching(const QString& groupName, const QString& proxyName) override;
     void endAirportProxySwitching() override;
 
     Config config() const override;

@@ -35,6 +35,7 @@ public:
     QHash<QString, QString> shownSelections;
     QList<Delay> delayResults;
     int sortNum = 0;
+    QList<std::pair<QString, QString>> airportSwitchBegins;
     int airportSwitchEnds = 0;
     Config wholeConfig;
     bool mobile = false;
@@ -89,6 +90,9 @@ public:
     }
     void setDelay(const Delay& delay) override { delayResults.append(delay); }
     int addSortNum() override { return sortNum++; }
+    void beginAirportProxySwitching(const QString& groupName, const QString& proxyName) override {
+        airportSwitchBegins.append({groupName, proxyName});
+    }
     void endAirportProxySwitching() override { ++airportSwitchEnds; }
     Config config() const override { return wholeConfig; }
     bool isMobile() const override { return mobile; }

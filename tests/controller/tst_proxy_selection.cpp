@@ -1,0 +1,121 @@
+// Picking a proxy of a group: what is stored, what the core is told after the debounce, and the
+// groups that cannot be changed.
+
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "support/fake_interface_bridge.h"
+#include "support/fake_state_access.h"
+#include "support/json_quotes.h"
+#include "support/scripted_core_link.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+class TestProxySelection : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::VirtualTime> m_time;
+    std::unique_ptr<test::ScriptedCoreLink> m_link;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<AppController> m_controller;
+    test::FakeStateAccess m_state;
+    test::FakeInterfaceBridge m_bridge;
+
+private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+    void init() {
+        m_bridge = test::FakeInterfaceBridge();
+        globalState().interfaceBridge = &m_bridge;
+        m_time = std::make_unique<test::VirtualTime>();
+        m_link = std::make_unique<test::ScriptedCoreLink>();
+        m_link->reply(ActionMethod::changeProxy, json::value(""));
+        m_core = std::make_unique<CoreController>(*m_link);
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_state = test::FakeStateAccess();
+        m_state.setting.closeConnections = false;
+        test::await(m_controller->attach(nullptr, m_state));
+    }
+    void cleanup() {
+        globalState().interfaceBridge = nullptr;
+        m_controller.reset();
+        m_core.reset();
+        m_link.reset();
+        m_time.reset();
+    }
+
+    void pickStoresTellsTheCoreAndShowsTheDashboard_data() {
+        QTest::addColumn<GroupType>("type");
+        QTest::addColumn<QString>("pinned");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("selector") << GroupType::Selector << "a"
+                                  << "b"
+                                  << "b";
+        QTest::newRow("selector, its selection again") << GroupType::Selector << "b"
+                                                       << "b"
+                                                       << "b";
+        QTest::newRow("URL test, pinning") << GroupType::URLTest << "a"
+                                           << "b"
+                                           << "b";
+        QTest::newRow("URL test, the pinned one unpins") << GroupType::URLTest << "b"
+                                                         << "b"
+                                                         << "";
+        QTest::newRow("fallback, the pinned one unpins") << GroupType::Fallback << "b"
+                                                         << "b"
+                                                         << "";
+    }
+    void pickStoresTellsTheCoreAndShowsTheDashboard() {
+        QFETCH(GroupType, type);
+        QFETCH(QString, pinned);
+        QFETCH(QString, picked);
+        QFETCH(QString, choice);
+        Profile profile;
+        profile.id = 1;
+        profile.selectedMap.insert(QStringLiteral("Proxy"), pinned);
+        m_state.profile = profile;
+
+        test::await(m_controller->selectProxy(QStringLiteral("Proxy"), type, picked));
+
+        const auto switching = choice.isEmpty() ? QList<std::pair<QString, QString>>{}
+                                                : QList<std::pair<QString, QString>>{{"Proxy", choice}};
+        QCOMPARE(m_state.airportSwitchBegins, switching);
+        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), choice);
+        QCOMPARE(m_state.pageLabel, std::optional(PageLabel::dashboard));
+        QVERIFY(m_link->sent.isEmpty());
+        m_time->advance(600ms);
+        QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
+        QCOMPARE(m_link->sent.first().method, ActionMethod::changeProxy);
+        QCOMPARE(
+            parseJson(toQString(m_link->sent.first().data.as_string())),
+            parseJson(QString::fromLatin1(test::q("{'group-name':'Proxy','proxy-name':'%1'}")).arg(choice)));
+        QVERIFY(m_bridge.notices.isEmpty());
+    }
+
+    void groupsTheUserCannotChange_data() {
+        QTest::addColumn<GroupType>("type");
+        QTest::newRow("load balance") << GroupType::LoadBalance;
+        QTest::newRow("relay") << GroupType::Relay;
+    }
+    void groupsTheUserCannotChange() {
+        QFETCH(GroupType, type);
+        Profile profile;
+        profile.id = 1;
+        m_state.profile = profile;
+        test::await(m_controller->selectProxy(QStringLiteral("Balance"), type, QStringLiteral("a")));
+        m_time->advance(600ms);
+        QCOMPARE(m_bridge.notices, QStringList{"This server group cannot be selected."});
+        QVERIFY(m_state.putProfiles.isEmpty());
+        QVERIFY(m_state.airportSwitchBegins.isEmpty());
+        QCOMPARE(m_state.pageLabel, std::nullopt);
+        QVERIFY(m_link->sent.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProxySelection)
+#include "tst_proxy_selection.moc"
