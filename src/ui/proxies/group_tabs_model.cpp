@@ -1,0 +1,52 @@
+#include "ui/proxies/group_tabs_model.h"
+
+namespace nelmo {
+
+GroupTabsModel::GroupTabsModel(std::function<void(const QString&)> storeCurrentGroup, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_storeCurrentGroup(std::move(storeCurrentGroup)) {}
+
+int GroupTabsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_names.size());
+}
+
+QVariant GroupTabsModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
+        role != nameRole) {
+        return {};
+    }
+    return m_names.at(index.row());
+}
+
+QHash<int, QByteArray> GroupTabsModel::roleNames() const {
+    return {{nameRole, "name"}};
+}
+
+void GroupTabsModel::setGroups(const QList<QString>& names, const std::optional<QString>& currentGroupName) {
+    if (names == m_names) {
+        return;
+    }
+    beginResetModel();
+    m_names = names;
+    endResetModel();
+    const int index = currentGroupName ? int(names.indexOf(*currentGroupName)) : -1;
+    if (names.isEmpty()) {
+        m_currentIndex = -1;
+        Q_EMIT currentIndexChanged();
+        return;
+    }
+    select(std::max(index, 0));
+}
+
+void GroupTabsModel::select(int index) {
+    if (index < 0 || index >= m_names.size()) {
+        return;
+    }
+    if (index != m_currentIndex) {
+        m_currentIndex = index;
+        Q_EMIT currentIndexChanged();
+    }
+    m_storeCurrentGroup(m_names.at(index));
+}
+
+} // namespace nelmo
