@@ -8,10 +8,11 @@ ApplicationWindow {
 
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
-    readonly property list<string> pageNames: ["theme", "typography"]
+    readonly property list<string> pageNames: ["theme", "typography", "charts"]
     readonly property var pageComponents: ({
             theme: themePage,
-            typography: typographyPage
+            typography: typographyPage,
+            charts: chartsPage
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
 
@@ -53,5 +54,9 @@ ApplicationWindow {
     Component {
         id: typographyPage
         TypographyPage {}
+    }
+    Component {
+        id: chartsPage
+        ChartsPage {}
     }
 }
