@@ -8,10 +8,12 @@ ApplicationWindow {
 
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
-    readonly property list<string> pageNames: ["theme", "typography", "charts"]
+    readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "charts"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
+            motion: motionPage,
+            scrolling: scrollingPage,
             charts: chartsPage
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
@@ -54,6 +56,14 @@ ApplicationWindow {
     Component {
         id: typographyPage
         TypographyPage {}
+    }
+    Component {
+        id: motionPage
+        MotionPage {}
+    }
+    Component {
+        id: scrollingPage
+        ScrollingPage {}
     }
     Component {
         id: chartsPage
