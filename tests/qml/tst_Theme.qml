@@ -67,6 +67,22 @@ TestCase {
         compare(Theme.measure.mAp(16), 16)
     }
 
+    Text {
+        id: emoji
+        text: "\u{1F600}"
+        font.family: Theme.emojiFamily
+    }
+    Text {
+        id: mono
+        text: "0O"
+        font: Theme.textTheme.bodyMedium.toJetBrainsMono().font
+    }
+
+    function test_bundledFontsAreFoundByTheirFamilies() {
+        compare(emoji.fontInfo.family, "Twemoji")
+        compare(mono.fontInfo.family, "JetBrainsMono")
+    }
+
     function test_derivedStylesAndColours() {
         const light = Theme.textTheme.titleMedium.toLight()
         compare(light.color.a, 204 / 255)

@@ -2,9 +2,7 @@
 
 #include "common/common_print.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
 #include <mutex>
 
 // The resource lives in an object file of its own that only this reference pulls out of the library.
@@ -16,16 +14,9 @@ namespace nelmo {
 
 namespace {
 
-// Registers one bundled file and, when its own family name differs, answers to `alias` as well.
-void registerFont(const QString& file, const QString& alias = {}) {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/nelmo/fonts/") + file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
+void registerBundledFont(const QString& file) {
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/nelmo/fonts/") + file) < 0) {
         commonPrint().log(QStringLiteral("font %1 could not be loaded").arg(file), LogLevel::warning);
-        return;
-    }
-    if (!alias.isEmpty() && families.first() != alias) {
-        QFont::insertSubstitution(alias, families.first());
     }
 }
 
@@ -36,10 +27,10 @@ void KitFonts::registerAll() {
     std::call_once(once, [] {
         initKitFontResource();
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
-            registerFont(QStringLiteral("JetBrainsMono-%1.ttf").arg(QLatin1String(weight)), monoFamily());
+            registerBundledFont(QStringLiteral("JetBrainsMono-%1.ttf").arg(QLatin1String(weight)));
         }
-        registerFont(QStringLiteral("MaterialIcons-Regular.ttf"));
-        registerFont(QStringLiteral("NotoColorEmoji.ttf"), emojiFamily());
+        registerBundledFont(QStringLiteral("MaterialIcons-Regular.ttf"));
+        registerBundledFont(QStringLiteral("NotoColorEmoji.ttf"));
     });
 }
 

@@ -8,7 +8,7 @@ namespace nelmo {
 
 struct KitFonts {
     // Registers the bundled fonts, once per process (later calls do nothing); needs the application
-    // object. The emoji and monospace fonts answer to the names below whatever their own family names.
+    // object. The build has given them the family names below.
     static void registerAll();
 
     static QString monoFamily() { return QStringLiteral("JetBrainsMono"); }

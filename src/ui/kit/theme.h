@@ -41,7 +41,9 @@ class Theme : public QObject {
     Q_PROPERTY(double blurDeviation READ blurDeviation CONSTANT)
 
 public:
-    explicit Theme(QObject* parent = nullptr);
+    // No default argument: Qt 6.4 makes a default-constructible singleton with its constructor and never
+    // calls create().
+    explicit Theme(QObject* parent);
     // One theme per engine; the bundled fonts are registered with the first.
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 

@@ -98,7 +98,7 @@ private Q_SLOTS:
     void logLevelColors() {
         QFETCH(QString, level);
         QFETCH(QVariant, color);
-        QCOMPARE(Theme().logLevelColor(level), color);
+        QCOMPARE(Theme(nullptr).logLevelColor(level), color);
     }
 
     void scaledSizes_data() {
@@ -123,7 +123,7 @@ private Q_SLOTS:
     }
 
     void textScaleIsClampedAndRenewsTheMeasure() {
-        Theme theme;
+        Theme theme(nullptr);
         QSignalSpy changes(&theme, &Theme::textScaleChanged);
         Measure* before = theme.measure();
         theme.setTextScale(2.0);
@@ -161,8 +161,8 @@ private Q_SLOTS:
     void bundledFontsAnswerToTheirFamilies_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("monospace") << KitFonts::monoFamily() << "JetBrains Mono";
-        QTest::newRow("emoji") << KitFonts::emojiFamily() << "Noto Color Emoji";
+        QTest::newRow("monospace") << KitFonts::monoFamily() << "JetBrainsMono";
+        QTest::newRow("emoji") << KitFonts::emojiFamily() << "Twemoji";
         QTest::newRow("icons") << KitFonts::iconFamily() << "Material Icons";
     }
     void bundledFontsAnswerToTheirFamilies() {

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Nelmo
+
+// The gallery's window: one page of specimens at a time, chosen by the tabs or, with --page, fixed.
+ApplicationWindow {
+    id: root
+
+    // The page shown alone, or empty for every page behind tabs.
+    required property string pageName
+    readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "charts"]
+    readonly property var pageComponents: ({
+            theme: themePage,
+            typography: typographyPage,
+            motion: motionPage,
+            scrolling: scrollingPage,
+            charts: chartsPage
+        })
+    property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
+
+    width: 960
+    height: 680
+    visible: true
+    title: "Kit gallery: " + root.currentPage
+    color: Theme.scheme.surface
+    Material.theme: Material.Light
+    Material.primary: Theme.scheme.primary
+    Material.accent: Theme.scheme.primary
+    Material.background: Theme.scheme.surface
+    Material.foreground: Theme.scheme.onSurface
+
+    header: TabBar {
+        visible: root.pageName === ""
+        height: visible ? implicitHeight : 0
+        currentIndex: root.pageNames.indexOf(root.currentPage)
+        Repeater {
+            model: root.pageNames
+            TabButton {
+                required property string modelData
+                text: modelData
+                width: implicitWidth
+                onClicked: root.currentPage = modelData
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.pageComponents[root.currentPage]
+    }
+
+    Component {
+        id: themePage
+        ThemePage {}
+    }
+    Component {
+        id: typographyPage
+        TypographyPage {}
+    }
+    Component {
+        id: motionPage
+        MotionPage {}
+    }
+    Component {
+        id: scrollingPage
+        ScrollingPage {}
+    }
+    Component {
+        id: chartsPage
+        ChartsPage {}
+    }
+}
