@@ -128,8 +128,8 @@ TestCase {
         compare(route.sheet.sheetType, AdaptiveSheetScaffold.BottomSheet)
         tryCompare(route, "y", testCase.height - route.height)
         // A bottom sheet has no back arrow and no close button.
-        compare(buttonNamed(route.contentItem, ToolkitLabels.back), null)
-        compare(buttonNamed(route.contentItem, ToolkitLabels.close), null)
+        compare(buttonNamed(route.contentItem, ToolkitTexts.back), null)
+        compare(buttonNamed(route.contentItem, ToolkitTexts.close), null)
     }
 
     function test_closeButtonRule_data() {
@@ -140,9 +140,9 @@ TestCase {
     }
     function test_closeButtonRule(data) {
         const route = open(() => host.showSheet(sheetContent, { withAction: data.withAction }, null))
-        compare(buttonNamed(route.contentItem, ToolkitLabels.close) !== null, data.close)
-        compare(buttonNamed(route.contentItem, ToolkitLabels.back) !== null, data.back)
-        mouseClick(buttonNamed(route.contentItem, data.close ? ToolkitLabels.close : ToolkitLabels.back))
+        compare(buttonNamed(route.contentItem, ToolkitTexts.close) !== null, data.close)
+        compare(buttonNamed(route.contentItem, ToolkitTexts.back) !== null, data.back)
+        mouseClick(buttonNamed(route.contentItem, data.close ? ToolkitTexts.close : ToolkitTexts.back))
         finished.wait(2000)
         compare(finished.signalArguments[0][0], undefined)
     }

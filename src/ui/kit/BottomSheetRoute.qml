@@ -58,7 +58,7 @@ Popup {
         color: root.barrierColor
         opacity: root.shown
         Accessible.role: Accessible.Button
-        Accessible.name: ToolkitLabels.dismiss
+        Accessible.name: BarrierTexts.dismiss
     }
 
     enter: Transition {

@@ -78,7 +78,7 @@ Popup {
             to: 1
             duration: root.enterDuration
             easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0, 0, 0.2, 1, 1, 1]
+            easing.bezierCurve: Curves.legacyDecelerate
         }
     }
     exit: Transition {

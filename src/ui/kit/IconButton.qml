@@ -34,14 +34,10 @@ T.AbstractButton {
             opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
         }
     }
-    contentItem: Text {
-        text: root.iconName
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        font.family: Theme.iconFamily
-        font.pixelSize: root.iconSize
+    contentItem: KitIcon {
+        name: root.iconName
+        size: root.iconSize
         color: root.tonal ? Theme.scheme.onSecondaryContainer : root.color
-        Accessible.ignored: true
     }
 
     T.ToolTip.visible: root.hovered

@@ -108,7 +108,8 @@ FocusScope {
             from: 0
             to: 1
             duration: root.enterDuration
-            easing.type: Easing.OutCubic
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Curves.easeOutCubic
         }
     }
 }

@@ -14,7 +14,7 @@ Item {
     property color color: "#660F172A"
 
     Accessible.role: Accessible.Button
-    Accessible.name: ToolkitLabels.dismiss
+    Accessible.name: BarrierTexts.dismiss
 
     GaussianBlur {
         readonly property point origin: root.backdrop ? root.backdrop.mapToItem(root, 0, 0) : Qt.point(0, 0)

@@ -28,14 +28,12 @@ T.AbstractButton {
         border.width: root.checked ? 0 : 2
         border.color: Theme.scheme.onSurfaceVariant
 
-        Text {
+        KitIcon {
             anchors.centerIn: parent
             visible: root.checked
-            text: "check"
-            font.family: Theme.iconFamily
-            font.pixelSize: 18
+            name: "check"
+            size: 18
             color: Theme.scheme.onPrimary
-            Accessible.ignored: true
         }
     }
 

@@ -30,7 +30,7 @@ Item {
         x: 4
         anchors.verticalCenter: parent.verticalCenter
         iconName: "arrow_back"
-        name: ToolkitLabels.back
+        name: ToolkitTexts.back
         onClicked: root.backPressed()
     }
     Text {
@@ -59,7 +59,7 @@ Item {
         IconButton {
             visible: root.showsClose
             iconName: "close"
-            name: ToolkitLabels.close
+            name: ToolkitTexts.close
             onClicked: root.closePressed()
         }
         Row {

@@ -17,9 +17,11 @@ Popup {
     property Item sheet: null
     property var result: undefined
     property bool closing: false
-    // How far the sheet has come in, 0 to 1.
-    property real shown: 0
-    property real barrierShown: 0
+    // The route's progress, 0 to 1, run linearly; the sheet slides by it decelerating and the barrier
+    // fades by it with the ease curve, both ways.
+    property real progress: 0
+    readonly property real shown: Curves.valueAt(Curves.standardDecelerate, root.progress)
+    readonly property real barrierShown: Curves.valueAt(Curves.ease, root.progress)
 
     readonly property int enterDuration: 300
     readonly property int exitDuration: 200
@@ -63,34 +65,16 @@ Popup {
 
     enter: Transition {
         NumberAnimation {
-            property: "shown"
+            property: "progress"
             to: 1
             duration: root.enterDuration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0, 0, 0, 1, 1, 1]
-        }
-        NumberAnimation {
-            property: "barrierShown"
-            to: 1
-            duration: root.enterDuration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
         }
     }
     exit: Transition {
         NumberAnimation {
-            property: "shown"
+            property: "progress"
             to: 0
             duration: root.exitDuration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0, 0, 0, 1, 1, 1]
-        }
-        NumberAnimation {
-            property: "barrierShown"
-            to: 0
-            duration: root.exitDuration
-            easing.type: Easing.BezierSpline
-            easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/container_transform.h"
 
-#include <QEasingCurve>
+#include "ui/kit/curves.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -45,12 +46,7 @@ const TweenSequence& closedOpacity() {
 }
 
 double fastOutSlowIn(double t) {
-    static const QEasingCurve curve = [] {
-        QEasingCurve bezier(QEasingCurve::BezierSpline);
-        bezier.addCubicBezierSegment(QPointF(0.4, 0), QPointF(0.2, 1), QPointF(1, 1));
-        return bezier;
-    }();
-    return curve.valueForProgress(std::clamp(t, 0.0, 1.0));
+    return Curves::valueAt(Curves::fastOutSlowIn(), std::clamp(t, 0.0, 1.0));
 }
 
 namespace {
