@@ -15,6 +15,8 @@ ListItem {
     property bool forcePage: false
     // The narrow layout, where the row grows into the page.
     property bool mobile: false
+    // What grows into the page in the narrow layout.
+    readonly property alias container: container
 
     signal changed(var result)
 
