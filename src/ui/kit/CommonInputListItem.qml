@@ -25,7 +25,7 @@ Item {
     signal pressed
 
     implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight + (divider.visible ? divider.height : 0)
+    implicitHeight: row.implicitHeight + (root.isDecorator || root.isLast ? 0 : 1)
 
     Item {
         id: shape
