@@ -8,12 +8,15 @@ ApplicationWindow {
 
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
-    readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "charts"]
+    readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
+        "charts"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
             motion: motionPage,
             scrolling: scrollingPage,
+            cards: cardsPage,
+            blocks: blocksPage,
             charts: chartsPage
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
@@ -28,6 +31,9 @@ ApplicationWindow {
     Material.accent: Theme.scheme.primary
     Material.background: Theme.scheme.surface
     Material.foreground: Theme.scheme.onSurface
+
+    // The texts of the platform's language, as the application starts.
+    Component.onCompleted: Localization.load("")
 
     header: TabBar {
         visible: root.pageName === ""
@@ -64,6 +70,14 @@ ApplicationWindow {
     Component {
         id: scrollingPage
         ScrollingPage {}
+    }
+    Component {
+        id: cardsPage
+        CardsPage {}
+    }
+    Component {
+        id: blocksPage
+        BlocksPage {}
     }
     Component {
         id: chartsPage
