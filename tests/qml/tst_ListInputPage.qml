@@ -67,7 +67,7 @@ TestCase {
     // The bar's icon button named `name`, once the bar has laid out its shown buttons.
     function iconButton(page, name) {
         waitForRendering(page)
-        return find(page, item => item.iconName !== undefined && item.name === name)
+        return find(page, item => item.iconName !== undefined && item.text === name)
     }
     function row(page, text) {
         return find(page, item => item.isSelecting !== undefined && item.title === text && !item.isDecorator)
@@ -179,7 +179,7 @@ TestCase {
 
     function test_selectionAndBack() {
         const page = openPage(["a", "b"])
-        mouseClick(find(row(page, "a"), item => item.name === "a" && item.toggled !== undefined))
+        mouseClick(find(row(page, "a"), item => item.text === "a" && item.toggled !== undefined))
         verify(page.editor.selecting)
         // In selection mode a tap on a row selects it too.
         mouseClick(row(page, "b"), 40, 20)

@@ -57,7 +57,7 @@ TestCase {
             ]
             IconButton {
                 iconName: "more_vert"
-                name: "More actions"
+                text: "More actions"
                 onClicked: box.open()
             }
         }

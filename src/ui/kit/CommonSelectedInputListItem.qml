@@ -13,11 +13,19 @@ CommonInputListItem {
     signal edited
 
     pressable: !root.isDecorator
-    trailing: RowCheckBox {
-        name: root.title
+    trailing: CommonCheckBox {
+        id: check
+
+        width: 24
+        height: 24
+        text: root.title
         checked: root.isSelected
         enabled: !root.isDecorator
-        onToggled: root.selected()
+        // Asks the owner, then shows its answer again.
+        onToggled: {
+            root.selected()
+            check.checked = Qt.binding(() => root.isSelected)
+        }
     }
     onPressed: {
         if (root.isSelecting) {

@@ -41,10 +41,18 @@ Item {
                 color: tile.pressed ? Theme.withAlpha(Theme.scheme.onSurface, 31)
                      : tile.hovered ? Theme.withAlpha(Theme.scheme.onSurface, 20) : "transparent"
             }
-            trailing: RowCheckBox {
-                name: root.title
+            trailing: CommonCheckBox {
+                id: check
+
+                width: 24
+                height: 24
+                text: root.title
                 checked: root.isSelected
-                onToggled: root.selected()
+                // Asks the owner and shows its answer again.
+                onToggled: {
+                    root.selected()
+                    check.checked = Qt.binding(() => root.isSelected)
+                }
             }
         }
         onTapped: root.pressed()

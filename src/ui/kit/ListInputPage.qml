@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Nelmo
 
 // A page that edits a list of unique texts: Add, a tap to edit a row, a long press to drag it elsewhere,
@@ -60,25 +59,35 @@ AdaptiveSheetScaffold {
         }
     }
     actions: [
-        IconButton {
+        MinIconButton {
             visible: editor.selecting
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             iconName: "delete"
-            name: qsTrId("delete")
-            tonal: true
+            text: qsTrId("delete")
+            iconColor: Theme.scheme.onSecondaryContainer
+            background: Rectangle {
+                radius: height / 2
+                color: Theme.scheme.secondaryContainer
+            }
             onClicked: editor.deleteSelected()
         },
-        IconButton {
+        MinIconButton {
             visible: !editor.selecting && editor.edited
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             iconName: "replay"
-            name: qsTrId("reset")
-            tonal: true
+            text: qsTrId("reset")
+            iconColor: Theme.scheme.onSecondaryContainer
+            background: Rectangle {
+                radius: height / 2
+                color: Theme.scheme.secondaryContainer
+            }
             onClicked: root.askReset()
         },
-        Button {
+        MinFilledButton {
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             text: editor.selecting ? qsTrId("selectAll") : qsTrId("add")
-            highlighted: editor.selecting
-            Material.background: editor.selecting ? Theme.scheme.primary : Theme.scheme.secondaryContainer
-            Material.foreground: editor.selecting ? Theme.scheme.onPrimary : Theme.scheme.onSecondaryContainer
+            fillColor: editor.selecting ? Theme.scheme.primary : Theme.scheme.secondaryContainer
+            labelColor: editor.selecting ? Theme.scheme.onPrimary : Theme.scheme.onSecondaryContainer
             onClicked: editor.selecting ? editor.selectAll() : root.addOrEdit(undefined)
         }
     ]
@@ -89,10 +98,10 @@ AdaptiveSheetScaffold {
         originItems: root.items
     }
 
-    NoDataStatus {
+    NullStatus {
         anchors.fill: parent
         visible: editor.count === 0
-        text: qsTrId("noData")
+        label: qsTrId("noData")
     }
     ListView {
         id: list

@@ -133,13 +133,16 @@ FocusScope {
                 bottomPadding: 2
                 spacing: 4
 
-                IconButton {
+                MinIconButton {
                     id: backButton
 
                     iconName: "arrow_back"
-                    name: ToolkitTexts.back
+                    text: ToolkitTexts.back
                     iconSize: 18
-                    color: root.headerColor
+                    iconColor: root.headerColor
+                    padding: 8
+                    implicitWidth: iconSize + 16
+                    implicitHeight: iconSize + 16
                     Keys.onLeftPressed: root.showsSubMenu = false
                     Keys.onDownPressed: {
                         if (nested.item) {

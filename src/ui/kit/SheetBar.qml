@@ -30,7 +30,7 @@ Item {
         x: 4
         anchors.verticalCenter: parent.verticalCenter
         iconName: "arrow_back"
-        name: ToolkitTexts.back
+        text: ToolkitTexts.back
         onClicked: root.backPressed()
     }
     Text {
@@ -59,7 +59,7 @@ Item {
         IconButton {
             visible: root.showsClose
             iconName: "close"
-            name: ToolkitTexts.close
+            text: ToolkitTexts.close
             onClicked: root.closePressed()
         }
         Row {
