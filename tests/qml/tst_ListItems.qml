@@ -106,6 +106,13 @@ TestCase {
         }
     }
 
+    Component {
+        id: selectableRow
+        CommonSelectedListItem {
+            title: "rule.js"
+            width: 400
+        }
+    }
     SignalSpy {
         id: changes
     }
@@ -229,6 +236,19 @@ TestCase {
         // The grouped section keeps its block, without a header.
         compare(findByText(grouped, "General"), null)
         verify(grouped.children.length > 0)
+    }
+
+    function test_selectableRow_data() {
+        return [
+            { tag: "a press on the row", onCheckBox: false, signalName: "pressed" },
+            { tag: "the check box", onCheckBox: true, signalName: "selected" }
+        ]
+    }
+    function test_selectableRow(data) {
+        const row = createTemporaryObject(selectableRow, testCase)
+        watch(row, data.signalName)
+        mouseClick(row, data.onCheckBox ? row.width - 16 - 16 - 12 : 60, row.height / 2)
+        compare(changes.count, 1)
     }
 
     function test_groupedRowsShapes() {

@@ -82,5 +82,7 @@ FocusScope {
         height: root.isBottomSheet ? root.bodyContentHeight : parent.height - bar.y - bar.height
 
         onChildrenRectChanged: root.bodyContentHeight = bodyHolder.childrenRect.height
+        // The rectangle is only kept up to date once it has been read.
+        Component.onCompleted: root.bodyContentHeight = bodyHolder.childrenRect.height
     }
 }

@@ -54,7 +54,7 @@ Item {
                     check.checked = Qt.binding(() => root.isSelected)
                 }
             }
+            onTapped: root.pressed()
         }
-        onTapped: root.pressed()
     }
 }

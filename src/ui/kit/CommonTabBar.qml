@@ -242,6 +242,9 @@ Item {
 
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.horizontalCenter: parent.horizontalCenter
+                    // A segment cut narrower than its label shows as much as fits.
+                    width: Math.min(implicitWidth, segment.width)
+                    elide: Text.ElideRight
                     text: root.labelOf(segment.modelData)
                     font.family: Theme.textTheme.bodyMedium.font.family
                     font.pixelSize: root.labelSize * Theme.textScale
