@@ -9,7 +9,7 @@ ApplicationWindow {
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
-        "charts"]
+        "charts", "dialogs", "list items", "list input", "sheets", "container transform", "popups", "segments", "grid"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -17,7 +17,15 @@ ApplicationWindow {
             scrolling: scrollingPage,
             cards: cardsPage,
             blocks: blocksPage,
-            charts: chartsPage
+            charts: chartsPage,
+            dialogs: Qt.createComponent("pages/DialogsPage.qml"),
+            "list items": Qt.createComponent("pages/ListItemsPage.qml"),
+            "list input": Qt.createComponent("pages/ListInputGalleryPage.qml"),
+            sheets: Qt.createComponent("pages/SheetsPage.qml"),
+            "container transform": Qt.createComponent("pages/ContainerTransformPage.qml"),
+            popups: Qt.createComponent("pages/PopupsPage.qml"),
+            segments: Qt.createComponent("pages/SegmentsPage.qml"),
+            grid: Qt.createComponent("pages/GridPage.qml")
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
 

@@ -1,4 +1,5 @@
 #include "gallery_check.h"
+#include "l10n/localization.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     // Where the modules' qmldir files lie in the resources (a default import path only from Qt 6.5 on).
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    nelmo::Localization::attach(engine);
     engine.setInitialProperties({{QStringLiteral("pageName"), parser.value(pageOption)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/KitGallery/Gallery.qml")));
     auto* window =
