@@ -9,7 +9,7 @@ ApplicationWindow {
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
-        "charts"]
+        "toast", "charts"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -17,6 +17,7 @@ ApplicationWindow {
             scrolling: scrollingPage,
             cards: cardsPage,
             blocks: blocksPage,
+            toast: toastPage,
             charts: chartsPage
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
@@ -54,6 +55,10 @@ ApplicationWindow {
         anchors.fill: parent
         sourceComponent: root.pageComponents[root.currentPage]
     }
+    ToastHost {
+        anchors.fill: parent
+        z: 1
+    }
 
     Component {
         id: themePage
@@ -78,6 +83,10 @@ ApplicationWindow {
     Component {
         id: blocksPage
         BlocksPage {}
+    }
+    Component {
+        id: toastPage
+        ToastPage {}
     }
     Component {
         id: chartsPage
