@@ -9,7 +9,8 @@ ApplicationWindow {
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
-        "charts", "dialogs", "list items", "list input", "sheets", "container transform", "popups", "segments", "grid"]
+        "toast", "charts", "dialogs", "list items", "list input", "sheets", "container transform", "popups",
+        "segments", "grid"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -17,6 +18,7 @@ ApplicationWindow {
             scrolling: scrollingPage,
             cards: cardsPage,
             blocks: blocksPage,
+            toast: toastPage,
             charts: chartsPage,
             dialogs: Qt.createComponent("pages/DialogsPage.qml"),
             "list items": Qt.createComponent("pages/ListItemsPage.qml"),
@@ -62,6 +64,10 @@ ApplicationWindow {
         anchors.fill: parent
         sourceComponent: root.pageComponents[root.currentPage]
     }
+    ToastHost {
+        anchors.fill: parent
+        z: 1
+    }
 
     Component {
         id: themePage
@@ -86,6 +92,10 @@ ApplicationWindow {
     Component {
         id: blocksPage
         BlocksPage {}
+    }
+    Component {
+        id: toastPage
+        ToastPage {}
     }
     Component {
         id: chartsPage

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -9,11 +10,16 @@ struct GalleryRun {
     QString errors;
 };
 
-// Runs tools/kit-gallery offscreen with the arguments, for at most a minute.
+// Runs tools/kit-gallery offscreen in a temporary home with the arguments, for at most a minute.
 GalleryRun runGallery(const QStringList& arguments) {
+    const QTemporaryDir home;
     QProcess gallery;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     gallery.setProcessEnvironment(environment);
     gallery.start(QStringLiteral(NELMO_BIN_DIR "/kit-gallery"), arguments);
     if (!gallery.waitForFinished(60000)) {

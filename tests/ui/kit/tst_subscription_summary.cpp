@@ -1,6 +1,6 @@
 #include "common/date_time.h"
 #include "l10n/date_time_ext.h"
-#include "ui/kit/subscription_summary.h"
+#include "ui/kit/kit_format.h"
 
 #include <QTest>
 

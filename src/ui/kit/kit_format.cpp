@@ -1,9 +1,11 @@
-#include "ui/kit/subscription_summary.h"
+#include "ui/kit/kit_format.h"
 
 #include "common/date_time.h"
 #include "common/num_ext.h"
+#include "common/string_ext.h"
 #include "l10n/date_time_ext.h"
 
+#include <QImage>
 #include <algorithm>
 
 namespace nelmo {
@@ -29,6 +31,19 @@ QString KitFormat::subscriptionSummary(double upload, double download, double to
                                        .total = qint64(total),
                                        .expire = qint64(expire)},
                                       noExpiry);
+}
+
+bool KitFormat::holdsInlineData(const QString& source) {
+    return getBase64(source).has_value();
+}
+
+QUrl KitFormat::inlineImage(const QString& source) {
+    const std::optional<QByteArray> bytes = getBase64(source);
+    if (!bytes || QImage::fromData(*bytes).isNull()) {
+        return {};
+    }
+    return QUrl(QStringLiteral("data:application/octet-stream;base64,") +
+                QString::fromLatin1(bytes->toBase64()));
 }
 
 double KitFormat::subscriptionUsedShare(double upload, double download, double total) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// The line under a traffic quota bar: "used / total · expiry".
+// Texts and values the kit makes in C++ for its QML: the line under a traffic quota bar ("used / total ·
+// expiry") and its share, and inline icon data.
 
 #include "models/subscription_info.h"
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
@@ -31,6 +33,10 @@ public:
     Q_INVOKABLE static QString subscriptionSummary(double upload, double download, double total,
                                                    double expire, const QString& noExpiry);
     Q_INVOKABLE static double subscriptionUsedShare(double upload, double download, double total);
+    // Whether an icon source holds "base64," data that decodes.
+    Q_INVOKABLE static bool holdsInlineData(const QString& source);
+    // For an icon source whose "base64," data is an image: a data URL of it; else empty.
+    Q_INVOKABLE static QUrl inlineImage(const QString& source);
 };
 
 } // namespace nelmo
