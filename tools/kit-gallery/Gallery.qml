@@ -9,7 +9,7 @@ ApplicationWindow {
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
-        "toast", "charts"]
+        "toast", "scaffold", "charts"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -18,6 +18,7 @@ ApplicationWindow {
             cards: cardsPage,
             blocks: blocksPage,
             toast: toastPage,
+            scaffold: scaffoldPage,
             charts: chartsPage
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
@@ -87,6 +88,10 @@ ApplicationWindow {
     Component {
         id: toastPage
         ToastPage {}
+    }
+    Component {
+        id: scaffoldPage
+        ScaffoldPage {}
     }
     Component {
         id: chartsPage
