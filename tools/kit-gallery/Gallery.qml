@@ -9,8 +9,8 @@ ApplicationWindow {
     // The page shown alone, or empty for every page behind tabs.
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
-        "toast", "charts", "dialogs", "list items", "list input", "sheets", "container transform", "popups",
-        "segments", "grid"]
+        "toast", "scaffold", "charts", "dialogs", "list items", "list input", "sheets", "container transform",
+        "popups", "segments", "grid"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -19,6 +19,7 @@ ApplicationWindow {
             cards: cardsPage,
             blocks: blocksPage,
             toast: toastPage,
+            scaffold: scaffoldPage,
             charts: chartsPage,
             dialogs: Qt.createComponent("pages/DialogsPage.qml"),
             "list items": Qt.createComponent("pages/ListItemsPage.qml"),
@@ -96,6 +97,10 @@ ApplicationWindow {
     Component {
         id: toastPage
         ToastPage {}
+    }
+    Component {
+        id: scaffoldPage
+        ScaffoldPage {}
     }
     Component {
         id: chartsPage

@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     }
     if (check) {
         // Long enough for entrance animations and the first timers of a page to run.
-        check->exitAfterFirstFrame(*window, 1000);
+        check->exitAfterFirstFrame(*window, 500);
     }
     return QGuiApplication::exec();
 }

@@ -135,6 +135,8 @@ GalleryPage {
     Specimen {
         caption: "back block (count " + BackBlocks.count + ")"
         SystemBackBlock {
+            width: 200
+            height: 20
             Text {
                 text: BackBlocks.blocked ? "back is blocked" : "back is free"
                 font: Theme.textTheme.bodyMedium.font

@@ -3,19 +3,16 @@ import QtQuick.Controls
 import Nelmo
 
 // Keeps its page from closing by itself: a back request (`requestPop`, which the navigator calls for the
-// back key) asks `popHandler`, and the page leaves its stack only when the answer is yes (a handler may also
-// close the page itself and answer no). The answer may be a boolean or a promise of one.
+// back key) asks `popHandler`, and the page leaves its stack only when the answer is yes (a handler may
+// also close the page itself and answer no). The answer may be a boolean or a promise of one. Its
+// children fill it as the page's content.
 Item {
     id: root
 
-    default property alias content: holder.data
     // Takes nothing and answers whether the page may be left.
     property var popHandler: function () {
         return true
     }
-
-    implicitWidth: holder.childrenRect.width
-    implicitHeight: holder.childrenRect.height
 
     function requestPop() {
         const settle = allowed => {
@@ -28,10 +25,5 @@ Item {
             answer.then(settle)
         else
             settle(answer)
-    }
-
-    Item {
-        id: holder
-        anchors.fill: parent
     }
 }

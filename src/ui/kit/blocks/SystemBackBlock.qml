@@ -2,15 +2,12 @@ import QtQuick
 import Nelmo
 
 // Blocks the application's back and close requests while it is on the screen: it counts itself in
-// `BackBlocks` after the first frame that shows it and out when it goes.
+// `BackBlocks` after the first frame that shows it and out when it goes. Whatever it holds is shown as
+// its children.
 Item {
     id: root
 
-    default property alias content: holder.data
     property bool counted: false
-
-    implicitWidth: holder.childrenRect.width
-    implicitHeight: holder.childrenRect.height
 
     Component.onDestruction: {
         if (root.counted)
@@ -25,10 +22,5 @@ Item {
             BackBlocks.block()
             root.counted = true
         }
-    }
-
-    Item {
-        id: holder
-        anchors.fill: parent
     }
 }
