@@ -8,4 +8,8 @@ ApplicationWindow {
     visible: true
     title: "Nelmo"
     Material.theme: Material.Light
+    Material.primary: Theme.scheme.primary
+    Material.accent: Theme.scheme.primary
+    Material.background: Theme.scheme.surface
+    Material.foreground: Theme.scheme.onSurface
 }

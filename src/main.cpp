@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
     nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});
 
     QQmlApplicationEngine engine;
+    // Where the modules' qmldir files lie in the resources (a default import path only from Qt 6.5 on).
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     nelmo::Localization::attach(engine);
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

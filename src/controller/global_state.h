@@ -86,6 +86,10 @@ public:
     void showNotifier(const QString& text);
     // The failed profile updates with one Confirm button: true, or none when dismissed.
     QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages);
+    // A text to enter (see InterfaceBridge::showInputDialog); none when dismissed or while no interface
+    // is up.
+    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value = {},
+                                                        bool obscureText = false);
 
 private:
     void armUpdateTimer();

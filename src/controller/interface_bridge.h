@@ -25,6 +25,11 @@ public:
     // dismissed).
     virtual QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages,
                                                                            QString title) = 0;
+    // A text to enter, titled `title` and starting with `value`, validated as the user types; the text
+    // on Submit, none when dismissed. `obscureText` hides what is typed (a password), which then never
+    // reaches a log.
+    virtual QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value,
+                                                                bool obscureText) = 0;
 };
 
 } // namespace nelmo

@@ -30,4 +30,13 @@ QCoro::Task<std::optional<bool>> GlobalState::showAllUpdatingMessagesDialog(QLis
     co_return co_await std::move(answer);
 }
 
+QCoro::Task<std::optional<QString>> GlobalState::showInputDialog(QString title, QString value,
+                                                                 bool obscureText) {
+    if (!interfaceBridge) {
+        co_return std::nullopt;
+    }
+    auto answer = interfaceBridge->showInputDialog(std::move(title), std::move(value), obscureText);
+    co_return co_await std::move(answer);
+}
+
 } // namespace nelmo

@@ -4,6 +4,7 @@
 #include "storage/file_ext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace nelmo {
@@ -36,6 +37,23 @@ QCoro::Task<bool> Picker::saveFileWithPath(QString fileName, QString path) {
         std::rethrow_exception(failure);
     }
     co_return saved;
+}
+
+QCoro::Task<std::optional<PickedFile>> Picker::pickerFile(bool withData) {
+    auto choosing = chooseOpenPath(AppPath::instance().downloadDirPath());
+    const std::optional<QString> path = co_await choosing;
+    if (!path) {
+        co_return std::nullopt;
+    }
+    PickedFile picked{QFileInfo(*path).fileName(), *path, std::nullopt};
+    if (withData) {
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw FileError("Cannot read the picked file: " + file.errorString().toStdString());
+        }
+        picked.bytes = file.readAll();
+    }
+    co_return picked;
 }
 
 Picker& picker() {

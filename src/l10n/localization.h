@@ -18,7 +18,9 @@ class Localization : public QObject {
     Q_PROPERTY(QStringList languages READ languages CONSTANT)
 
 public:
-    explicit Localization(QObject* parent = nullptr);
+    // No default argument: Qt 6.4 makes a default-constructible singleton with its constructor and never
+    // calls create().
+    explicit Localization(QObject* parent);
     static Localization* create(QQmlEngine* engine, QJSEngine*);
 
     // Installs the translator for QML (once per process) and has the engine retranslate on every change

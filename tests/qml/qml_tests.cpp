@@ -14,6 +14,8 @@ class QmlTestSetup : public QObject {
 
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine* engine) {
+        // Where the modules' qmldir files lie in the resources (a default import path only from Qt 6.5 on).
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         nelmo::Localization::attach(*engine);
         // Small fixture catalogues stand in for the translated ones.
         nelmo::CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n"));

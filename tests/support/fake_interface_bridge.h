@@ -19,6 +19,9 @@ public:
     };
 
     std::optional<bool> answer;
+    // What the input dialog gives.
+    std::optional<QString> input;
+    QStringList inputTitles;
     QList<Message> messages;
     QStringList notices;
     QList<QList<UpdatingMessage>> updatingLists;
@@ -32,6 +35,10 @@ public:
                                                                    QString) override {
         updatingLists.append(std::move(list));
         co_return std::optional<bool>(answer);
+    }
+    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString, bool) override {
+        inputTitles.append(std::move(title));
+        co_return std::optional<QString>(input);
     }
 };
 

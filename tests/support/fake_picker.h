@@ -1,7 +1,7 @@
 #pragma once
 
-// A picker that answers for the user: the destination a test chose, or none for a cancelled dialog;
-// it remembers what the dialog was asked to show.
+// A picker that answers for the user: the path a test chose, or none for a cancelled dialog; it
+// remembers what the dialog was asked to show.
 
 #include "desktop/picker.h"
 
@@ -12,6 +12,8 @@ namespace nelmo::test {
 class FakePicker : public Picker {
 public:
     std::optional<QString> answer;
+    // What the open dialog gives.
+    std::optional<QString> openAnswer;
     QString askedName;
     QString askedFolder;
 
@@ -19,6 +21,10 @@ public:
         askedName = fileName;
         askedFolder = folder;
         co_return answer;
+    }
+    QCoro::Task<std::optional<QString>> chooseOpenPath(QString folder) override {
+        askedFolder = folder;
+        co_return openAnswer;
     }
 };
 

@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// A modal sheet rising from the bottom edge (narrow layout), as tall as its content, at most 640 wide;
+// a tap on the darkened page above closes it without a result.
+Popup {
+    id: root
+
+    property Item sheet: null
+    property var result: undefined
+    property bool closing: false
+    property real shown: 0
+
+    readonly property real maxSheetWidth: 640
+    readonly property real cornerRadius: 28
+    readonly property color barrierColor: "#8A000000"
+
+    signal finished(var result)
+
+    function closeWith(value: var) {
+        if (root.closing) {
+            return
+        }
+        root.closing = true
+        root.result = value
+        root.close()
+    }
+
+    parent: Overlay.overlay
+    width: parent ? Math.min(parent.width, root.maxSheetWidth) : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height * root.shown : 0
+    margins: 0
+    padding: 0
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    background: Rectangle {
+        color: Theme.scheme.surfaceContainerLow
+        radius: root.cornerRadius
+
+        // Square bottom corners.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: root.cornerRadius
+            color: parent.color
+        }
+    }
+    contentItem: Item {
+        implicitHeight: root.sheet ? root.sheet.implicitHeight : 0
+    }
+
+    Overlay.modal: Rectangle {
+        color: root.barrierColor
+        opacity: root.shown
+        Accessible.role: Accessible.Button
+        Accessible.name: BarrierTexts.dismiss
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "shown"
+            to: 1
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "shown"
+            to: 0
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    onSheetChanged: {
+        if (root.sheet) {
+            root.sheet.width = Qt.binding(() => root.contentItem.width)
+            if (root.sheet.done) {
+                root.sheet.done.connect(root.closeWith)
+            }
+        }
+    }
+    onClosed: root.finished(root.result)
+}

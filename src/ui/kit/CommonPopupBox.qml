@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// Holds the button that opens a popup menu (its content) and opens the menu beside it: the card's right
+// edge 48 right of the button's left edge and its top 8 above the button's top, kept inside the window
+// (16 from its right and bottom edges), following the button when the window or the page changes. The
+// card springs open from its top-right corner over 250 ms; a press outside or Escape closes it.
+Item {
+    id: root
+
+    property list<PopupMenuEntry> entries
+    default property alias target: targetHolder.data
+    readonly property bool isOpen: popup.visible
+    // The popup holding the menu card.
+    readonly property alias popup: popup
+    // Added to the button's corner at the last opening.
+    property point offset: Qt.point(0, 0)
+
+    readonly property int motionDuration: 250
+
+    function open(offset: point) {
+        root.offset = offset === undefined ? Qt.point(0, 0) : offset
+        popup.open()
+    }
+    function close() {
+        popup.close()
+    }
+
+    implicitWidth: targetHolder.childrenRect.width
+    implicitHeight: targetHolder.childrenRect.height
+
+    Item {
+        id: targetHolder
+
+        anchors.fill: parent
+    }
+
+    Popup {
+        id: popup
+
+        // The route's progress, 0 to 1, run linearly; the card follows it through the ease-out-back
+        // curve both ways, so it overshoots a little.
+        property real progress: 0
+        readonly property real motion: Curves.valueAt(Curves.easeOutBack, popup.progress)
+        // Read again whenever the window, the box or its place changes.
+        readonly property point place: {
+            const area = popup.parent
+            if (!area) {
+                return Qt.point(0, 0)
+            }
+            void (area.width + area.height + root.x + root.y + root.width + root.height)
+            const corner = root.mapToItem(area, root.offset.x, root.offset.y)
+            return KitGeometry.popupCardPosition(corner, Qt.size(popup.width, popup.height),
+                                                 Qt.size(area.width, area.height))
+        }
+
+        parent: Overlay.overlay
+        x: popup.place.x
+        y: popup.place.y - 0.02 * popup.height * (1 - popup.motion)
+        padding: 0
+        margins: 0
+        modal: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        transformOrigin: Popup.TopRight
+        scale: popup.motion
+        opacity: Math.min(1, Math.max(0, popup.motion))
+        background: null
+        contentItem: CommonPopupMenu {
+            id: menu
+
+            entries: root.entries
+            onCloseRequested: popup.close()
+        }
+
+        enter: Transition {
+            NumberAnimation {
+                property: "progress"
+                to: 1
+                duration: root.motionDuration
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "progress"
+                to: 0
+                duration: root.motionDuration
+            }
+        }
+
+        onOpened: menu.focusFirst()
+    }
+}

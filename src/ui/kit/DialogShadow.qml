@@ -1,0 +1,34 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// Two soft shadows under a dialog's card: a wide one below it and a close one.
+Item {
+    id: root
+
+    // The card's corner radius, which the shadows follow.
+    property real radius: 22
+    // 0xFF0F172A at 10 % and at 6 %.
+    readonly property color wideShadowColor: "#1A0F172A"
+    readonly property color closeShadowColor: "#0F0F172A"
+
+    RectangularGlow {
+        // Spread −8, offset 18 down, blur 40.
+        x: 8
+        y: 8 + 18
+        width: root.width - 16
+        height: root.height - 16
+        glowRadius: 20
+        cornerRadius: root.radius + glowRadius
+        color: root.wideShadowColor
+    }
+    RectangularGlow {
+        // Offset 4 down, blur 12.
+        y: 4
+        width: root.width
+        height: root.height
+        glowRadius: 6
+        cornerRadius: root.radius + glowRadius
+        color: root.closeShadowColor
+    }
+}

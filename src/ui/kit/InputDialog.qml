@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// One text to enter: closes with the text when it is valid (Submit or Enter), with `resetValue` through
+// Reset, or is dismissed. Reset is offered only when the dialog opens with another text than the reset
+// value.
+CommonDialog {
+    id: root
+
+    property string value
+    property string labelText
+    property string hintText
+    property string suffixText
+    // What Reset gives; undefined for no Reset button.
+    property var resetValue: undefined
+    // Gives the error text for a text, or an empty text when it is valid.
+    property var validator: null
+    // Validates as the user types; otherwise on Submit.
+    property bool autovalidate: true
+    // Hides the typed characters and keeps to one line.
+    property bool obscureText: false
+
+    readonly property bool offersReset: root.resetValue !== undefined && root.resetValue !== null
+                                        && root.value !== root.resetValue
+
+    function submit() {
+        if (field.validate()) {
+            root.done(field.text)
+        }
+    }
+
+    actions: [
+        Button {
+            visible: root.offersReset
+            flat: true
+            text: qsTrId("reset")
+            onClicked: root.done(root.resetValue)
+        },
+        Button {
+            flat: true
+            text: qsTrId("submit")
+            onClicked: root.submit()
+        }
+    ]
+
+    OutlinedTextField {
+        id: field
+
+        width: parent.width
+        focus: true
+        initialText: root.value
+        labelText: root.labelText
+        hintText: root.hintText
+        suffixText: root.suffixText
+        validator: root.validator
+        autovalidate: root.autovalidate
+        obscureText: root.obscureText
+        maximumLines: root.obscureText ? 1 : 5
+        onSubmitted: root.submit()
+    }
+}

@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Nelmo
+
+// An entry of a popup menu as a button, at least 200 wide.
+T.AbstractButton {
+    id: root
+
+    required property PopupMenuEntry entry
+
+    readonly property bool opensSubMenu: root.entry.subEntries.length > 0
+    readonly property bool actionable: root.opensSubMenu || root.entry.action !== null
+    readonly property color foreground: {
+        const color = root.entry.danger ? Theme.scheme.onError : Theme.scheme.onSurface
+        return root.actionable ? color : Theme.withAlpha(color, 77)
+    }
+    readonly property real minWidth: 200
+
+    enabled: root.actionable
+    implicitWidth: Math.max(root.minWidth, leftPadding + content.implicitWidth + rightPadding)
+    implicitHeight: topPadding + content.implicitHeight + bottomPadding
+    leftPadding: 16
+    topPadding: 16
+    bottomPadding: 16
+    rightPadding: 64
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: root.opensSubMenu ? Accessible.ButtonMenu : Accessible.MenuItem
+    Accessible.name: root.entry.label
+
+    background: Rectangle {
+        color: root.entry.danger ? Theme.scheme.error : Theme.scheme.surfaceContainer
+
+        Rectangle {
+            anchors.fill: parent
+            color: root.foreground
+            opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
+        }
+    }
+    contentItem: Row {
+        id: content
+
+        spacing: 16
+
+        KitIcon {
+            visible: root.entry.icon !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.entry.icon
+            size: 19
+            color: root.foreground
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.entry.label
+            font.family: Theme.textTheme.bodyMedium.font.family
+            font.pixelSize: 15 * Theme.textScale
+            color: root.foreground
+            Accessible.ignored: true
+        }
+    }
+}

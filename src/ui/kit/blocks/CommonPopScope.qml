@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// Keeps its page from closing by itself: a back request (`requestPop`, which the navigator calls for the
+// back key) asks `popHandler`, and the page leaves its stack only when the answer is yes (a handler may
+// also close the page itself and answer no). The answer may be a boolean or a promise of one. Its
+// children fill it as the page's content.
+Item {
+    id: root
+
+    // Takes nothing and answers whether the page may be left.
+    property var popHandler: function () {
+        return true
+    }
+
+    function requestPop() {
+        const settle = allowed => {
+            const stack = root.StackView.view
+            if (allowed && stack && root.visible)
+                stack.pop()
+        }
+        const answer = root.popHandler()
+        if (answer && typeof answer.then === "function")
+            answer.then(settle)
+        else
+            settle(answer)
+    }
+}

@@ -1,0 +1,37 @@
+#include "ui/kit/kit_fonts.h"
+
+#include "common/common_print.h"
+
+#include <QFontDatabase>
+#include <mutex>
+
+// The resource lives in an object file of its own that only this reference pulls out of the library.
+static void initKitFontResource() {
+    Q_INIT_RESOURCE(kit_fonts);
+}
+
+namespace nelmo {
+
+namespace {
+
+void registerBundledFont(const QString& file) {
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/nelmo/fonts/") + file) < 0) {
+        commonPrint().log(QStringLiteral("font %1 could not be loaded").arg(file), LogLevel::warning);
+    }
+}
+
+} // namespace
+
+void KitFonts::registerAll() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        initKitFontResource();
+        for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
+            registerBundledFont(QStringLiteral("JetBrainsMono-%1.ttf").arg(QLatin1String(weight)));
+        }
+        registerBundledFont(QStringLiteral("MaterialIcons-Regular.ttf"));
+        registerBundledFont(QStringLiteral("NotoColorEmoji.ttf"));
+    });
+}
+
+} // namespace nelmo

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nelmo
+
+// The search field that stands in an app bar as its title: filled, rounded, with a search icon before
+// the text; its outline turns blue while it has focus.
+T.TextField {
+    id: root
+
+    property string hint: ""
+
+    implicitWidth: 200
+    implicitHeight: Math.max(40, contentHeight + topPadding + bottomPadding)
+    leftPadding: 40
+    rightPadding: 4
+    topPadding: 12
+    bottomPadding: 12
+    verticalAlignment: TextInput.AlignVCenter
+    font: Theme.textTheme.titleMedium.withSize(15).withWeight(Font.Medium).font
+    color: "#ff1a2233"
+    selectionColor: Theme.opacity30(Theme.scheme.primary)
+    selectedTextColor: root.color
+    inputMethodHints: Qt.ImhNoPredictiveText
+    EnterKey.type: Qt.EnterKeySearch
+    Accessible.role: Accessible.EditableText
+    Accessible.name: root.placeholderText
+    placeholderText: root.hint !== "" ? root.hint : qsTrId("search")
+
+    Text {
+        x: root.leftPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height
+        verticalAlignment: Text.AlignVCenter
+        visible: root.text === ""
+        text: root.placeholderText
+        elide: Text.ElideRight
+        font: Theme.textTheme.titleMedium.withSize(15).font
+        color: Theme.withAlpha(Theme.scheme.onSurfaceVariant, 217)
+        Accessible.ignored: true
+    }
+    background: Rectangle {
+        radius: 22
+        color: "#fff1f5f9"
+        border.width: 1
+        border.color: root.activeFocus ? "#ff3b82f6" : "#ffe2e8f0"
+
+        KitIcon {
+            x: 9
+            anchors.verticalCenter: parent.verticalCenter
+            name: "search"
+            size: 22
+            color: "#ff64748b"
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#include "ui/kit/text/emoji_spans.h"
+
+#include <QRegularExpression>
+
+namespace nelmo {
+
+namespace {
+
+// An emoji sequence: a pair of regional indicators (a flag); a keycap; or a pictograph (or a skin tone
+// alone) with its variation selector, skin tone or tag sequence, joined to further pictographs by ZWJ.
+const QRegularExpression& emojiPattern() {
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\p{Regional_Indicator}{2}"
+        "|[#*0-9]\\x{FE0F}?\\x{20E3}"
+        "|[\\p{Extended_Pictographic}\\p{Emoji_Modifier}][\\x{FE0F}\\p{Emoji_Modifier}\\x{E0020}-\\x{E007F}]*"
+        "(?:\\x{200D}\\p{Extended_Pictographic}[\\x{FE0F}\\p{Emoji_Modifier}]*)*"));
+    return pattern;
+}
+
+} // namespace
+
+QList<TextSpan> splitEmoji(const QString& text) {
+    QList<TextSpan> spans;
+    qsizetype position = 0;
+    QRegularExpressionMatchIterator matches = emojiPattern().globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedStart() > position) {
+            spans.append({text.mid(position, match.capturedStart() - position), false});
+        }
+        spans.append({match.captured(), true});
+        position = match.capturedEnd();
+    }
+    if (position < text.size()) {
+        spans.append({text.mid(position), false});
+    }
+    return spans;
+}
+
+} // namespace nelmo

@@ -1,0 +1,93 @@
+#pragma once
+
+// The look of the interface as QML reads it (singleton `Theme`): the colour scheme made from the seed
+// colour, the text styles and measures at the text scale, derived colours and the font families. The
+// theme's owner (the window's root) sets the seed and the text scale from the settings; kit components
+// only read.
+
+#include "ui/kit/color/color_scheme.h"
+#include "ui/kit/measure.h"
+#include "ui/kit/text_theme.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace nelmo {
+
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor seedColor READ seedColor WRITE setSeedColor NOTIFY schemeChanged)
+    Q_PROPERTY(nelmo::ColorScheme scheme READ scheme NOTIFY schemeChanged)
+    // primaryContainer (primary when absent) blended 30 % darker.
+    Q_PROPERTY(QColor darken3PrimaryContainer READ darken3PrimaryContainer NOTIFY schemeChanged)
+    // secondaryContainer (secondary when absent) blended 20 % darker.
+    Q_PROPERTY(QColor darken2SecondaryContainer READ darken2SecondaryContainer NOTIFY schemeChanged)
+    // Kept between 0.8 and 1.4.
+    Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
+    Q_PROPERTY(nelmo::TextTheme textTheme READ textTheme NOTIFY textScaleChanged)
+    Q_PROPERTY(nelmo::Measure* measure READ measure NOTIFY textScaleChanged)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+    Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
+    Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+    // Height of the window's own title bar.
+    Q_PROPERTY(double headerHeight READ headerHeight CONSTANT)
+    // Deviation of the Gaussian blur behind sheets.
+    Q_PROPERTY(double blurDeviation READ blurDeviation CONSTANT)
+
+public:
+    // No default argument: Qt 6.4 makes a default-constructible singleton with its constructor and never
+    // calls create().
+    explicit Theme(QObject* parent);
+    // One theme per engine; the bundled fonts are registered with the first.
+    static Theme* create(QQmlEngine* engine, QJSEngine*);
+
+    QColor seedColor() const { return m_seed; }
+    void setSeedColor(const QColor& seed);
+    const ColorScheme& scheme() const { return m_scheme; }
+    QColor darken3PrimaryContainer() const;
+    QColor darken2SecondaryContainer() const;
+
+    double textScale() const { return m_textScale; }
+    void setTextScale(double scale);
+    const TextTheme& textTheme() const { return m_textTheme; }
+    Measure* measure() const { return m_measure; }
+
+    QString monoFamily() const;
+    QString emojiFamily() const;
+    QString iconFamily() const;
+    double headerHeight() const;
+    double blurDeviation() const { return 5; }
+
+    // The colour with the alpha of the named opacity: 0, 15, 38, 77, 128, 153, 204.
+    Q_INVOKABLE QColor opacity0(const QColor& color) const;
+    Q_INVOKABLE QColor opacity10(const QColor& color) const;
+    Q_INVOKABLE QColor opacity15(const QColor& color) const;
+    Q_INVOKABLE QColor opacity30(const QColor& color) const;
+    Q_INVOKABLE QColor opacity50(const QColor& color) const;
+    Q_INVOKABLE QColor opacity60(const QColor& color) const;
+    Q_INVOKABLE QColor opacity80(const QColor& color) const;
+    Q_INVOKABLE QColor withAlpha(const QColor& color, int alpha) const;
+    Q_INVOKABLE QColor blendDarken(const QColor& color, double amount) const;
+    Q_INVOKABLE QColor darken(const QColor& color) const;
+    // The colour of a log level ("debug", "info", ...), or undefined to keep the text's own colour.
+    Q_INVOKABLE QVariant logLevelColor(const QString& level) const;
+
+Q_SIGNALS:
+    void schemeChanged();
+    void textScaleChanged();
+
+private:
+    QColor m_seed;
+    ColorScheme m_scheme;
+    double m_textScale = 1;
+    TextTheme m_textTheme;
+    QPointer<Measure> m_measure;
+};
+
+} // namespace nelmo

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+import KitGallery
+
+// The swap and entrance motions and the two page routes; the buttons replay them.
+GalleryPage {
+    id: root
+
+    property int delay: 12
+    property bool second: false
+    property bool fabDone: false
+
+    Specimen {
+        caption: "fade-scale entrance (replay: new box)"
+        Column {
+            spacing: 8
+            Loader {
+                id: entrance
+                sourceComponent: Component {
+                    FadeScaleEnterBox {
+                        Rectangle {
+                            width: 160
+                            height: 60
+                            radius: 16
+                            color: Theme.scheme.secondaryContainer
+                        }
+                    }
+                }
+            }
+            Button {
+                text: "replay"
+                onClicked: {
+                    entrance.active = false
+                    entrance.active = true
+                }
+            }
+        }
+    }
+    Specimen {
+        caption: "fade-through (delay text)"
+        Column {
+            spacing: 8
+            FadeThroughBox {
+                width: 120
+                height: 24
+                value: root.delay + " ms"
+                delegate: Text {
+                    required property var value
+                    text: value
+                    font: Theme.textTheme.titleMedium.font
+                    color: Theme.scheme.primary
+                }
+            }
+            Button {
+                text: "new delay"
+                onClicked: root.delay = (root.delay * 7) % 500 + 3
+            }
+        }
+    }
+    Specimen {
+        caption: "fade-rotation-scale (FAB swap)"
+        Column {
+            spacing: 8
+            FadeRotationScaleBox {
+                width: 56
+                height: 56
+                value: root.fabDone ? "done" : "add"
+                delegate: Rectangle {
+                    required property var value
+                    width: 56
+                    height: 56
+                    radius: 16
+                    color: Theme.scheme.primary
+                    KitIcon {
+                        anchors.centerIn: parent
+                        name: parent.value
+                        color: Theme.scheme.onPrimary
+                    }
+                }
+            }
+            Button {
+                text: "swap"
+                onClicked: root.fabDone = !root.fabDone
+            }
+        }
+    }
+    Specimen {
+        caption: "cross slide (first / second)"
+        Column {
+            spacing: 8
+            AnimatedCrossSlide {
+                width: 220
+                shown: root.second ? AnimatedCrossSlide.ShowSecond : AnimatedCrossSlide.ShowFirst
+                first: Rectangle {
+                    implicitHeight: 90
+                    radius: 12
+                    color: Theme.scheme.surfaceContainer
+                    Text {
+                        anchors.centerIn: parent
+                        text: "menu"
+                        font: Theme.textTheme.bodyMedium.font
+                    }
+                }
+                second: Rectangle {
+                    implicitHeight: 50
+                    radius: 12
+                    color: Theme.scheme.primaryContainer
+                    Text {
+                        anchors.centerIn: parent
+                        text: "sub-menu"
+                        font: Theme.textTheme.bodyMedium.font
+                    }
+                }
+            }
+            Button {
+                text: "switch"
+                onClicked: root.second = !root.second
+            }
+        }
+    }
+    Repeater {
+        model: [{ caption: "desktop route (fade, 200 ms)", axis: false }, { caption: "narrow route (shared axis, 300 ms)", axis: true }]
+        Specimen {
+            id: routeSpecimen
+            required property var modelData
+            caption: modelData.caption
+            Column {
+                spacing: 8
+                RouteStack {
+                    id: stack
+                    width: 220
+                    height: 100
+                    clip: true
+                    sharedAxis: routeSpecimen.modelData.axis
+                    initialItem: routePage
+                }
+                Row {
+                    spacing: 8
+                    Button {
+                        text: "push"
+                        onClicked: stack.push(routePage)
+                    }
+                    Button {
+                        text: "pop"
+                        enabled: stack.depth > 1
+                        onClicked: stack.pop()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: routePage
+        Rectangle {
+            color: Theme.scheme.surfaceContainerLow
+            border.color: Theme.scheme.outlineVariant
+            Text {
+                anchors.centerIn: parent
+                text: "page " + (parent.StackView.index + 1)
+                font: Theme.textTheme.titleMedium.font
+            }
+        }
+    }
+}
