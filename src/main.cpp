@@ -1,4 +1,4 @@
-#include "common/unix_signal_quit.h"
+#include "common/unix_signal_notifier.h"
 #include "controller/global_state.h"
 #include "l10n/localization.h"
 
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(package.version);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});
+    nelmo::UnixSignalNotifier quitOnSignal({SIGTERM, SIGINT});
+    QObject::connect(&quitOnSignal, &nelmo::UnixSignalNotifier::received, &app, &QCoreApplication::quit);
 
     QQmlApplicationEngine engine;
     nelmo::Localization::attach(engine);
