@@ -3,8 +3,10 @@
 namespace nelmo {
 
 json::value parseJson(std::string_view text) {
+    json::parse_options options;
+    options.max_depth = kMaxJsonDepth;
     boost::system::error_code error;
-    json::value value = json::parse(text, error);
+    json::value value = json::parse(text, error, {}, options);
     if (error) {
         throw JsonError("Invalid JSON: " + error.message());
     }

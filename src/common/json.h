@@ -4,9 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <boost/json.hpp>
-
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +37,15 @@ inline json::string toJsonString(const QString& text) {
     return json::string(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
-// Parses a whole JSON text; a syntax error becomes a JsonError.
+// How deeply arrays and objects may nest in a parsed text. Real configurations stay within a few tens of
+// levels. The bound keeps every recursive walk of a parsed value (parse, copy, comparison, text form,
+// serialisation, YAML) within half a MiB of stack even in a Debug build, where the heaviest walk takes
+// some 400 bytes per level: well inside a worker thread's stack (8 MiB by default, 2 MiB when the stack
+// limit is unlimited).
+inline constexpr std::size_t kMaxJsonDepth = 1000;
+
+// Parses a whole JSON text, nested at most kMaxJsonDepth levels; a syntax error or a deeper text becomes
+// a JsonError.
 json::value parseJson(std::string_view text);
 json::value parseJson(const QByteArray& text);
 json::value parseJson(const QString& text);

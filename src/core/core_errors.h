@@ -22,8 +22,8 @@ public:
         : CoreLinkError(QStringLiteral("The core did not answer")) {}
 };
 
-// The launched core did not connect back to the socket in time.
-class CoreConnectTimeoutError : public CoreLinkError {
+// The launched core did not connect back to the socket: it ended first, or the time ran out.
+class CoreConnectBackError : public CoreLinkError {
 public:
     using CoreLinkError::CoreLinkError;
 };

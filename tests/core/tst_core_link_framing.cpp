@@ -11,29 +11,42 @@ class TestCoreLinkFraming : public QObject {
 private Q_SLOTS:
     void splitsLines_data() {
         QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<qsizetype>("maxLineBytes");
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::addColumn<QList<QByteArray>>("rest");
+        QTest::addColumn<bool>("overflowed");
         using L = QList<QByteArray>;
-        QTest::newRow("line feed") << L{"a\nb\n"} << L{"a", "b"} << L{};
-        QTest::newRow("crlf") << L{"a\r\nb\r\n"} << L{"a", "b"} << L{};
-        QTest::newRow("lone cr") << L{"a\rb\r"} << L{"a", "b"} << L{};
-        QTest::newRow("crlf split across chunks") << L{"a\r", "\nb\n"} << L{"a", "b"} << L{};
-        QTest::newRow("cr at chunk end then text") << L{"a\r", "b\n"} << L{"a", "b"} << L{};
-        QTest::newRow("line across chunks") << L{"{\"me", "thod\"}\n"} << L{"{\"method\"}"} << L{};
-        QTest::newRow("empty lines kept") << L{"\n\r\n"} << L{"", ""} << L{};
-        QTest::newRow("unterminated rest at end") << L{"a\nb"} << L{"a"} << L{"b"};
-        QTest::newRow("multi-byte text") << L{"\xc3", "\xa9\n"} << L{"\xc3\xa9"} << L{};
+        const qsizetype cap = kMaxCoreLineBytes;
+        QTest::newRow("line feed") << L{"a\nb\n"} << cap << L{"a", "b"} << L{} << false;
+        QTest::newRow("crlf") << L{"a\r\nb\r\n"} << cap << L{"a", "b"} << L{} << false;
+        QTest::newRow("lone cr") << L{"a\rb\r"} << cap << L{"a", "b"} << L{} << false;
+        QTest::newRow("crlf split across chunks") << L{"a\r", "\nb\n"} << cap << L{"a", "b"} << L{} << false;
+        QTest::newRow("cr at chunk end then text") << L{"a\r", "b\n"} << cap << L{"a", "b"} << L{} << false;
+        QTest::newRow("line across chunks")
+            << L{"{\"me", "thod\"}\n"} << cap << L{"{\"method\"}"} << L{} << false;
+        QTest::newRow("empty lines kept") << L{"\n\r\n"} << cap << L{"", ""} << L{} << false;
+        QTest::newRow("unterminated rest at end") << L{"a\nb"} << cap << L{"a"} << L{"b"} << false;
+        QTest::newRow("multi-byte text") << L{"\xc3", "\xa9\n"} << cap << L{"\xc3\xa9"} << L{} << false;
+        QTest::newRow("lines at the cap")
+            << L{"abcd\nef", "gh"} << qsizetype(4) << L{"abcd"} << L{"efgh"} << false;
+        QTest::newRow("terminated line over the cap")
+            << L{"ab\nabcde\ncd\n"} << qsizetype(4) << L{"ab"} << L{} << true;
+        QTest::newRow("unterminated line outgrows the cap across chunks")
+            << L{"ab\nabc", "de", "\ncd\n"} << qsizetype(4) << L{"ab"} << L{} << true;
     }
     void splitsLines() {
         QFETCH(QList<QByteArray>, chunks);
+        QFETCH(qsizetype, maxLineBytes);
         QFETCH(QList<QByteArray>, lines);
         QFETCH(QList<QByteArray>, rest);
-        LineSplitter splitter;
+        QFETCH(bool, overflowed);
+        LineSplitter splitter(maxLineBytes);
         QList<QByteArray> got;
         for (const QByteArray& chunk : chunks) {
             got += splitter.feed(chunk);
         }
         QCOMPARE(got, lines);
+        QCOMPARE(splitter.overflowed(), overflowed);
         QCOMPARE(splitter.finish(), rest);
     }
 

@@ -41,6 +41,26 @@ bool processAlive(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
 }
 
+json::value arraysAround(json::value inner, int depth) {
+    for (int level = 0; level < depth; ++level) {
+        json::array wrapper;
+        wrapper.push_back(std::move(inner));
+        inner = std::move(wrapper);
+    }
+    return inner;
+}
+
+// The "message" request that makes the peer write `texts` before its own answer.
+json::value rawLines(const QStringList& texts) {
+    json::array raw;
+    for (const QString& text : texts) {
+        raw.push_back(toJsonString(text));
+    }
+    json::object data;
+    data["raw"] = std::move(raw);
+    return data;
+}
+
 } // namespace
 
 class TestCoreServiceLink : public QObject {
@@ -153,6 +173,28 @@ private Q_SLOTS:
         CoreService service(o);
         QVERIFY_THROWS_EXCEPTION(CoreLinkError, test::await(service.preload()));
         QVERIFY(!service.isCompleted());
+        QCOMPARE(service.coreProcessId(), 0);
+    }
+
+    void coreEndingBeforeItConnectsIsReported_data() {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("exit code and last output")
+            << QStringLiteral("exitAtOnce")
+            << QStringLiteral(
+                   "The core ended before it connected back (exit code 3): cannot read the profile");
+        QTest::newRow("signal") << QStringLiteral("killedAtOnce")
+                                << QStringLiteral("The core ended before it connected back (signal 9, ");
+    }
+    void coreEndingBeforeItConnectsIsReported() {
+        QFETCH(QString, flags);
+        QFETCH(QString, failure);
+        CoreServiceOptions o = options(flags);
+        // Far beyond the bounded wait below: only the core's end can settle the start in time.
+        o.timings.connectBackLimit = 120s;
+        CoreService service(o);
+        const QString reported = test::await(service.preload(), 10'000);
+        QVERIFY2(reported.startsWith(failure), qPrintable(reported));
         QCOMPARE(service.coreProcessId(), 0);
     }
 
@@ -287,6 +329,60 @@ private Q_SLOTS:
         const auto reply = echo(service, ActionMethod::getProxies, json::string(big));
         QVERIFY(reply);
         QCOMPARE(reply->data.as_string().size(), big.size());
+    }
+
+    void deepReplyReachesCaller() {
+        CoreService service(options({}));
+        test::await(service.preload());
+        const json::value deep = arraysAround(json::string("core"), 100);
+        const auto reply = echo(service, ActionMethod::getConfig, deep);
+        QVERIFY(reply);
+        QCOMPARE(reply->code, ResultType::success);
+        QVERIFY(reply->data == deep);
+    }
+
+    void unreadableReplyFailsItsRequest_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        const QString tooDeep =
+            QString(qsizetype(kMaxJsonDepth), u'[') + QString(qsizetype(kMaxJsonDepth), u']');
+        QTest::newRow("cut off") << QStringLiteral(R"({"method":"message","data":"x","id":"%ID%")")
+                                 << QStringLiteral("Invalid JSON: incomplete JSON");
+        QTest::newRow("nested too deep")
+            << QStringLiteral(R"({"method":"message","data":%1,"id":"%ID%"})").arg(tooDeep)
+            << QStringLiteral("Invalid JSON: too deep");
+        QTest::newRow("unknown result code") << QStringLiteral(R"({"method":"message","id":"%ID%","code":7})")
+                                             << QStringLiteral("no reply of a known method and result code");
+    }
+    void unreadableReplyFailsItsRequest() {
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        // The peer writes the unreadable line first and its own answer after it, too late to count.
+        CoreService service(options({}));
+        test::await(service.preload());
+        const auto failed = echo(service, ActionMethod::message, rawLines({line + u'\n'}));
+        QVERIFY(failed);
+        QCOMPARE(failed->code, ResultType::error);
+        QCOMPARE(fromJson<QString>(failed->data),
+                 QStringLiteral("The core's reply to message could not be read: ") + reason);
+        const auto later = echo(service, ActionMethod::getMemory, json::string("later"));
+        QVERIFY(later);
+        QCOMPARE(later->data, json::value("later"));
+    }
+
+    void overlongLineClosesTheLink() {
+        CoreServiceOptions o = options({});
+        o.maxLineBytes = 1000;
+        CoreService service(o);
+        test::await(service.preload());
+        const auto failed = echo(service, ActionMethod::message, rawLines({QString(2000, u'x')}));
+        QVERIFY(failed);
+        QCOMPARE(failed->code, ResultType::error);
+        QCOMPARE(fromJson<QString>(failed->data),
+                 QStringLiteral("The core sent a line longer than 1000 bytes; its link is closed"));
+        QVERIFY(test::waitUntil([&] { return !m_recorder.crashes.isEmpty(); }, 3000));
+        QCOMPARE(m_recorder.crashes, QStringList{QStringLiteral("socket done")});
+        QVERIFY(!service.isCompleted());
     }
 
     void framingAndDropRules() {

@@ -8,11 +8,13 @@
 //   stayAfterEnd  keep running when the link's input ends (only a signal ends it)
 //   chunks        write "ab", "cd" and an invalid UTF-8 chunk to standard output before connecting,
 //                 each one only once the reader has taken the one before
+//   exitAtOnce    write "cannot read the profile" to standard error and exit with code 3, unconnected
+//   killedAtOnce  end by SIGKILL before connecting
 // NELMO_TEST_PEER_RECORD names a file that gets "SIGTERM" when that signal arrives.
 //
 // Every other request is answered with its own method, id and data, so a test sees what was sent.
-// Two methods act instead: "message" with {"raw": [texts]} writes the texts as they are (framing tests)
-// and then answers; "crash" aborts the process at once.
+// Two methods act instead: "message" with {"raw": [texts]} writes the texts as they are (framing tests),
+// each "%ID%" in them replaced by the request's id, and then answers; "crash" aborts the process at once.
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -53,8 +55,9 @@ void answer(QLocalSocket* socket, const QByteArray& line, bool silent) {
     if (method == QStringLiteral("message")) {
         const QJsonArray raw =
             request.value(QStringLiteral("data")).toObject().value(QStringLiteral("raw")).toArray();
+        const QString id = request.value(QStringLiteral("id")).toString();
         for (const auto& text : raw) {
-            socket->write(text.toString().toUtf8());
+            socket->write(text.toString().replace(QStringLiteral("%ID%"), id).toUtf8());
         }
     }
     if (silent) {
@@ -120,6 +123,13 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
             waitUntilOutputTaken();
         }
+    }
+    if (flags.contains(QStringLiteral("exitAtOnce"))) {
+        std::fputs("cannot read the profile\n", stderr);
+        return 3;
+    }
+    if (flags.contains(QStringLiteral("killedAtOnce"))) {
+        std::raise(SIGKILL);
     }
     if (flags.contains(QStringLiteral("neverConnect"))) {
         return app.exec();

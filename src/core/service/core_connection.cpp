@@ -6,9 +6,10 @@
 
 namespace nelmo {
 
-CoreConnection::CoreConnection(QLocalSocket* socket, QObject* parent)
+CoreConnection::CoreConnection(QLocalSocket* socket, qsizetype maxLineBytes, QObject* parent)
     : QObject(parent)
-    , m_socket(socket) {
+    , m_socket(socket)
+    , m_splitter(maxLineBytes) {
     m_socket->setParent(this);
     connect(m_socket, &QLocalSocket::readyRead, this, &CoreConnection::readAvailable);
     connect(m_socket, &QLocalSocket::disconnected, this, &CoreConnection::finish);
@@ -38,7 +39,20 @@ void CoreConnection::abort() {
 }
 
 void CoreConnection::readAvailable() {
-    emitLines(m_splitter.feed(m_socket->readAll()));
+    take(m_socket->readAll());
+    if (m_splitter.overflowed()) {
+        // The rest of the overlong line cannot be told from the lines after it.
+        abort();
+    }
+}
+
+void CoreConnection::take(QByteArrayView bytes) {
+    const bool overflowedBefore = m_splitter.overflowed();
+    emitLines(m_splitter.feed(bytes));
+    if (m_splitter.overflowed() && !overflowedBefore) {
+        Q_EMIT misbehaved(QStringLiteral("The core sent a line longer than %1 bytes; its link is closed")
+                              .arg(m_splitter.maxLineBytes()));
+    }
 }
 
 void CoreConnection::emitLines(const QList<QByteArray>& lines) {
@@ -58,7 +72,9 @@ void CoreConnection::finish() {
     if (m_ended.isResolved()) {
         return;
     }
-    emitLines(m_splitter.feed(m_socket->readAll()));
+    if (m_socket->isOpen()) {
+        take(m_socket->readAll());
+    }
     emitLines(m_splitter.finish());
     m_ended.resolve(true);
     Q_EMIT streamEnded();

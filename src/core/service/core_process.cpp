@@ -2,7 +2,16 @@
 
 #include "core/core_errors.h"
 
+#include <cstring>
+
 namespace nelmo {
+
+namespace {
+
+// Enough of the output to hold the program's last complaint.
+constexpr qsizetype kLastOutputLength = 1000;
+
+} // namespace
 
 CoreProcess::CoreProcess(std::chrono::milliseconds killGrace, QObject* parent)
     : QObject(parent) {
@@ -61,10 +70,27 @@ void CoreProcess::stop() {
     m_killTimer.start();
 }
 
+QString CoreProcess::exitDescription() const {
+    if (m_process.exitStatus() == QProcess::CrashExit) {
+        const int signal = m_process.exitCode();
+        return QStringLiteral("signal %1, %2").arg(signal).arg(QString::fromLocal8Bit(::strsignal(signal)));
+    }
+    return QStringLiteral("exit code %1").arg(m_process.exitCode());
+}
+
 void CoreProcess::forward(Utf8Chunks& stream, const QByteArray& chunk) {
     const std::optional<QString> text = stream.feed(chunk);
     if (text && !text->isEmpty()) {
+        keepLastOutput(*text);
         Q_EMIT output(*text);
+    }
+}
+
+void CoreProcess::keepLastOutput(const QString& text) {
+    m_lastOutput = (m_lastOutput + text).right(kLastOutputLength);
+    // The cut may have taken the first half of a character written as a surrogate pair.
+    if (!m_lastOutput.isEmpty() && m_lastOutput.front().isLowSurrogate()) {
+        m_lastOutput.remove(0, 1);
     }
 }
 

@@ -33,6 +33,10 @@ public:
     void stop();
     // Resolved with true once the program has ended.
     OneShot<bool> ended() const { return m_ended; }
+    // How the program ended: "exit code 3" or "signal 9, Killed"; only meaningful once it has.
+    QString exitDescription() const;
+    // The last characters the program wrote to its standard output and error, trimmed.
+    QString lastOutput() const { return m_lastOutput.trimmed(); }
 
 Q_SIGNALS:
     void output(const QString& text);
@@ -40,6 +44,7 @@ Q_SIGNALS:
 private:
     // Each stream carries a character cut between two reads over to the next read.
     void forward(Utf8Chunks& stream, const QByteArray& chunk);
+    void keepLastOutput(const QString& text);
 
     QProcess m_process;
     QTimer m_killTimer;
@@ -47,6 +52,7 @@ private:
     bool m_stopping = false;
     Utf8Chunks m_standardOutput;
     Utf8Chunks m_standardError;
+    QString m_lastOutput;
 };
 
 } // namespace nelmo

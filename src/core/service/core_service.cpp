@@ -6,6 +6,7 @@
 #include "core/event/core_event_manager.h"
 #include "core/service/decode_json_task.h"
 #include "core/service/peer_credentials.h"
+#include "core/service/reply_id.h"
 #include "core/service/unix_socket_path.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,38 @@ using std::chrono::milliseconds;
 
 milliseconds remaining(const QDeadlineTimer& deadline) {
     return milliseconds(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+// An error reply made on this side, for a request whose own reply can no longer come or be read.
+ActionResult failedReply(ActionMethod method, const QString& id, const QString& message) {
+    return ActionResult{method, toJsonString(message), id, ResultType::error};
+}
+
+// Settles a launch with the empty text once the core has connected back, or with the sentence for a
+// core that did not connect in time.
+QCoro::Task<void> settleOnConnection(OneShot<QPointer<CoreConnection>> socketReady, OneShot<QString> settled,
+                                     milliseconds limit) {
+    auto waiting = socketReady.wait(limit);
+    const bool connected = (co_await waiting).has_value();
+    settled.resolve(
+        connected
+            ? QString()
+            : QStringLiteral("The core did not connect within %1 s").arg(double(limit.count()) / 1000.0));
+}
+
+// Settles a launch with how the core ended, when it ends before it has connected back.
+QCoro::Task<void> settleOnEnd(QPointer<CoreProcess> process, OneShot<QString> settled, milliseconds limit) {
+    auto ending = process->ended().wait(limit);
+    if (!(co_await ending) || !process) {
+        co_return;
+    }
+    QString failure =
+        QStringLiteral("The core ended before it connected back (%1)").arg(process->exitDescription());
+    const QString output = process->lastOutput();
+    if (!output.isEmpty()) {
+        failure += QStringLiteral(": ") + output;
+    }
+    settled.resolve(failure);
 }
 
 } // namespace
@@ -109,8 +142,10 @@ void CoreService::attachSocket(QLocalSocket* socket) {
         return;
     }
     dropConnection();
-    auto* connection = new CoreConnection(socket, this);
+    auto* connection = new CoreConnection(socket, m_options.maxLineBytes, this);
     connect(connection, &CoreConnection::lineReceived, this, &CoreService::handleLine);
+    connect(connection, &CoreConnection::misbehaved, this,
+            [this, connection](const QString& reason) { connectionMisbehaved(connection, reason); });
     connect(connection, &CoreConnection::streamEnded, this,
             [this, connection] { connectionEnded(connection); });
     m_socketReady.resolve(QPointer<CoreConnection>(connection));
@@ -128,6 +163,15 @@ QPointer<CoreConnection> CoreService::dropConnection() {
     return connection;
 }
 
+void CoreService::connectionMisbehaved(CoreConnection* connection, const QString& reason) {
+    commonPrint().log(reason, LogLevel::error);
+    // The connection closes after this, which raises the crash event like any lost core; until then
+    // the waiting requests learn why no reply will come.
+    if (m_socketReady.isResolved() && m_socketReady.value() == connection) {
+        failPending(reason);
+    }
+}
+
 void CoreService::connectionEnded(CoreConnection* connection) {
     // Only the end of the live connection is a crash; a connection this service dropped or replaced
     // ends quietly, so it can never take a newer link down with it.
@@ -141,23 +185,44 @@ void CoreService::connectionEnded(CoreConnection* connection) {
 void CoreService::handleLine(const QString& line) {
     // Long lines finish their parse later, possibly after shorter lines that came behind them.
     [](QPointer<CoreService> self, QString text) -> QCoro::Task<void> {
+        std::optional<json::value> value;
+        QString failure;
         try {
-            auto parsing = decodeJsonText(std::move(text));
-            const json::value value = co_await parsing;
-            if (self) {
-                self->deliver(value);
-            }
-        } catch (const JsonError&) {
-            // Not JSON: dropped.
+            auto parsing = decodeJsonText(text);
+            value = co_await parsing;
+        } catch (const JsonError& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        if (!self) {
+            co_return;
+        }
+        if (value) {
+            self->deliver(text, *value);
+        } else {
+            self->failUnreadableReply(text, failure);
         }
     }(this, line);
 }
 
-void CoreService::deliver(const json::value& value) {
-    // A line that is no reply (unknown method, bad code, wrong shape) is dropped; reading goes on.
+void CoreService::deliver(const QString& line, const json::value& value) {
     if (const std::optional<ActionResult> result = readActionResult(value)) {
         handleResult(*result);
+    } else {
+        failUnreadableReply(line, QStringLiteral("no reply of a known method and result code"));
     }
+}
+
+void CoreService::failUnreadableReply(const QString& line, const QString& reason) {
+    // The line is dropped and reading goes on; a request it names fails now instead of at its time-out.
+    const std::optional<QString> id = replyIdOf(line.toUtf8());
+    const auto pending = id ? m_pending.constFind(*id) : m_pending.cend();
+    if (pending == m_pending.cend() || pending->reply.isResolved()) {
+        return;
+    }
+    const QString message =
+        QStringLiteral("The core's reply to %1 could not be read: %2").arg(toStored(pending->method), reason);
+    commonPrint().log(message, LogLevel::warning);
+    pending->reply.resolve(failedReply(pending->method, *id, message));
 }
 
 void CoreService::handleResult(const ActionResult& result) {
@@ -173,7 +238,7 @@ void CoreService::handleResult(const ActionResult& result) {
     }
     const auto pending = m_pending.constFind(*result.id);
     if (pending != m_pending.cend()) {
-        pending->resolve(result);
+        pending->reply.resolve(result);
     }
 }
 
@@ -182,12 +247,12 @@ QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method
     const milliseconds limit = timeout.value_or(m_options.timings.requestTimeout);
     const QString id = toStored(method) + u'#' + utils::id();
     const OneShot<std::optional<ActionResult>> reply;
-    m_pending.insert(id, reply);
+    m_pending.insert(id, PendingRequest{method, reply});
     // The entry stays until shortly after the time-out, whether or not the reply came.
     QTimer::singleShot(limit + m_options.timings.cleanupDelay, this, [this, id] {
         const auto entry = m_pending.find(id);
         if (entry != m_pending.end()) {
-            entry->resolve(std::nullopt);
+            entry->reply.resolve(std::nullopt);
             m_pending.erase(entry);
         }
     });
@@ -207,8 +272,14 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 }
 
 void CoreService::clearPending() {
-    for (const auto& reply : std::as_const(m_pending)) {
-        reply.resolve(std::nullopt);
+    for (const PendingRequest& pending : std::as_const(m_pending)) {
+        pending.reply.resolve(std::nullopt);
+    }
+}
+
+void CoreService::failPending(const QString& reason) {
+    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
+        pending->reply.resolve(failedReply(pending->method, pending.key(), reason));
     }
 }
 
@@ -221,7 +292,7 @@ QCoro::Task<QString> CoreService::preload() {
     try {
         auto starting = start();
         co_await starting;
-    } catch (const CoreConnectTimeoutError& error) {
+    } catch (const CoreConnectBackError& error) {
         co_return error.message();
     }
     co_return QString();
@@ -242,7 +313,10 @@ QCoro::Task<void> CoreService::start() {
             [](const QString& text) { commonPrint().log(text, LogLevel::warning); });
     // Stored before the program runs: its connection may arrive before the start is confirmed.
     m_coreProcess = process;
-    auto connected = m_socketReady.wait(m_options.timings.connectBackLimit);
+    const milliseconds limit = m_options.timings.connectBackLimit;
+    // Settled by whichever comes first: the connection, the program's end or the limit.
+    const OneShot<QString> settled;
+    settleOnConnection(m_socketReady, settled, limit);
     try {
         auto launching = process->start(m_options.corePath, {m_socketPath});
         co_await launching;
@@ -253,13 +327,15 @@ QCoro::Task<void> CoreService::start() {
         process->stop();
         throw;
     }
-    if (!co_await connected) {
+    settleOnEnd(process, settled, limit);
+    auto settling = settled.wait();
+    const QString failure = (co_await settling).value_or(QString());
+    if (!failure.isEmpty()) {
         if (m_coreProcess == process) {
             auto stopping = shutdown(false);
             co_await stopping;
         }
-        throw CoreConnectTimeoutError(QStringLiteral("The core did not connect within %1 s")
-                                          .arg(double(m_options.timings.connectBackLimit.count()) / 1000.0));
+        throw CoreConnectBackError(failure);
     }
 }
 

@@ -34,6 +34,8 @@ struct CoreServiceOptions {
     // The core program; empty means "NelmoCore" beside the running executable.
     QString corePath;
     CoreServiceTimings timings;
+    // The longest line the core may send; tests lower it.
+    qsizetype maxLineBytes = kMaxCoreLineBytes;
     // Where pushed events go; none means the process-wide outlet.
     CoreEventManager* events = nullptr;
 };
@@ -57,8 +59,9 @@ public:
     QCoro::Task<bool> waitConnected(std::chrono::milliseconds limit) override;
 
     // Launches the core (stopping a stored one first) and waits until it has connected back. Throws
-    // CoreLinkError when the socket is not bound, the program cannot be started or it does not connect
-    // back in time (the program is then stopped).
+    // CoreLinkError when the socket is not bound or the program cannot be started, and
+    // CoreConnectBackError when it ends before it connects back or does not connect back in time (the
+    // program is then stopped).
     QCoro::Task<void> start();
     // Delivers one reply to its waiting request, or one pushed event (empty id) to the event outlet.
     void handleResult(const ActionResult& result);
@@ -69,14 +72,22 @@ public:
     qsizetype pendingRequestCount() const { return m_pending.size(); }
 
 private:
+    struct PendingRequest {
+        ActionMethod method;
+        OneShot<std::optional<ActionResult>> reply;
+    };
+
     void bind();
     void deleteSocketFile();
     void attachSocket(QLocalSocket* socket);
     QPointer<CoreConnection> dropConnection();
     void handleLine(const QString& line);
-    void deliver(const json::value& value);
+    void deliver(const QString& line, const json::value& value);
+    void failUnreadableReply(const QString& line, const QString& reason);
+    void connectionMisbehaved(CoreConnection* connection, const QString& reason);
     void connectionEnded(CoreConnection* connection);
     void clearPending();
+    void failPending(const QString& reason);
     QCoro::Task<void> sendMessage(QByteArray line, std::chrono::milliseconds limit);
     CoreEventManager& events() const;
 
@@ -86,7 +97,7 @@ private:
     QLocalServer m_server;
     OneShot<bool> m_serverReady;
     OneShot<QPointer<CoreConnection>> m_socketReady;
-    QHash<QString, OneShot<std::optional<ActionResult>>> m_pending;
+    QHash<QString, PendingRequest> m_pending;
     QPointer<CoreProcess> m_coreProcess;
 };
 

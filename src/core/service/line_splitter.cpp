@@ -6,7 +6,7 @@ namespace nelmo {
 
 QList<QByteArray> LineSplitter::feed(QByteArrayView chunk) {
     QList<QByteArray> lines;
-    if (chunk.isEmpty()) {
+    if (chunk.isEmpty() || m_overflowed) {
         return lines;
     }
     if (m_pendingCr && chunk.front() == '\n') {
@@ -27,6 +27,10 @@ QList<QByteArray> LineSplitter::feed(QByteArrayView chunk) {
         if (c != '\n' && c != '\r') {
             continue;
         }
+        if (i - m_start > m_maxLineBytes) {
+            overflow();
+            return lines;
+        }
         lines.append(QByteArray(data + m_start, i - m_start));
         if (c == '\r') {
             if (i + 1 == size) {
@@ -37,7 +41,9 @@ QList<QByteArray> LineSplitter::feed(QByteArrayView chunk) {
         }
         m_start = i + 1;
     }
-    if (m_start == size) {
+    if (size - m_start > m_maxLineBytes) {
+        overflow();
+    } else if (m_start == size) {
         m_buffer.clear();
         m_start = 0;
     }
@@ -53,6 +59,14 @@ QList<QByteArray> LineSplitter::finish() {
     m_start = 0;
     m_pendingCr = false;
     return lines;
+}
+
+void LineSplitter::overflow() {
+    m_overflowed = true;
+    // Freed, not just emptied: the line that overflowed may have taken most of the cap.
+    m_buffer = QByteArray();
+    m_start = 0;
+    m_pendingCr = false;
 }
 
 } // namespace nelmo

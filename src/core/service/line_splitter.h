@@ -6,20 +6,37 @@
 
 namespace nelmo {
 
+// The longest line the core may send, one reply or event. The largest real replies (a profile of 200,000
+// rules and 5,000 proxies handed back as JSON) run to some 8.4 MB; a longer line is a core gone wrong, such
+// as a profile whose YAML aliases expand to gigabytes, and is never buffered whole.
+inline constexpr qsizetype kMaxCoreLineBytes = qsizetype(256) * 1024 * 1024;
+
 // Cuts a byte stream into lines at LF, CRLF or a lone CR, without the terminators. Works on bytes:
 // UTF-8 sequences never contain CR or LF, so a line boundary is never inside a character. A CR that
-// ends a chunk is held back until the next byte tells CRLF from a lone CR.
+// ends a chunk is held back until the next byte tells CRLF from a lone CR. A line longer than the cap
+// overflows the splitter: the lines before it are still given, then it keeps nothing more.
 class LineSplitter {
 public:
+    explicit LineSplitter(qsizetype maxLineBytes = kMaxCoreLineBytes)
+        : m_maxLineBytes(maxLineBytes) {}
+
     // Appends a chunk; gives the lines it completed, in order.
     QList<QByteArray> feed(QByteArrayView chunk);
     // The end of the stream: gives the unterminated rest as a last line, if any.
     QList<QByteArray> finish();
 
+    // Whether a line has outgrown the cap; from then on every chunk is ignored.
+    bool overflowed() const { return m_overflowed; }
+    qsizetype maxLineBytes() const { return m_maxLineBytes; }
+
 private:
+    void overflow();
+
+    qsizetype m_maxLineBytes;
     QByteArray m_buffer;
     qsizetype m_start = 0;
     bool m_pendingCr = false;
+    bool m_overflowed = false;
 };
 
 } // namespace nelmo
