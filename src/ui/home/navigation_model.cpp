@@ -46,7 +46,7 @@ QVariant NavigationModel::data(const QModelIndex& index, int role) const {
         return toStored(item.label);
     case titleRole:
         return navigationTitle(item.label);
-    case iconRole:
+    case glyphRole:
         return navigationIconName(item.label);
     case selectedRole:
         return isNavigationSelected(item.label, m_current);
@@ -60,7 +60,7 @@ QVariant NavigationModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> NavigationModel::roleNames() const {
     return {{labelRole, "label"},
             {titleRole, "title"},
-            {iconRole, "icon"},
+            {glyphRole, "glyph"},
             {selectedRole, "selected"},
             {pageUrlRole, "pageUrl"}};
 }

@@ -24,7 +24,7 @@ class NavigationModel : public QAbstractListModel {
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
 
 public:
-    enum Role { labelRole = Qt::UserRole + 1, titleRole, iconRole, selectedRole, pageUrlRole };
+    enum Role { labelRole = Qt::UserRole + 1, titleRole, glyphRole, selectedRole, pageUrlRole };
 
     using ToPage = std::function<void(PageLabel label)>;
     // The QML file of a page by its type name; empty while the page has not been built.

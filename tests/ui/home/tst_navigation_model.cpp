@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(column(*model, NavigationModel::titleRole),
                  QStringList({QStringLiteral("Home"), QStringLiteral("Plans"), QStringLiteral("Me"),
                               QStringLiteral("Settings")}));
-        QCOMPARE(column(*model, NavigationModel::iconRole),
+        QCOMPARE(column(*model, NavigationModel::glyphRole),
                  QStringList({QStringLiteral("home"), QStringLiteral("shopping_bag"),
                               QStringLiteral("person"), QStringLiteral("settings")}));
         QCOMPARE(column(*model, NavigationModel::pageUrlRole),
