@@ -92,11 +92,12 @@ QCoro::Task<void> Application::run() {
         step = QStringLiteral("building the application state");
         m_composition = std::make_unique<AppComposition>(
             first, config, applicationStoreServices(),
-            AppLinks{.core = CoreController::instance(),
-                     .events = CoreEventManager::instance(),
-                     .controller = m_controller,
-                     .isForeground = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
-                     .saveConfig = [](const Config& next) { Preferences::instance().saveConfig(next); }});
+            AppLinks{
+                .core = CoreController::instance(),
+                .events = CoreEventManager::instance(),
+                .controller = m_controller,
+                .isForeground = [] { return QGuiApplication::applicationState() == Qt::ApplicationActive; },
+                .saveConfig = [](const Config& next) { Preferences::instance().saveConfig(next); }});
         step = QStringLiteral("reading the stored profiles");
         auto reading = m_composition->loadStoredProfiles();
         co_await reading;
@@ -117,8 +118,8 @@ QCoro::Task<void> Application::run() {
 }
 
 void Application::openWindow(const WindowProps& props) {
-    m_shellLinks = std::make_unique<ShellLinks>(
-        ShellLinks{.store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
+    m_shellLinks = std::make_unique<ShellLinks>(ShellLinks{
+        .store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
     Shell::install(m_shellLinks.get());
     m_qmlWarnings.clear();
     m_engine.load(mainWindowUrl);
@@ -185,14 +186,16 @@ void Application::followWindowEvents() {
 }
 
 void Application::showInitError(const QString& error, const QString& step) {
-    commonPrint().log(QStringLiteral("init failed while ") + step + QStringLiteral(": ") + error, LogLevel::error);
+    commonPrint().log(QStringLiteral("init failed while ") + step + QStringLiteral(": ") + error,
+                      LogLevel::error);
     if (m_window) {
         m_window->close();
     }
     m_engine.setInitialProperties(
         {{QStringLiteral("error"), error}, {QStringLiteral("stackTrace"), QStringLiteral("while ") + step}});
     m_engine.load(initErrorWindowUrl);
-    if (auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(m_engine.rootObjects().size() - 1))) {
+    if (auto* window =
+            qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(m_engine.rootObjects().size() - 1))) {
         AccessibleTreeDump::followIfAsked(*window);
         window->show();
     }

@@ -17,8 +17,11 @@ void appendTree(QString& out, QAccessibleInterface* element, int depth) {
     if (!element || !element->isValid() || element->state().invisible || depth > maxDepth) {
         return;
     }
-    const QString role = QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(element->role()));
-    out += QString(depth * 2, u' ') + role + QStringLiteral(": ") + element->text(QAccessible::Name) + u'\n';
+    const QString role =
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(element->role()));
+    const QString value = element->text(QAccessible::Value);
+    out += QString(depth * 2, u' ') + role + QStringLiteral(": ") + element->text(QAccessible::Name) +
+           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + u'\n';
     for (int i = 0; i < element->childCount(); ++i) {
         appendTree(out, element->child(i), depth + 1);
     }

@@ -18,7 +18,8 @@ public:
     // Follows `window` when the variable is set.
     static void followIfAsked(QQuickWindow& window);
 
-    // One line per element shown, indented by depth: "<role>: <name>".
+    // One line per element shown, indented by depth: "<role>: <name>", and " = <value>" when it has one
+    // (the text of a text field).
     static QString treeOf(QQuickWindow& window);
 
 private:

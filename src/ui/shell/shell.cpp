@@ -19,10 +19,11 @@ Shell::Shell(const ShellLinks& links, QObject* parent)
     : QObject(parent)
     , m_links(links)
     , m_navigation(
-          links.store.navigationStateProvider, [&controller = links.controller](PageLabel label) { controller.toPage(label); },
-          pageUrl)
+          links.store.navigationStateProvider,
+          [&controller = links.controller](PageLabel label) { controller.toPage(label); }, pageUrl)
     , m_overlayTopOffset(
-          links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); })) {}
+          links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); })) {
+}
 
 Shell* Shell::create(QQmlEngine* engine, QJSEngine*) {
     if (!g_links) {

@@ -113,6 +113,7 @@ ApplicationWindow {
         text: details.copyLabel
         highlighted: true
         Material.accent: root.errorColor
+        Accessible.name: details.copyLabel
         onClicked: {
             details.copy(root.error, root.stackTrace)
             copied.open()
