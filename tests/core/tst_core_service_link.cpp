@@ -153,6 +153,8 @@ private Q_SLOTS:
         CoreService service(o);
         const QString failure = test::await(service.preload());
         QVERIFY2(failure.contains(o.socketPath), qPrintable(failure));
+        // Asked again, the failure is the same (not used up by the first answer).
+        QCOMPARE(test::await(service.preload()), failure);
         QVERIFY_THROWS_EXCEPTION(CoreLinkError, test::await(service.start()));
     }
 

@@ -287,7 +287,10 @@ QCoro::Task<QString> CoreService::preload() {
     auto bound = m_serverReady.wait();
     co_await bound;
     if (!m_serverReady.value()) {
-        co_return m_bindError;
+        // A copy: GCC 12 moves from a member named in co_return, which would leave the next caller an
+        // empty text.
+        const QString failure = m_bindError;
+        co_return failure;
     }
     try {
         auto starting = start();

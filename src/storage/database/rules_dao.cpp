@@ -84,6 +84,20 @@ QCoro::Task<qint64> RulesDao::putProfileAddedRule(qint64 profileId, Rule rule, s
     return put(std::move(rule), profileId, RuleScene::added, std::move(order));
 }
 
+QCoro::Task<void> RulesDao::putAllProfileAddedRules(qint64 profileId, QList<Rule> rules) {
+    return awaitFuture(m_database.submitWrite<void>([profileId, rules = std::move(rules)](Connection& c) {
+        for (const Rule& rule : rules) {
+            nelmo::put<RulesTable>(c, toCompanion(rule));
+            const ProfileRuleLink link{.profileId = profileId,
+                                       .ruleId = rule.id,
+                                       .scene = RuleScene::added,
+                                       .order =
+                                           rule.order && !rule.order->isEmpty() ? rule.order : std::nullopt};
+            nelmo::put<ProfileRuleLinksTable>(c, toCompanion(link));
+        }
+    }));
+}
+
 QCoro::Task<int> RulesDao::orderProfileAddedRule(qint64 profileId, QString order, qint64 ruleId) {
     return this->order(std::move(order), ruleId, profileId, RuleScene::added);
 }

@@ -45,6 +45,9 @@ public:
     QCoro::Task<qint64> putProfileAddedRule(qint64 profileId, Rule rule,
                                             std::optional<QString> order = std::nullopt);
     QCoro::Task<int> orderProfileAddedRule(qint64 profileId, QString order, qint64 ruleId);
+    // Writes the rules and links each to the profile as an added rule with the rule's own order key (none
+    // when it has no or an empty one), all in one transaction.
+    QCoro::Task<void> putAllProfileAddedRules(qint64 profileId, QList<Rule> rules);
     // Sets the order key of the matching link; gives the number of links changed (a missing link is
     // not created).
     QCoro::Task<int> order(QString order, qint64 ruleId, std::optional<qint64> profileId = std::nullopt,

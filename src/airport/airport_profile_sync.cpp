@@ -1,0 +1,137 @@
+#include "airport/airport_profile_sync.h"
+
+#include "airport/airport_profiles_host.h"
+#include "airport/airport_quota.h"
+#include "airport/panel_api.h"
+#include "airport/v2board_client.h"
+#include "l10n/app_localizations.h"
+#include "storage/database/rules_dao.h"
+#include "storage/preferences.h"
+
+#include <QSet>
+
+namespace nelmo {
+
+const Profile& anchorProfile(const QList<Profile>& profiles, std::optional<qint64> currentId) {
+    for (const Profile& profile : profiles) {
+        if (profile.id == currentId) {
+            return profile;
+        }
+    }
+    return profiles.first();
+}
+
+AirportProfileSync::AirportProfileSync(AirportProfilesHost& host, RulesDao& rules, Preferences& preferences,
+                                       PanelApi& api, AirportQuota& quota)
+    : m_host(host)
+    , m_rules(rules)
+    , m_preferences(preferences)
+    , m_api(api)
+    , m_quota(quota) {}
+
+QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QString subscribeUrl) {
+    const QList<Profile> profiles = m_host.profiles();
+    if (profiles.size() != 1 || profiles.first().url.isEmpty()) {
+        auto replacing = replaceAllProfilesWithAirportSubscription(std::move(label), std::move(subscribeUrl));
+        co_await replacing;
+        co_return;
+    }
+    Profile profile = profiles.first();
+    if (!label.isEmpty()) {
+        profile.label = label;
+    }
+    profile.url = subscribeUrl;
+    auto updating = m_host.updateProfile(profile, true);
+    co_await updating;
+    m_host.setCurrentProfileId(profile.id);
+    auto applying = m_quota.applyFromApi();
+    co_await applying;
+}
+
+QCoro::Task<void> AirportProfileSync::replaceAllProfilesWithAirportSubscription(QString label,
+                                                                                QString subscribeUrl) {
+    const QList<Profile> profiles = m_host.profiles();
+    std::optional<PreservedLocalRules> carried;
+    if (!profiles.isEmpty()) {
+        auto reading = localRulesOf(profiles);
+        carried = co_await reading;
+    } else if (const std::optional<QString> payload = m_preferences.takeAirportPreservedLocalRulesPayload()) {
+        carried = parsePreservedLocalRules(*payload);
+    }
+    if (carried) {
+        m_preferences.setAirportPreservedLocalRulesPayload(encodePreservedLocalRules(*carried));
+    }
+    deleteAll(profiles);
+
+    const PreservedLocalRules carry = carried.value_or(PreservedLocalRules{});
+    auto adding = m_host.addProfile(
+        Profile::normal(subscribeUrl, label.isEmpty() ? AppLocalizations::current().profile() : label));
+    std::optional<Profile> added = co_await adding;
+    if (added) {
+        added->overwriteType = carry.overwriteType;
+        added->scriptId = carry.scriptId;
+        m_host.putProfile(*added);
+        if (!carry.rules.isEmpty()) {
+            auto restoring = m_rules.putAllProfileAddedRules(added->id, carry.rules);
+            co_await restoring;
+        }
+        m_host.applyProfileDebounce(true);
+        m_preferences.clearAirportPreservedLocalRulesPayload();
+    }
+    auto applying = m_quota.applyFromApi();
+    co_await applying;
+}
+
+QCoro::Task<void> AirportProfileSync::airportLogout() {
+    if (const std::optional<QString> token = m_api.session().token()) {
+        V2boardClient client(m_api);
+        auto loggingOut = client.logout(*token);
+        co_await loggingOut;
+    }
+    m_api.session().setToken(std::nullopt);
+    const QList<Profile> profiles = m_host.profiles();
+    if (!profiles.isEmpty()) {
+        auto reading = localRulesOf(profiles);
+        const PreservedLocalRules local = co_await reading;
+        m_preferences.setAirportPreservedLocalRulesPayload(encodePreservedLocalRules(local));
+    }
+    deleteAll(m_host.profiles());
+}
+
+QCoro::Task<QList<Rule>> AirportProfileSync::mergedAddedRules(QList<Profile> profiles) {
+    auto readingGlobal = m_rules.get().get();
+    const QList<Rule> global = co_await readingGlobal;
+    QSet<qint64> globalIds;
+    for (const Rule& rule : global) {
+        globalIds.insert(rule.id);
+    }
+    QList<Rule> merged;
+    QSet<QString> lines;
+    for (const Profile& profile : profiles) {
+        auto reading = m_rules.allProfileAddedRules(profile.id).get();
+        const QList<Rule> added = co_await reading;
+        for (const Rule& rule : added) {
+            if (!globalIds.contains(rule.id) && !lines.contains(rule.value)) {
+                lines.insert(rule.value);
+                merged.append(rule);
+            }
+        }
+    }
+    co_return merged;
+}
+
+QCoro::Task<PreservedLocalRules> AirportProfileSync::localRulesOf(QList<Profile> profiles) {
+    auto merging = mergedAddedRules(profiles);
+    QList<Rule> rules = co_await merging;
+    const Profile& anchor = anchorProfile(profiles, m_host.currentProfileId());
+    co_return PreservedLocalRules{
+        .rules = std::move(rules), .overwriteType = anchor.overwriteType, .scriptId = anchor.scriptId};
+}
+
+void AirportProfileSync::deleteAll(const QList<Profile>& profiles) {
+    for (const Profile& profile : profiles) {
+        m_host.deleteProfile(profile.id);
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the new-version dialog shows and does: the version line "v<version as published>", the grey
+// "Go to download" hint only when the panel gave a download address, and the button that opens that
+// address (a web address only, see openWebLink).
+
+#include "airport/v2_account_records.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace nelmo {
+
+class UpdateDialogModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the update check")
+    Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
+    Q_PROPERTY(bool showsDownloadHint READ showsDownloadHint CONSTANT)
+
+public:
+    explicit UpdateDialogModel(V2AppVersionInfo info, QObject* parent = nullptr);
+
+    QString versionLine() const { return QStringLiteral("v") + m_info.version; }
+    bool showsDownloadHint() const { return m_info.downloadUrl && !m_info.downloadUrl->isEmpty(); }
+
+    // "Go to download": opens the download address when there is one; true when it was opened.
+    Q_INVOKABLE bool goDownload() const;
+
+private:
+    V2AppVersionInfo m_info;
+};
+
+} // namespace nelmo

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the panel sells: its plans (elements of GET "/user/plan/fetch") with a price per period, and the
+// payment methods (elements of GET "/user/order/getPaymentMethod").
+
+#include "airport/panel_readers.h"
+#include "common/record.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace nelmo {
+
+// The seven period keys, which are also the price keys of a plan: "month_price", "quarter_price",
+// "half_year_price", "year_price", "two_year_price", "three_year_price", "onetime_price".
+const QStringList& periodKeys();
+
+struct V2PlanData {
+    // Strictly a JSON integer: another kind fails the reading (and the whole list with it).
+    qint64 id = 0;
+    // The plan's description, one feature per line.
+    std::optional<QString> content;
+    // Bytes; none when the plan names no traffic.
+    std::optional<qint64> transferEnable;
+    // Cents; none when the period is not offered (a price of 0 stays 0).
+    std::optional<qint64> monthPrice;
+    std::optional<qint64> quarterPrice;
+    std::optional<qint64> halfYearPrice;
+    std::optional<qint64> yearPrice;
+    std::optional<qint64> twoYearPrice;
+    std::optional<qint64> threeYearPrice;
+    std::optional<qint64> onetimePrice;
+
+    bool operator==(const V2PlanData&) const = default;
+    static constexpr auto describe() {
+        return record<V2PlanData>(
+            "V2PlanData", field("id", &V2PlanData::id).readWith(strictInt),
+            field("content", &V2PlanData::content).readWith(strictOptionalText),
+            field("transferEnable", &V2PlanData::transferEnable)
+                .key("transfer_enable")
+                .readWith(planTransferBytes),
+            field("monthPrice", &V2PlanData::monthPrice).key("month_price").readWith(optionalInt),
+            field("quarterPrice", &V2PlanData::quarterPrice).key("quarter_price").readWith(optionalInt),
+            field("halfYearPrice", &V2PlanData::halfYearPrice).key("half_year_price").readWith(optionalInt),
+            field("yearPrice", &V2PlanData::yearPrice).key("year_price").readWith(optionalInt),
+            field("twoYearPrice", &V2PlanData::twoYearPrice).key("two_year_price").readWith(optionalInt),
+            field("threeYearPrice", &V2PlanData::threeYearPrice)
+                .key("three_year_price")
+                .readWith(optionalInt),
+            field("onetimePrice", &V2PlanData::onetimePrice).key("onetime_price").readWith(optionalInt));
+    }
+};
+
+struct V2PaymentMethod {
+    // An integer as it is, else read from its text form; 0 when that fails.
+    qint64 id = 0;
+    QString name;
+
+    bool operator==(const V2PaymentMethod&) const = default;
+    static constexpr auto describe() {
+        return record<V2PaymentMethod>("V2PaymentMethod",
+                                       field("id", &V2PaymentMethod::id).readWith(tolerantIdInt),
+                                       field("name", &V2PaymentMethod::name).readWith(strictText));
+    }
+
+private:
+    static qint64 tolerantIdInt(const json::value& value) { return integerOrTextForm(value).value_or(0); }
+};
+
+} // namespace nelmo
