@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "airport/panel_api.h"
 #include "app/lifecycle_manager.h"
 #include "common/common_print.h"
 #include "controller/app_composition.h"
@@ -108,6 +109,8 @@ QCoro::Task<void> Application::run() {
 
         step = QStringLiteral("opening the window");
         openWindow(config.windowProps);
+        // The panel's address is chosen in the background, ready for the first panel request.
+        runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));
     } catch (const std::exception& error) {
         showInitError(QString::fromUtf8(error.what()), step);
         co_return;
@@ -115,6 +118,11 @@ QCoro::Task<void> Application::run() {
     // The window stays hidden until the start sequence shows it, and a hidden window draws no frame:
     // the controller attaches as soon as the interface has been built.
     QTimer::singleShot(0, this, [this] { attachAndStart(); });
+}
+
+QCoro::Task<void> Application::resolvePanelBase() {
+    auto resolving = PanelApi::instance().resolver().resolve();
+    co_await resolving;
 }
 
 void Application::openWindow(const WindowProps& props) {
@@ -127,6 +135,9 @@ void Application::openWindow(const WindowProps& props) {
     if (!window) {
         throw std::runtime_error(("The window cannot be made: " + m_qmlWarnings.join(u'\n')).toStdString());
     }
+    connect(
+        window, &QQuickWindow::frameSwapped, this, [] { commonPrint().log(QStringLiteral("first frame")); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_render = std::make_unique<Render>(*new QuickWindowFrames(window));
     installRender(m_render.get());
     m_window = std::make_unique<AppWindow>(*window, *m_render);

@@ -41,6 +41,7 @@ public:
 
 private:
     QCoro::Task<void> run();
+    QCoro::Task<void> resolvePanelBase();
     // Opens the window hidden at its place; throws when its interface cannot be made.
     void openWindow(const WindowProps& props);
     QCoro::Task<void> attachAndStart();

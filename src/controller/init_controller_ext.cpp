@@ -31,6 +31,7 @@ QCoro::Task<void> AppController::init() {
     auto starting = initStatus();
     co_await starting;
     state.setInit();
+    commonPrint().log(QStringLiteral("initialised"));
 }
 
 QCoro::Task<void> AppController::handleFailedPreference() {

@@ -2,17 +2,11 @@
 // home and the stand-in core beside it. What it shows is read from its accessible tree (the
 // NELMO_ACCESSIBLE_TREE hook), what the core received from the stand-in's record file.
 
-#include "models/config.h"
-#include "models/profile.h"
 #include "storage/app_path.h"
-#include "storage/database/database.h"
-#include "storage/database/profiles_dao.h"
-#include "storage/preferences.h"
-#include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/standin_record.h"
+#include "support/stored_home.h"
 #include "support/temp_home.h"
-#include "support/wait.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -79,23 +73,12 @@ class TestApplication : public QObject {
     // A profile stored as the current one, with its file; the dashboard shows no public-IP check, so
     // nothing asks the internet.
     static void storeCurrentProfile() {
-        const AppPath& paths = AppPath::instance();
-        Profile profile;
-        profile.id = storedProfileId;
-        profile.label = QStringLiteral("office");
-        profile.autoUpdate = false;
-        {
-            Database database(paths.databasePath());
-            test::await(database.profilesDao().setAll({profile}));
-            test::await(database.close());
-        }
-        QVERIFY(test::writeFile(paths.getProfilePath(QString::number(storedProfileId)),
-                                test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"))));
         Config config;
-        config.currentProfileId = storedProfileId;
         config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
         config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(Preferences(paths.sharedPreferencesPath()).saveMigratedConfig(config));
+        QVERIFY(test::storeCurrentProfile(
+            AppPath::instance().homeDirPath(), storedProfileId,
+            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
     }
 
     static void writePreferences(const QByteArray& content) {
