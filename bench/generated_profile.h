@@ -11,6 +11,20 @@
 
 namespace nelmo::bench {
 
+// The YAML text of a generated profile, as a subscription would send it.
+inline QByteArray generatedProfileYaml(const QStringList& generatorArguments) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 QStringList{QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py")} +
+                     generatorArguments);
+    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+        std::fprintf(stderr, "generating the profile failed: %s\n",
+                     python.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return python.readAllStandardOutput();
+}
+
 inline std::string generatedProfileJson(const QStringList& generatorArguments) {
     static constexpr char toJsonScript[] = R"(import io, json, runpy, sys, contextlib, yaml
 out = io.StringIO()

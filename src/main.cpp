@@ -1,13 +1,22 @@
-#include "common/unix_signal_quit.h"
+#include "app/application.h"
 #include "controller/global_state.h"
-#include "l10n/localization.h"
+#include "desktop/instance_activation.h"
+#include "desktop/single_instance_lock.h"
+#include "storage/app_path.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(NelmoPlugin)
+
+namespace {
+
+// How long a later launch waits for the running instance to show its window.
+constexpr std::chrono::seconds showRequestLimit{3};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -15,17 +24,23 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(package.appName);
     QApplication::setOrganizationName(package.appName);
     QApplication::setApplicationVersion(package.version);
+    // The window stays hidden in the tray's place; only the exit ends the process.
+    QApplication::setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    nelmo::UnixSignalQuit quitOnSignal({SIGTERM, SIGINT});
+    nelmo::SingleInstanceLock lock;
+    try {
+        const nelmo::AppPath& paths = nelmo::AppPath::instance();
+        if (!lock.acquire(paths.lockFilePath())) {
+            nelmo::InstanceActivation::requestShow(paths.activationSocketPath(), showRequestLimit);
+            return 0;
+        }
+    } catch (const std::exception& error) {
+        // Without a home folder nothing can start; the error screen needs the application below.
+        std::fprintf(stderr, "%s\n", error.what());
+    }
 
-    QQmlApplicationEngine engine;
-    // Where the modules' qmldir files lie in the resources (a default import path only from Qt 6.5 on).
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    nelmo::Localization::attach(engine);
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
+    nelmo::Application application;
+    application.start();
     return QApplication::exec();
 }

@@ -17,6 +17,14 @@ constexpr std::chrono::milliseconds defaultTimeout = std::chrono::seconds(180);
 // The clean-up of withTimeout runs this long after the time-out would have.
 constexpr std::chrono::milliseconds timeoutCleanupDelay{300};
 
+// Completes once `delay` has passed on the installed timer source; the time runs from the call.
+inline QCoro::Task<void> delayFor(std::chrono::milliseconds delay) {
+    Completer<bool> elapsed;
+    timerSource().start(delay, [elapsed]() mutable { elapsed.complete(true); });
+    auto waiting = elapsed.future();
+    co_await waiting;
+}
+
 // Runs the task up to three times while `retryIf` holds for its result, without pause; a result that
 // still passes after the third run fails with "retry error". A failing task fails at once.
 template <class T>

@@ -66,7 +66,12 @@ AppComposition::AppComposition(const AppState& firstState, const Config& config,
               .updateGroupsDebounce = whenAttached(m_links.controller, &AppController::updateGroupsDebounce),
               .isForeground = m_links.isForeground,
               .showNotifier = showStatusMessage},
-          m_links.events) {
+          m_links.events)
+    , m_stateListeners(
+          AppStateWatched{m_store.checkIpProvider, m_store.needUpdateGroupsProvider},
+          AppStateActions{.startIpCheck = [this] { m_store.networkDetectionProvider.startCheck(); },
+                          .updateGroupsDebounce =
+                              whenAttached(m_links.controller, &AppController::updateGroupsDebounce)}) {
     Store::install(&m_store);
     m_isStartWatch = m_store.isStartProvider.listen([this](bool) { updateHttpRoute(); }, true);
     m_mixedPortWatch = listenSelect(

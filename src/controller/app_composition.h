@@ -3,9 +3,11 @@
 // The control layer put together as start-up does it, without any screen: the state container seeded
 // from the first application state and the loaded configuration, the controller's access to it, the
 // profile operations, the core manager turning core events into state and keeping the core in step,
-// the configuration's autosave, and the HTTP route following the proxy's running state and mixed port.
+// the configuration's autosave, the public-IP checks and group refreshes that state changes ask for, and
+// the HTTP route following the proxy's running state and mixed port.
 // The window, tray and other desktop managers wrap this in the full application.
 
+#include "controller/app_state_listeners.h"
 #include "controller/core_manager.h"
 #include "controller/profile_auto_update.h"
 #include "controller/profile_operations.h"
@@ -73,6 +75,7 @@ private:
     ProfileAutoUpdate m_autoUpdate;
     ConfigAutosave m_autosave;
     CoreManager m_coreManager;
+    AppStateListeners m_stateListeners;
     Subscription m_isStartWatch;
     Subscription m_mixedPortWatch;
     bool m_logSinkAttached = false;

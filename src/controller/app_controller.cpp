@@ -41,6 +41,13 @@ StateAccess& AppController::ref() const {
     return *m_ref;
 }
 
+SystemHost& AppController::host() const {
+    if (!m_systemHost) {
+        throw std::logic_error("The application controller has no system host");
+    }
+    return *m_systemHost;
+}
+
 AppController& appController() {
     static AppController instance(CoreController::instance());
     return instance;

@@ -31,6 +31,7 @@ using RunResult = std::optional<std::conditional_t<std::is_void_v<T>, std::monos
 
 class CoreController;
 class StateAccess;
+class SystemHost;
 
 class AppController : private CoreLifecycleHost, private CoreAuthorizer {
 public:
@@ -140,6 +141,52 @@ public:
     // Who grants the core its TUN rights; without one, TUN stays off when it would need new rights.
     void setCoreAuthorizer(CoreAuthorizer* authorizer) { m_authorizer = authorizer; }
 
+    // The window, the exit and the platform for the system and start-up operations; set by start-up
+    // before attaching.
+    void setSystemHost(SystemHost* host) { m_systemHost = host; }
+
+    // InitControllerExt: the start sequence, after attaching (init_controller_ext.cpp).
+    //
+    // Shows the window (hidden with `silentLaunch`), offers to delete a preferences file that could not
+    // be read (and quits), connects and initialises the core, starts the proxy (`autoRun`) or applies
+    // the current profile, then marks the application initialised. A failing step ends the sequence
+    // there with its error; the mark stays unset.
+    QCoro::Task<void> init();
+
+    // SystemControllerExt: the process, the window and the platform (system_controller_ext.cpp).
+    //
+    // The orderly exit; the process ends.
+    QCoro::Task<void> handleExit();
+    // A close or back request at the top level: nothing while blocked; with `minimizeOnExit` the
+    // configuration is saved at once and the window hidden (the application goes on in the tray);
+    // otherwise the exit.
+    QCoro::Task<void> handleBackOrExit();
+    void updateAutoLaunch();
+    void updateSystemProxy();
+    // Turns TUN on or off in the patch, every other TUN field kept.
+    void updateTun();
+    // Hides a shown window, shows a hidden one; nothing without a window.
+    void updateVisible();
+    // Records the view size after the next frame, so that nothing changes while the interface is built.
+    void updateViewSize(Size size);
+    // Records the platform's brightness after the next frame.
+    void updateBrightness();
+    // The local address: none at once, then, 300 ms later (a network change has settled), the machine's.
+    QCoro::Task<void> updateLocalIp();
+
+    // StoreControllerExt: stored data (system_controller_ext.cpp).
+    //
+    // Deletes all stored data (preferences, the database, everything under profiles/ through the core),
+    // then exits. A failing step ends it there with its error.
+    QCoro::Task<void> handleClear();
+    // Saves the configuration of the moment 600 ms after the last call of a burst.
+    void savePreferencesDebounce();
+
+    // BackBlockControllExt: while any blocking view is shown (each counts), a back or close request
+    // does nothing.
+    void backBlock();
+    void unBackBlock();
+
     // BackupControllerExt: store pruning (backup_controller_ext.cpp).
     //
     // Has the core delete every file under the home folder that no stored profile or script owns (the
@@ -223,6 +270,13 @@ public:
 private:
     // The state access; throws when the controller is not attached yet.
     StateAccess& ref() const;
+    // The system host; throws when start-up has not set one.
+    SystemHost& host() const;
+    // InitControllerExt: a preferences file that could not be read is offered for deletion; the
+    // application then quits either way.
+    QCoro::Task<void> handleFailedPreference();
+    // The first start or apply of the start sequence.
+    QCoro::Task<void> initStatus();
     // The failure of a safeRun: logged, then shown in the user's words (see safeRun).
     void reportRunFailure(std::exception_ptr failure, const std::optional<QString>& title, bool silence);
 
@@ -253,6 +307,9 @@ private:
     CoreController& m_core;
     QPointer<QObject> m_context;
     CoreAuthorizer* m_authorizer = nullptr;
+    SystemHost* m_systemHost = nullptr;
+    // The blocking views on screen.
+    int m_backBlocks = 0;
     CoreLifecycle m_lifecycle;
     // A profile's file, downloaded again by a set-up that finds it missing; checked by this controller's
     // core.

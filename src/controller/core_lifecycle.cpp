@@ -1,19 +1,16 @@
 #include "controller/core_lifecycle.h"
 
-#include "common/completer.h"
-#include "common/timer_source.h"
+#include "common/future_ext.h"
 #include "core/controller/core_controller.h"
 
 namespace nelmo {
 
 QCoro::Task<void> CoreLifecycle::connectCore() {
     m_host.setCoreStatus(CoreStatus::connecting);
-    Completer<bool> elapsed;
-    timerSource().start(kMinConnectTime, [elapsed]() mutable { elapsed.complete(true); });
+    auto elapsed = delayFor(kMinConnectTime);
     auto preloading = m_core.preload();
     const QString failure = co_await preloading;
-    auto waiting = elapsed.future();
-    co_await waiting;
+    co_await elapsed;
     if (!failure.isEmpty()) {
         m_host.setCoreStatus(CoreStatus::disconnected);
         m_host.showNotifier(failure);

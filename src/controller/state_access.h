@@ -45,6 +45,8 @@ public:
     virtual SetupParams setupParams() const = 0;
     // Whether the start sequence has finished.
     virtual bool isInit() const = 0;
+    // Marks the end of the start sequence.
+    virtual void setInit() = 0;
     // Asks for a new public-IP check.
     virtual void addCheckIp() = 0;
     // A profile switch: no delay results, and logs and requests start again, keeping at most 500.
@@ -101,6 +103,18 @@ public:
     virtual QList<Profile> profiles() const = 0;
     // The stored scripts, once their list has been read.
     virtual QCoro::Task<QList<Script>> scripts() = 0;
+
+    // The system operations: settings toggled from the tray, hotkeys and window, and what the platform
+    // reports.
+    virtual void setAppSetting(const AppSettingProps& setting) = 0;
+    virtual void setNetworkProps(const NetworkProps& props) = 0;
+    // While set, a back or close request does nothing.
+    virtual bool backBlock() const = 0;
+    virtual void setBackBlock(bool block) = 0;
+    virtual void setViewSize(const Size& size) = 0;
+    virtual void setBrightness(Brightness brightness) = 0;
+    // The machine's own address; none while it is being looked up.
+    virtual void setLocalIp(const std::optional<QString>& address) = 0;
 
     // The in-app log list, oldest first.
     virtual QList<Log> logs() const = 0;

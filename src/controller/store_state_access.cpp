@@ -42,6 +42,10 @@ bool StoreStateAccess::isInit() const {
     return m_store.initProvider.value();
 }
 
+void StoreStateAccess::setInit() {
+    m_store.initProvider.set(true);
+}
+
 void StoreStateAccess::addCheckIp() {
     m_store.checkIpNumProvider.update([](int count) { return std::optional<int>(count + 1); });
 }
@@ -181,6 +185,34 @@ QList<Log> StoreStateAccess::logs() const {
 
 void StoreStateAccess::addLogInPlace(const Log& log) {
     m_store.logsProvider.addLogInPlace(log);
+}
+
+void StoreStateAccess::setAppSetting(const AppSettingProps& setting) {
+    m_store.appSettingProvider.set(setting);
+}
+
+void StoreStateAccess::setNetworkProps(const NetworkProps& props) {
+    m_store.networkSettingProvider.set(props);
+}
+
+bool StoreStateAccess::backBlock() const {
+    return m_store.backBlockProvider.value();
+}
+
+void StoreStateAccess::setBackBlock(bool block) {
+    m_store.backBlockProvider.set(block);
+}
+
+void StoreStateAccess::setViewSize(const Size& size) {
+    m_store.viewSizeProvider.set(size);
+}
+
+void StoreStateAccess::setBrightness(Brightness brightness) {
+    m_store.systemBrightnessProvider.set(brightness);
+}
+
+void StoreStateAccess::setLocalIp(const std::optional<QString>& address) {
+    m_store.localIpProvider.set(address);
 }
 
 } // namespace nelmo

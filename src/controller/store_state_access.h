@@ -28,6 +28,7 @@ public:
     UpdateParams updateParams() const override;
     SetupParams setupParams() const override;
     bool isInit() const override;
+    void setInit() override;
     void addCheckIp() override;
     void resetRunRecords() override;
 
@@ -66,6 +67,13 @@ public:
     QList<Profile> profiles() const override;
     QCoro::Task<QList<Script>> scripts() override;
 
+    void setAppSetting(const AppSettingProps& setting) override;
+    void setNetworkProps(const NetworkProps& props) override;
+    bool backBlock() const override;
+    void setBackBlock(bool block) override;
+    void setViewSize(const Size& size) override;
+    void setBrightness(Brightness brightness) override;
+    void setLocalIp(const std::optional<QString>& address) override;
     QList<Log> logs() const override;
     void addLogInPlace(const Log& log) override;
 

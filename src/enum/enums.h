@@ -61,6 +61,8 @@ NELMO_ENUM(ChipType, action, delete_)
 NELMO_ENUM(CommonCardType, plain, filled)
 // The desktop's light or dark appearance.
 NELMO_ENUM(Brightness, dark, light)
+// A kind of connection the system reports.
+NELMO_ENUM(ConnectivityResult, bluetooth, wifi, ethernet, mobile, none, vpn, other)
 
 template <>
 struct EnumStoredForms<DnsMode> {

@@ -111,6 +111,10 @@ QString AppPath::lockFilePath() const {
     return m_dirs.home + QStringLiteral("/NELMO.lock");
 }
 
+QString AppPath::activationSocketPath() const {
+    return m_dirs.home + QStringLiteral("/NELMO.activate");
+}
+
 QString AppPath::tempFilePath() const {
     return m_dirs.temp + QStringLiteral("/temp") + utils::id();
 }

@@ -9,6 +9,7 @@
 //   <home>/scripts/<id>.js            one file per user script
 //   <home>/shared_preferences.json    the preferences store
 //   <home>/NELMO.lock                 the single-instance lock
+//   <home>/NELMO.activate             the running instance's socket, on which a later launch asks it to show
 //   <home>/GEOIP.metadb, GEOIP.dat,   the geo data the core reads, first copied from the bundled files
 //   GEOSITE.dat, ASN.mmdb
 //
@@ -55,6 +56,7 @@ public:
     QString getScriptPath(const QString& id) const;
     QString sharedPreferencesPath() const;
     QString lockFilePath() const;
+    QString activationSocketPath() const;
 
     // A fresh path in the temporary directory, "temp" followed by a new id; the file is not created.
     // The process's temporary directory is a private (0700) folder made for this run, so what is staged

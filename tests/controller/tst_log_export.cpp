@@ -1,6 +1,7 @@
 #include "controller/log_export.h"
 #include "storage/app_path.h"
 #include "support/fake_picker.h"
+#include "support/file_contents.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -14,11 +15,6 @@ using namespace nelmo;
 using nelmo::test::FakePicker;
 
 namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 // What the application's private temporary folder holds.
 QStringList stagedFiles() {
@@ -67,7 +63,7 @@ private Q_SLOTS:
         QVERIFY(test::await(exportLogs(logs, picker)));
         QCOMPARE(picker.askedName, QStringLiteral("NELMO_2026-03-01.log"));
         QCOMPARE(picker.askedFolder, AppPath::instance().downloadDirPath());
-        QCOMPARE(contentOf(destination), content);
+        QCOMPARE(test::readFile(destination), content);
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(QFile::permissions(destination) & others, QFile::Permissions());

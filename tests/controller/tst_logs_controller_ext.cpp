@@ -5,6 +5,7 @@
 #include "core/controller/core_controller.h"
 #include "state/store.h"
 #include "support/fake_picker.h"
+#include "support/file_contents.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
@@ -14,15 +15,6 @@
 #include <QTest>
 
 using namespace nelmo;
-
-namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-} // namespace
 
 class TestLogsControllerExt : public QObject {
     Q_OBJECT
@@ -71,7 +63,7 @@ private Q_SLOTS:
         m_picker.answer = destination;
         QVERIFY(test::await(m_controller->exportLogs()));
         QCOMPARE(m_picker.askedName, QStringLiteral("NELMO_2026-03-01.log"));
-        QCOMPARE(contentOf(destination),
+        QCOMPARE(test::readFile(destination),
                  QByteArray("Log(logLevel: LogLevel.info, payload: first, dateTime: 2026-03-01 09:00:00)\n"
                             "Log(logLevel: LogLevel.error, payload: second, dateTime: 2026-03-01 09:00:01)"));
     }

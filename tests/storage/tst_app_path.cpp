@@ -47,6 +47,7 @@ private Q_SLOTS:
         QTest::newRow("preferences") << paths.sharedPreferencesPath()
                                      << QStringLiteral("/h/shared_preferences.json");
         QTest::newRow("lock") << paths.lockFilePath() << QStringLiteral("/h/NELMO.lock");
+        QTest::newRow("activation") << paths.activationSocketPath() << QStringLiteral("/h/NELMO.activate");
         QTest::newRow("downloads") << paths.downloadDirPath() << QStringLiteral("/d");
         QTest::newRow("core") << paths.corePath() << QStringLiteral("/opt/nelmo/NelmoCore");
     }

@@ -52,6 +52,13 @@ public:
     QList<Profile> profileList;
     QList<Script> scriptList;
     QList<Log> logList;
+    bool blocked = false;
+    // Every value the back block was set to, in order.
+    QList<bool> backBlocks;
+    std::optional<Size> viewSize;
+    std::optional<Brightness> brightness;
+    // Every value the local address was set to, in order.
+    QList<std::optional<QString>> localIps;
 
     ClashConfig patchClashConfig() const override { return patch; }
     NetworkProps networkProps() const override { return network; }
@@ -67,6 +74,7 @@ public:
     UpdateParams updateParams() const override { return update; }
     SetupParams setupParams() const override { return params; }
     bool isInit() const override { return init; }
+    void setInit() override { init = true; }
     void addCheckIp() override { ++checkIpNum; }
     void resetRunRecords() override { ++runRecordResets; }
     std::optional<Profile> currentProfile() const override { return profile; }
@@ -111,6 +119,16 @@ public:
     void stopLoading(LoadingTag tag) override { loadings.append({tag, false}); }
     QList<Profile> profiles() const override { return profileList; }
     QCoro::Task<QList<Script>> scripts() override { co_return QList<Script>(scriptList); }
+    void setAppSetting(const AppSettingProps& value) override { setting = value; }
+    void setNetworkProps(const NetworkProps& value) override { network = value; }
+    bool backBlock() const override { return blocked; }
+    void setBackBlock(bool block) override {
+        blocked = block;
+        backBlocks.append(block);
+    }
+    void setViewSize(const Size& size) override { viewSize = size; }
+    void setBrightness(Brightness value) override { brightness = value; }
+    void setLocalIp(const std::optional<QString>& address) override { localIps.append(address); }
     QList<Log> logs() const override { return logList; }
     void addLogInPlace(const Log& log) override { logList.append(log); }
 };

@@ -1,7 +1,7 @@
 // NelmoCore stand-in: plays the external proxy engine for development, demos and tests.
 // Usage: NelmoCore <socket path>. Test controls come from the environment (see README.md).
 
-#include "common/unix_signal_quit.h"
+#include "common/unix_signal_notifier.h"
 #include "standin_core.h"
 
 #include <QCoreApplication>
@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     StandinCore core(options, std::move(scenario));
-    nelmo::UnixSignalQuit signals({SIGTERM, SIGINT});
-    QObject::connect(&signals, &nelmo::UnixSignalQuit::received, &core, &StandinCore::stopBySignal);
+    nelmo::UnixSignalNotifier signals({SIGTERM, SIGINT});
+    QObject::connect(&signals, &nelmo::UnixSignalNotifier::received, &core, &StandinCore::stopBySignal);
+    QObject::connect(&signals, &nelmo::UnixSignalNotifier::received, &app, &QCoreApplication::quit);
     core.start();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // standin-panel: a provider's panel played on 127.0.0.1 for development and demos.
 // Usage: standin-panel [--scenario <file.json>] [--port <n>] [--prefix </api/v1>]
 
-#include "common/unix_signal_quit.h"
+#include "common/unix_signal_notifier.h"
 #include "standin_panel.h"
 
 #include <QCommandLineParser>
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         for (const Account& account : panel.store().accounts) {
             printLine(QStringLiteral("  sign in with %1 / %2").arg(account.email, account.password));
         }
-        nelmo::UnixSignalQuit signals({SIGTERM, SIGINT});
+        nelmo::UnixSignalNotifier signals({SIGTERM, SIGINT});
+        QObject::connect(&signals, &nelmo::UnixSignalNotifier::received, &app, &QCoreApplication::quit);
         return app.exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -1,6 +1,4 @@
-#include "common/unix_signal_quit.h"
-
-#include <QCoreApplication>
+#include "common/unix_signal_notifier.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,7 +16,8 @@ void onSignal(int signal) {
 
 } // namespace
 
-UnixSignalQuit::UnixSignalQuit(std::initializer_list<int> signals, QObject* parent) : QObject(parent) {
+UnixSignalNotifier::UnixSignalNotifier(std::initializer_list<int> signals, QObject* parent)
+    : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_fds) != 0) {
         qWarning("[APP] could not create the signal socket pair");
         return;
@@ -29,7 +28,6 @@ UnixSignalQuit::UnixSignalQuit(std::initializer_list<int> signals, QObject* pare
         unsigned char byte = 0;
         if (::read(m_fds[1], &byte, 1) == 1) {
             Q_EMIT received(byte);
-            QCoreApplication::quit();
         }
     });
     struct sigaction action = {};
@@ -42,7 +40,7 @@ UnixSignalQuit::UnixSignalQuit(std::initializer_list<int> signals, QObject* pare
     }
 }
 
-UnixSignalQuit::~UnixSignalQuit() {
+UnixSignalNotifier::~UnixSignalNotifier() {
     for (const int signal : std::as_const(m_signals)) {
         ::signal(signal, SIG_DFL);
     }

@@ -1,0 +1,194 @@
+// Start-up of the built program against a bare Qt Quick Material window built the same way, side by
+// side in one run: the time from starting the process to its first drawn frame, the time to the
+// initialised mark with a stored profile of 5,000 proxies and 200,000 rules (the stand-in core beside it
+// loads it), and the resident memory one second after the mark (after the first frame for the bare
+// window). The program runs on the platform the run is given (QT_QPA_PLATFORM), in temporary homes
+// whose dashboard asks no public-IP service. Each home is started once before measuring, so the geo
+// data copy of a first start is not counted.
+
+#include "event_loop_spin.h"
+#include "generated_profile.h"
+#include "qt_benchmark_main.h"
+#include "support/free_port.h"
+#include "support/stored_home.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <map>
+
+using namespace nelmo;
+using namespace nelmo::bench;
+
+namespace {
+
+constexpr int kLaunchLimitMs = 180000;
+constexpr int kSettleMs = 1000;
+constexpr qint64 kProfileId = 7;
+
+struct Launch {
+    double firstFrameMs = 0;
+    double initialisedMs = 0;
+    double residentMiB = 0;
+};
+
+double residentMiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+        }
+    }
+    return 0;
+}
+
+// A home of its own with the configuration the program starts with (and the profile, when given).
+class Home {
+public:
+    explicit Home(const std::optional<QByteArray>& profile) {
+        const QString root = m_dir.path();
+        for (const char* folder : {"/.local/share/com.nelmo.app", "/.config", "/.cache", "/runtime"}) {
+            QDir().mkpath(root + QLatin1String(folder));
+        }
+        QFile::setPermissions(root + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        Config config;
+        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
+        config.patchClashConfig.mixedPort = test::freePort();
+        const QString home = root + QStringLiteral("/.local/share/com.nelmo.app");
+        const bool stored =
+            profile
+                ? test::storeCurrentProfile(home, kProfileId, *profile, config)
+                : Preferences(home + QStringLiteral("/shared_preferences.json")).saveMigratedConfig(config);
+        if (!stored) {
+            std::fprintf(stderr, "cannot prepare the home %s\n", qPrintable(root));
+            std::exit(1);
+        }
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString root = m_dir.path();
+        environment.insert(QStringLiteral("HOME"), root);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+        return environment;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Starts the program, waits for its first frame (and for the initialised mark when asked), lets it
+// settle, reads its resident memory and ends it.
+Launch launch(const QString& program, const QProcessEnvironment& environment, bool untilInitialised) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QByteArray output;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                     [&] { output += process.readAllStandardOutput(); });
+    Launch result;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    const bool framed = spinUntil(
+        [&] {
+            if (!result.firstFrameMs && output.contains("first frame")) {
+                result.firstFrameMs = double(clock.nsecsElapsed()) / 1e6;
+            }
+            if (!result.initialisedMs && output.contains("[APP] initialised")) {
+                result.initialisedMs = double(clock.nsecsElapsed()) / 1e6;
+            }
+            return result.firstFrameMs && (!untilInitialised || result.initialisedMs);
+        },
+        kLaunchLimitMs);
+    if (!framed) {
+        std::fprintf(stderr, "%s did not start in time:\n%s\n", qPrintable(program), output.constData());
+        std::exit(1);
+    }
+    spinUntil([] { return false; }, kSettleMs);
+    result.residentMiB = residentMiB(process.processId());
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return result;
+}
+
+const QString bareWindow = QStringLiteral(NELMO_BIN_DIR "/bare_quick_window");
+const QString application = QStringLiteral(NELMO_BIN_DIR "/nelmo");
+
+// The bare window's figures, for the ratios of the application's.
+std::map<std::string, double> g_bare;
+
+void report(benchmark::State& state, const std::vector<Launch>& launches, bool initialised) {
+    double firstFrame = 0;
+    double ready = 0;
+    double resident = 0;
+    for (const Launch& run : launches) {
+        firstFrame += run.firstFrameMs;
+        ready += run.initialisedMs;
+        resident += run.residentMiB;
+    }
+    const double n = double(launches.size());
+    state.counters["first_frame_ms"] = firstFrame / n;
+    state.counters["resident_MiB"] = resident / n;
+    if (initialised) {
+        state.counters["initialised_ms"] = ready / n;
+    }
+    if (!g_bare.empty()) {
+        state.counters["first_frame_vs_bare"] = firstFrame / n / g_bare["first_frame_ms"];
+        state.counters["resident_vs_bare"] = resident / n / g_bare["resident_MiB"];
+    }
+}
+
+void measure(benchmark::State& state, const QString& program, const std::optional<QByteArray>& profile,
+             bool untilInitialised) {
+    const Home home(profile);
+    launch(program, home.environment(), untilInitialised);
+    std::vector<Launch> launches;
+    for (auto _ : state) {
+        launches.push_back(launch(program, home.environment(), untilInitialised));
+        state.SetIterationTime(
+            (untilInitialised ? launches.back().initialisedMs : launches.back().firstFrameMs) / 1000);
+    }
+    report(state, launches, untilInitialised);
+}
+
+void BM_BareWindow(benchmark::State& state) {
+    measure(state, bareWindow, std::nullopt, false);
+    g_bare = {{"first_frame_ms", state.counters["first_frame_ms"]},
+              {"resident_MiB", state.counters["resident_MiB"]}};
+}
+
+// Without a profile: the application's own cost, comparable with the bare window.
+void BM_ApplicationWithoutProfile(benchmark::State& state) {
+    measure(state, application, std::nullopt, true);
+}
+
+void BM_ApplicationWithBigProfile(benchmark::State& state) {
+    measure(
+        state, application,
+        generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+                              QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000")}),
+        true);
+}
+
+} // namespace
+
+BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ApplicationWithoutProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ApplicationWithBigProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+NELMO_QT_BENCHMARK_MAIN()

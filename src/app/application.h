@@ -1,0 +1,77 @@
+#pragma once
+
+// The application as it runs, put together once in main: before the first frame the first state, the
+// stored configuration (through the migration, TUN off), the state container with the stored profiles,
+// the language and the window at its place; after the first frame the controller attached and the start
+// sequence; then the window's events, the desktop's lifecycle and connectivity, the terminate signals
+// and later launches, until the orderly exit. A failure before the window shows the start-up error
+// screen instead.
+
+#include "common/unix_signal_notifier.h"
+#include "controller/connectivity_handler.h"
+#include "controller/exit_sequence.h"
+#include "controller/system_host.h"
+#include "desktop/instance_activation.h"
+#include "desktop/status_queue.h"
+#include "ui/shell/shell.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <memory>
+
+namespace nelmo {
+
+class AppComposition;
+class AppController;
+class AppWindow;
+class ConnectivityMonitor;
+class LifecycleManager;
+class Render;
+struct WindowProps;
+
+class Application : public QObject, private SystemHost {
+    Q_OBJECT
+public:
+    explicit Application(QObject* parent = nullptr);
+    ~Application() override;
+
+    // Starts up once the event loop runs.
+    void start();
+
+private:
+    QCoro::Task<void> run();
+    QCoro::Task<void> resolvePanelBase();
+    // Opens the window hidden at its place; throws when its interface cannot be made.
+    void openWindow(const WindowProps& props);
+    QCoro::Task<void> attachAndStart();
+    void followWindowEvents();
+    void showInitError(const QString& error, const QString& step);
+
+    // SystemHost
+    WindowControl* window() override;
+    QCoro::Task<void> exit() override;
+    Preferences& preferences() override;
+    Database& database() override;
+    Brightness brightness() const override;
+    QString localIpAddress() const override;
+
+    AppController& m_controller;
+    StatusQueue m_statusQueue;
+    ExitSequence m_exit;
+    ConnectivityHandler m_connectivityHandler;
+    InstanceActivation m_activation;
+    UnixSignalNotifier m_terminate;
+    std::unique_ptr<AppComposition> m_composition;
+    std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<Render> m_render;
+    std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<LifecycleManager> m_lifecycle;
+    std::unique_ptr<ConnectivityMonitor> m_connectivity;
+    // The QML warnings of the moment, for the error screen when the window cannot be made.
+    QStringList m_qmlWarnings;
+    // Last: its objects (the window and the singletons over the state) go before what they show.
+    QQmlApplicationEngine m_engine;
+};
+
+} // namespace nelmo

@@ -1,0 +1,136 @@
+#include "common/common_print.h"
+#include "common/debouncer.h"
+#include "common/future_ext.h"
+#include "controller/app_controller.h"
+#include "controller/state_access.h"
+#include "controller/system_host.h"
+#include "core/controller/core_controller.h"
+#include "desktop/render.h"
+#include "desktop/window_control.h"
+#include "storage/app_path.h"
+#include "storage/database/database.h"
+#include "storage/file_ext.h"
+#include "storage/preferences.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace nelmo {
+
+namespace {
+
+constexpr std::chrono::milliseconds networkSettleTime{300};
+
+} // namespace
+
+QCoro::Task<void> AppController::handleExit() {
+    auto exiting = host().exit();
+    co_await exiting;
+}
+
+QCoro::Task<void> AppController::handleBackOrExit() {
+    StateAccess& state = ref();
+    if (state.backBlock()) {
+        co_return;
+    }
+    if (state.appSetting().minimizeOnExit) {
+        host().preferences().saveConfig(state.config());
+        if (WindowControl* window = host().window()) {
+            window->hide();
+        }
+        co_return;
+    }
+    auto exiting = handleExit();
+    co_await exiting;
+}
+
+void AppController::updateAutoLaunch() {
+    AppSettingProps setting = ref().appSetting();
+    setting.autoLaunch = !setting.autoLaunch;
+    ref().setAppSetting(setting);
+}
+
+void AppController::updateSystemProxy() {
+    NetworkProps props = ref().networkProps();
+    props.systemProxy = !props.systemProxy;
+    ref().setNetworkProps(props);
+}
+
+void AppController::updateTun() {
+    ClashConfig patch = ref().patchClashConfig();
+    patch.tun.enable = !patch.tun.enable;
+    ref().setPatchClashConfig(patch);
+}
+
+void AppController::updateVisible() {
+    WindowControl* window = host().window();
+    if (!window) {
+        return;
+    }
+    if (window->isVisible()) {
+        window->hide();
+    } else {
+        window->show();
+    }
+}
+
+void AppController::updateViewSize(Size size) {
+    runAfterNextFrame(&m_laterOwner, [this, size] { ref().setViewSize(size); });
+}
+
+void AppController::updateBrightness() {
+    runAfterNextFrame(&m_laterOwner, [this] { ref().setBrightness(host().brightness()); });
+}
+
+QCoro::Task<void> AppController::updateLocalIp() {
+    ref().setLocalIp(std::nullopt);
+    auto settling = delayFor(networkSettleTime);
+    co_await settling;
+    ref().setLocalIp(host().localIpAddress());
+}
+
+QCoro::Task<void> AppController::handleClear() {
+    Preferences& preferences = host().preferences();
+    preferences.clearPreferences();
+    commonPrint().log(QStringLiteral("clear preferences"));
+    auto closing = host().database().close();
+    co_await closing;
+    const AppPath& paths = AppPath::instance();
+    FileSystemEntityExt::safeDelete(paths.databasePath(), true);
+    // Through the core, which may own files it wrote there with raised rights; a folder goes whole.
+    const QFileInfoList entries =
+        QDir(paths.profilesPath())
+            .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        auto deleting = m_core.deleteFile(entry.absoluteFilePath());
+        const QString complaint = co_await deleting;
+        if (!complaint.isEmpty()) {
+            throw std::runtime_error(complaint.toStdString());
+        }
+    }
+    // Whatever was saved meanwhile goes too.
+    preferences.clearPreferences();
+    handleExit();
+}
+
+void AppController::savePreferencesDebounce() {
+    debouncer().call(FunctionTag::savePreferences, [this, owner = QPointer<QObject>(&m_laterOwner)] {
+        if (owner) {
+            host().preferences().saveConfig(ref().config());
+        }
+    });
+}
+
+void AppController::backBlock() {
+    if (m_backBlocks++ == 0) {
+        ref().setBackBlock(true);
+    }
+}
+
+void AppController::unBackBlock() {
+    if (m_backBlocks > 0 && --m_backBlocks == 0) {
+        ref().setBackBlock(false);
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,105 @@
+#include "desktop/app_window.h"
+
+#include "common/common_print.h"
+#include "desktop/render.h"
+#include "desktop/window_geometry.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace nelmo {
+
+namespace {
+
+QRect workAreaOf(const QScreen& screen) {
+    const QRect available = screen.availableGeometry();
+    return available.isEmpty() ? screen.geometry() : available;
+}
+
+} // namespace
+
+AppWindow::AppWindow(QQuickWindow& window, Render& render)
+    : m_window(window)
+    , m_render(render)
+    , m_states(window.windowStates()) {
+    m_window.installEventFilter(this);
+    connect(&m_window, &QWindow::activeChanged, this, [this] {
+        if (m_window.isActive()) {
+            Q_EMIT focused();
+        }
+    });
+    connect(&m_window, &QWindow::windowStateChanged, this, [this] {
+        const Qt::WindowStates previous = std::exchange(m_states, m_window.windowStates());
+        const bool wasMinimized = previous.testFlag(Qt::WindowMinimized);
+        const bool isMinimized = m_states.testFlag(Qt::WindowMinimized);
+        if (isMinimized && !wasMinimized) {
+            Q_EMIT minimized();
+        } else if (wasMinimized && !isMinimized) {
+            Q_EMIT restored();
+        }
+    });
+    const auto reportSize = [this] { Q_EMIT resized(m_window.size()); };
+    connect(&m_window, &QWindow::widthChanged, this, reportSize);
+    connect(&m_window, &QWindow::heightChanged, this, reportSize);
+    const auto reportPosition = [this] { Q_EMIT moved(m_window.position()); };
+    connect(&m_window, &QWindow::xChanged, this, reportPosition);
+    connect(&m_window, &QWindow::yChanged, this, reportPosition);
+}
+
+void AppWindow::place(const WindowProps& props) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize size = primary ? startupSize(workAreaOf(*primary).size()) : startupSize({});
+    m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    m_window.setMinimumSize(size);
+    m_window.setMaximumSize(size);
+    m_window.resize(size);
+    QList<QRect> workAreas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        workAreas.append(workAreaOf(*screen));
+    }
+    if (const std::optional<QPoint> stored = storedPosition(props, size, workAreas)) {
+        m_window.setPosition(*stored);
+        return;
+    }
+    const QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
+    const QScreen* centreOn = underPointer ? underPointer : primary;
+    if (centreOn) {
+        m_window.setPosition(centredIn(size, workAreaOf(*centreOn)));
+    }
+}
+
+void AppWindow::show() {
+    m_render.resume();
+    m_window.show();
+    m_window.raise();
+    m_window.requestActivate();
+}
+
+void AppWindow::hide() {
+    m_render.pause();
+    m_window.hide();
+}
+
+bool AppWindow::isVisible() const {
+    const bool visible = m_window.isVisible();
+    commonPrint().log(QStringLiteral("window visible check: ") +
+                      (visible ? QStringLiteral("true") : QStringLiteral("false")));
+    return visible;
+}
+
+void AppWindow::close() {
+    m_closing = true;
+    m_window.close();
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Close && !m_closing) {
+        event->ignore();
+        Q_EMIT closeRequested();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace nelmo

@@ -1,0 +1,39 @@
+#pragma once
+
+// How a second launch reaches the running instance: the instance that holds the single-instance lock
+// listens on a socket beside it, and a later launch asks there for the window to be shown before it
+// ends.
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <chrono>
+
+namespace nelmo {
+
+class InstanceActivation : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanceActivation(QObject* parent = nullptr);
+
+    // Listens at `path`, owner-only. Only the holder of the lock may call it: a socket file left by a
+    // crashed instance is replaced. False when the socket cannot be made.
+    bool listen(const QString& path);
+    // Stops listening and removes the socket file.
+    void close();
+
+    // Asks the instance listening at `path` to show its window and waits (blocking) for it to confirm,
+    // at most `timeout`. False when no instance answered.
+    static bool requestShow(const QString& path, std::chrono::milliseconds timeout);
+
+Q_SIGNALS:
+    // A later launch asked for the window.
+    void showRequested();
+
+private:
+    void answer(QLocalSocket* socket);
+
+    QLocalServer m_server;
+};
+
+} // namespace nelmo

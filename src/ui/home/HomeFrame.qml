@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Nelmo
+
+// The home frame: the side navigation and, beside it, the page of the current entry. Every page is
+// made once and kept while others are shown; a page whose screen is not built yet shows the empty
+// state.
+Item {
+    id: root
+
+    required property NavigationModel navigation
+    // The page shown: follows the current entry, and stays put while the current page has no entry.
+    property int shownIndex: Math.max(0, root.navigation.currentIndex)
+
+    readonly property color gradientStart: "#EFF6FF"
+    readonly property color gradientMiddle: "#FDFEFF"
+    readonly property color gradientEnd: "#D4E9FF"
+
+    Connections {
+        target: root.navigation
+        function onCurrentIndexChanged() {
+            if (root.navigation.currentIndex >= 0)
+                root.shownIndex = root.navigation.currentIndex
+        }
+    }
+
+    Sidebar {
+        id: sidebar
+
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        navigation: root.navigation
+    }
+
+    Item {
+        id: pageArea
+
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        onWidthChanged: Shell.reportContentWidth(pageArea.width)
+
+        LinearGradient {
+            anchors.fill: parent
+            start: Qt.point(0, 0)
+            end: Qt.point(pageArea.width, pageArea.height)
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: root.gradientStart
+                }
+                GradientStop {
+                    position: 0.45
+                    color: root.gradientMiddle
+                }
+                GradientStop {
+                    position: 1
+                    color: root.gradientEnd
+                }
+            }
+        }
+
+        StackLayout {
+            anchors.fill: parent
+            currentIndex: root.shownIndex
+
+            Repeater {
+                model: root.navigation
+
+                Item {
+                    id: page
+
+                    required property string title
+                    required property url pageUrl
+                    readonly property bool built: page.pageUrl.toString() !== ""
+
+                    Loader {
+                        anchors.fill: parent
+                        active: page.built
+                        source: page.pageUrl
+                    }
+                    Label {
+                        anchors.centerIn: parent
+                        visible: !page.built
+                        text: qsTrId("nullTip").arg(page.title)
+                    }
+                }
+            }
+        }
+    }
+}

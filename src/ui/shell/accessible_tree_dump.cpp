@@ -1,0 +1,69 @@
+#include "ui/shell/accessible_tree_dump.h"
+
+#include <QAccessible>
+#include <QMetaEnum>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace nelmo {
+
+namespace {
+
+constexpr int writePauseMs = 200;
+// Deeper trees are cut off; a window's tree is far shallower.
+constexpr int maxDepth = 64;
+
+void appendTree(QString& out, QAccessibleInterface* element, int depth) {
+    if (!element || !element->isValid() || element->state().invisible || depth > maxDepth) {
+        return;
+    }
+    const QString role =
+        QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(element->role()));
+    const QString value = element->text(QAccessible::Value);
+    out += QString(depth * 2, u' ') + role + QStringLiteral(": ") + element->text(QAccessible::Name) +
+           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + u'\n';
+    for (int i = 0; i < element->childCount(); ++i) {
+        appendTree(out, element->child(i), depth + 1);
+    }
+}
+
+} // namespace
+
+void AccessibleTreeDump::followIfAsked(QQuickWindow& window) {
+    const QString path = qEnvironmentVariable("NELMO_ACCESSIBLE_TREE");
+    if (!path.isEmpty()) {
+        new AccessibleTreeDump(window, path);
+    }
+}
+
+QString AccessibleTreeDump::treeOf(QQuickWindow& window) {
+    QString out;
+    appendTree(out, QAccessible::queryAccessibleInterface(&window), 0);
+    return out;
+}
+
+AccessibleTreeDump::AccessibleTreeDump(QQuickWindow& window, QString path)
+    : QObject(&window)
+    , m_window(&window)
+    , m_path(std::move(path)) {
+    connect(&window, &QQuickWindow::afterAnimating, this, [this] {
+        if (!m_pending) {
+            m_pending = true;
+            QTimer::singleShot(writePauseMs, this, &AccessibleTreeDump::write);
+        }
+    });
+}
+
+void AccessibleTreeDump::write() {
+    m_pending = false;
+    if (!m_window) {
+        return;
+    }
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(treeOf(*m_window).toUtf8());
+        file.commit();
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,70 @@
+#include "ui/shell/shell.h"
+
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/run_detached.h"
+#include "desktop/render.h"
+#include "state/store.h"
+#include "ui/home/page_directory.h"
+
+namespace nelmo {
+
+namespace {
+
+const ShellLinks* g_links = nullptr;
+
+} // namespace
+
+Shell::Shell(const ShellLinks& links, QObject* parent)
+    : QObject(parent)
+    , m_links(links)
+    , m_navigation(
+          links.store.navigationStateProvider,
+          [&controller = links.controller](PageLabel label) { controller.toPage(label); }, pageUrl)
+    , m_overlayTopOffset(
+          links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); })) {
+}
+
+Shell* Shell::create(QQmlEngine* engine, QJSEngine*) {
+    if (!g_links) {
+        // The engine reports a singleton that could not be made; an exception must not cross it.
+        qCritical("The window's frame is read before start-up installed it");
+        return nullptr;
+    }
+    return new Shell(*g_links, engine);
+}
+
+void Shell::install(const ShellLinks* links) {
+    g_links = links;
+}
+
+bool Shell::isPre() const {
+    return globalState().isPre;
+}
+
+double Shell::overlayTopOffset() const {
+    return m_links.store.overlayTopOffsetProvider.value();
+}
+
+void Shell::handleBackOrExit() {
+    runDetached(m_links.controller.handleBackOrExit(), QStringLiteral("handleBackOrExit"));
+}
+
+void Shell::reportViewSize(double width, double height) {
+    m_links.controller.updateViewSize(Size{width, height});
+}
+
+void Shell::reportContentWidth(double width) {
+    runAfterNextFrame(this, [this, width] {
+        Store& store = m_links.store;
+        store.sideWidthProvider.set(store.viewSizeProvider.value().width - width);
+    });
+}
+
+void Shell::pointerMoved() {
+    if (Render* drawing = render()) {
+        drawing->resume();
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,67 @@
+#pragma once
+
+// The window's frame as QML sees it (singleton `Shell`): the navigation of the home frame, the status
+// messages, the pre-release mark, where overlays start, and what the frame reports and asks of the
+// controller (close or back, the view's size, the side column's width, pointer movement).
+
+#include "desktop/status_queue.h"
+#include "ui/home/navigation_model.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+namespace nelmo {
+
+class AppController;
+class Store;
+
+// What the frame reaches; the application installs it before the window's QML loads.
+struct ShellLinks {
+    Store& store;
+    AppController& controller;
+    StatusQueue& statusMessages;
+};
+
+class Shell : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(nelmo::NavigationModel* navigation READ navigation CONSTANT)
+    Q_PROPERTY(nelmo::StatusQueue* statusMessages READ statusMessages CONSTANT)
+    // A build that is not a release; the frame then wears a "PRE" banner.
+    Q_PROPERTY(bool isPre READ isPre CONSTANT)
+    // Where status messages and other overlays start, below the title bar.
+    Q_PROPERTY(double overlayTopOffset READ overlayTopOffset NOTIFY overlayTopOffsetChanged)
+
+public:
+    Shell(const ShellLinks& links, QObject* parent);
+    // Over the installed links; none before the application installed them.
+    static Shell* create(QQmlEngine* engine, QJSEngine*);
+    static void install(const ShellLinks* links);
+
+    NavigationModel* navigation() { return &m_navigation; }
+    StatusQueue* statusMessages() { return &m_links.statusMessages; }
+    bool isPre() const;
+    double overlayTopOffset() const;
+
+    // The title bar's close button, Ctrl+W and the window manager's close.
+    Q_INVOKABLE void handleBackOrExit();
+    // The size of the application's view, recorded after the next frame.
+    Q_INVOKABLE void reportViewSize(double width, double height);
+    // The width left to the pages beside the side column; the column's width is recorded after the next
+    // frame.
+    Q_INVOKABLE void reportContentWidth(double width);
+    // The pointer moved over the window: drawing resumes.
+    Q_INVOKABLE void pointerMoved();
+
+Q_SIGNALS:
+    void overlayTopOffsetChanged();
+
+private:
+    ShellLinks m_links;
+    NavigationModel m_navigation;
+    Subscription m_overlayTopOffset;
+};
+
+} // namespace nelmo

@@ -1,0 +1,169 @@
+// The built program end to end: started as a child process on the offscreen platform with a temporary
+// home and the stand-in core beside it. What it shows is read from its accessible tree (the
+// NELMO_ACCESSIBLE_TREE hook), what the core received from the stand-in's record file.
+
+#include "storage/app_path.h"
+#include "support/free_port.h"
+#include "support/standin_record.h"
+#include "support/stored_home.h"
+#include "support/temp_home.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+
+using namespace nelmo;
+
+namespace {
+
+constexpr qint64 storedProfileId = 4242;
+constexpr int startLimitMs = 30000;
+
+// One run of the program; its standard output is collected as it comes.
+class Launch {
+public:
+    explicit Launch(const QProcessEnvironment& environment) {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
+                         [this] { m_output += m_process.readAllStandardOutput(); });
+        m_process.start(QStringLiteral(NELMO_BIN_DIR "/nelmo"), {});
+    }
+    ~Launch() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    Launch(const Launch&) = delete;
+    Launch& operator=(const Launch&) = delete;
+
+    QProcess& process() { return m_process; }
+    bool said(const QByteArray& line) const { return m_output.contains(line); }
+    void terminate() { ::kill(pid_t(m_process.processId()), SIGTERM); }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+    // First: the home of this process and of the programs it starts.
+    test::TempHome m_home;
+
+    QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+    bool shows(const QString& text) const {
+        return QString::fromUtf8(test::readFile(treePath())).contains(text);
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
+        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        return environment;
+    }
+
+    // A profile stored as the current one, with its file; the dashboard shows no public-IP check, so
+    // nothing asks the internet.
+    static void storeCurrentProfile() {
+        Config config;
+        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
+        config.patchClashConfig.mixedPort = test::freePort();
+        QVERIFY(test::storeCurrentProfile(
+            AppPath::instance().homeDirPath(), storedProfileId,
+            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
+    }
+
+    static void writePreferences(const QByteArray& content) {
+        QVERIFY(test::writeFile(AppPath::instance().sharedPreferencesPath(), content));
+    }
+
+    // The core's socket files left anywhere under the runtime folder.
+    QStringList socketFiles() const {
+        QStringList found;
+        QDirIterator it(m_home.filePath(QStringLiteral("runtime")), {QStringLiteral("*.sock")},
+                        QDir::System | QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found.append(it.next());
+        }
+        return found;
+    }
+
+    void endsOnSigterm(Launch& launch) {
+        launch.terminate();
+        QVERIFY(launch.process().waitForFinished(3000));
+        QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launch.process().exitCode(), 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
+            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+            QSKIP("the program or the stand-in core is not built");
+        }
+    }
+    void init() {
+        QDir home(AppPath::instance().homeDirPath());
+        for (const QFileInfo& entry :
+             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        }
+        QFile::remove(treePath());
+        QFile::remove(recordPath());
+    }
+
+    void startsTheCoreAppliesTheProfileAndEndsOnSigterm() {
+        storeCurrentProfile();
+        Launch first(environment());
+        QVERIFY2(test::waitUntil(
+                     [&] {
+                         const QStringList methods = test::recordedMethods(recordPath());
+                         return methods.contains(QStringLiteral("initClash")) &&
+                                methods.contains(QStringLiteral("setupConfig"));
+                     },
+                     startLimitMs),
+                 qPrintable(test::recordedMethods(recordPath()).join(u' ')));
+        QVERIFY(test::readFile(AppPath::instance().configFilePath()).contains("hk-01"));
+        QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Window: NELMO")); }, startLimitMs));
+        QVERIFY(!socketFiles().isEmpty());
+
+        Launch second(environment());
+        QVERIFY(second.process().waitForFinished(10000));
+        QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process().exitCode(), 0);
+        QVERIFY(test::waitUntil([&] { return first.said("[APP] shown for a later launch"); }));
+
+        endsOnSigterm(first);
+        QVERIFY(first.said("[APP] exit"));
+        QCOMPARE(socketFiles(), QStringList());
+    }
+
+    void unreadablePreferencesAreOfferedForDeletion() {
+        writePreferences("{");
+        Launch launch(environment());
+        QVERIFY(test::waitUntil(
+            [&] { return shows(QStringLiteral("The cache is corrupt. Do you want to clear it?")); },
+            startLimitMs));
+        endsOnSigterm(launch);
+    }
+
+    void aDamagedStoreShowsTheErrorScreen() {
+        writePreferences(R"({"config": "[1, 2]", "version": 1})");
+        Launch launch(environment());
+        QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Init Failed")); }, startLimitMs));
+        QVERIFY(shows(QStringLiteral("Local data is damaged. A reset is required to fix this issue.")));
+        QVERIFY(shows(QStringLiteral("Copy Details")));
+        endsOnSigterm(launch);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,50 @@
+#include "app/lifecycle_manager.h"
+#include "controller/app_controller.h"
+#include "core/controller/core_controller.h"
+#include "support/fake_state_access.h"
+#include "support/scripted_core_link.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(Qt::ApplicationState)
+
+class TestLifecycleManager : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void backInTheForegroundTheIpIsCheckedAfterAFrame_data() {
+        QTest::addColumn<Qt::ApplicationState>("state");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("active, nothing known") << Qt::ApplicationActive << false << 1;
+        QTest::newRow("active, address known") << Qt::ApplicationActive << true << 0;
+        QTest::newRow("hidden") << Qt::ApplicationHidden << false << 0;
+    }
+    void backInTheForegroundTheIpIsCheckedAfterAFrame() {
+        QFETCH(Qt::ApplicationState, state);
+        QFETCH(bool, known);
+        QFETCH(int, checks);
+        test::VirtualTime time;
+        test::ScriptedCoreLink link;
+        CoreController core(link);
+        AppController controller(core);
+        test::FakeStateAccess access;
+        if (known) {
+            access.detection.ipInfo = IpInfo{};
+        }
+        test::await(controller.attach(nullptr, access));
+        LifecycleManager manager(controller);
+        manager.onStateChanged(state);
+        QCOMPARE(access.checkIpNum, 0);
+        time.advance(0ms);
+        QCOMPARE(access.checkIpNum, checks);
+    }
+};
+
+QTEST_MAIN(TestLifecycleManager)
+#include "tst_lifecycle_manager.moc"

@@ -1,0 +1,59 @@
+#include "controller/app_controller.h"
+#include "controller/connectivity_handler.h"
+#include "core/controller/core_controller.h"
+#include "support/fake_state_access.h"
+#include "support/fake_system_host.h"
+#include "support/scripted_core_link.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(QList<ConnectivityResult>)
+Q_DECLARE_METATYPE(QList<QList<ConnectivityResult>>)
+
+class TestConnectivityHandler : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aReportThatOnlyAddsOrRemovesAVpnChecksNoIp_data() {
+        using enum ConnectivityResult;
+        QTest::addColumn<QList<QList<ConnectivityResult>>>("reports");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("first report without a VPN") << QList<QList<ConnectivityResult>>{{wifi}} << 1;
+        QTest::newRow("first report with a VPN") << QList<QList<ConnectivityResult>>{{wifi, vpn}} << 0;
+        QTest::newRow("VPN added") << QList<QList<ConnectivityResult>>{{wifi}, {wifi, vpn}} << 1;
+        QTest::newRow("VPN kept") << QList<QList<ConnectivityResult>>{{wifi}, {wifi, vpn}, {ethernet, vpn}}
+                                  << 2;
+        QTest::newRow("VPN removed") << QList<QList<ConnectivityResult>>{{wifi, vpn}, {wifi}} << 0;
+        QTest::newRow("offline and back") << QList<QList<ConnectivityResult>>{{none}, {wifi}} << 2;
+    }
+    void aReportThatOnlyAddsOrRemovesAVpnChecksNoIp() {
+        QFETCH(QList<QList<ConnectivityResult>>, reports);
+        QFETCH(int, checks);
+        test::VirtualTime time;
+        QTemporaryDir dir;
+        test::ScriptedCoreLink link;
+        CoreController core(link);
+        test::FakeSystemHost host(dir.filePath(QStringLiteral("p.json")), dir.filePath(QStringLiteral("db")));
+        AppController controller(core);
+        controller.setSystemHost(&host);
+        test::FakeStateAccess state;
+        test::await(controller.attach(nullptr, state));
+        ConnectivityHandler handler(controller);
+        for (const QList<ConnectivityResult>& report : reports) {
+            handler.onChanged(report);
+        }
+        QCOMPARE(state.checkIpNum, checks);
+        // Each report looks the local address up again.
+        time.advance(300ms);
+        QCOMPARE(state.localIps.count(std::optional(host.address)), reports.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConnectivityHandler)
+#include "tst_connectivity_handler.moc"

@@ -1,0 +1,92 @@
+// The start sequence's first steps over a fake state, window and exit: the window's visibility and the
+// offer to delete a preferences file that could not be read.
+
+#include "common/common_print.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "support/fake_interface_bridge.h"
+#include "support/fake_state_access.h"
+#include "support/fake_system_host.h"
+#include "support/scripted_core_link.h"
+#include "support/wait.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace nelmo;
+
+Q_DECLARE_METATYPE(std::optional<bool>)
+
+class TestInitControllerExt : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<test::ScriptedCoreLink> m_link;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<test::FakeSystemHost> m_host;
+    std::unique_ptr<AppController> m_controller;
+    test::FakeStateAccess m_state;
+    test::FakeInterfaceBridge m_bridge;
+
+    QString preferencesPath() const { return m_dir.filePath(QStringLiteral("shared_preferences.json")); }
+
+private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+    void init() {
+        m_bridge = test::FakeInterfaceBridge();
+        globalState().interfaceBridge = &m_bridge;
+        m_link = std::make_unique<test::ScriptedCoreLink>();
+        m_core = std::make_unique<CoreController>(*m_link);
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_state = test::FakeStateAccess();
+        m_state.init = false;
+        test::await(m_controller->attach(nullptr, m_state));
+    }
+    void cleanup() {
+        globalState().interfaceBridge = nullptr;
+        m_controller.reset();
+        m_host.reset();
+        m_core.reset();
+        m_link.reset();
+    }
+
+    void damagedPreferencesAreOfferedForDeletionThenTheApplicationQuits_data() {
+        QTest::addColumn<bool>("silentLaunch");
+        QTest::addColumn<std::optional<bool>>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("confirmed: deleted") << false << std::optional(true) << true;
+        QTest::newRow("cancelled: kept") << false << std::optional(false) << false;
+        QTest::newRow("dismissed, hidden at start: kept") << true << std::optional<bool>() << false;
+    }
+    void damagedPreferencesAreOfferedForDeletionThenTheApplicationQuits() {
+        QFETCH(bool, silentLaunch);
+        QFETCH(std::optional<bool>, answer);
+        QFETCH(bool, deleted);
+        QFile damaged(preferencesPath());
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{");
+        damaged.close();
+        m_host =
+            std::make_unique<test::FakeSystemHost>(preferencesPath(), m_dir.filePath(QStringLiteral("db")));
+        m_controller->setSystemHost(m_host.get());
+        m_state.setting.silentLaunch = silentLaunch;
+        m_bridge.answer = answer;
+
+        test::await(m_controller->init());
+
+        QCOMPARE(m_host->windowControl.visible, !silentLaunch);
+        QCOMPARE(m_bridge.messages.size(), 1);
+        QCOMPARE(m_bridge.messages[0].text, QStringLiteral("The cache is corrupt. Do you want to clear it?"));
+        QCOMPARE(m_bridge.messages[0].title, QStringLiteral("Notice"));
+        QVERIFY(m_bridge.messages[0].cancelable);
+        QCOMPARE(QFile::exists(preferencesPath()), !deleted);
+        QCOMPARE(m_host->exits, 1);
+        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(!m_state.init);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInitControllerExt)
+#include "tst_init_controller_ext.moc"

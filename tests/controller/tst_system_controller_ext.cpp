@@ -1,0 +1,193 @@
+// The controller's system, store and back-block operations over a fake state, window and exit.
+
+#include "controller/app_controller.h"
+#include "core/controller/core_controller.h"
+#include "storage/app_path.h"
+#include "support/fake_state_access.h"
+#include "support/fake_system_host.h"
+#include "support/file_contents.h"
+#include "support/scripted_core_link.h"
+#include "support/temp_home.h"
+#include "support/virtual_time.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace nelmo;
+using namespace std::chrono_literals;
+
+namespace {
+
+// An empty file under the home folder, created with its folders.
+bool writeHomeFile(const QString& relative) {
+    return test::writeFile(QDir(AppPath::instance().homeDirPath()).filePath(relative), {});
+}
+
+} // namespace
+
+class TestSystemControllerExt : public QObject {
+    Q_OBJECT
+
+    // First: every path of the process lies in it.
+    test::TempHome m_home;
+    std::unique_ptr<test::VirtualTime> m_time;
+    std::unique_ptr<test::ScriptedCoreLink> m_link;
+    std::unique_ptr<CoreController> m_core;
+    std::unique_ptr<test::FakeSystemHost> m_host;
+    std::unique_ptr<AppController> m_controller;
+    test::FakeStateAccess m_state;
+
+    QString preferencesPath() const { return m_home.filePath(QStringLiteral("shared_preferences.json")); }
+
+private Q_SLOTS:
+    void init() {
+        QFile::remove(preferencesPath());
+        m_time = std::make_unique<test::VirtualTime>();
+        m_link = std::make_unique<test::ScriptedCoreLink>();
+        m_core = std::make_unique<CoreController>(*m_link);
+        m_host =
+            std::make_unique<test::FakeSystemHost>(preferencesPath(), AppPath::instance().databasePath());
+        m_controller = std::make_unique<AppController>(*m_core);
+        m_controller->setSystemHost(m_host.get());
+        m_state = test::FakeStateAccess();
+        test::await(m_controller->attach(nullptr, m_state));
+    }
+    void cleanup() {
+        m_controller.reset();
+        m_host.reset();
+        m_core.reset();
+        m_link.reset();
+        m_time.reset();
+    }
+
+    void closeRequest_data() {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<bool>("minimizeOnExit");
+        QTest::addColumn<int>("exits");
+        QTest::addColumn<bool>("savedAndHidden");
+        QTest::newRow("exits") << false << false << 1 << false;
+        QTest::newRow("minimise on exit: saved and hidden") << false << true << 0 << true;
+        QTest::newRow("blocked: nothing") << true << false << 0 << false;
+        QTest::newRow("blocked with minimise on exit: nothing") << true << true << 0 << false;
+    }
+    void closeRequest() {
+        QFETCH(bool, blocked);
+        QFETCH(bool, minimizeOnExit);
+        QFETCH(int, exits);
+        QFETCH(bool, savedAndHidden);
+        m_host->windowControl.visible = true;
+        m_state.setting.minimizeOnExit = minimizeOnExit;
+        m_state.wholeConfig.appSettingProps.minimizeOnExit = minimizeOnExit;
+        if (blocked) {
+            m_controller->backBlock();
+        }
+        test::await(m_controller->handleBackOrExit());
+        QCOMPARE(m_host->exits, exits);
+        QCOMPARE(m_host->windowControl.visible, !savedAndHidden);
+        m_host->reopenPreferences();
+        QCOMPARE(m_host->preferences().getConfigMap().has_value(), savedAndHidden);
+    }
+
+    void theBackBlockHoldsWhileAnyBlockingViewIsShown() {
+        m_controller->backBlock();
+        m_controller->backBlock();
+        m_controller->unBackBlock();
+        QVERIFY(m_state.blocked);
+        m_controller->unBackBlock();
+        QVERIFY(!m_state.blocked);
+        m_controller->unBackBlock();
+        QCOMPARE(m_state.backBlocks, QList<bool>({true, false}));
+    }
+
+    void togglesChangeOneFieldEach() {
+        m_state.patch.tun.device = QStringLiteral("utun9");
+        m_state.patch.tun.autoRoute = false;
+        const ClashConfig before = m_state.patch;
+        m_controller->updateTun();
+        QVERIFY(m_state.patch.tun.enable != before.tun.enable);
+        m_controller->updateTun();
+        QCOMPARE(m_state.patch, before);
+
+        const AppSettingProps setting = m_state.setting;
+        m_controller->updateAutoLaunch();
+        QCOMPARE(m_state.setting.autoLaunch, !setting.autoLaunch);
+        m_state.setting.autoLaunch = setting.autoLaunch;
+        QCOMPARE(m_state.setting, setting);
+
+        const NetworkProps network = m_state.network;
+        m_controller->updateSystemProxy();
+        QCOMPARE(m_state.network.systemProxy, !network.systemProxy);
+        m_state.network.systemProxy = network.systemProxy;
+        QCOMPARE(m_state.network, network);
+    }
+
+    void visibilityToggles() {
+        m_host->windowControl.visible = true;
+        m_controller->updateVisible();
+        QVERIFY(!m_host->windowControl.visible);
+        m_controller->updateVisible();
+        QVERIFY(m_host->windowControl.visible);
+        m_host->hasWindow = false;
+        m_controller->updateVisible();
+        QCOMPARE(m_host->windowControl.shows + m_host->windowControl.hides, 2);
+    }
+
+    void viewSizeAndBrightnessWaitForTheNextFrame() {
+        m_controller->updateViewSize(Size{1000, 640});
+        m_controller->updateBrightness();
+        QVERIFY(!m_state.viewSize);
+        QVERIFY(!m_state.brightness);
+        m_time->advance(0ms);
+        QCOMPARE(m_state.viewSize, std::optional(Size{1000, 640}));
+        QCOMPARE(m_state.brightness, std::optional(Brightness::dark));
+    }
+
+    void localAddressSettlesFor300Milliseconds() {
+        auto updating = m_controller->updateLocalIp();
+        QCOMPARE(m_state.localIps, QList<std::optional<QString>>{std::nullopt});
+        m_time->advance(299ms);
+        QCOMPARE(m_state.localIps.size(), 1);
+        m_time->advance(1ms);
+        test::await(std::move(updating));
+        QCOMPARE(m_state.localIps.last(), std::optional(QStringLiteral("192.168.1.20")));
+    }
+
+    void aBurstOfSaveRequestsSavesTheLastConfigurationOnce() {
+        for (int port = 7000; port < 7010; ++port) {
+            m_state.wholeConfig.patchClashConfig.mixedPort = port;
+            m_controller->savePreferencesDebounce();
+            m_time->advance(100ms);
+        }
+        QVERIFY(!QFile::exists(preferencesPath()));
+        m_time->advance(500ms);
+        m_host->reopenPreferences();
+        const std::optional<json::object> saved = m_host->preferences().getConfigMap();
+        QVERIFY(saved);
+        QCOMPARE(saved->at("patchClashConfig").as_object().at("mixed-port").to_number<int>(), 7009);
+    }
+
+    void clearingDeletesAllStoredDataThroughTheCoreAndExits() {
+        m_link->reply(ActionMethod::deleteFile, json::string());
+        m_host->preferences().saveConfig(Config{});
+        test::await(m_host->database().profilesDao().all().get());
+        QVERIFY(writeHomeFile(QStringLiteral("profiles/1.yaml")));
+        QVERIFY(writeHomeFile(QStringLiteral("profiles/providers/1/proxies/abc")));
+        test::await(m_controller->handleClear());
+        QVERIFY(!QFile::exists(AppPath::instance().databasePath()));
+        QStringList deleted;
+        for (const test::SentAction& action : m_link->sent) {
+            QCOMPARE(action.method, ActionMethod::deleteFile);
+            deleted.append(QString::fromUtf8(action.data.as_string().c_str()));
+        }
+        deleted.sort();
+        QCOMPARE(deleted, QStringList({AppPath::instance().getProfilePath(QStringLiteral("1")),
+                                       AppPath::instance().getProvidersRootPath()}));
+        m_host->reopenPreferences();
+        QVERIFY(!m_host->preferences().getConfigMap());
+        QTRY_COMPARE(m_host->exits, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSystemControllerExt)
+#include "tst_system_controller_ext.moc"

@@ -1,0 +1,142 @@
+// The home frame's pages and side navigation under a model tester, driven by a navigation state.
+
+#include "l10n/app_localizations.h"
+#include "state/notifier.h"
+#include "ui/home/navigation_labels.h"
+#include "ui/home/navigation_model.h"
+#include "ui/home/page_directory.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace nelmo;
+
+Q_DECLARE_METATYPE(PageLabel)
+
+namespace {
+
+NavigationItem entry(PageLabel label) {
+    return NavigationItem{.icon = {},
+                          .label = label,
+                          .description = {},
+                          .page = toStored(label) + "Page",
+                          .keep = true,
+                          .path = {},
+                          .modes = {NavigationItemMode::desktop}};
+}
+
+NavigationState stateOf(QList<PageLabel> labels, PageLabel current) {
+    NavigationState state;
+    for (const PageLabel label : labels) {
+        state.navigationItems.append(entry(label));
+    }
+    state.pageLabel = current;
+    return state;
+}
+
+QStringList column(const QAbstractItemModel& model, int role) {
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        out.append(model.index(row, 0).data(role).toString());
+    }
+    return out;
+}
+
+} // namespace
+
+class TestNavigationModel : public QObject {
+    Q_OBJECT
+
+    using enum PageLabel;
+
+    Notifier<NavigationState> m_state{QStringLiteral("navigation"), [] {
+                                          return stateOf({dashboard, plans, account, tools}, dashboard);
+                                      }};
+    QList<PageLabel> m_requested;
+
+    std::unique_ptr<NavigationModel> makeModel() {
+        return std::make_unique<NavigationModel>(
+            m_state, [this](PageLabel label) { m_requested.append(label); },
+            [](const QString& page) {
+                return page == QStringLiteral("toolsPage") ? QUrl(QStringLiteral("qrc:/ToolsPage.qml"))
+                                                           : QUrl();
+            });
+    }
+
+private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+    void init() {
+        m_state.set(stateOf({dashboard, plans, account, tools}, dashboard));
+        m_requested.clear();
+    }
+
+    void rowsNameTheEntriesAndFindBuiltPages() {
+        const auto model = makeModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(column(*model, NavigationModel::titleRole),
+                 QStringList({QStringLiteral("Home"), QStringLiteral("Plans"), QStringLiteral("Me"),
+                              QStringLiteral("Settings")}));
+        QCOMPARE(column(*model, NavigationModel::glyphRole),
+                 QStringList({QStringLiteral("home"), QStringLiteral("shopping_bag"),
+                              QStringLiteral("person"), QStringLiteral("settings")}));
+        QCOMPARE(column(*model, NavigationModel::pageUrlRole),
+                 QStringList({QString(), QString(), QString(), QStringLiteral("qrc:/ToolsPage.qml")}));
+        model->toPage(QStringLiteral("plans"));
+        model->toPage(QStringLiteral("nonsense"));
+        QCOMPARE(m_requested, QList<PageLabel>{plans});
+    }
+
+    void aPageAppearingIsOneInsertedRow() {
+        const auto model = makeModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+        m_state.set(stateOf({dashboard, plans, account, logs, tools}, dashboard));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted[0].at(1).toInt(), 3);
+        QCOMPARE(column(*model, NavigationModel::labelRole),
+                 QStringList({QStringLiteral("dashboard"), QStringLiteral("plans"), QStringLiteral("account"),
+                              QStringLiteral("logs"), QStringLiteral("tools")}));
+        QCOMPARE(model->index(3, 0).data(NavigationModel::titleRole).toString(), QStringLiteral("Logs"));
+        m_state.set(stateOf({dashboard, plans, account, tools}, dashboard));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed[0].at(1).toInt(), 3);
+        QCOMPARE(reset.size(), 0);
+    }
+
+    void theMarkAndTheCurrentRowFollowThePage_data() {
+        QTest::addColumn<PageLabel>("current");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<int>("currentIndex");
+        QTest::newRow("settings") << tools << QStringList{QStringLiteral("tools")} << 3;
+        QTest::newRow("proxies: home marked, no row")
+            << proxies << QStringList{QStringLiteral("dashboard")} << -1;
+        QTest::newRow("a page without an entry") << connections << QStringList() << -1;
+    }
+    void theMarkAndTheCurrentRowFollowThePage() {
+        QFETCH(PageLabel, current);
+        QFETCH(QStringList, marked);
+        QFETCH(int, currentIndex);
+        const auto model = makeModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_state.set(stateOf({dashboard, plans, account, tools}, current));
+        QStringList selected;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(NavigationModel::selectedRole).toBool()) {
+                selected.append(model->index(row, 0).data(NavigationModel::labelRole).toString());
+            }
+        }
+        QCOMPARE(selected, marked);
+        QCOMPARE(model->currentIndex(), currentIndex);
+    }
+
+    void pagesAreFoundInTheModuleByTypeName() {
+        QCOMPARE(pageUrl(QStringLiteral("Main")), QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
+        QVERIFY(pageUrl(QStringLiteral("NoSuchPage")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNavigationModel)
+#include "tst_navigation_model.moc"
