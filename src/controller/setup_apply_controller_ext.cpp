@@ -14,7 +14,6 @@
 #include "state/derived/proxies_view.h"
 #include "state/derived/setup_state_ext.h"
 #include "storage/app_path.h"
-#include "storage/file_ext.h"
 
 #include <stdexcept>
 
@@ -61,9 +60,8 @@ QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke
         auto building = getProfile(std::move(patch), std::move(setupState));
         config = co_await building;
     }
-    auto encoding = encodeYamlTask(json::value(std::move(config)));
-    const QString yaml = co_await encoding;
-    FileExt::safeWriteAsString(AppPath::instance().configFilePath(), yaml);
+    auto writing = writeYamlFileTask(json::value(std::move(config)), AppPath::instance().configFilePath());
+    co_await writing;
     const SetupParams params = state.setupParams();
     auto loading = m_core.setupConfig(params, std::move(preloadInvoke));
     const QString failure = co_await loading;

@@ -259,10 +259,15 @@ void writeLiteral(std::string& out, std::string_view text, std::size_t indent) {
     }
 }
 
+// What the writer gathers before it hands a piece to its device.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
 class Writer {
 public:
-    explicit Writer(std::string& out)
-        : m_out(out) {}
+    // Without a device the whole text stays in `out`.
+    explicit Writer(std::string& out, QIODevice* device = nullptr)
+        : m_out(out)
+        , m_device(device) {}
 
     void writeDocument(const json::value& value) {
         if (isBlock(value)) {
@@ -270,6 +275,7 @@ public:
         } else {
             writeInline(value, 2);
         }
+        handOver();
     }
 
 private:
@@ -347,12 +353,24 @@ private:
     }
 
     void startLine(std::size_t indent, bool continuesLine) {
+        if (m_out.size() >= kPieceBytes) {
+            handOver();
+        }
         if (!continuesLine) {
             m_out.append(indent, ' ');
         }
     }
 
+    // The gathered text to the device; the buffer keeps its memory for the next piece.
+    void handOver() {
+        if (m_device) {
+            m_device->write(m_out.data(), qint64(m_out.size()));
+            m_out.clear();
+        }
+    }
+
     std::string& m_out;
+    QIODevice* m_device;
 };
 
 } // namespace
@@ -361,6 +379,12 @@ std::string Yaml::encodeUtf8(const json::value& value) {
     std::string out;
     Writer(out).writeDocument(value);
     return out;
+}
+
+void Yaml::write(const json::value& value, QIODevice& device) {
+    std::string piece;
+    piece.reserve(2 * kPieceBytes);
+    Writer(piece, &device).writeDocument(value);
 }
 
 } // namespace nelmo
