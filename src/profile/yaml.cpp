@@ -52,9 +52,26 @@ std::string_view escapeOf(std::string_view text, std::size_t at, std::size_t& le
     return {};
 }
 
+// The bytes that may begin something escapeOf escapes, or a quote or backslash: every other byte stands
+// as it is in a double-quoted scalar, so most bytes of a text are passed over with one look-up.
+constexpr std::array<bool, 256> kMaybeEscaped = [] {
+    std::array<bool, 256> maybe{};
+    for (std::size_t c = 0; c < 0x20; ++c) {
+        maybe[c] = true;
+    }
+    for (const unsigned char c : {'"', '\\', '\x7F', '\xC2', '\xE2', '\xEF'}) {
+        maybe[c] = true;
+    }
+    return maybe;
+}();
+
+bool maybeEscaped(char c) {
+    return kMaybeEscaped[static_cast<unsigned char>(c)];
+}
+
 bool needsEscape(std::string_view text, std::size_t at) {
     std::size_t length = 0;
-    return !escapeOf(text, at, length).empty();
+    return maybeEscaped(text[at]) && !escapeOf(text, at, length).empty();
 }
 
 void writeQuoted(std::string& out, std::string_view text) {
@@ -62,6 +79,10 @@ void writeQuoted(std::string& out, std::string_view text) {
     std::size_t plainFrom = 0;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
+        if (!maybeEscaped(c)) {
+            ++i;
+            continue;
+        }
         std::size_t length = 1;
         std::string_view escape;
         if (c == '"') {
