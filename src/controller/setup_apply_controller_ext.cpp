@@ -3,6 +3,7 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
+#include "common/heap_trim.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -88,6 +89,8 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
     auto running = loadingRun<void>(
         [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag, true);
     co_await running;
+    // The set-up's replies, configuration and groups were freed on several threads' heaps.
+    releaseFreeHeap();
 }
 
 QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {
