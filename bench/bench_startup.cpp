@@ -180,8 +180,9 @@ void BM_ApplicationWithoutProfile(benchmark::State& state) {
 void BM_ApplicationWithBigProfile(benchmark::State& state) {
     measure(
         state, application,
-        generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
-                              QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000")}),
+        QByteArray::fromStdString(generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"),
+                                                        QStringLiteral("--groups"), QStringLiteral("100"),
+                                                        QStringLiteral("--rules"), QStringLiteral("200000")})),
         true);
 }
 

@@ -3,9 +3,9 @@
 // traffic listener on. Reports the resident and the heap memory at the start and the end (the drift), how
 // many passes ran and the most passes ever in flight at once (the loop must never run two).
 //
-// The link keeps each request's entry until its time-out (180 s) has passed, on the wall clock. At real
-// speed that holds about 360 entries at any time; the accelerated run shortens the time-out by the same
-// factor so that it holds as many, and measures only after the first entries have expired.
+// The link drops each request's entry as soon as it is answered; one that gets no answer stays until its
+// time-out (180 s) has passed, on the wall clock, so the accelerated run shortens the time-out by the same
+// factor. It measures after a warm-up.
 #include "common/timer_source.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
@@ -151,8 +151,7 @@ void BM_UpdateLoopSoak(benchmark::State& state) {
     size_t endHeap = 0;
     for (auto _ : state) {
         finish(loop.handleStart(core, {runTime, traffic}), 5000);
-        // Warm-up: the first passes fill the bounded traffic list, the link's table and the allocator's
-        // pools.
+        // Warm-up: the first passes fill the bounded traffic list and the allocator's pools.
         spinUntil([&] { return passes >= kWarmUpPasses; }, 60'000);
         startKb = residentKb();
         startHeap = mallinfo2().uordblks;

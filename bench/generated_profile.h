@@ -11,18 +11,27 @@
 
 namespace nelmo::bench {
 
-// The YAML text of a generated profile, as a subscription would send it.
-inline QByteArray generatedProfileYaml(const QStringList& generatorArguments) {
+namespace detail {
+
+inline std::string pythonOutput(const QStringList& arguments) {
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 QStringList{QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py")} +
-                     generatorArguments);
+    python.start(QStringLiteral("python3"), arguments);
     if (!python.waitForFinished(120000) || python.exitCode() != 0) {
         std::fprintf(stderr, "generating the profile failed: %s\n",
                      python.readAllStandardError().constData());
         std::exit(1);
     }
-    return python.readAllStandardOutput();
+    return python.readAllStandardOutput().toStdString();
+}
+
+inline QString generatorPath() {
+    return QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py");
+}
+
+} // namespace detail
+
+inline std::string generatedProfileYaml(const QStringList& generatorArguments) {
+    return detail::pythonOutput(QStringList{detail::generatorPath()} + generatorArguments);
 }
 
 inline std::string generatedProfileJson(const QStringList& generatorArguments) {
@@ -33,17 +42,9 @@ with contextlib.redirect_stdout(out):
     runpy.run_path(sys.argv[0], run_name='__main__')
 print(json.dumps(yaml.load(out.getvalue(), Loader=yaml.CSafeLoader), ensure_ascii=False))
 )";
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 QStringList{QStringLiteral("-c"), QString::fromLatin1(toJsonScript),
-                             QStringLiteral(NELMO_SOURCE_DIR "/tools/fixtures/gen_profile.py")} +
-                     generatorArguments);
-    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
-        std::fprintf(stderr, "generating the profile failed: %s\n",
-                     python.readAllStandardError().constData());
-        std::exit(1);
-    }
-    return python.readAllStandardOutput().toStdString();
+    return detail::pythonOutput(
+        QStringList{QStringLiteral("-c"), QString::fromLatin1(toJsonScript), detail::generatorPath()} +
+        generatorArguments);
 }
 
 } // namespace nelmo::bench

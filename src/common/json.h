@@ -40,8 +40,8 @@ inline json::string toJsonString(const QString& text) {
 // How deeply arrays and objects may nest in a parsed text. Real configurations stay within a few tens of
 // levels. The bound keeps every recursive walk of a parsed value (parse, copy, comparison, text form,
 // serialisation, YAML) within half a MiB of stack even in a Debug build, where the heaviest walk takes
-// some 400 bytes per level: well inside a worker thread's stack (8 MiB by default, 2 MiB when the stack
-// limit is unlimited).
+// some 400 bytes per level: well inside the stack the background threads are given
+// (kBackgroundStackBytes, background_task.h) and the main thread's (8 MiB by default).
 inline constexpr std::size_t kMaxJsonDepth = 1000;
 
 // Parses a whole JSON text, nested at most kMaxJsonDepth levels; a syntax error or a deeper text becomes

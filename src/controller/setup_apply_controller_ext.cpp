@@ -3,6 +3,7 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
+#include "common/heap_trim.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -14,7 +15,6 @@
 #include "state/derived/proxies_view.h"
 #include "state/derived/setup_state_ext.h"
 #include "storage/app_path.h"
-#include "storage/file_ext.h"
 
 #include <stdexcept>
 
@@ -61,9 +61,8 @@ QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke
         auto building = getProfile(std::move(patch), std::move(setupState));
         config = co_await building;
     }
-    auto encoding = encodeYamlTask(json::value(std::move(config)));
-    const QString yaml = co_await encoding;
-    FileExt::safeWriteAsString(AppPath::instance().configFilePath(), yaml);
+    auto writing = writeYamlFileTask(json::value(std::move(config)), AppPath::instance().configFilePath());
+    co_await writing;
     const SetupParams params = state.setupParams();
     auto loading = m_core.setupConfig(params, std::move(preloadInvoke));
     const QString failure = co_await loading;
@@ -90,6 +89,8 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
     auto running = loadingRun<void>(
         [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag, true);
     co_await running;
+    // The set-up's replies, configuration and groups were freed on several threads' heaps.
+    releaseFreeHeap();
 }
 
 QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {

@@ -4,6 +4,7 @@
 #include "common/string_ext.h"
 #include "models/parsed_rule.h"
 #include "profile/yaml.h"
+#include "storage/file_ext.h"
 
 #include <QRegularExpression>
 
@@ -297,9 +298,11 @@ QCoro::Task<json::object> makeRealProfileTask(MakeRealProfileState state) {
     co_return co_await std::move(building);
 }
 
-QCoro::Task<QString> encodeYamlTask(json::value value) {
-    auto encoding = runInBackground([value = std::move(value)] { return Yaml::encode(value); });
-    co_return co_await std::move(encoding);
+QCoro::Task<void> writeYamlFileTask(json::value value, QString path) {
+    auto writing = runInBackground([value = std::move(value), path = std::move(path)] {
+        FileExt::safeWriteWith(path, [&value](QIODevice& file) { Yaml::write(value, file); });
+    });
+    co_await writing;
 }
 
 } // namespace nelmo

@@ -52,7 +52,8 @@ json::object makeRealProfile(MakeRealProfileState state);
 // The same on a worker thread; the caller's data is never touched.
 QCoro::Task<json::object> makeRealProfileTask(MakeRealProfileState state);
 
-// The YAML text of config.yaml, written on a worker thread.
-QCoro::Task<QString> encodeYamlTask(json::value value);
+// Writes the value as YAML to the file at `path` (atomically, in pieces) on a worker thread, where the
+// value is also released. Fails with FileError when the file cannot be written.
+QCoro::Task<void> writeYamlFileTask(json::value value, QString path);
 
 } // namespace nelmo

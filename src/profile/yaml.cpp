@@ -52,9 +52,26 @@ std::string_view escapeOf(std::string_view text, std::size_t at, std::size_t& le
     return {};
 }
 
+// The bytes that may begin something escapeOf escapes, or a quote or backslash: every other byte stands
+// as it is in a double-quoted scalar, so most bytes of a text are passed over with one look-up.
+constexpr std::array<bool, 256> kMaybeEscaped = [] {
+    std::array<bool, 256> maybe{};
+    for (std::size_t c = 0; c < 0x20; ++c) {
+        maybe[c] = true;
+    }
+    for (const unsigned char c : {'"', '\\', '\x7F', '\xC2', '\xE2', '\xEF'}) {
+        maybe[c] = true;
+    }
+    return maybe;
+}();
+
+bool maybeEscaped(char c) {
+    return kMaybeEscaped[static_cast<unsigned char>(c)];
+}
+
 bool needsEscape(std::string_view text, std::size_t at) {
     std::size_t length = 0;
-    return !escapeOf(text, at, length).empty();
+    return maybeEscaped(text[at]) && !escapeOf(text, at, length).empty();
 }
 
 void writeQuoted(std::string& out, std::string_view text) {
@@ -62,6 +79,10 @@ void writeQuoted(std::string& out, std::string_view text) {
     std::size_t plainFrom = 0;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
+        if (!maybeEscaped(c)) {
+            ++i;
+            continue;
+        }
         std::size_t length = 1;
         std::string_view escape;
         if (c == '"') {
@@ -259,10 +280,15 @@ void writeLiteral(std::string& out, std::string_view text, std::size_t indent) {
     }
 }
 
+// What the writer gathers before it hands a piece to its device.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
 class Writer {
 public:
-    explicit Writer(std::string& out)
-        : m_out(out) {}
+    // Without a device the whole text stays in `out`.
+    explicit Writer(std::string& out, QIODevice* device = nullptr)
+        : m_out(out)
+        , m_device(device) {}
 
     void writeDocument(const json::value& value) {
         if (isBlock(value)) {
@@ -270,6 +296,7 @@ public:
         } else {
             writeInline(value, 2);
         }
+        handOver();
     }
 
 private:
@@ -347,12 +374,24 @@ private:
     }
 
     void startLine(std::size_t indent, bool continuesLine) {
+        if (m_out.size() >= kPieceBytes) {
+            handOver();
+        }
         if (!continuesLine) {
             m_out.append(indent, ' ');
         }
     }
 
+    // The gathered text to the device; the buffer keeps its memory for the next piece.
+    void handOver() {
+        if (m_device) {
+            m_device->write(m_out.data(), qint64(m_out.size()));
+            m_out.clear();
+        }
+    }
+
     std::string& m_out;
+    QIODevice* m_device;
 };
 
 } // namespace
@@ -361,6 +400,12 @@ std::string Yaml::encodeUtf8(const json::value& value) {
     std::string out;
     Writer(out).writeDocument(value);
     return out;
+}
+
+void Yaml::write(const json::value& value, QIODevice& device) {
+    std::string piece;
+    piece.reserve(2 * kPieceBytes);
+    Writer(piece, &device).writeDocument(value);
 }
 
 } // namespace nelmo

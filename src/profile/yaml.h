@@ -6,6 +6,7 @@
 
 #include "common/record.h"
 
+#include <QIODevice>
 #include <QString>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace nelmo {
 class Yaml {
 public:
     static std::string encodeUtf8(const json::value& value);
+    // Writes the same text to the device in pieces of some tens of kilobytes, so a large document is never
+    // held whole; a failed write is the device's to report (QSaveFile's commit fails).
+    static void write(const json::value& value, QIODevice& device);
     static QString encode(const json::value& value) { return QString::fromStdString(encodeUtf8(value)); }
 
     // Records and other values with a JSON form are written as that form.

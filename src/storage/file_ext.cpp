@@ -20,8 +20,14 @@ void FileExt::safeWriteAsString(const QString& path, const QString& text) {
     safeWriteAsBytes(path, text.toUtf8());
 }
 
-void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes,
+void FileExt::safeWriteAsBytes(const QString& path, QByteArrayView bytes,
                                std::optional<QFileDevice::Permissions> permissions) {
+    safeWriteWith(
+        path, [bytes](QIODevice& file) { file.write(bytes.data(), bytes.size()); }, permissions);
+}
+
+void FileExt::safeWriteWith(const QString& path, const std::function<void(QIODevice&)>& write,
+                            std::optional<QFileDevice::Permissions> permissions) {
     const QString parent = QFileInfo(path).absolutePath();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(parent).toStdString(), error);
@@ -29,8 +35,12 @@ void FileExt::safeWriteAsBytes(const QString& path, const QByteArray& bytes,
         fail(QStringLiteral("create the folder"), parent, QString::fromStdString(error.message()));
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions)) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))) {
+        fail(QStringLiteral("write"), path, file.errorString());
+    }
+    write(file);
+    // A piece that could not be written makes the commit fail and leaves the target as it was.
+    if (!file.commit()) {
         fail(QStringLiteral("write"), path, file.errorString());
     }
 }

@@ -6,8 +6,10 @@
 // FileError with the system's reason.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -24,8 +26,12 @@ namespace FileExt {
 void safeWriteAsString(const QString& path, const QString& text);
 // With permissions, the new file gets them before it replaces the target (owner-only files never show
 // other rights, not even for a moment).
-void safeWriteAsBytes(const QString& path, const QByteArray& bytes,
+void safeWriteAsBytes(const QString& path, QByteArrayView bytes,
                       std::optional<QFileDevice::Permissions> permissions = {});
+// The same for content that `write` puts into the file in pieces, so it never needs to be held whole; a
+// failed write of a piece fails the whole write.
+void safeWriteWith(const QString& path, const std::function<void(QIODevice&)>& write,
+                   std::optional<QFileDevice::Permissions> permissions = {});
 
 // Copies the source over the destination (creating the destination's missing folders); a missing
 // source copies nothing.

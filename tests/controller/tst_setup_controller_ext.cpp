@@ -4,6 +4,7 @@
 #include "profile/make_real_profile.h"
 #include "profile/script_engine.h"
 #include "profile/script_file.h"
+#include "profile/yaml.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
 #include "support/scripted_core_link.h"
@@ -145,7 +146,7 @@ private Q_SLOTS:
         }
         const json::object preview = test::await(m_controller->getProfileWithId(7));
         QCOMPARE(preview, json::object());
-        QCOMPARE(test::await(encodeYamlTask(preview)), u"{}\n");
+        QCOMPARE(Yaml::encode(preview), u"{}\n");
     }
 
     // The set-up applies the real TUN state; the preview shows the stored switch.

@@ -65,6 +65,19 @@ private Q_SLOTS:
         QCOMPARE(got.at(1234), QByteArray("1234"));
     }
 
+    // A reply of megabytes is not copied once more on its way out: a line that takes up most of what is
+    // buffered leaves as the buffer itself, and what followed it stays behind.
+    void lineFillingTheBufferIsHandedOver() {
+        LineSplitter splitter;
+        QByteArray chunk = QByteArray(100'000, 'x') + "\nrest";
+        const char* const bytes = chunk.constData();
+        const QList<QByteArray> lines = splitter.feed(std::move(chunk));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), 100'000);
+        QCOMPARE(lines.first().constData(), bytes);
+        QCOMPARE(splitter.finish(), QList<QByteArray>{"rest"});
+    }
+
     void strictUtf8_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("valid");

@@ -217,15 +217,26 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !processAlive(pid); }, 3000));
     }
 
-    void replyBeforeTimeoutKeepsEntryUntilCleanup() {
-        CoreServiceOptions o = options({});
-        o.timings.cleanupDelay = 300ms;
-        CoreService service(o);
+    // The reply is handed to its request once and the entry goes with it: a second line with the same
+    // id, and the peer's own answer after both, find nothing left to answer.
+    void answeredRequestIsReleasedAtOnce() {
+        CoreService service(options({}));
         test::await(service.preload());
-        const auto [reply, entries] = askAndCount(service, 1500ms);
-        QVERIFY(reply);
-        QCOMPARE(entries, 1);
-        QVERIFY(test::waitUntil([&] { return service.pendingRequestCount() == 0; }, 5000));
+        const QString reply = QStringLiteral(R"({"method":"message","data":"%1","id":"%ID%"})"
+                                             "\n");
+        const auto ask = [&]() -> QCoro::Task<std::pair<std::optional<ActionResult>, qsizetype>> {
+            auto request = service.invoke(
+                ActionMethod::message,
+                rawLines({reply.arg(QStringLiteral("first")), reply.arg(QStringLiteral("second"))}));
+            std::optional<ActionResult> answer = co_await request;
+            co_return std::pair{std::move(answer), service.pendingRequestCount()};
+        };
+        const auto [answer, entries] = test::await(ask());
+        QVERIFY(answer);
+        QCOMPARE(answer->data, json::value("first"));
+        QCOMPARE(entries, 0);
+        QVERIFY(echo(service, ActionMethod::getMemory, json::string("later")));
+        QCOMPARE(service.pendingRequestCount(), 0);
     }
 
     void missingReplyGivesNoneAndEntryGoesLater() {

@@ -24,6 +24,20 @@ struct Waiter {
     }
 };
 
+// A value that counts the copies made of it; moves are free.
+struct CountedCopies {
+    std::shared_ptr<int> copies = std::make_shared<int>(0);
+
+    CountedCopies() = default;
+    CountedCopies(const CountedCopies& other)
+        : copies(other.copies) {
+        ++*copies;
+    }
+    CountedCopies(CountedCopies&&) = default;
+    CountedCopies& operator=(const CountedCopies&) = delete;
+    CountedCopies& operator=(CountedCopies&&) = default;
+};
+
 // Lets every event that is already queued run, a bounded number of passes.
 void drainEvents() {
     for (int pass = 0; pass < 5; ++pass) {
@@ -66,6 +80,28 @@ private Q_SLOTS:
         auto waiting = waiter.wait(shot, 0ms);
         QCOMPARE(waiter.wakeUps, 1);
         QCOMPARE(waiter.got, std::optional<int>(3));
+    }
+
+    // A reply has one consumer: it gets the value itself, resolved before or after it began to wait.
+    void takenValueIsMovedNotCopied_data() {
+        QTest::addColumn<bool>("resolvedFirst");
+        QTest::newRow("resolved before the wait") << true;
+        QTest::newRow("resolved during the wait") << false;
+    }
+    void takenValueIsMovedNotCopied() {
+        QFETCH(bool, resolvedFirst);
+        const OneShot<CountedCopies> shot;
+        CountedCopies value;
+        const std::shared_ptr<int> copies = value.copies;
+        if (resolvedFirst) {
+            shot.resolve(std::move(value));
+        } else {
+            QTimer::singleShot(0, [shot, &value] { shot.resolve(std::move(value)); });
+        }
+        const std::optional<CountedCopies> taken = test::await(shot.take(5000ms));
+        QVERIFY(taken);
+        QCOMPARE(taken->copies, copies);
+        QCOMPARE(*copies, 0);
     }
 
     // The value and the time-out fall due in the same pass of a busy event loop: the waiter wakes once,

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace nelmo;
@@ -350,8 +351,13 @@ private Q_SLOTS:
             rules({"DOMAIN-SUFFIX,corp.example,DIRECT", "IP-CIDR,10.0.0.0/8,MATCH,no-resolve"});
         state.defaultUA = u"NELMO/v1.0.0 clash-verge Platform/linux"_qs;
         const json::object built = test::await(makeRealProfileTask(state));
-        const QString yaml = test::await(encodeYamlTask(built));
-        QCOMPARE(yaml, QString::fromUtf8(readData(u"config.yaml"_qs)));
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(u"config.yaml"_qs);
+        test::await(writeYamlFileTask(built, path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray yaml = written.readAll();
+        QCOMPARE(yaml, readData(u"config.yaml"_qs));
         QCOMPARE(test::readBackYaml(yaml.toStdString()), json::value(built));
     }
 

@@ -1,6 +1,7 @@
 #include "profile/yaml.h"
 #include "support/yaml_read_back.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace nelmo;
@@ -130,6 +131,24 @@ private Q_SLOTS:
             const std::string written = Yaml::encodeUtf8(value);
             QCOMPARE(serializeJsonText(readBackYaml(written)), serializeJsonText(value));
         }
+    }
+
+    // A document far larger than one piece reaches the device whole and in order, nested blocks and a
+    // text with line breaks across the pieces' borders included.
+    void writtenToADeviceInPieces() {
+        json::array rules;
+        json::object proxies;
+        for (int i = 0; i < 20'000; ++i) {
+            rules.emplace_back(QStringLiteral("DOMAIN-SUFFIX,s%1.example,DIRECT").arg(i).toStdString());
+            proxies[QStringLiteral("p%1").arg(i).toStdString()] =
+                json::object{{"port", i}, {"note", i % 1000 == 0 ? "two\nlines" : "one line"}};
+        }
+        const json::value value = json::object{{"proxies", proxies}, {"rules", rules}};
+        QBuffer device;
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        Yaml::write(value, device);
+        QCOMPARE(device.data().toStdString(), Yaml::encodeUtf8(value));
+        QVERIFY(device.data().size() > 10 * 64 * 1024);
     }
 
     void recordsAreWrittenAsTheirJson() {

@@ -122,15 +122,15 @@ QCoro::Task<QString> CoreController::updateConfig(const UpdateParams& params) {
 QCoro::Task<json::object> CoreController::getConfig(qint64 profileId) {
     const QString path = AppPath::instance().getProfilePath(QString::number(profileId));
     auto asking = m_link.getConfig(path);
-    const Result<json::value> result = co_await asking;
+    Result<json::value> result = co_await asking;
     if (!result.isSuccess()) {
         throw std::runtime_error(result.message.toStdString());
     }
     json::object config =
-        result.data && result.data->is_object() ? result.data->get_object() : json::object();
+        result.data && result.data->is_object() ? std::move(result.data->get_object()) : json::object();
     json::value rules = nullptr;
     if (const auto rule = config.find("rule"); rule != config.end()) {
-        rules = rule->value();
+        rules = std::move(rule->value());
         // The profile's key order is kept: it is the order of the configuration written for the core.
         config.stable_erase(rule);
     }

@@ -82,11 +82,11 @@ QCoro::Task<QString> CoreHandlerInterface::setupConfig(const SetupParams& params
 
 QCoro::Task<Result<json::value>> CoreHandlerInterface::getConfig(const QString& path) {
     auto asking = invokeConnected(ActionMethod::getConfig, toJsonString(path));
-    const auto reply = co_await asking;
+    std::optional<ActionResult> reply = co_await asking;
     if (!reply) {
         throw CoreNoAnswerError();
     }
-    co_return toResult(*reply);
+    co_return toResult(std::move(*reply));
 }
 
 QCoro::Task<QString> CoreHandlerInterface::changeProxy(const ChangeProxyParams& params) {

@@ -1,20 +1,29 @@
 #include "core/service/core_connection.h"
 
-#include "core/service/strict_utf8.h"
-
 #include <sys/socket.h>
 
 namespace nelmo {
 
-CoreConnection::CoreConnection(QLocalSocket* socket, qsizetype maxLineBytes, QObject* parent)
+namespace {
+
+// What the socket keeps read ahead for us; beyond it the core's writes wait in the system's buffer.
+constexpr qint64 kSocketReadAhead = 1024 * 1024;
+
+} // namespace
+
+CoreConnection::CoreConnection(QLocalSocket* socket, LineHandler onLine, qsizetype maxLineBytes,
+                               QObject* parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_splitter(maxLineBytes) {
+    , m_onLine(std::move(onLine))
+    , m_maxLineBytes(maxLineBytes)
+    , m_reader(maxLineBytes, this, [this](ReadBatch batch) { take(std::move(batch)); }) {
     m_socket->setParent(this);
+    m_socket->setReadBufferSize(kSocketReadAhead);
     connect(m_socket, &QLocalSocket::readyRead, this, &CoreConnection::readAvailable);
-    connect(m_socket, &QLocalSocket::disconnected, this, &CoreConnection::finish);
+    connect(m_socket, &QLocalSocket::disconnected, this, &CoreConnection::finishReading);
     if (m_socket->state() != QLocalSocket::ConnectedState) {
-        QMetaObject::invokeMethod(this, &CoreConnection::finish, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CoreConnection::finishReading, Qt::QueuedConnection);
     } else if (m_socket->bytesAvailable() > 0) {
         QMetaObject::invokeMethod(this, &CoreConnection::readAvailable, Qt::QueuedConnection);
     }
@@ -35,49 +44,43 @@ void CoreConnection::closeForWriting() {
 
 void CoreConnection::abort() {
     m_socket->abort();
-    finish();
+    finishReading();
 }
 
 void CoreConnection::readAvailable() {
-    take(m_socket->readAll());
-    if (m_splitter.overflowed()) {
+    // While the reader is behind, the bytes stay in the socket; its next batch brings us back here.
+    if (!m_finishing && !m_reader.isBehind()) {
+        m_reader.push(m_socket->readAll());
+    }
+}
+
+void CoreConnection::finishReading() {
+    if (m_finishing) {
+        return;
+    }
+    m_finishing = true;
+    if (m_socket->isOpen()) {
+        m_reader.push(m_socket->readAll());
+    }
+    m_reader.finish();
+}
+
+void CoreConnection::take(ReadBatch batch) {
+    for (ReadLine& line : batch.lines) {
+        m_onLine(std::move(line));
+    }
+    if (batch.overflowed) {
+        Q_EMIT misbehaved(QStringLiteral("The core sent a line longer than %1 bytes; its link is closed")
+                              .arg(m_maxLineBytes));
         // The rest of the overlong line cannot be told from the lines after it.
         abort();
     }
-}
-
-void CoreConnection::take(QByteArrayView bytes) {
-    const bool overflowedBefore = m_splitter.overflowed();
-    emitLines(m_splitter.feed(bytes));
-    if (m_splitter.overflowed() && !overflowedBefore) {
-        Q_EMIT misbehaved(QStringLiteral("The core sent a line longer than %1 bytes; its link is closed")
-                              .arg(m_splitter.maxLineBytes()));
-    }
-}
-
-void CoreConnection::emitLines(const QList<QByteArray>& lines) {
-    for (const QByteArray& raw : lines) {
-        const std::optional<QString> text = decodeUtf8Strictly(raw);
-        if (!text) {
-            continue;
-        }
-        const QString line = text->trimmed();
-        if (!line.isEmpty()) {
-            Q_EMIT lineReceived(line);
-        }
-    }
-}
-
-void CoreConnection::finish() {
-    if (m_ended.isResolved()) {
+    if (batch.ended) {
+        m_ended.resolve(true);
+        Q_EMIT streamEnded();
         return;
     }
-    if (m_socket->isOpen()) {
-        take(m_socket->readAll());
-    }
-    emitLines(m_splitter.finish());
-    m_ended.resolve(true);
-    Q_EMIT streamEnded();
+    readAvailable();
 }
 
 } // namespace nelmo

@@ -1,22 +1,26 @@
 #pragma once
 
-#include "core/service/line_splitter.h"
+#include "core/service/background_reply_reader.h"
 #include "core/service/one_shot.h"
 
 #include <QLocalSocket>
 
 namespace nelmo {
 
-// One accepted connection of the core: reads the byte stream, frames it into lines (LF, CRLF or lone
-// CR), decodes each line strictly as UTF-8 and hands on the trimmed, non-empty ones. Lines that are not
-// valid UTF-8 are dropped. A line longer than `maxLineBytes` is a core gone wrong: the connection
-// reports it as `misbehaved` and closes. `ended` resolves when the peer's side of the stream has ended.
+// One accepted connection of the core: reads the byte stream on its thread and hands the bytes to a
+// BackgroundReplyReader, which frames them into lines (LF, CRLF or lone CR), trims, checks and parses
+// each one off this thread; what the lines give comes back here, in order, to `onLine`. A line longer
+// than `maxLineBytes` is a core gone wrong: the connection reports it as `misbehaved` and closes. While
+// the reader is behind, the socket is not read (the core waits). `ended` resolves, and `streamEnded` is
+// sent, once the peer's side of the stream has ended and all of it has been read.
 class CoreConnection : public QObject {
     Q_OBJECT
 public:
+    using LineHandler = std::function<void(ReadLine)>;
+
     // Takes ownership of the socket.
-    explicit CoreConnection(QLocalSocket* socket, qsizetype maxLineBytes = kMaxCoreLineBytes,
-                            QObject* parent = nullptr);
+    CoreConnection(QLocalSocket* socket, LineHandler onLine, qsizetype maxLineBytes = kMaxCoreLineBytes,
+                   QObject* parent = nullptr);
 
     void write(const QByteArray& line);
     // Closes only our sending side: the peer sees the end of its input and the rest of its output can
@@ -28,19 +32,20 @@ public:
     OneShot<bool> ended() const { return m_ended; }
 
 Q_SIGNALS:
-    void lineReceived(const QString& line);
     // Sent once, with a sentence that can be shown, before the connection closes because of it.
     void misbehaved(const QString& reason);
     void streamEnded();
 
 private:
     void readAvailable();
-    void take(QByteArrayView bytes);
-    void emitLines(const QList<QByteArray>& lines);
-    void finish();
+    void finishReading();
+    void take(ReadBatch batch);
 
     QLocalSocket* m_socket;
-    LineSplitter m_splitter;
+    LineHandler m_onLine;
+    qsizetype m_maxLineBytes;
+    BackgroundReplyReader m_reader;
+    bool m_finishing = false;
     OneShot<bool> m_ended;
 };
 

@@ -4,9 +4,7 @@
 #include "common/ids.h"
 #include "core/core_errors.h"
 #include "core/event/core_event_manager.h"
-#include "core/service/decode_json_task.h"
 #include "core/service/peer_credentials.h"
-#include "core/service/reply_id.h"
 #include "core/service/unix_socket_path.h"
 
 #include <QCoreApplication>
@@ -142,8 +140,8 @@ void CoreService::attachSocket(QLocalSocket* socket) {
         return;
     }
     dropConnection();
-    auto* connection = new CoreConnection(socket, m_options.maxLineBytes, this);
-    connect(connection, &CoreConnection::lineReceived, this, &CoreService::handleLine);
+    auto* connection = new CoreConnection(
+        socket, [this](ReadLine line) { handleLine(std::move(line)); }, m_options.maxLineBytes, this);
     connect(connection, &CoreConnection::misbehaved, this,
             [this, connection](const QString& reason) { connectionMisbehaved(connection, reason); });
     connect(connection, &CoreConnection::streamEnded, this,
@@ -182,50 +180,29 @@ void CoreService::connectionEnded(CoreConnection* connection) {
     connection->deleteLater();
 }
 
-void CoreService::handleLine(const QString& line) {
-    // Long lines finish their parse later, possibly after shorter lines that came behind them.
-    [](QPointer<CoreService> self, QString text) -> QCoro::Task<void> {
-        std::optional<json::value> value;
-        QString failure;
-        try {
-            auto parsing = decodeJsonText(text);
-            value = co_await parsing;
-        } catch (const JsonError& error) {
-            failure = QString::fromUtf8(error.what());
-        }
-        if (!self) {
-            co_return;
-        }
-        if (value) {
-            self->deliver(text, *value);
-        } else {
-            self->failUnreadableReply(text, failure);
-        }
-    }(this, line);
-}
-
-void CoreService::deliver(const QString& line, const json::value& value) {
-    if (const std::optional<ActionResult> result = readActionResult(value)) {
-        handleResult(*result);
+void CoreService::handleLine(ReadLine line) {
+    if (auto* result = std::get_if<ActionResult>(&line)) {
+        handleResult(std::move(*result));
     } else {
-        failUnreadableReply(line, QStringLiteral("no reply of a known method and result code"));
+        failUnreadableReply(std::get<UnreadableLine>(line));
     }
 }
 
-void CoreService::failUnreadableReply(const QString& line, const QString& reason) {
+void CoreService::failUnreadableReply(const UnreadableLine& line) {
     // The line is dropped and reading goes on; a request it names fails now instead of at its time-out.
-    const std::optional<QString> id = replyIdOf(line.toUtf8());
-    const auto pending = id ? m_pending.constFind(*id) : m_pending.cend();
-    if (pending == m_pending.cend() || pending->reply.isResolved()) {
+    auto pending = line.id ? m_pending.find(*line.id) : m_pending.end();
+    if (pending == m_pending.end()) {
         return;
     }
-    const QString message =
-        QStringLiteral("The core's reply to %1 could not be read: %2").arg(toStored(pending->method), reason);
+    const PendingRequest request = std::move(pending->second);
+    m_pending.erase(pending);
+    const QString message = QStringLiteral("The core's reply to %1 could not be read: %2")
+                                .arg(toStored(request.method), line.reason);
     commonPrint().log(message, LogLevel::warning);
-    pending->reply.resolve(failedReply(pending->method, *id, message));
+    request.reply.resolve(failedReply(request.method, *line.id, message));
 }
 
-void CoreService::handleResult(const ActionResult& result) {
+void CoreService::handleResult(ActionResult result) {
     if (result.isEvent()) {
         // Data that is no event object (unknown type, wrong shape) is dropped.
         if (const std::optional<CoreEvent> event = readPushedEvent(result)) {
@@ -236,10 +213,14 @@ void CoreService::handleResult(const ActionResult& result) {
     if (!result.id) {
         return;
     }
-    const auto pending = m_pending.constFind(*result.id);
-    if (pending != m_pending.cend()) {
-        pending->reply.resolve(result);
+    auto pending = m_pending.find(*result.id);
+    if (pending == m_pending.end()) {
+        return;
     }
+    // Answered: the entry goes now, and the reply moves on to the one waiting request.
+    const OneShot<std::optional<ActionResult>> reply = pending->second.reply;
+    m_pending.erase(pending);
+    reply.resolve(std::move(result));
 }
 
 QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method, json::value data,
@@ -247,19 +228,17 @@ QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method
     const milliseconds limit = timeout.value_or(m_options.timings.requestTimeout);
     const QString id = toStored(method) + u'#' + utils::id();
     const OneShot<std::optional<ActionResult>> reply;
-    m_pending.insert(id, PendingRequest{method, reply});
-    // The entry stays until shortly after the time-out, whether or not the reply came.
-    QTimer::singleShot(limit + m_options.timings.cleanupDelay, this, [this, id] {
-        const auto entry = m_pending.find(id);
-        if (entry != m_pending.end()) {
-            entry->reply.resolve(std::nullopt);
-            m_pending.erase(entry);
-        }
-    });
+    // Without an answer the entry stays until shortly after the time-out; an answer removes it, and its
+    // timer with it.
+    std::unique_ptr<QTimer, TimerDisposal> cleanup(new QTimer(this));
+    cleanup->setSingleShot(true);
+    connect(cleanup.get(), &QTimer::timeout, this, [this, id] { m_pending.erase(id); });
+    cleanup->start(limit + m_options.timings.cleanupDelay);
+    m_pending.emplace(id, PendingRequest{method, reply, std::move(cleanup)});
     sendMessage(actionLine(Action{method, std::move(data), id}), limit);
-    auto waiting = reply.wait(limit);
-    const auto result = co_await waiting;
-    co_return result ? *result : std::nullopt;
+    auto waiting = reply.take(limit);
+    std::optional<std::optional<ActionResult>> result = co_await waiting;
+    co_return result ? std::move(*result) : std::nullopt;
 }
 
 QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) {
@@ -272,14 +251,16 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 }
 
 void CoreService::clearPending() {
-    for (const PendingRequest& pending : std::as_const(m_pending)) {
+    const auto answered = std::exchange(m_pending, {});
+    for (const auto& [id, pending] : answered) {
         pending.reply.resolve(std::nullopt);
     }
 }
 
 void CoreService::failPending(const QString& reason) {
-    for (auto pending = m_pending.cbegin(); pending != m_pending.cend(); ++pending) {
-        pending->reply.resolve(failedReply(pending->method, pending.key(), reason));
+    const auto answered = std::exchange(m_pending, {});
+    for (const auto& [id, pending] : answered) {
+        pending.reply.resolve(failedReply(pending.method, id, reason));
     }
 }
 

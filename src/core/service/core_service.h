@@ -7,10 +7,12 @@
 #include "models/core/action.h"
 #include "models/core/action_result.h"
 
-#include <QHash>
 #include <QLocalServer>
 #include <QPointer>
+#include <QTimer>
 #include <chrono>
+#include <memory>
+#include <unordered_map>
 
 namespace nelmo {
 
@@ -63,8 +65,9 @@ public:
     // CoreConnectBackError when it ends before it connects back or does not connect back in time (the
     // program is then stopped).
     QCoro::Task<void> start();
-    // Delivers one reply to its waiting request, or one pushed event (empty id) to the event outlet.
-    void handleResult(const ActionResult& result);
+    // Delivers one reply to its waiting request, whose entry goes at once, or one pushed event (empty
+    // id) to the event outlet.
+    void handleResult(ActionResult result);
 
     QString socketPath() const { return m_socketPath; }
     // The process id of the running core, 0 when there is none.
@@ -72,21 +75,33 @@ public:
     qsizetype pendingRequestCount() const { return m_pending.size(); }
 
 private:
+    // Stops a timer and leaves its deletion to the event loop, so an entry may go from within its own
+    // timer's call.
+    struct TimerDisposal {
+        void operator()(QTimer* timer) const {
+            timer->stop();
+            timer->deleteLater();
+        }
+    };
+    // A request waiting for its reply. The entry goes when the request is answered, or shortly after
+    // its time-out when no answer came.
     struct PendingRequest {
         ActionMethod method;
         OneShot<std::optional<ActionResult>> reply;
+        std::unique_ptr<QTimer, TimerDisposal> cleanup;
     };
 
     void bind();
     void deleteSocketFile();
     void attachSocket(QLocalSocket* socket);
     QPointer<CoreConnection> dropConnection();
-    void handleLine(const QString& line);
-    void deliver(const QString& line, const json::value& value);
-    void failUnreadableReply(const QString& line, const QString& reason);
+    void handleLine(ReadLine line);
+    void failUnreadableReply(const UnreadableLine& line);
     void connectionMisbehaved(CoreConnection* connection, const QString& reason);
     void connectionEnded(CoreConnection* connection);
+    // Answers every waiting request with none.
     void clearPending();
+    // Answers every waiting request with an error reply saying why.
     void failPending(const QString& reason);
     QCoro::Task<void> sendMessage(QByteArray line, std::chrono::milliseconds limit);
     CoreEventManager& events() const;
@@ -97,7 +112,7 @@ private:
     QLocalServer m_server;
     OneShot<bool> m_serverReady;
     OneShot<QPointer<CoreConnection>> m_socketReady;
-    QHash<QString, PendingRequest> m_pending;
+    std::unordered_map<QString, PendingRequest> m_pending;
     QPointer<CoreProcess> m_coreProcess;
 };
 

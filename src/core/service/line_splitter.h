@@ -14,14 +14,17 @@ inline constexpr qsizetype kMaxCoreLineBytes = qsizetype(256) * 1024 * 1024;
 // Cuts a byte stream into lines at LF, CRLF or a lone CR, without the terminators. Works on bytes:
 // UTF-8 sequences never contain CR or LF, so a line boundary is never inside a character. A CR that
 // ends a chunk is held back until the next byte tells CRLF from a lone CR. A line longer than the cap
-// overflows the splitter: the lines before it are still given, then it keeps nothing more.
+// overflows the splitter: the lines before it are still given, then it keeps nothing more. A line that
+// takes up most of what is buffered is handed over as the buffer itself rather than copied out of it,
+// so a reply of megabytes is not copied once more.
 class LineSplitter {
 public:
     explicit LineSplitter(qsizetype maxLineBytes = kMaxCoreLineBytes)
         : m_maxLineBytes(maxLineBytes) {}
 
-    // Appends a chunk; gives the lines it completed, in order.
-    QList<QByteArray> feed(QByteArrayView chunk);
+    // Appends a chunk (taken over as the buffer when nothing is buffered); gives the lines it completed,
+    // in order.
+    QList<QByteArray> feed(QByteArray chunk);
     // The end of the stream: gives the unterminated rest as a last line, if any.
     QList<QByteArray> finish();
 
@@ -30,6 +33,10 @@ public:
     qsizetype maxLineBytes() const { return m_maxLineBytes; }
 
 private:
+    // Where the chunk's bytes begin in the buffer.
+    qsizetype append(QByteArray chunk);
+    // The line [m_start, end), then the buffer goes on after its terminator of `terminatorLength` bytes.
+    QByteArray takeLine(qsizetype end, qsizetype terminatorLength);
     void overflow();
 
     qsizetype m_maxLineBytes;

@@ -35,14 +35,19 @@ public:
     // Waits for the value at most `limit` (a negative limit waits without bound); none on time-out.
     QCoro::Task<std::optional<T>>
     wait(std::chrono::milliseconds limit = std::chrono::milliseconds(-1)) const {
-        const std::shared_ptr<State> state = m_state;
-        if (!state->value) {
-            // Named: GCC 12 destroys temporaries of a co_await expression twice.
-            OneShotWake arrival(&state->notifier, limit);
-            co_await arrival;
-        }
+        auto arriving = arrival(limit);
+        const std::shared_ptr<State> state = co_await arriving;
         // A copy: QCoro moves from an lvalue handed to co_return, which would empty the shared value.
         co_return std::optional<T>(state->value);
+    }
+
+    // Waits like `wait` and moves the value out to this waiter instead of copying it: for a value with one
+    // consumer, which must then be its only waiter.
+    QCoro::Task<std::optional<T>>
+    take(std::chrono::milliseconds limit = std::chrono::milliseconds(-1)) const {
+        auto arriving = arrival(limit);
+        const std::shared_ptr<State> state = co_await arriving;
+        co_return state->value ? std::optional<T>(std::move(*state->value)) : std::nullopt;
     }
 
     bool sameAs(const OneShot& other) const { return m_state == other.m_state; }
@@ -52,6 +57,18 @@ private:
         std::optional<T> value;
         OneShotNotifier notifier;
     };
+
+    // The shared state once the value has arrived or the limit has passed.
+    QCoro::Task<std::shared_ptr<State>> arrival(std::chrono::milliseconds limit) const {
+        std::shared_ptr<State> state = m_state;
+        if (!state->value) {
+            // Named: GCC 12 destroys temporaries of a co_await expression twice.
+            OneShotWake arrived(&state->notifier, limit);
+            co_await arrived;
+        }
+        co_return state;
+    }
+
     std::shared_ptr<State> m_state;
 };
 

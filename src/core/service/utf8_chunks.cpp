@@ -6,28 +6,11 @@ namespace nelmo {
 
 namespace {
 
-// The length of the sequence a lead byte starts; 0 for a continuation or an impossible byte.
-int sequenceLength(unsigned char byte) {
-    if (byte < 0x80) {
-        return 1;
-    }
-    if ((byte & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((byte & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((byte & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 0;
-}
-
 // How many bytes at the end begin a character that the next chunk completes.
 qsizetype cutOffTail(const QByteArray& bytes) {
     const qsizetype size = bytes.size();
     for (qsizetype back = 1; back <= 3 && back <= size; ++back) {
-        const int length = sequenceLength(static_cast<unsigned char>(bytes[size - back]));
+        const int length = utf8SequenceLength(static_cast<unsigned char>(bytes[size - back]));
         if (length == 0) {
             continue; // a continuation byte: its lead byte lies further back
         }

@@ -18,8 +18,19 @@ std::optional<T> tryRead(const json::value& value) {
 
 } // namespace
 
-std::optional<ActionResult> readActionResult(const json::value& line) {
-    return tryRead<ActionResult>(line);
+std::optional<ActionResult> readActionResult(json::value line) {
+    // The data is taken out before the record is read, so the reader only copies the small fields.
+    json::value data;
+    if (json::object* object = line.if_object()) {
+        if (json::value* found = object->if_contains("data")) {
+            data = std::move(*found);
+        }
+    }
+    std::optional<ActionResult> result = tryRead<ActionResult>(line);
+    if (result) {
+        result->data = std::move(data);
+    }
+    return result;
 }
 
 std::optional<CoreEvent> readPushedEvent(const ActionResult& result) {
@@ -29,9 +40,9 @@ std::optional<CoreEvent> readPushedEvent(const ActionResult& result) {
     return tryRead<CoreEvent>(result.data);
 }
 
-Result<json::value> toResult(const ActionResult& result) {
+Result<json::value> toResult(ActionResult result) {
     if (result.code == ResultType::success) {
-        return Result<json::value>::success(result.data);
+        return Result<json::value>::success(std::move(result.data));
     }
     return Result<json::value>::error(toText(result.data));
 }

@@ -30,14 +30,15 @@ struct ActionResult {
 };
 
 // The reader of the link: none for a line that is not an object, names an unknown method or carries
-// another code than 0, -1 or null. Such a line answers no request and raises no event.
-std::optional<ActionResult> readActionResult(const json::value& line);
+// another code than 0, -1 or null. Such a line answers no request and raises no event. The line's data
+// is moved into the result, never copied.
+std::optional<ActionResult> readActionResult(json::value line);
 
 // The event inside a line whose id is the empty text; none when the data is no readable CoreEvent.
 std::optional<CoreEvent> readPushedEvent(const ActionResult& result);
 
-// A reply as a Result: its data on success, else an error whose message is the data's text form.
-Result<json::value> toResult(const ActionResult& result);
+// A reply as a Result: its data (moved) on success, else an error whose message is the data's text form.
+Result<json::value> toResult(ActionResult result);
 
 // The line that pushes an event: method "message", the event as data, the empty id.
 ActionResult eventLine(const CoreEvent& event);

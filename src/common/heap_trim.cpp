@@ -1,0 +1,17 @@
+#include "common/heap_trim.h"
+
+#include "common/background_task.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace nelmo {
+
+void releaseFreeHeap() {
+#ifdef __GLIBC__
+    backgroundPool().start([] { ::malloc_trim(0); });
+#endif
+}
+
+} // namespace nelmo
