@@ -23,7 +23,6 @@ QCoro::Task<CommandOutcome> ProcessCommandRunner::run(Command command) {
     }
     if (command.input) {
         process.write(*command.input);
-        command.input->fill('\0');
     }
     process.closeWriteChannel();
     auto finishing = qCoro(process).waitForFinished(kCommandTimeout);
