@@ -1,0 +1,34 @@
+#pragma once
+
+// Start at login: the XDG autostart entry ~/.config/autostart/NELMO.desktop that runs this executable.
+
+#include <QString>
+
+namespace nelmo {
+
+// The Exec value for a program path, quoted by the Desktop Entry rules: spaces, quotes, "$", "`" and
+// "\" survive, and "%" is not taken for a field code.
+QString desktopEntryExec(const QString& program);
+
+// The whole entry file for the program.
+QByteArray autostartEntry(const QString& program);
+
+class AutoLaunch {
+public:
+    // home: the user's home folder; program: the application's absolute path.
+    AutoLaunch(QString home, QString program);
+
+    QString entryPath() const;
+    bool isEnabled() const;
+    // False (and a warning logged) when the file cannot be written or removed.
+    bool enable() const;
+    bool disable() const;
+    // Reads the entry's presence each time: the user or another tool may have changed it.
+    void updateStatus(bool wanted) const;
+
+private:
+    QString m_home;
+    QString m_program;
+};
+
+} // namespace nelmo

@@ -1,0 +1,33 @@
+#pragma once
+
+// The commands that point the desktop's proxy settings at the core, or switch them off. GNOME-like
+// desktops are driven through gsettings, KDE through kwriteconfig and a reload signal for KIO.
+
+#include "desktop/command_runner.h"
+
+#include <QList>
+#include <QString>
+
+namespace nelmo {
+
+enum class DesktopFamily { gnome, kde5, kde6 };
+
+// KDE exactly when XDG_CURRENT_DESKTOP is "KDE"; Plasma 6 by KDE_SESSION_VERSION.
+DesktopFamily desktopFamily(const QString& currentDesktop, const QString& kdeSessionVersion);
+
+// A list of strings in GVariant text form, each entry escaped so it stays one entry: ['a\'b', 'c'].
+QString gvariantStringList(const QList<QString>& entries);
+
+struct SystemProxyTarget {
+    int port = 0;
+    QList<QString> bypass;
+
+    bool operator==(const SystemProxyTarget&) const = default;
+};
+
+// home: the user's home folder, where KDE keeps .config/kioslaverc.
+QList<Command> systemProxyOnCommands(DesktopFamily family, const QString& home,
+                                     const SystemProxyTarget& target);
+QList<Command> systemProxyOffCommands(DesktopFamily family, const QString& home);
+
+} // namespace nelmo
