@@ -1,6 +1,7 @@
 #include "airport/panel_api.h"
 
 #include "airport/airport_auth_bridge.h"
+#include "airport/keyring_token_store.h"
 #include "airport/panel_bases.h"
 #include "airport/panel_transport.h"
 #include "airport/panel_transport_error.h"
@@ -21,8 +22,8 @@ PanelApi::PanelApi(QStringList bases, Preferences& preferences, SessionTokenStor
 }
 
 PanelApi& PanelApi::instance() {
-    static PreferencesTokenStore tokens(Preferences::instance());
-    static PanelApi api(configuredPanelBases(), Preferences::instance(), tokens,
+    static const std::unique_ptr<SessionTokenStore> tokens = openSessionTokenStore(Preferences::instance());
+    static PanelApi api(configuredPanelBases(), Preferences::instance(), *tokens,
                         AirportAuthBridge::instance());
     return api;
 }

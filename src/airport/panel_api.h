@@ -28,8 +28,9 @@ public:
     PanelApi(const PanelApi&) = delete;
     PanelApi& operator=(const PanelApi&) = delete;
 
-    // The process-wide one: the configured bases, the process's preferences (which also keep the
-    // token) and the process's bridge to the sign-in page.
+    // The process-wide one: the configured bases, the process's preferences, the session token in the
+    // desktop keyring when one answers (else in the preferences) and the process's bridge to the
+    // sign-in page.
     static PanelApi& instance();
 
     ApiEndpointResolver& resolver() { return m_resolver; }

@@ -19,4 +19,9 @@ SubscriptionInfo V2SubscribeData::toSubscriptionInfo() const {
         .upload = upload, .download = download, .total = transferEnable, .expire = expiredAt, .planId = plan};
 }
 
+bool V2SubscribeData::isFreePlanUsedUp() const {
+    return textForm(planId) == QLatin1String("3") && transferEnable > 0 &&
+           upload + download >= transferEnable;
+}
+
 } // namespace nelmo

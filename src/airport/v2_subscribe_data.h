@@ -34,6 +34,12 @@ struct V2SubscribeData {
     // read as an integer.
     SubscriptionInfo toSubscriptionInfo() const;
 
+    // Whether the account has a plan at all (a plan id that is not null).
+    bool hasPlan() const { return !planId.is_null(); }
+    // The free plan whose traffic is used up: nothing more goes through until the user registers
+    // again or upgrades.
+    bool isFreePlanUsedUp() const;
+
     bool operator==(const V2SubscribeData&) const = default;
     static constexpr auto describe() {
         return record<V2SubscribeData>(

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the sign-in and registration forms share: one attempt at a time (busy while it runs), the
+// panel's token obtained the form's way, then the account accepted (a plan required), the session kept
+// and the profiles in step, the plan-exhausted dialog for a used-up free plan, and `authenticated`. A
+// refusal shows in the user's words (the panel's own message). When the form goes while an attempt
+// runs, the attempt still keeps the session and syncs the profiles, but nothing more is shown.
+
+#include "ui/airport/account_entry.h"
+#include "ui/airport/dialog_wait.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace nelmo {
+
+class V2boardClient;
+
+class AccountForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    QString errorText() const { return m_errorText; }
+    bool busy() const { return m_busy; }
+
+    // The plan-exhausted dialog closed.
+    Q_INVOKABLE void planExhaustedClosed() { m_planExhausted.close(); }
+
+Q_SIGNALS:
+    void errorTextChanged();
+    void busyChanged();
+    // Show the plan-exhausted dialog; report its closing.
+    void planExhaustedShown();
+    void authenticated();
+
+protected:
+    // The session token of the form's account; it must not refer to the form, which may go meanwhile.
+    using TokenSource = std::function<QCoro::Task<QString>(V2boardClient& client)>;
+
+    AccountForm(AccountServices services, QObject* parent);
+
+    // One attempt; the caller has checked that none runs. The profile is labelled with the
+    // subscription's e-mail, else `fallbackLabel`.
+    QCoro::Task<void> enter(TokenSource tokenSource, QString fallbackLabel);
+
+private:
+    void setBusy(bool busy);
+    void setErrorText(const QString& text);
+
+    AccountServices m_services;
+    DialogWait m_planExhausted;
+    QString m_errorText;
+    bool m_busy = false;
+};
+
+} // namespace nelmo

@@ -1,0 +1,72 @@
+#pragma once
+
+// The root of the interface: until the application has started, a progress surface; then, once, the
+// stored panel session is restored (the subscription fetched, the profiles brought in step) and the
+// home frame shows, or the sign-in page when there is no session or the panel refuses it, cannot be
+// reached, or the account has no plan (the stored session then ends). Anyone may send the interface
+// back to the sign-in page through the airport's bridge while the gate lives.
+//
+// The update check starts after a restored session and after every sign-in, never after a failed
+// restore. A used-up free plan shows its dialog over the home frame.
+
+#include "airport/airport_auth_bridge.h"
+#include "state/provider_node.h"
+#include "ui/airport/account_entry.h"
+#include "ui/airport/dialog_wait.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <functional>
+
+namespace nelmo {
+
+template <class T>
+class Provider;
+
+class AuthGate : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Page page READ page NOTIFY pageChanged)
+
+public:
+    enum class Page { progress, signIn, home };
+    Q_ENUM(Page)
+
+    // `initialized` is the application's started mark; `checkForUpdate` starts the update check without
+    // waiting for it. Everything given must outlive the gate.
+    AuthGate(Provider<bool>& initialized, AccountServices services, AirportAuthBridge& bridge,
+             std::function<void()> checkForUpdate, QObject* parent = nullptr);
+    ~AuthGate() override;
+
+    Page page() const;
+    bool sessionChecked() const { return m_sessionChecked; }
+    bool signedIn() const { return m_signedIn; }
+
+    // The sign-in page signed the user in.
+    Q_INVOKABLE void authenticated();
+    // The plan-exhausted dialog closed.
+    Q_INVOKABLE void planExhaustedClosed() { m_planExhausted.close(); }
+
+Q_SIGNALS:
+    void pageChanged();
+    // Show the plan-exhausted dialog over the home frame; report its closing.
+    void planExhaustedShown();
+
+private:
+    void onInitialized();
+    QCoro::Task<void> restoreSession();
+    void setChecked(bool signedIn);
+    void triggerVersionCheck();
+
+    Provider<bool>& m_initialized;
+    AccountServices m_services;
+    AirportAuthBridge& m_bridge;
+    std::function<void()> m_checkForUpdate;
+    AirportAuthBridge::Hook m_requireLogin;
+    Subscription m_initializedWatch;
+    DialogWait m_planExhausted;
+    bool m_restoreScheduled = false;
+    bool m_sessionChecked = false;
+    bool m_signedIn = false;
+};
+
+} // namespace nelmo

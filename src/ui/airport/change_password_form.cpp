@@ -1,0 +1,97 @@
+#include "ui/airport/change_password_form.h"
+
+#include "airport/airport_auth_bridge.h"
+#include "airport/airport_profile_sync.h"
+#include "airport/panel_api.h"
+#include "airport/v2board_client.h"
+#include "common/app_errors.h"
+#include "controller/error_wording.h"
+#include "l10n/app_localizations.h"
+
+#include <QPointer>
+
+namespace nelmo {
+namespace {
+
+constexpr qsizetype kMinPasswordLength = 8;
+
+} // namespace
+
+ChangePasswordForm::ChangePasswordForm(AccountServices services, AirportAuthBridge& bridge, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_bridge(bridge) {}
+
+void ChangePasswordForm::submit() {
+    if (m_busy || !validate()) {
+        return;
+    }
+    change(m_currentPassword, m_newPassword);
+}
+
+bool ChangePasswordForm::validate() {
+    const AppLocalizations& texts = AppLocalizations::current();
+    m_currentPasswordError = m_currentPassword.trimmed().isEmpty() ? texts.inputCurrentPassword() : QString();
+    if (m_newPassword.trimmed().isEmpty()) {
+        m_newPasswordError = texts.inputNewPassword();
+    } else {
+        m_newPasswordError =
+            m_newPassword.size() < kMinPasswordLength ? texts.passwordMinLength() : QString();
+    }
+    if (m_confirmation.trimmed().isEmpty()) {
+        m_confirmationError = texts.inputConfirmPassword();
+    } else {
+        m_confirmationError = m_confirmation == m_newPassword ? QString() : texts.passwordMismatch();
+    }
+    Q_EMIT validated();
+    return m_currentPasswordError.isEmpty() && m_newPasswordError.isEmpty() && m_confirmationError.isEmpty();
+}
+
+QCoro::Task<void> ChangePasswordForm::change(QString currentPassword, QString newPassword) {
+    const QPointer<ChangePasswordForm> self(this);
+    const AccountServices services = m_services;
+    AirportAuthBridge& bridge = m_bridge;
+    setBusy(true);
+    if (!m_errorText.isEmpty()) {
+        m_errorText.clear();
+        Q_EMIT errorTextChanged();
+    }
+    std::exception_ptr failure;
+    try {
+        const std::optional<QString> token = services.api.session().token();
+        if (!token) {
+            throw MessageError(AppLocalizations::current().notLoggedIn());
+        }
+        V2boardClient client(services.api);
+        auto changing = client.changePassword(*token, newPassword, currentPassword);
+        co_await changing;
+        if (!self) {
+            co_return;
+        }
+        Q_EMIT message(AppLocalizations::current().passwordChangedRelogin());
+        auto signingOut = services.sync.airportLogout();
+        co_await signingOut;
+        if (!self) {
+            co_return;
+        }
+        bridge.requireLogin();
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) {
+        co_return;
+    }
+    m_errorText = describeErrorForUser(failure);
+    Q_EMIT errorTextChanged();
+    setBusy(false);
+}
+
+void ChangePasswordForm::setBusy(bool busy) {
+    if (m_busy != busy) {
+        m_busy = busy;
+        Q_EMIT busyChanged();
+    }
+}
+
+} // namespace nelmo

@@ -1,0 +1,71 @@
+#pragma once
+
+// The change-password page of a signed-in user: the current password, the new one (at least 8
+// characters) and its confirmation, checked on submit; after the change the user is signed out
+// everywhere (the panel told, the token dropped, local rules kept, profiles deleted) and the interface
+// returns to the sign-in page. The passwords are sent as typed, as the sign-in form sends them, so a
+// password with spaces around it can be changed and the new one signed in with.
+
+#include "ui/airport/account_entry.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+namespace nelmo {
+
+class AirportAuthBridge;
+
+class ChangePasswordForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentPassword MEMBER m_currentPassword NOTIFY currentPasswordChanged)
+    Q_PROPERTY(QString newPassword MEMBER m_newPassword NOTIFY newPasswordChanged)
+    Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(QString currentPasswordError READ currentPasswordError NOTIFY validated)
+    Q_PROPERTY(QString newPasswordError READ newPasswordError NOTIFY validated)
+    Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+
+public:
+    // Everything given must outlive the form.
+    ChangePasswordForm(AccountServices services, AirportAuthBridge& bridge, QObject* parent = nullptr);
+
+    QString currentPasswordError() const { return m_currentPasswordError; }
+    QString newPasswordError() const { return m_newPasswordError; }
+    QString confirmationError() const { return m_confirmationError; }
+    QString errorText() const { return m_errorText; }
+    // Stays set after a change: the page goes with the home frame.
+    bool busy() const { return m_busy; }
+
+    // The change; nothing while one runs or while a field fails its check.
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void currentPasswordChanged();
+    void newPasswordChanged();
+    void confirmationChanged();
+    void validated();
+    void errorTextChanged();
+    void busyChanged();
+    // A message for the bar at the bottom of the window.
+    void message(const QString& text);
+
+private:
+    bool validate();
+    QCoro::Task<void> change(QString currentPassword, QString newPassword);
+    void setBusy(bool busy);
+
+    AccountServices m_services;
+    AirportAuthBridge& m_bridge;
+    QString m_currentPassword;
+    QString m_newPassword;
+    QString m_confirmation;
+    QString m_currentPasswordError;
+    QString m_newPasswordError;
+    QString m_confirmationError;
+    QString m_errorText;
+    bool m_busy = false;
+};
+
+} // namespace nelmo

@@ -1,0 +1,51 @@
+#pragma once
+
+// The registration form: e-mail, password (at least 8 characters, nothing trimmed), its confirmation
+// (the same text, character for character) and an optional invite code, checked when the user submits.
+// When the panel creates the account without handing out a token, the form signs in with the same
+// e-mail and password. The profile is labelled with the subscription's e-mail, else the one typed.
+
+#include "ui/airport/account_form.h"
+
+namespace nelmo {
+
+class RegisterForm : public AccountForm {
+    Q_OBJECT
+    Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
+    Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)
+    Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(QString inviteCode MEMBER m_inviteCode NOTIFY inviteCodeChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY validated)
+    Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
+
+public:
+    explicit RegisterForm(AccountServices services, QObject* parent = nullptr);
+
+    QString emailError() const { return m_emailError; }
+    QString passwordError() const { return m_passwordError; }
+    QString confirmationError() const { return m_confirmationError; }
+
+    // The registration; nothing while one runs or while a field fails its check.
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void emailChanged();
+    void passwordChanged();
+    void confirmationChanged();
+    void inviteCodeChanged();
+    void validated();
+
+private:
+    bool validate();
+
+    QString m_email;
+    QString m_password;
+    QString m_confirmation;
+    QString m_inviteCode;
+    QString m_emailError;
+    QString m_passwordError;
+    QString m_confirmationError;
+};
+
+} // namespace nelmo

@@ -1,0 +1,100 @@
+#pragma once
+
+// The password-reset dialog: a code e-mailed on request (then 60 s before the next one may be asked
+// for, counted down each second), and the new password set with that code. Nobody is signed in by it.
+// The e-mail is checked for the code request in the banner; all four fields are checked when the
+// reset is submitted. The screen shows `toast` texts and closes the dialog on `finished`; a new
+// dialog starts without a cooldown.
+
+#include "common/timer_source.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace nelmo {
+
+class PanelApi;
+
+class ResetPasswordForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
+    Q_PROPERTY(QString code MEMBER m_code NOTIFY codeChanged)
+    Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)
+    Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
+    Q_PROPERTY(QString codeError READ codeError NOTIFY validated)
+    Q_PROPERTY(QString passwordError READ passwordError NOTIFY validated)
+    Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY stateChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
+    Q_PROPERTY(int cooldown READ cooldown NOTIFY stateChanged)
+    Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY stateChanged)
+    Q_PROPERTY(QString sendCodeLabel READ sendCodeLabel NOTIFY stateChanged)
+
+public:
+    // `api` must outlive the form; `initialEmail` is the sign-in form's e-mail, trimmed.
+    explicit ResetPasswordForm(PanelApi& api, QString initialEmail = {}, QObject* parent = nullptr);
+    ~ResetPasswordForm() override;
+
+    QString emailError() const { return m_emailError; }
+    QString codeError() const { return m_codeError; }
+    QString passwordError() const { return m_passwordError; }
+    QString confirmationError() const { return m_confirmationError; }
+    QString errorText() const { return m_errorText; }
+    bool sending() const { return m_sending; }
+    bool submitting() const { return m_submitting; }
+    // Whole seconds before another code may be asked for.
+    int cooldown() const { return m_cooldown; }
+    bool canSendCode() const { return !m_sending && !m_submitting && m_cooldown == 0; }
+    // "Send code", or "Resend in <seconds>s" during the cooldown.
+    QString sendCodeLabel() const;
+
+    // Asks the panel to e-mail a code; nothing unless canSendCode.
+    Q_INVOKABLE void sendCode();
+    // Sets the new password; nothing while a reset runs or while a field fails its check.
+    Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void emailChanged();
+    void codeChanged();
+    void passwordChanged();
+    void confirmationChanged();
+    void validated();
+    void errorTextChanged();
+    void stateChanged();
+    void toast(const QString& text);
+    // The password is set: the dialog closes.
+    void finished();
+
+private:
+    QCoro::Task<void> requestCode(QString email);
+    QCoro::Task<void> reset(QString email, qint64 code, QString password);
+    bool validate();
+    void startCooldown();
+    void tick();
+    void setErrorText(const QString& text);
+
+    PanelApi& m_api;
+    QString m_email;
+    QString m_code;
+    QString m_password;
+    QString m_confirmation;
+    QString m_emailError;
+    QString m_codeError;
+    QString m_passwordError;
+    QString m_confirmationError;
+    QString m_errorText;
+    bool m_sending = false;
+    bool m_submitting = false;
+    int m_cooldown = 0;
+    std::optional<TimerId> m_tick;
+};
+
+// A verification code as the panel takes it: a 64-bit whole number, white space around allowed, a
+// sign, decimal or after "0x" hexadecimal; none otherwise.
+std::optional<qint64> parseVerificationCode(const QString& text);
+
+} // namespace nelmo
