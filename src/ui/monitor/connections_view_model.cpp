@@ -1,0 +1,171 @@
+#include "ui/monitor/connections_view_model.h"
+
+#include "common/common_print.h"
+#include "core/controller/core_controller.h"
+#include "ui/monitor/monitor_filters.h"
+#include "ui/monitor/tracker_info_roles.h"
+
+#include <QPointer>
+#include <QSet>
+#include <exception>
+#include <optional>
+
+namespace nelmo {
+
+using namespace std::chrono_literals;
+
+ConnectionsViewModel::ConnectionsViewModel(QObject* parent)
+    : ConnectionsViewModel(CoreController::instance(), parent) {}
+
+ConnectionsViewModel::ConnectionsViewModel(CoreController& core, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_core(core) {
+    schedulePass(0ms);
+}
+
+ConnectionsViewModel::~ConnectionsViewModel() {
+    timerSource().cancel(m_nextPass);
+}
+
+int ConnectionsViewModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant ConnectionsViewModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    return trackerInfoData(m_rows[index.row()], role);
+}
+
+QHash<int, QByteArray> ConnectionsViewModel::roleNames() const {
+    return trackerInfoRoleNames();
+}
+
+void ConnectionsViewModel::setKeywords(const QStringList& keywords) {
+    QStringList distinct = keywords;
+    distinct.removeDuplicates();
+    if (distinct == m_keywords) {
+        return;
+    }
+    m_keywords = std::move(distinct);
+    refilter();
+    Q_EMIT keywordsChanged();
+}
+
+void ConnectionsViewModel::addKeyword(const QString& keyword) {
+    setKeywords(m_keywords + QStringList{keyword});
+}
+
+void ConnectionsViewModel::setQuery(const QString& query) {
+    if (query == m_query) {
+        return;
+    }
+    m_query = query;
+    refilter();
+    Q_EMIT queryChanged();
+}
+
+void ConnectionsViewModel::closeConnection(const QString& id) {
+    m_core.closeConnection(id);
+    refresh(false);
+}
+
+void ConnectionsViewModel::closeAll() {
+    m_core.closeConnections();
+    refresh(false);
+}
+
+QCoro::Task<void> ConnectionsViewModel::refresh(bool continueRhythm) {
+    const QPointer<ConnectionsViewModel> self(this);
+    std::optional<QList<TrackerInfo>> answer;
+    try {
+        answer = co_await m_core.getConnections();
+    } catch (const std::exception& error) {
+        // An unreadable answer keeps the list shown; the rhythm goes on, so the next answer counts.
+        commonPrint().log(QStringLiteral("getConnections error: ") + QString::fromUtf8(error.what()),
+                          LogLevel::debug);
+    }
+    if (!self) {
+        co_return;
+    }
+    if (answer) {
+        m_connections = std::move(*answer);
+        refilter();
+    }
+    if (continueRhythm) {
+        schedulePass(pollPeriod);
+    }
+}
+
+void ConnectionsViewModel::schedulePass(std::chrono::milliseconds delay) {
+    m_nextPass = timerSource().start(delay, [this] {
+        m_nextPass = 0;
+        refresh(true);
+    });
+}
+
+void ConnectionsViewModel::refilter() {
+    const qsizetype before = m_rows.size();
+    showRows(filterEntries(m_connections, m_keywords, m_query));
+    if (m_rows.size() != before) {
+        Q_EMIT countChanged();
+    }
+}
+
+void ConnectionsViewModel::showRows(const QList<TrackerInfo>& next) {
+    QSet<QString> nextIds;
+    for (const TrackerInfo& info : next) {
+        nextIds.insert(info.id);
+    }
+    for (qsizetype last = m_rows.size() - 1; last >= 0; --last) {
+        if (nextIds.contains(m_rows[last].id)) {
+            continue;
+        }
+        qsizetype first = last;
+        while (first > 0 && !nextIds.contains(m_rows[first - 1].id)) {
+            --first;
+        }
+        beginRemoveRows({}, int(first), int(last));
+        m_rows.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+    QSet<QString> shownIds;
+    for (const TrackerInfo& info : m_rows) {
+        shownIds.insert(info.id);
+    }
+    for (qsizetype row = 0; row < next.size(); ++row) {
+        const TrackerInfo& wanted = next[row];
+        if (row < m_rows.size() && m_rows[row].id == wanted.id) {
+            if (m_rows[row] != wanted) {
+                m_rows[row] = wanted;
+                Q_EMIT dataChanged(index(int(row)), index(int(row)));
+            }
+            continue;
+        }
+        if (shownIds.contains(wanted.id)) {
+            // Moved in the core's order: taken out further down, put in here.
+            for (qsizetype later = row + 1; later < m_rows.size(); ++later) {
+                if (m_rows[later].id == wanted.id) {
+                    beginRemoveRows({}, int(later), int(later));
+                    m_rows.remove(later);
+                    endRemoveRows();
+                    break;
+                }
+            }
+        }
+        beginInsertRows({}, int(row), int(row));
+        m_rows.insert(row, wanted);
+        endInsertRows();
+        shownIds.insert(wanted.id);
+    }
+    if (m_rows.size() > next.size()) {
+        // Only an answer naming one id twice leaves rows over.
+        beginRemoveRows({}, int(next.size()), int(m_rows.size() - 1));
+        m_rows.resize(next.size());
+        endRemoveRows();
+    }
+}
+
+} // namespace nelmo

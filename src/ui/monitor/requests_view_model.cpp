@@ -1,0 +1,22 @@
+#include "ui/monitor/requests_view_model.h"
+
+#include "state/store.h"
+#include "ui/monitor/tracker_info_roles.h"
+
+namespace nelmo {
+
+RequestsViewModel::RequestsViewModel(QObject* parent)
+    : RequestsViewModel(Store::installed()->requestsProvider, parent) {}
+
+RequestsViewModel::RequestsViewModel(Provider<FixedList<TrackerInfo>>& requests, QObject* parent)
+    : FollowedRows(requests, FunctionTag::requests, parent) {}
+
+QVariant RequestsViewModel::data(const QModelIndex& index, int role) const {
+    return holds(index) ? trackerInfoData(entryAt(index.row()), role) : QVariant();
+}
+
+QHash<int, QByteArray> RequestsViewModel::roleNames() const {
+    return trackerInfoRoleNames();
+}
+
+} // namespace nelmo
