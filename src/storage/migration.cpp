@@ -273,6 +273,11 @@ QCoro::Task<Config> loadStartConfig(Migration& migration, Database& database, Pr
     Migration::Store store = [&database](const MigrationData& data) {
         return storeMigrationData(database, data);
     };
+    if (!preferences.isInit()) {
+        // A file that cannot be read is never used, not even written over: the start sequence offers to
+        // delete it and quits.
+        co_return Config{};
+    }
     auto migrating = migration.migrationIfNeeded(preferences.getConfigMap(), store);
     Config config = co_await migrating;
     config.patchClashConfig.tun.enable = false;

@@ -61,7 +61,8 @@ MigrationData oldToNowTask(json::object config, const QString& oldHomeDir, const
 QCoro::Task<Config> storeMigrationData(Database& database, MigrationData data);
 
 // The start-up's data path: the stored configuration through the migration and the standard store,
-// with the TUN switch off (TUN is only turned on by the user in a running session).
+// with the TUN switch off (TUN is only turned on by the user in a running session). A preferences file
+// that could not be read gives the defaults and is left alone.
 QCoro::Task<Config> loadStartConfig(Migration& migration, Database& database, Preferences& preferences);
 
 } // namespace nelmo

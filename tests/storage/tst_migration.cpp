@@ -279,6 +279,14 @@ private Q_SLOTS:
         QCOMPARE(readFile(preferencesPath()), content);
     }
 
+    void unreadablePreferencesStartWithTheDefaultsAndStayAsTheyAre() {
+        FileExt::safeWriteAsBytes(preferencesPath(), "{");
+        restart();
+        Migration migration(*m_preferences, home());
+        QVERIFY(test::await(loadStartConfig(migration, *m_database, *m_preferences)) == Config{});
+        QCOMPARE(readFile(preferencesPath()), QByteArray("{"));
+    }
+
     void rejectedPresentLayoutWithOldKeysIsConverted() {
         writePreferences(
             object("{'version': 1, 'config': {'overrideDns': 'yes', 'proxiesStyle': {'layout': 'loose'}, "
