@@ -6,12 +6,23 @@
 #include "desktop/render.h"
 #include "state/store.h"
 #include "ui/home/page_directory.h"
+#include "ui/shell/theme_settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace nelmo {
 
 namespace {
 
 const ShellLinks* g_links = nullptr;
+
+// The desktop's text scaling shows as the logical dots per inch of the primary screen, 96 at 100 %.
+double desktopTextScale() {
+    constexpr double unscaledDpi = 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() / unscaledDpi : 1.0;
+}
 
 } // namespace
 
@@ -44,6 +55,15 @@ bool Shell::isPre() const {
 
 double Shell::overlayTopOffset() const {
     return m_links.store.overlayTopOffsetProvider.value();
+}
+
+QColor Shell::seedColor() const {
+    return QColor::fromRgba(
+        brandSeed(m_links.store.themeSettingProvider.value().primaryColor, globalState().accentColor));
+}
+
+double Shell::textScale() const {
+    return appliedTextScale(m_links.store.themeSettingProvider.value().textScale, m_desktopTextScale);
 }
 
 void Shell::handleBackOrExit() {

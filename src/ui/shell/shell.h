@@ -1,12 +1,14 @@
 #pragma once
 
 // The window's frame as QML sees it (singleton `Shell`): the navigation of the home frame, the status
-// messages, the pre-release mark, where overlays start, and what the frame reports and asks of the
-// controller (close or back, the view's size, the side column's width, pointer movement).
+// messages, the pre-release mark, where overlays start, the seed colour and text scale the frame gives
+// the theme, and what the frame reports and asks of the controller (close or back, the view's size, the
+// side column's width, pointer movement).
 
 #include "desktop/status_queue.h"
 #include "ui/home/navigation_model.h"
 
+#include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
@@ -33,6 +35,9 @@ class Shell : public QObject {
     Q_PROPERTY(bool isPre READ isPre CONSTANT)
     // Where status messages and other overlays start, below the title bar.
     Q_PROPERTY(double overlayTopOffset READ overlayTopOffset NOTIFY overlayTopOffsetChanged)
+    // From the theme settings: the chosen colour (or the desktop's accent) and the applied text scale.
+    Q_PROPERTY(QColor seedColor READ seedColor NOTIFY themeChanged)
+    Q_PROPERTY(double textScale READ textScale NOTIFY themeChanged)
 
 public:
     Shell(const ShellLinks& links, QObject* parent);
@@ -44,6 +49,8 @@ public:
     StatusQueue* statusMessages() { return &m_links.statusMessages; }
     bool isPre() const;
     double overlayTopOffset() const;
+    QColor seedColor() const;
+    double textScale() const;
 
     // The title bar's close button, Ctrl+W and the window manager's close.
     Q_INVOKABLE void handleBackOrExit();
@@ -57,11 +64,15 @@ public:
 
 Q_SIGNALS:
     void overlayTopOffsetChanged();
+    void themeChanged();
 
 private:
     ShellLinks m_links;
     NavigationModel m_navigation;
     Subscription m_overlayTopOffset;
+    Subscription m_theme;
+    // The desktop's text scale factor as first read.
+    double m_desktopTextScale;
 };
 
 } // namespace nelmo
