@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "airport/panel_api.h"
+#include "app/desktop_managers.h"
 #include "app/lifecycle_manager.h"
 #include "common/common_print.h"
 #include "controller/app_composition.h"
@@ -23,6 +24,7 @@
 #include "storage/database/database.h"
 #include "storage/migration.h"
 #include "storage/preferences.h"
+#include "ui/kit/back_blocks.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
@@ -42,17 +44,18 @@ const QUrl initErrorWindowUrl(QStringLiteral("qrc:/qt/qml/Nelmo/ui/startup/InitE
 Application::Application(QObject* parent)
     : QObject(parent)
     , m_controller(appController())
-    , m_exit(ExitSteps{.desktopCleanups = {},
-                       .shutdownCore = [] { return CoreController::instance().destroy(); },
-                       .endProcess =
-                           [this](int exitCode) {
-                               m_activation.close();
-                               if (m_window) {
-                                   m_window->close();
-                               }
-                               QCoreApplication::exit(exitCode);
-                           },
-                       .armWatchdog = armProcessWatchdog})
+    , m_exit(ExitSteps{
+          .desktopCleanups = {[this] { return switchSystemProxyOff(); }, [this] { return removeTray(); }},
+          .shutdownCore = [] { return CoreController::instance().destroy(); },
+          .endProcess =
+              [this](int exitCode) {
+                  m_activation.close();
+                  if (m_window) {
+                      m_window->close();
+                  }
+                  QCoreApplication::exit(exitCode);
+              },
+          .armWatchdog = armProcessWatchdog})
     , m_connectivityHandler(m_controller)
     , m_terminate({SIGTERM, SIGINT, SIGHUP}) {
     m_controller.setSystemHost(this);
@@ -157,6 +160,8 @@ QCoro::Task<void> Application::attachAndStart() {
     auto attaching = m_composition->attach(&m_window->window());
     co_await attaching;
     followWindowEvents();
+    followBackBlocks();
+    m_desktop = std::make_unique<DesktopManagers>(m_composition->store(), m_controller, *m_window);
     m_lifecycle = std::make_unique<LifecycleManager>(m_controller);
     m_connectivity = std::make_unique<ConnectivityMonitor>(
         [this](const QList<ConnectivityResult>& kinds) { m_connectivityHandler.onChanged(kinds); });
@@ -196,6 +201,30 @@ void Application::followWindowEvents() {
             return std::optional(props);
         });
     });
+}
+
+void Application::followBackBlocks() {
+    connect(&BackBlocks::instance(), &BackBlocks::changed, this, [this] {
+        if (BackBlocks::instance().blocked()) {
+            m_controller.backBlock();
+        } else {
+            m_controller.unBackBlock();
+        }
+    });
+}
+
+QCoro::Task<void> Application::switchSystemProxyOff() {
+    if (m_desktop) {
+        auto switching = m_desktop->switchSystemProxyOff();
+        co_await switching;
+    }
+}
+
+QCoro::Task<void> Application::removeTray() {
+    if (m_desktop) {
+        m_desktop->removeTray();
+    }
+    co_return;
 }
 
 void Application::showInitError(const QString& error, const QString& step) {

@@ -26,6 +26,7 @@ class AppComposition;
 class AppController;
 class AppWindow;
 class ConnectivityMonitor;
+class DesktopManagers;
 class LifecycleManager;
 class Render;
 struct WindowProps;
@@ -46,6 +47,11 @@ private:
     void openWindow(const WindowProps& props);
     QCoro::Task<void> attachAndStart();
     void followWindowEvents();
+    // The kit's count of views that block back and close requests becomes the state's back block.
+    void followBackBlocks();
+    // The desktop's clean-ups of the exit, once its managers run.
+    QCoro::Task<void> switchSystemProxyOff();
+    QCoro::Task<void> removeTray();
     void showInitError(const QString& error, const QString& step);
 
     // SystemHost
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;
     std::unique_ptr<ConnectivityMonitor> m_connectivity;
+    std::unique_ptr<DesktopManagers> m_desktop;
     // The QML warnings of the moment, for the error screen when the window cannot be made.
     QStringList m_qmlWarnings;
     // Last: its objects (the window and the singletons over the state) go before what they show.

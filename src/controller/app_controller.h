@@ -182,7 +182,7 @@ public:
     // Saves the configuration of the moment 600 ms after the last call of a burst.
     void savePreferencesDebounce();
 
-    // BackBlockControllExt: while any blocking view is shown (each counts), a back or close request
+    // BackBlockControllExt: while blocked (a blocking view is on the screen), a back or close request
     // does nothing.
     void backBlock();
     void unBackBlock();
@@ -308,8 +308,6 @@ private:
     QPointer<QObject> m_context;
     CoreAuthorizer* m_authorizer = nullptr;
     SystemHost* m_systemHost = nullptr;
-    // The blocking views on screen.
-    int m_backBlocks = 0;
     CoreLifecycle m_lifecycle;
     // A profile's file, downloaded again by a set-up that finds it missing; checked by this controller's
     // core.

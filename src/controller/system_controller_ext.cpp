@@ -122,15 +122,11 @@ void AppController::savePreferencesDebounce() {
 }
 
 void AppController::backBlock() {
-    if (m_backBlocks++ == 0) {
-        ref().setBackBlock(true);
-    }
+    ref().setBackBlock(true);
 }
 
 void AppController::unBackBlock() {
-    if (m_backBlocks > 0 && --m_backBlocks == 0) {
-        ref().setBackBlock(false);
-    }
+    ref().setBackBlock(false);
 }
 
 } // namespace nelmo

@@ -89,17 +89,6 @@ private Q_SLOTS:
         QCOMPARE(m_host->preferences().getConfigMap().has_value(), savedAndHidden);
     }
 
-    void theBackBlockHoldsWhileAnyBlockingViewIsShown() {
-        m_controller->backBlock();
-        m_controller->backBlock();
-        m_controller->unBackBlock();
-        QVERIFY(m_state.blocked);
-        m_controller->unBackBlock();
-        QVERIFY(!m_state.blocked);
-        m_controller->unBackBlock();
-        QCOMPARE(m_state.backBlocks, QList<bool>({true, false}));
-    }
-
     void togglesChangeOneFieldEach() {
         m_state.patch.tun.device = QStringLiteral("utun9");
         m_state.patch.tun.autoRoute = false;

@@ -53,8 +53,6 @@ public:
     QList<Script> scriptList;
     QList<Log> logList;
     bool blocked = false;
-    // Every value the back block was set to, in order.
-    QList<bool> backBlocks;
     std::optional<Size> viewSize;
     std::optional<Brightness> brightness;
     // Every value the local address was set to, in order.
@@ -122,10 +120,7 @@ public:
     void setAppSetting(const AppSettingProps& value) override { setting = value; }
     void setNetworkProps(const NetworkProps& value) override { network = value; }
     bool backBlock() const override { return blocked; }
-    void setBackBlock(bool block) override {
-        blocked = block;
-        backBlocks.append(block);
-    }
+    void setBackBlock(bool block) override { blocked = block; }
     void setViewSize(const Size& size) override { viewSize = size; }
     void setBrightness(Brightness value) override { brightness = value; }
     void setLocalIp(const std::optional<QString>& address) override { localIps.append(address); }

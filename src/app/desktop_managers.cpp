@@ -1,0 +1,128 @@
+#include "app/desktop_managers.h"
+
+#include "common/common_print.h"
+#include "common/debouncer.h"
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/run_detached.h"
+#include "desktop/render.h"
+#include "desktop/window_control.h"
+#include "l10n/app_localizations.h"
+#include "state/derived.h"
+#include "state/store.h"
+#include "storage/app_path.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace nelmo {
+
+DesktopManagers::DesktopManagers(Store& store, AppController& controller, WindowControl& window)
+    : m_controller(controller)
+    , m_window(window)
+    , m_systemProxy(m_runner)
+    , m_proxyManager(m_systemProxy)
+    , m_tray([this](TrayAction action) { onTrayAction(action); })
+    , m_hotkeys(m_grabber, [this](HotAction action) { onHotAction(action); })
+    , m_autoLaunch(QDir::homePath(), QCoreApplication::applicationFilePath())
+    , m_rights(AppPath::instance().corePath(), *this, m_runner,
+               [](const QString& text) { globalState().showNotifier(text); }) {
+    m_controller.setCoreAuthorizer(&m_rights);
+    m_proxyState = store.proxyStateProvider.listen(
+        [this](const ProxyState& state) { m_proxyManager.onProxyState(state); }, true);
+    m_trayState =
+        store.trayStateProvider.listen([this](const TrayState& state) { m_tray.update(state); }, true);
+    m_hotkeyBindings = store.hotKeyActionsProvider.listen(
+        [this](const QList<HotKeyAction>& bindings) {
+            for (const HotKeyAction& taken : m_hotkeys.setBindings(bindings)) {
+                commonPrint().log(QStringLiteral("hotkey not registered: ") + toText(taken),
+                                  LogLevel::warning);
+            }
+        },
+        true);
+    // The setting at start is applied at once; a change after 600 ms of quiet.
+    m_autoLaunch.updateStatus(store.appSettingProvider.value().autoLaunch);
+    m_autoLaunchSetting = listenSelect(
+        store.appSettingProvider, [](const AppSettingProps& setting) { return setting.autoLaunch; },
+        [this](bool wanted) {
+            debouncer().call(FunctionTag::autoLaunch, [this, wanted] { m_autoLaunch.updateStatus(wanted); });
+        });
+}
+
+DesktopManagers::~DesktopManagers() {
+    debouncer().cancel(FunctionTag::autoLaunch);
+    m_controller.setCoreAuthorizer(nullptr);
+}
+
+QCoro::Task<void> DesktopManagers::switchSystemProxyOff() {
+    auto switching = m_systemProxy.turnOff();
+    co_await switching;
+}
+
+void DesktopManagers::removeTray() {
+    m_tray.destroy();
+}
+
+QCoro::Task<std::optional<QString>> DesktopManagers::askAdministratorPassword() {
+    m_window.show();
+    auto asking = globalState().showInputDialog(AppLocalizations::current().pleaseInputAdminPassword(),
+                                                QString(), true);
+    co_return co_await asking;
+}
+
+void DesktopManagers::onTrayAction(TrayAction action) {
+    switch (action) {
+    case TrayAction::show:
+        m_window.show();
+        return;
+    case TrayAction::toggleStart:
+        runDetached(m_controller.updateStart(), QStringLiteral("updateStart"));
+        break;
+    case TrayAction::ruleMode:
+        m_controller.changeMode(Mode::rule);
+        break;
+    case TrayAction::globalMode:
+        m_controller.changeMode(Mode::global);
+        break;
+    case TrayAction::toggleTun:
+        m_controller.updateTun();
+        break;
+    case TrayAction::toggleSystemProxy:
+        m_controller.updateSystemProxy();
+        break;
+    case TrayAction::toggleAutoLaunch:
+        m_controller.updateAutoLaunch();
+        break;
+    case TrayAction::quit:
+        runDetached(m_controller.handleExit(), QStringLiteral("handleExit"));
+        break;
+    case TrayAction::none:
+        return;
+    }
+    // The effect shows even while the window is hidden.
+    if (Render* drawing = render()) {
+        drawing->active();
+    }
+}
+
+void DesktopManagers::onHotAction(HotAction action) {
+    switch (action) {
+    case HotAction::start:
+        runDetached(m_controller.updateStart(), QStringLiteral("updateStart"));
+        break;
+    case HotAction::view:
+        m_controller.updateVisible();
+        break;
+    case HotAction::mode:
+        m_controller.updateMode();
+        break;
+    case HotAction::proxy:
+        m_controller.updateSystemProxy();
+        break;
+    case HotAction::tun:
+        m_controller.updateTun();
+        break;
+    }
+}
+
+} // namespace nelmo
