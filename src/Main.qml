@@ -3,13 +3,15 @@ import QtQuick
 import QtQuick.Controls.Material
 import Nelmo
 
-// The application's one window: its own title bar over the home frame, the side navigation beside the
-// pages, and the status messages above everything. It opens hidden; the application shows it.
+// The application's one window: its own title bar over the interface, whose dialogs and sheets open
+// over it below the bar; the status messages and the toast above everything. It opens hidden; the
+// application shows it. The theme takes its seed colour and text scale from the settings here.
 ApplicationWindow {
     id: root
 
     visible: false
     title: "NELMO"
+    color: Theme.scheme.surface
     Material.theme: Material.Light
     Material.primary: Theme.scheme.primary
     Material.accent: Theme.scheme.primary
@@ -18,6 +20,17 @@ ApplicationWindow {
 
     onWidthChanged: Shell.reportViewSize(root.width, root.height)
     onHeightChanged: Shell.reportViewSize(root.width, root.height)
+
+    Binding {
+        target: Theme
+        property: "seedColor"
+        value: Shell.seedColor
+    }
+    Binding {
+        target: Theme
+        property: "textScale"
+        value: Shell.textScale
+    }
 
     Shortcut {
         sequence: "Ctrl+W"
@@ -37,12 +50,29 @@ ApplicationWindow {
         anchors.top: parent.top
     }
 
-    HomeFrame {
+    Item {
+        id: content
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        navigation: Shell.navigation
+
+        // The root of the interface; the airport's sign-in gate is to wrap it.
+        HomeFrame {
+            id: home
+
+            anchors.fill: parent
+            navigation: Shell.navigation
+        }
+        OverlayHost {
+            anchors.fill: parent
+            backdrop: home
+        }
+    }
+
+    FeedbackHost {
+        onNotice: text => Shell.statusMessages.message(text)
     }
 
     StatusCard {
@@ -50,6 +80,11 @@ ApplicationWindow {
         anchors.right: parent.right
         y: Shell.overlayTopOffset + 8
         queue: Shell.statusMessages
+    }
+
+    ToastHost {
+        anchors.fill: parent
+        topPadding: header.height
     }
 
     PreBanner {

@@ -33,7 +33,9 @@ public:
 
     // Queues a message; it shows at once when nothing is shown. The text is logged as "message: ...",
     // addresses cut to their origin.
-    void message(const QString& text, std::optional<MessageAction> action = std::nullopt);
+    void message(const QString& text, std::optional<MessageAction> action);
+    // A message without an action.
+    Q_INVOKABLE void message(const QString& text) { message(text, std::nullopt); }
     // Drops the message: from the queue while it waits, from the screen when shown (the next one then
     // shows at once). The swipe of the card.
     Q_INVOKABLE void cancel(const QString& id);

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Controls
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Nelmo
@@ -12,20 +12,10 @@ Item {
     id: root
 
     required property NavigationModel navigation
-    // The page shown: follows the current entry, and stays put while the current page has no entry.
-    property int shownIndex: Math.max(0, root.navigation.currentIndex)
 
     readonly property color gradientStart: "#EFF6FF"
     readonly property color gradientMiddle: "#FDFEFF"
     readonly property color gradientEnd: "#D4E9FF"
-
-    Connections {
-        target: root.navigation
-        function onCurrentIndexChanged() {
-            if (root.navigation.currentIndex >= 0)
-                root.shownIndex = root.navigation.currentIndex
-        }
-    }
 
     Sidebar {
         id: sidebar
@@ -67,7 +57,7 @@ Item {
 
         StackLayout {
             anchors.fill: parent
-            currentIndex: root.shownIndex
+            currentIndex: root.navigation.shownIndex
 
             Repeater {
                 model: root.navigation
@@ -79,15 +69,18 @@ Item {
                     required property url pageUrl
                     readonly property bool built: page.pageUrl.toString() !== ""
 
+                    // A page has a stack of its own: pages it opens stay beside the side navigation.
                     Loader {
                         anchors.fill: parent
                         active: page.built
-                        source: page.pageUrl
+                        sourceComponent: StackView {
+                            initialItem: page.pageUrl
+                        }
                     }
-                    Label {
-                        anchors.centerIn: parent
+                    NullStatus {
+                        anchors.fill: parent
                         visible: !page.built
-                        text: qsTrId("nullTip").arg(page.title)
+                        label: qsTrId("nullTip").arg(page.title)
                     }
                 }
             }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Controls
+import QtQuick.Templates as T
 import Nelmo
 
 // The side navigation of the desktop layouts: one entry per page, the current one marked, each
@@ -13,7 +14,9 @@ Rectangle {
     readonly property color selectedGround: "#F4F7FB"
     readonly property color selectedInk: "#1A2233"
     readonly property color ink: "#64748B"
-    readonly property color borderColor: Qt.rgba(0.79, 0.77, 0.82, 0.45)
+    // 0xFF0F172A at 4 %.
+    readonly property color splash: "#0A0F172A"
+    readonly property real entryHeight: 48
 
     implicitWidth: 88
     color: "white"
@@ -22,20 +25,21 @@ Rectangle {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: root.borderColor
+        // The outline-variant colour at 45 %.
+        color: Theme.withAlpha(Theme.scheme.outlineVariant, 115)
     }
 
     ListView {
         anchors.fill: parent
         anchors.topMargin: 8 + 12
         anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.rightMargin: 10 + 1
         anchors.bottomMargin: 8
         spacing: 8
         boundsBehavior: Flickable.StopAtBounds
         model: root.navigation
 
-        delegate: ItemDelegate {
+        delegate: T.AbstractButton {
             id: entry
 
             required property string label
@@ -44,33 +48,29 @@ Rectangle {
             required property bool selected
 
             width: ListView.view.width
-            height: 48
+            height: root.entryHeight
+            hoverEnabled: true
             text: entry.title
-            display: AbstractButton.IconOnly
             onClicked: root.navigation.toPage(entry.label)
             ToolTip.visible: entry.hovered
             ToolTip.text: entry.title
+            Accessible.role: Accessible.PageTab
             Accessible.name: entry.title
-            Accessible.checkable: true
-            Accessible.checked: entry.selected
+            Accessible.description: entry.selected ? "selected" : ""
 
             background: Rectangle {
                 radius: 12
-                color: entry.selected ? root.selectedGround : "transparent"
+                color: entry.down ? root.splash : entry.selected ? root.selectedGround : "transparent"
                 Behavior on color {
                     ColorAnimation {
                         duration: 200
                     }
                 }
             }
-            contentItem: Text {
-                text: entry.glyph
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+            contentItem: KitIcon {
+                name: entry.glyph
+                size: 24
                 color: entry.selected ? root.selectedInk : root.ink
-                Accessible.ignored: true
                 Behavior on color {
                     ColorAnimation {
                         duration: 200

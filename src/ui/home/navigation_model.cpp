@@ -24,6 +24,9 @@ NavigationModel::NavigationModel(Provider<NavigationState>& state, ToPage toPage
     const NavigationState& first = state.value();
     m_items = first.navigationItems;
     m_current = first.pageLabel;
+    if (rowOf(m_current) >= 0) {
+        m_shown = m_current;
+    }
     m_subscription = state.listen([this](const NavigationState& next) { apply(next); });
     connect(&LocaleChanges::instance(), &LocaleChanges::changed, this, [this] {
         if (!m_items.isEmpty()) {
@@ -65,10 +68,14 @@ QHash<int, QByteArray> NavigationModel::roleNames() const {
             {pageUrlRole, "pageUrl"}};
 }
 
-int NavigationModel::currentIndex() const {
+int NavigationModel::rowOf(PageLabel label) const {
     const auto found = std::find_if(m_items.begin(), m_items.end(),
-                                    [&](const NavigationItem& item) { return item.label == m_current; });
+                                    [&](const NavigationItem& item) { return item.label == label; });
     return found == m_items.end() ? -1 : int(found - m_items.begin());
+}
+
+int NavigationModel::shownIndex() const {
+    return m_shown ? std::max(0, rowOf(*m_shown)) : 0;
 }
 
 void NavigationModel::toPage(const QString& label) {
@@ -78,11 +85,14 @@ void NavigationModel::toPage(const QString& label) {
 }
 
 void NavigationModel::apply(const NavigationState& state) {
-    const int before = currentIndex();
+    const int before = shownIndex();
     applyItems(state.navigationItems);
     applyCurrent(state.pageLabel);
-    if (currentIndex() != before) {
-        Q_EMIT currentIndexChanged();
+    if (rowOf(m_current) >= 0) {
+        m_shown = m_current;
+    }
+    if (shownIndex() != before) {
+        Q_EMIT shownIndexChanged();
     }
 }
 

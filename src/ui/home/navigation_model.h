@@ -19,9 +19,9 @@ class NavigationModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The navigation comes from the application")
-    // The row of the current page; -1 while the current page has no row (the page view stays where it
-    // is then).
-    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    // The row whose page is shown: the current page's row; while the current page has no row, the page
+    // shown before stays (the first row at start). Follows its page when rows come or go before it.
+    Q_PROPERTY(int shownIndex READ shownIndex NOTIFY shownIndexChanged)
 
 public:
     enum Role { labelRole = Qt::UserRole + 1, titleRole, glyphRole, selectedRole, pageUrlRole };
@@ -37,22 +37,25 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int currentIndex() const;
+    int shownIndex() const;
     // Shows the page of the label ("dashboard", "tools"...).
     Q_INVOKABLE void toPage(const QString& label);
 
 Q_SIGNALS:
-    void currentIndexChanged();
+    void shownIndexChanged();
 
 private:
     void apply(const NavigationState& state);
     void applyItems(const QList<NavigationItem>& items);
     void applyCurrent(PageLabel current);
+    int rowOf(PageLabel label) const;
 
     ToPage m_toPage;
     PageLocator m_pages;
     QList<NavigationItem> m_items;
     PageLabel m_current = PageLabel::dashboard;
+    // The page shown; none before any row was current.
+    std::optional<PageLabel> m_shown;
     Subscription m_subscription;
 };
 

@@ -1,10 +1,12 @@
 import QtQuick
+import Nelmo
 
 // The corner banner of a build that is not a release.
 Rectangle {
     id: root
 
-    readonly property color bannerColor: "#B71C1C"
+    readonly property color bannerColor: Theme.scheme.error
+    readonly property string label: "PRE"
 
     width: 56
     height: 16
@@ -12,7 +14,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: "PRE"
+        text: root.label
         color: "white"
         font.pixelSize: 10
         font.weight: Font.Black

@@ -1,60 +1,96 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import Qt5Compat.GraphicalEffects
 import Nelmo
 
-// The status message shown at the moment, as a card near the top of the window; swiping it away or
-// pressing its button cancels it.
+// The status message of the moment as a card near the top of the window, swapped with the fade-through
+// motion when the next one comes. Swiping it aside or pressing its button cancels it.
 Item {
     id: root
 
     required property StatusQueue queue
 
-    implicitHeight: card.visible ? card.height : 0
+    readonly property real maxCardWidth: 500
+    readonly property real minCardHeight: 54
+    readonly property real sidePadding: 12
 
-    Pane {
+    height: card.visible ? card.height : 0
+    Behavior on height {
+        NumberAnimation {
+            duration: 100
+        }
+    }
+
+    FadeThroughBox {
         id: card
 
         visible: root.queue.shownId !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(root.width - 24, 500)
-        height: Math.max(54, contentRow.implicitHeight + 16)
-        padding: 8
-        leftPadding: 16
-        rightPadding: 16
-        Material.elevation: 10
+        x: (root.width - width) / 2
+        width: Math.min(root.width - 2 * root.sidePadding, root.maxCardWidth)
+        height: card.current ? card.current.height : 0
+        value: root.queue.shownId
+        alignment: Qt.AlignHCenter | Qt.AlignTop
 
-        Row {
-            id: contentRow
+        delegate: Item {
+            id: message
 
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
-            spacing: 16
+            required property var value
 
-            Label {
-                width: parent.width - (action.visible ? action.width + 16 : 0)
+            width: card.width
+            height: Math.max(root.minCardHeight, row.implicitHeight + 16)
+
+            RectangularGlow {
+                anchors.fill: surface
+                anchors.topMargin: 5
+                glowRadius: 10
+                cornerRadius: surface.radius + glowRadius
+                color: Theme.withAlpha(Theme.scheme.shadow, 51)
+            }
+            Rectangle {
+                id: surface
+
+                anchors.fill: parent
+                radius: 14
+                color: Theme.scheme.surfaceContainerHigh
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: root.queue.shownText
+
+                DragHandler {
+                    yAxis.enabled: false
+                    onActiveChanged: if (!active && Math.abs(translation.x) > surface.width / 3)
+                        root.queue.cancel(message.value)
+                }
+            }
+            Row {
+                id: row
+
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.queue.shownText
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                wrapMode: Text.Wrap
-            }
-            Button {
-                id: action
+                x: 16
+                width: parent.width - 32
+                spacing: 16
 
-                visible: root.queue.shownActionLabel !== ""
-                text: root.queue.shownActionLabel
-                onClicked: root.queue.pressAction(root.queue.shownId)
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.width - (action.visible ? action.width + row.spacing : 0)
+                    text: root.queue.shownText
+                    font: Theme.textTheme.labelLarge.font
+                    color: Theme.scheme.onSurfaceVariant
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+                MinFilledButton {
+                    id: action
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.queue.shownActionLabel !== ""
+                    text: root.queue.shownActionLabel
+                    fillColor: Theme.scheme.secondaryContainer
+                    labelColor: Theme.scheme.onSecondaryContainer
+                    onClicked: root.queue.pressAction(message.value)
+                }
             }
         }
-
-        DragHandler {
-            xAxis.enabled: true
-            yAxis.enabled: false
-            onActiveChanged: if (!active && Math.abs(translation.x) > card.width / 3)
-                root.queue.cancel(root.queue.shownId)
-        }
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: root.queue.shownText
     }
 }

@@ -1,16 +1,21 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Controls
 import Nelmo
 
 // The window's own title bar: dragging moves the window, a double click maximises or restores it, and
 // the buttons at the right minimise, maximise or restore, and close (which the application may turn
-// into hiding the window).
+// into hiding the window or into nothing).
 Rectangle {
     id: root
 
     required property ApplicationWindow window
     readonly property bool maximized: root.window.visibility === Window.Maximized
+    // The window controls' names for screen readers, as the desktop's own title bars have them.
+    readonly property string minimizeName: "Minimize"
+    readonly property string maximizeName: "Maximize"
+    readonly property string restoreName: "Restore"
+    readonly property string closeName: "Close"
 
     function toggleMaximized(): void {
         if (root.maximized)
@@ -19,8 +24,8 @@ Rectangle {
             root.window.showMaximized()
     }
 
-    implicitHeight: 40
-    color: Qt.rgba(0.38, 0.36, 0.44, 0.15)
+    implicitHeight: Theme.headerHeight
+    color: Theme.opacity15(Theme.scheme.secondary)
 
     DragHandler {
         target: null
@@ -34,22 +39,24 @@ Rectangle {
     Row {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.rightMargin: 4
 
-        ToolButton {
-            text: "—"
+        IconButton {
+            iconName: "remove"
+            iconSize: 20
+            Accessible.name: root.minimizeName
             onClicked: root.window.showMinimized()
-            Accessible.name: "Minimize"
         }
-        ToolButton {
-            text: root.maximized ? "❐" : "☐"
+        IconButton {
+            iconName: root.maximized ? "filter_none" : "crop_square"
+            iconSize: 20
+            Accessible.name: root.maximized ? root.restoreName : root.maximizeName
             onClicked: root.toggleMaximized()
-            Accessible.name: root.maximized ? "Restore" : "Maximize"
         }
-        ToolButton {
-            text: "✕"
+        IconButton {
+            iconName: "close"
+            iconSize: 20
+            Accessible.name: root.closeName
             onClicked: Shell.handleBackOrExit()
-            Accessible.name: "Close"
         }
     }
 }

@@ -87,38 +87,43 @@ private Q_SLOTS:
         QCOMPARE(m_requested, QList<PageLabel>{plans});
     }
 
-    void aPageAppearingIsOneInsertedRow() {
+    void aPageAppearingIsOneInsertedRowAndTheShownPageStays() {
+        m_state.set(stateOf({dashboard, plans, account, tools}, tools));
         const auto model = makeModel();
+        QCOMPARE(model->shownIndex(), 3);
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
         QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
-        m_state.set(stateOf({dashboard, plans, account, logs, tools}, dashboard));
+        m_state.set(stateOf({dashboard, plans, account, logs, tools}, tools));
         QCOMPARE(inserted.size(), 1);
+        QCOMPARE(model->shownIndex(), 4);
         QCOMPARE(inserted[0].at(1).toInt(), 3);
         QCOMPARE(column(*model, NavigationModel::labelRole),
                  QStringList({QStringLiteral("dashboard"), QStringLiteral("plans"), QStringLiteral("account"),
                               QStringLiteral("logs"), QStringLiteral("tools")}));
         QCOMPARE(model->index(3, 0).data(NavigationModel::titleRole).toString(), QStringLiteral("Logs"));
-        m_state.set(stateOf({dashboard, plans, account, tools}, dashboard));
+        m_state.set(stateOf({dashboard, plans, account, tools}, tools));
+        QCOMPARE(model->shownIndex(), 3);
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0].at(1).toInt(), 3);
         QCOMPARE(reset.size(), 0);
     }
 
-    void theMarkAndTheCurrentRowFollowThePage_data() {
+    void theMarkAndTheShownRowFollowThePage_data() {
         QTest::addColumn<PageLabel>("current");
         QTest::addColumn<QStringList>("marked");
-        QTest::addColumn<int>("currentIndex");
+        QTest::addColumn<int>("shownIndex");
         QTest::newRow("settings") << tools << QStringList{QStringLiteral("tools")} << 3;
-        QTest::newRow("proxies: home marked, no row")
-            << proxies << QStringList{QStringLiteral("dashboard")} << -1;
-        QTest::newRow("a page without an entry") << connections << QStringList() << -1;
+        QTest::newRow("proxies: home marked, plans stays")
+            << proxies << QStringList{QStringLiteral("dashboard")} << 1;
+        QTest::newRow("a page without an entry: plans stays") << connections << QStringList() << 1;
     }
-    void theMarkAndTheCurrentRowFollowThePage() {
+    void theMarkAndTheShownRowFollowThePage() {
         QFETCH(PageLabel, current);
         QFETCH(QStringList, marked);
-        QFETCH(int, currentIndex);
+        QFETCH(int, shownIndex);
+        m_state.set(stateOf({dashboard, plans, account, tools}, plans));
         const auto model = makeModel();
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_state.set(stateOf({dashboard, plans, account, tools}, current));
@@ -129,7 +134,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(selected, marked);
-        QCOMPARE(model->currentIndex(), currentIndex);
+        QCOMPARE(model->shownIndex(), shownIndex);
     }
 
     void pagesAreFoundInTheModuleByTypeName() {
