@@ -81,6 +81,7 @@ public:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         return environment;
     }
 
@@ -178,12 +179,11 @@ void BM_ApplicationWithoutProfile(benchmark::State& state) {
 }
 
 void BM_ApplicationWithBigProfile(benchmark::State& state) {
-    measure(
-        state, application,
-        QByteArray::fromStdString(generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"),
-                                                        QStringLiteral("--groups"), QStringLiteral("100"),
-                                                        QStringLiteral("--rules"), QStringLiteral("200000")})),
-        true);
+    measure(state, application,
+            QByteArray::fromStdString(generatedProfileYaml(
+                {QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+                 QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000")})),
+            true);
 }
 
 } // namespace

@@ -67,6 +67,10 @@ class TestApplication : public QObject {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
         environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        // The desktop the program would change stays out of reach: no X display for key grabs, and proxy
+        // settings written to memory only.
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         return environment;
     }
 
