@@ -4,35 +4,39 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Nelmo
 
-// The start-up error screen: what failed and where, selectable, and a button that copies both.
+// The start-up error screen: what failed and where, selectable, and a button that copies both. It
+// stands alone: the application's state and catalogue may not exist when it shows.
 ApplicationWindow {
     id: root
 
     required property string error
     required property string stackTrace
 
-    readonly property color errorColor: "#B3261E"
-    readonly property color errorContainerColor: "#F9DEDC"
+    // Grey 200, the trace's box on a light theme.
     readonly property color traceBoxColor: "#EEEEEE"
 
     width: 720
     height: 520
     visible: true
     title: details.title
+    color: Theme.scheme.surface
     Material.theme: Material.Light
+    Material.accent: Theme.scheme.error
 
     InitErrorDetails {
         id: details
     }
 
-    header: ToolBar {
-        Material.background: root.errorColor
-        Label {
+    header: Rectangle {
+        implicitHeight: 56
+        color: Theme.scheme.error
+
+        Text {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
             text: details.title
-            color: "white"
-            font.pixelSize: 20
+            font: Theme.textTheme.titleLarge.font
+            color: Theme.scheme.onError
         }
     }
 
@@ -47,23 +51,27 @@ ApplicationWindow {
             RowLayout {
                 Layout.margins: 16
                 spacing: 12
-                Label {
-                    text: "⚠"
-                    color: root.errorColor
-                    font.pixelSize: 32
-                    Accessible.ignored: true
+
+                KitIcon {
+                    name: "warning"
+                    size: 32
+                    color: Theme.scheme.error
                 }
-                Label {
+                Text {
                     Layout.fillWidth: true
                     text: details.headline
-                    font.bold: true
+                    font: Theme.textTheme.titleMedium.toBold().font
+                    color: Theme.scheme.onSurface
                     wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: details.headline
                 }
             }
-            Label {
+            Text {
                 Layout.leftMargin: 16
                 text: details.errorHeading
-                font.bold: true
+                font: Theme.textTheme.titleSmall.toBold().font
+                color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
@@ -73,16 +81,19 @@ ApplicationWindow {
                 readOnly: true
                 selectByMouse: true
                 wrapMode: Text.Wrap
+                font: Theme.textTheme.bodyMedium.font
+                color: Theme.scheme.onErrorContainer
                 background: Rectangle {
                     radius: 8
-                    color: root.errorContainerColor
+                    color: Theme.scheme.errorContainer
                 }
                 Accessible.name: details.errorHeading
             }
-            Label {
+            Text {
                 Layout.leftMargin: 16
                 text: details.stackHeading
-                font.bold: true
+                font: Theme.textTheme.titleSmall.toBold().font
+                color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
@@ -93,8 +104,9 @@ ApplicationWindow {
                 readOnly: true
                 selectByMouse: true
                 wrapMode: Text.Wrap
-                font.family: "monospace"
+                font.family: Theme.monoFamily
                 font.pixelSize: 12
+                color: Theme.scheme.onSurface
                 background: Rectangle {
                     radius: 8
                     color: root.traceBoxColor
@@ -104,28 +116,20 @@ ApplicationWindow {
         }
     }
 
-    Button {
-        id: copyButton
-
+    FilledButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 16
         text: details.copyLabel
-        highlighted: true
-        Material.accent: root.errorColor
-        Accessible.name: details.copyLabel
+        fillColor: Theme.scheme.error
+        labelColor: Theme.scheme.onError
         onClicked: {
             details.copy(root.error, root.stackTrace)
-            copied.open()
+            AppToast.show(details.copiedNotice, AppToast.Info)
         }
     }
 
-    ToolTip {
-        id: copied
-
-        text: details.copiedNotice
-        timeout: 2000
-        x: (root.width - width) / 2
-        y: root.height - height - 88
+    ToastHost {
+        anchors.fill: parent
     }
 }
