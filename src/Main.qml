@@ -44,6 +44,7 @@ ApplicationWindow {
     WindowHeader {
         id: header
 
+        objectName: "windowHeader"
         window: root
         anchors.left: parent.left
         anchors.right: parent.right
@@ -62,6 +63,7 @@ ApplicationWindow {
         HomeFrame {
             id: home
 
+            objectName: "homeFrame"
             anchors.fill: parent
             navigation: Shell.navigation
         }
@@ -76,6 +78,7 @@ ApplicationWindow {
     }
 
     StatusCard {
+        objectName: "statusCard"
         anchors.left: parent.left
         anchors.right: parent.right
         y: Shell.overlayTopOffset + 8

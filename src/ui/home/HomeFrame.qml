@@ -20,6 +20,7 @@ Item {
     Sidebar {
         id: sidebar
 
+        objectName: "sidebar"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -56,6 +57,7 @@ Item {
         }
 
         StackLayout {
+            objectName: "pages"
             anchors.fill: parent
             currentIndex: root.navigation.shownIndex
 

@@ -1,0 +1,163 @@
+// The application's window offscreen over a state container and a controller of its own: the frame's
+// measures, the side navigation switching pages, the status card, and the close button reaching the
+// controller.
+
+#include "controller/app_controller.h"
+#include "controller/store_state_access.h"
+#include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
+#include "state/store.h"
+#include "storage/app_path.h"
+#include "support/fake_system_host.h"
+#include "support/scripted_core_link.h"
+#include "support/temp_home.h"
+#include "support/wait.h"
+#include "ui/shell/shell.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+QQuickItem* findByName(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findByName(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The visible items under `item` whose property `name` holds `value`.
+QList<QQuickItem*> findAllWith(QQuickItem* item, const char* name, const QString& value) {
+    QList<QQuickItem*> found;
+    if (!item->isVisible()) {
+        return found;
+    }
+    const QVariant held = item->property(name);
+    if (held.isValid() && held.toString() == value) {
+        found.append(item);
+    }
+    for (QQuickItem* child : item->childItems()) {
+        found.append(findAllWith(child, name, value));
+    }
+    return found;
+}
+
+void clickOn(QQuickItem* item) {
+    QVERIFY(item);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+Overrides firstOverrides() {
+    Overrides overrides = buildAppStateOverrides(AppState());
+    overrides.append(buildConfigOverrides(Config{}));
+    return overrides;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    // First: every path of the process lies in it.
+    test::TempHome m_home;
+    test::ScriptedCoreLink m_link;
+    CoreController m_core{m_link};
+    AppController m_controller{m_core};
+    Store m_store{StoreServices{.checkIp = {}, .database = {}, .showMessage = {}}, firstOverrides()};
+    StoreStateAccess m_access{m_store};
+    StatusQueue m_statusMessages;
+    ShellLinks m_links{m_store, m_controller, m_statusMessages};
+    std::unique_ptr<test::FakeSystemHost> m_host;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+
+    QQuickItem* root() { return m_window->contentItem(); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        m_host = std::make_unique<test::FakeSystemHost>(AppPath::instance().sharedPreferencesPath(),
+                                                        AppPath::instance().databasePath());
+        m_controller.setSystemHost(m_host.get());
+        test::await(m_controller.attach(nullptr, m_access));
+        Shell::install(&m_links);
+        qml_register_types_Nelmo();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        Localization::attach(m_engine);
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
+        m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+        QVERIFY(m_window);
+        m_window->resize(960, 680);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanupTestCase() {
+        qDeleteAll(m_engine.rootObjects());
+        Shell::install(nullptr);
+        m_controller.setSystemHost(nullptr);
+    }
+
+    void theFrameHasItsMeasures() {
+        QQuickItem* header = findByName(root(), QStringLiteral("windowHeader"));
+        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
+        QVERIFY(header && sidebar);
+        QCOMPARE(header->height(), 40.0);
+        QCOMPARE(header->width(), 960.0);
+        QCOMPARE(sidebar->width(), 88.0);
+        QCOMPARE(sidebar->mapToScene({0, 0}), QPointF(0, 40));
+        for (const QString& title : {QStringLiteral("Home"), QStringLiteral("Plans"), QStringLiteral("Me"),
+                                     QStringLiteral("Settings")}) {
+            const QList<QQuickItem*> entries = findAllWith(sidebar, "title", title);
+            QCOMPARE(entries.size(), 1);
+            QCOMPARE(entries.first()->height(), 48.0);
+        }
+    }
+
+    void anEntryShowsItsPage() {
+        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
+        clickOn(findAllWith(sidebar, "title", QStringLiteral("Settings")).value(0));
+        QCOMPARE(m_store.currentPageLabelProvider.value(), PageLabel::tools);
+        QTRY_COMPARE(findByName(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QVERIFY(
+            findAllWith(sidebar, "title", QStringLiteral("Settings")).first()->property("selected").toBool());
+        // The proxies page has no entry on the desktop: the page stays and home is marked.
+        m_controller.toPage(PageLabel::proxies);
+        QCOMPARE(findByName(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QVERIFY(findAllWith(sidebar, "title", QStringLiteral("Home")).first()->property("selected").toBool());
+    }
+
+    void aStatusMessageShowsOnTheCard() {
+        QQuickItem* card = findByName(root(), QStringLiteral("statusCard"));
+        m_statusMessages.message(QStringLiteral("Profile saved"));
+        QTRY_COMPARE(findAllWith(card, "text", QStringLiteral("Profile saved")).size(), 1);
+        m_statusMessages.cancel(m_statusMessages.shownId());
+        QTRY_COMPARE(findAllWith(card, "text", QStringLiteral("Profile saved")).size(), 0);
+    }
+
+    void theCloseButtonAsksTheApplication() {
+        QQuickItem* header = findByName(root(), QStringLiteral("windowHeader"));
+        m_host->windowControl.visible = true;
+        // Minimise on exit, the default: the configuration is saved and the window hidden.
+        clickOn(findAllWith(header, "iconName", QStringLiteral("close")).value(0));
+        QTRY_COMPARE(m_host->windowControl.hides, 1);
+        QCOMPARE(m_host->exits, 0);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
