@@ -38,12 +38,25 @@ ApplicationWindow {
     }
 
     HomeFrame {
+        id: home
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         navigation: Shell.navigation
     }
+
+    // The controller's messages, questions and busy states open here, over the pages below the bar.
+    OverlayHost {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        backdrop: home
+    }
+
+    FeedbackHost {}
 
     StatusCard {
         anchors.left: parent.left
