@@ -1,14 +1,25 @@
 #pragma once
 
-// The benchmark main for benchmarks that need a Qt application object: event loop, worker threads,
-// processes.
+// The benchmark mains for benchmarks that need a Qt application object: event loop, worker threads,
+// processes; the GUI one also for drawing and QML items.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #define NELMO_QT_BENCHMARK_MAIN()                                                                            \
     int main(int argc, char** argv) {                                                                        \
         QCoreApplication app(argc, argv);                                                                    \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }
+
+// The same for benchmarks that draw or build QML items: a GUI application object.
+#define NELMO_QT_GUI_BENCHMARK_MAIN()                                                                        \
+    int main(int argc, char** argv) {                                                                        \
+        QGuiApplication app(argc, argv);                                                                     \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \

@@ -17,11 +17,11 @@ using namespace nelmo::test;
 
 namespace {
 
-constexpr qint64 kAccessProfileId = 7;
+constexpr qint64 kStoredProfileId = 7;
 
 Profile storedProfile() {
     Profile profile;
-    profile.id = kAccessProfileId;
+    profile.id = kStoredProfileId;
     profile.label = QStringLiteral("Home");
     profile.selectedMap.insert(QStringLiteral("Proxy"), QStringLiteral("b"));
     return profile;
@@ -67,12 +67,12 @@ private Q_SLOTS:
     // The set-up inputs are computed from the database: the read waits for them.
     void setupStateWaitsForTheStoredRules() {
         const Rule rule{1, QStringLiteral("DOMAIN,a.test,DIRECT"), std::nullopt};
-        await(m_database->rulesDao().putProfileAddedRule(kAccessProfileId, rule));
+        await(m_database->rulesDao().putProfileAddedRule(kStoredProfileId, rule));
         auto profiles = store().profilesProvider.listen([](const QList<Profile>&) {});
         QVERIFY(waitUntil([&] { return !store().profilesProvider.value().isEmpty(); }));
 
-        const SetupState state = await(access().setupState(kAccessProfileId));
-        QCOMPARE(state.profileId, std::optional<qint64>(kAccessProfileId));
+        const SetupState state = await(access().setupState(kStoredProfileId));
+        QCOMPARE(state.profileId, std::optional<qint64>(kStoredProfileId));
         QCOMPARE(state.addedRules.size(), 1);
         QCOMPARE(state.addedRules[0].value, rule.value);
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QFETCH(QString, global);
         auto profiles = store().profilesProvider.listen([](const QList<Profile>&) {});
         QVERIFY(waitUntil([&] { return !store().profilesProvider.value().isEmpty(); }));
-        store().currentProfileIdProvider.set(kAccessProfileId);
+        store().currentProfileIdProvider.set(kStoredProfileId);
         AppSettingProps setting = store().appSettingProvider.value();
         setting.testUrl = QStringLiteral("http://127.0.0.1/generate_204");
         store().appSettingProvider.set(setting);
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void putProfileShowsAtOnceAndIsStored() {
         auto profiles = store().profilesProvider.listen([](const QList<Profile>&) {});
         QVERIFY(waitUntil([&] { return !store().profilesProvider.value().isEmpty(); }));
-        store().currentProfileIdProvider.set(kAccessProfileId);
+        store().currentProfileIdProvider.set(kStoredProfileId);
         Profile changed = *access().currentProfile();
         changed.currentGroupName = QStringLiteral("Main");
 
@@ -187,7 +187,7 @@ private Q_SLOTS:
     void shownGroupsAndSelections() {
         auto profiles = store().profilesProvider.listen([](const QList<Profile>&) {});
         QVERIFY(waitUntil([&] { return !store().profilesProvider.value().isEmpty(); }));
-        store().currentProfileIdProvider.set(kAccessProfileId);
+        store().currentProfileIdProvider.set(kStoredProfileId);
         Group proxy = group(GroupType::Selector, QStringLiteral("Proxy"));
         proxy.now = QStringLiteral("a");
         access().setGroups({proxy, group(GroupType::Selector, QStringLiteral("Main"))});

@@ -68,13 +68,15 @@ private Q_SLOTS:
         QTest::newRow("used-up free plan") << test::kUsedUpFreeAccount << false << Page::home << true;
         QTest::newRow("no plan") << test::kPlanlessAccount << false << Page::signIn << false;
         QTest::newRow("panel down") << test::kPaidAccount << true << Page::signIn << false;
+        QTest::newRow("session the panel refuses") << QString() << false << Page::signIn << false;
     }
     void storedSessionIsRestoredOrEnded() {
         QFETCH(QString, account);
         QFETCH(bool, panelDown);
         QFETCH(Page, page);
         QFETCH(bool, planExhausted);
-        const QString token = m_world->panel.signIn(account);
+        const QString token =
+            account.isEmpty() ? QStringLiteral("revoked-session") : m_world->panel.signIn(account);
         m_world->client.tokens.setToken(token);
         if (panelDown) {
             m_world->panel.stop();

@@ -41,13 +41,16 @@ T.AbstractButton {
         return root.outlineActive ? Theme.opacity60(Theme.scheme.primary) : Theme.scheme.surfaceContainerHighest
     }
 
-    implicitWidth: Math.max(header.visible ? header.implicitWidth : 0, body.childrenRect.width)
-    implicitHeight: (header.visible ? header.implicitHeight : 0) + body.childrenRect.height
+    implicitWidth: Math.max(header.item ? header.item.implicitWidth : 0, body.childrenRect.width)
+    implicitHeight: (header.item ? header.item.implicitHeight : 0) + body.childrenRect.height
     padding: 0
     hoverEnabled: root.pressable
     focusPolicy: root.pressable ? Qt.StrongFocus : Qt.NoFocus
-    opacity: root.enterAnimated ? enter.opacityValue : 1
-    scale: root.enterAnimated ? enter.scaleValue : 1
+    // Made only for a card that enters animated: most cards never do.
+    property FadeScaleEnter enter: null
+
+    opacity: root.enter ? root.enter.opacityValue : 1
+    scale: root.enter ? root.enter.scaleValue : 1
     Accessible.role: root.pressable ? Accessible.Button : Accessible.Grouping
     Accessible.name: root.label !== "" ? root.label : root.text
     Accessible.selected: root.selected
@@ -59,24 +62,33 @@ T.AbstractButton {
         border.color: root.outlineColor
     }
     contentItem: Item {
-        InfoHeader {
+        // Made only for a card with a label.
+        Loader {
             id: header
-            visible: root.label !== ""
+            active: root.label !== ""
             width: parent.width
-            label: root.label
-            iconName: root.iconName
-            bottomInset: 0
+            sourceComponent: InfoHeader {
+                label: root.label
+                iconName: root.iconName
+                bottomInset: 0
+            }
         }
         Item {
             id: body
-            anchors.top: header.visible ? header.bottom : parent.top
+            anchors.top: header.item ? header.bottom : parent.top
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
         }
     }
 
-    FadeScaleEnter {
-        id: enter
+    Component.onCompleted: {
+        if (root.enterAnimated)
+            root.enter = entrance.createObject(root)
+    }
+
+    Component {
+        id: entrance
+        FadeScaleEnter {}
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Nelmo
 
 // A card's or a section's header: an optional icon and the label (small title, cut with an ellipsis and
@@ -18,39 +17,42 @@ Item {
 
     readonly property bool hasActions: root.actions.length > 0
     readonly property real verticalTrim: root.hasActions ? Theme.measure.mAp(8) : 0
+    readonly property real topSpace: Math.max(0, root.topInset - root.verticalTrim)
+    readonly property real rowHeight: Math.max(title.implicitHeight, actionBox.height)
 
-    implicitWidth: row.implicitWidth + root.leftInset + root.rightInset
-    implicitHeight: row.implicitHeight + Math.max(0, root.topInset - root.verticalTrim)
-                    + Math.max(0, root.bottomInset - root.verticalTrim)
+    implicitWidth: root.leftInset + leading.width + title.implicitWidth + 8 + actionBox.width + root.rightInset
+    implicitHeight: root.topSpace + root.rowHeight + Math.max(0, root.bottomInset - root.verticalTrim)
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.leftMargin: root.leftInset
-        anchors.rightMargin: root.rightInset
-        anchors.topMargin: Math.max(0, root.topInset - root.verticalTrim)
-        anchors.bottomMargin: Math.max(0, root.bottomInset - root.verticalTrim)
-        spacing: 8
+    Row {
+        id: leading
+        x: root.leftInset
+        y: root.topSpace + (root.rowHeight - height) / 2
+        visible: root.iconName !== ""
+        width: visible ? implicitWidth : 0
+        rightPadding: 8
 
         KitIcon {
-            visible: root.iconName !== ""
             name: root.iconName
             size: Theme.measure.ap(20)
             color: Theme.scheme.onSurfaceVariant
         }
-        TooltipText {
-            objectName: "label"
-            Layout.fillWidth: true
-            text: root.label
-            font: Theme.textTheme.titleSmall.font
-            color: Theme.scheme.onSurfaceVariant
-        }
-        Row {
-            visible: root.hasActions
-            Layout.preferredHeight: Theme.measure.titleSmallHeight + Theme.measure.ap(16)
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            layoutDirection: Qt.LeftToRight
-            children: root.actions
-        }
+    }
+    TooltipText {
+        id: title
+        objectName: "label"
+        x: root.leftInset + leading.width
+        y: root.topSpace + (root.rowHeight - height) / 2
+        width: Math.max(0, root.width - x - 8 - actionBox.width - root.rightInset)
+        text: root.label
+        font: Theme.textTheme.titleSmall.font
+        color: Theme.scheme.onSurfaceVariant
+    }
+    Row {
+        id: actionBox
+        x: root.width - root.rightInset - width
+        y: root.topSpace
+        visible: root.hasActions
+        height: root.hasActions ? Theme.measure.titleSmallHeight + Theme.measure.ap(16) : 0
+        children: root.actions
     }
 }

@@ -33,6 +33,8 @@ ListView {
 
     boundsBehavior: Flickable.StopAtBounds
     boundsMovement: Flickable.StopAtBounds
+    // The screen names the list (`Accessible.name`) for what it holds.
+    Accessible.role: Accessible.List
     ScrollBar.vertical: root.isVertical() && !root.hideScrollBar ? verticalBar : null
 
     onContentYChanged: {

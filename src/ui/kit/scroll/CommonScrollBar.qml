@@ -13,6 +13,7 @@ ScrollBar {
     interactive: true
     policy: root.thumbVisibility ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
     padding: 2
+    Accessible.role: Accessible.ScrollBar
     Accessible.name: ToolkitTexts.scrollBar
 
     contentItem: Rectangle {

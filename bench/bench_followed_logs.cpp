@@ -1,0 +1,75 @@
+// Log bursts against the logs page's list: 10,000 lines a second for 10 s pushed into the log list on
+// the main thread while the list model follows it (one hand-over per 300 ms). Reports the longest gap
+// between ticks of a 1 ms watchdog timer (the main thread's longest stall) and the hand-overs. The second
+// run adds the store's own snapshot model of the log list, which copies the whole list at every line.
+#include "qt_benchmark_main.h"
+#include "state/logs_model.h"
+#include "state/runtime_notifiers.h"
+#include "ui/monitor/logs_view_model.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace nelmo;
+
+namespace {
+
+constexpr int kLinesPerMillisecond = 10;
+constexpr qint64 kRunMs = 10'000;
+
+void BM_FollowedLogsBurst(benchmark::State& state) {
+    const bool withSnapshotModel = state.range(0) != 0;
+    for (auto _ : state) {
+        Logs logs(QStringLiteral("logs"));
+        LogsViewModel model(logs);
+        std::unique_ptr<LogsModel> snapshots =
+            withSnapshotModel ? std::make_unique<LogsModel>(logs) : nullptr;
+
+        qint64 handOvers = 0;
+        QObject::connect(&model, &FollowedListModel::rowsFollowed, [&] { ++handOvers; });
+
+        QElapsedTimer run;
+        run.start();
+        qint64 lastTick = 0;
+        qint64 longestGapMs = 0;
+        int line = 0;
+        QTimer pusher;
+        pusher.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&pusher, &QTimer::timeout, [&] {
+            // Catch up with the wall clock, so a stall does not lower the rate.
+            const qint64 due = std::min(run.elapsed(), kRunMs) * kLinesPerMillisecond;
+            for (; line < due; ++line) {
+                logs.addLog(
+                    Log{.logLevel = LogLevel::info,
+                        .payload =
+                            QStringLiteral("[%1] connection to 192.0.2.10:443 matched rule MATCH").arg(line),
+                        .dateTime = QStringLiteral("2024-05-01 08:30:00")});
+            }
+        });
+        QTimer watchdog;
+        watchdog.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            const qint64 now = run.elapsed();
+            longestGapMs = std::max(longestGapMs, now - lastTick);
+            lastTick = now;
+        });
+        pusher.start(1);
+        watchdog.start(1);
+        while (run.elapsed() < kRunMs + 400) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        state.counters["lines"] = double(line);
+        state.counters["longest_stall_ms"] = double(longestGapMs);
+        state.counters["hand_overs"] = double(handOvers);
+        state.counters["rows"] = double(model.rowCount());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_FollowedLogsBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+NELMO_QT_BENCHMARK_MAIN();
