@@ -1,16 +1,19 @@
 // A large profile (5,000 proxies, 100 groups, 200,000 rules) set up through the real link and controller
 // against the stand-in core, in a temporary home:
 // - BM_ForcedSetup: ten forced set-ups in a row, the core loading each: the longest gap of a 1 ms timer on
-//   the main thread (goal: at most 16 ms) and the resident memory after the first and the tenth set-up
-//   (goal: at most 1.2 times). It runs first, so that the memory figures are this benchmark's own.
+//   the main thread (goal: at most 16 ms) and the longest main-thread CPU time between two ticks, and the
+//   resident memory once settled after the first and after the tenth set-up (goal: at most 1.2 times),
+//   with the longest gap while the application hands the freed heap back after the burst. It runs first,
+//   so that the memory figures are this benchmark's own.
 // - BM_ProxiesToGroups: the groups built from a getProxies report of some 5 MB (that profile loaded plus
-//   extra proxies), end to end (goal: at most 40 ms), with the longest gap of the main thread's timer.
+//   extra proxies), end to end (goal: at most 40 ms; the stand-in's own time to make the report included),
+//   with the main thread's probe as above, and the same parse, decode and build in one thread alone.
 // - BM_BareParseAndSerialise: the core's getConfig document parsed and serialised by the JSON library
 //   alone, on one thread.
 // - BM_EffectiveConfigPath: what the application spends (CPU time of all its threads) on a forced set-up
 //   whose core answers getConfig from memory and loads nothing: the reply line parsed, the effective
-//   configuration built, its YAML written to config.yaml. The run ends with the ratio of the two (goal:
-//   at most 3).
+//   configuration built, its YAML written to config.yaml, and the main thread's share of that CPU time.
+//   The run ends with the ratio of the two (goal: at most 3).
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "core/controller/core_controller.h"
@@ -30,6 +33,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -42,6 +46,8 @@ namespace {
 
 constexpr qint64 kProfileId = 7;
 constexpr int kSetupLimitMs = 300'000;
+// Longer than the application waits after its last set-up before it hands the freed heap back (2 s).
+constexpr int kSettleMs = 3000;
 
 const QStringList& largeProfileArguments() {
     static const QStringList arguments{QStringLiteral("--proxies"), QStringLiteral("5000"),
@@ -114,7 +120,24 @@ bool runToEnd(QCoro::Task<T> task, int limitMs) {
     return ended;
 }
 
-// The longest time between two ticks of a 1 ms timer on the main thread, while it runs.
+// The main thread's CPU time, in seconds.
+double mainThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for a while: work left to the loop (the heap's release on a worker) settles.
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A 1 ms timer on the main thread, while it runs: the longest time between two ticks (what the user
+// would see, the machine's load included) and the longest main-thread CPU time between two ticks (the
+// work that held the loop, without the time the thread waited for a processor). Must be created on the
+// main thread.
 class StallProbe {
 public:
     StallProbe() {
@@ -122,19 +145,26 @@ public:
         m_tick.setInterval(1);
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const qint64 now = m_clock.nsecsElapsed();
+            const double cpu = mainThreadCpuSeconds();
             m_longestNs = std::max(m_longestNs, now - m_lastNs);
+            m_longestBusySeconds = std::max(m_longestBusySeconds, cpu - m_lastCpu);
             m_lastNs = now;
+            m_lastCpu = cpu;
         });
         m_clock.start();
+        m_lastCpu = mainThreadCpuSeconds();
         m_tick.start();
     }
     double longestMs() const { return double(m_longestNs) / 1e6; }
+    double longestBusyMs() const { return m_longestBusySeconds * 1e3; }
 
 private:
     QTimer m_tick;
     QElapsedTimer m_clock;
     qint64 m_lastNs = 0;
     qint64 m_longestNs = 0;
+    double m_lastCpu = 0;
+    double m_longestBusySeconds = 0;
 };
 
 // The home, link, controller and state of one stand-in core started with the given scenario.
@@ -210,6 +240,7 @@ void BM_ForcedSetup(benchmark::State& state) {
         return;
     }
     double longestStallMs = 0;
+    double longestBusyMs = 0;
     double firstRss = 0;
     int setups = 0;
     const double startRss = residentMiB();
@@ -220,12 +251,22 @@ void BM_ForcedSetup(benchmark::State& state) {
             return;
         }
         longestStallMs = std::max(longestStallMs, probe.longestMs());
+        longestBusyMs = std::max(longestBusyMs, probe.longestBusyMs());
         if (++setups == 1) {
+            state.PauseTiming();
+            settle(kSettleMs);
             firstRss = residentMiB();
+            state.ResumeTiming();
         }
     }
+    // The application hands the freed heap back while the loop settles; the main thread waits meanwhile
+    // for any allocation of its own.
+    const auto releaseProbe = std::make_unique<StallProbe>();
+    settle(kSettleMs);
+    state.counters["release_stall_ms"] = releaseProbe->longestMs();
     const double lastRss = residentMiB();
     state.counters["stall_ms"] = longestStallMs;
+    state.counters["busy_ms"] = longestBusyMs;
     state.counters["groups"] = double(world->state().groupList.size());
     state.counters["rss_start_MiB"] = startRss;
     state.counters["rss_1st_MiB"] = firstRss;
@@ -243,14 +284,28 @@ void BM_ProxiesToGroups(benchmark::State& state) {
         state.SkipWithError("the set-up failed");
         return;
     }
-    const auto proxies = [&]() -> QCoro::Task<std::size_t> {
+    const auto report = [&]() -> QCoro::Task<QByteArray> {
         auto asking = world->core().getProxies();
         const ProxiesData data = co_await asking;
-        co_return json::serialize(toJson(data)).size();
+        co_return serializeJson(toJson(data));
     };
-    std::size_t replyBytes = 0;
-    runToEnd([&]() -> QCoro::Task<void> { replyBytes = co_await proxies(); }(), 30'000);
+    QByteArray reply;
+    runToEnd([&]() -> QCoro::Task<void> { reply = co_await report(); }(), 30'000);
+    // The same work in this thread alone: the report's text parsed, decoded and built into groups.
+    constexpr int kInProcessRuns = 5;
+    QElapsedTimer inProcess;
+    inProcess.start();
+    for (int run = 0; run < kInProcessRuns; ++run) {
+        ComputeGroupsState built{takeProxiesData(parseJson(reply)),
+                                 ProxiesSortType::none,
+                                 {},
+                                 {},
+                                 QStringLiteral("https://example.net/204")};
+        benchmark::DoNotOptimize(toGroups(built));
+    }
+    state.counters["in_process_ms"] = double(inProcess.nsecsElapsed()) / 1e6 / kInProcessRuns;
     double longestStallMs = 0;
+    double longestBusyMs = 0;
     for (auto _ : state) {
         const StallProbe probe;
         std::size_t groups = 0;
@@ -266,9 +321,11 @@ void BM_ProxiesToGroups(benchmark::State& state) {
             return;
         }
         longestStallMs = std::max(longestStallMs, probe.longestMs());
+        longestBusyMs = std::max(longestBusyMs, probe.longestBusyMs());
     }
-    state.counters["reply_MB"] = double(replyBytes) / 1e6;
+    state.counters["reply_MB"] = double(reply.size()) / 1e6;
     state.counters["stall_ms"] = longestStallMs;
+    state.counters["busy_ms"] = longestBusyMs;
     g_world.reset();
 }
 BENCHMARK(BM_ProxiesToGroups)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
@@ -293,18 +350,25 @@ void BM_EffectiveConfigPath(benchmark::State& state) {
         return;
     }
     double wallMs = 0;
+    double cpu = 0;
+    double mainCpu = 0;
     for (auto _ : state) {
         QElapsedTimer wall;
         wall.start();
         const double before = cpuSeconds();
+        const double mainBefore = mainThreadCpuSeconds();
         if (!world->forcedSetup()) {
             state.SkipWithError("the set-up did not end");
             return;
         }
-        state.SetIterationTime(cpuSeconds() - before);
+        const double spent = cpuSeconds() - before;
+        state.SetIterationTime(spent);
+        cpu += spent;
+        mainCpu += mainThreadCpuSeconds() - mainBefore;
         wallMs += double(wall.nsecsElapsed()) / 1e6;
     }
     state.counters["wall_ms"] = wallMs / double(state.iterations());
+    state.counters["main_cpu_share"] = cpu > 0 ? mainCpu / cpu : 0;
     state.counters["yaml_MB"] = double(QFileInfo(AppPath::instance().configFilePath()).size()) / 1e6;
     g_world.reset();
 }

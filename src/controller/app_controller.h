@@ -5,6 +5,7 @@
 // (setup_controller_ext.cpp, ...). One instance per process, reached through appController().
 
 #include "common/json.h"
+#include "common/timer_source.h"
 #include "controller/core_lifecycle.h"
 #include "controller/setup_queue.h"
 #include "controller/state_access.h"
@@ -318,6 +319,8 @@ private:
     // Owns what the controller leaves for after the next frame: destroyed with the controller, it
     // drops those callbacks instead of letting them reach a controller that is gone.
     QObject m_laterOwner;
+    // The pending release of the free heap after the last set-up.
+    TimerId m_heapRelease = 0;
 };
 
 AppController& appController();

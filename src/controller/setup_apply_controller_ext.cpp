@@ -24,6 +24,9 @@ namespace {
 
 const QString kGlobal = QStringLiteral("GLOBAL");
 
+// How long set-ups must have been quiet before the memory they freed is handed back.
+constexpr std::chrono::milliseconds kHeapReleaseQuiet{2000};
+
 std::optional<qint64> currentProfileId(const StateAccess& state) {
     const auto profile = state.currentProfile();
     return profile ? std::optional<qint64>(profile->id) : std::nullopt;
@@ -84,13 +87,16 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
             co_return;
         }
     }
+    // The memory a set-up frees goes back to the system once set-ups have been quiet for a while: a burst
+    // of them reuses it instead of taking it from the system again each time, and the release never
+    // runs during one.
+    timerSource().cancel(m_heapRelease);
     // A failure is logged and shown as a status message; the groups and providers then stay as they are.
     const std::optional<LoadingTag> tag = request.silence ? std::nullopt : std::optional(LoadingTag::proxies);
     auto running = loadingRun<void>(
         [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag, true);
     co_await running;
-    // The set-up's replies, configuration and groups were freed on several threads' heaps.
-    releaseFreeHeap();
+    m_heapRelease = timerSource().start(kHeapReleaseQuiet, [] { releaseFreeHeap(); });
 }
 
 QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {

@@ -6,8 +6,10 @@ namespace nelmo {
 
 namespace {
 
-// What the socket keeps read ahead for us; beyond it the core's writes wait in the system's buffer.
-constexpr qint64 kSocketReadAhead = 1024 * 1024;
+// What the socket reads ahead for us; beyond it the core's writes wait in the system's buffer. Small
+// enough that each piece comes from the heap's free memory rather than from pages mapped afresh for it
+// (and unmapped again once read), which cost the main thread more than the copying.
+constexpr qint64 kSocketReadAhead = 64 * 1024;
 
 } // namespace
 

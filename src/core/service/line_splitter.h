@@ -30,7 +30,6 @@ public:
 
     // Whether a line has outgrown the cap; from then on every chunk is ignored.
     bool overflowed() const { return m_overflowed; }
-    qsizetype maxLineBytes() const { return m_maxLineBytes; }
 
 private:
     // Where the chunk's bytes begin in the buffer.

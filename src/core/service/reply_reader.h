@@ -38,7 +38,6 @@ public:
 
     // Whether a line has outgrown the cap; the lines before it were still given.
     bool overflowed() const { return m_splitter.overflowed(); }
-    qsizetype maxLineBytes() const { return m_splitter.maxLineBytes(); }
 
 private:
     static std::vector<ReadLine> readLines(const QList<QByteArray>& lines);
