@@ -1,3 +1,4 @@
+#include "common/background_task.h"
 #include "common/iterable_ext.h"
 #include "common/json_task.h"
 #include "common/keyboard_key.h"
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, length);
         QFETCH(bool, atOnce);
         const QString text = u'"' + QString(length - 2, u'x') + u'"';
-        QThreadPool& pool = *QThreadPool::globalInstance();
+        QThreadPool& pool = backgroundPool();
         const int threads = pool.maxThreadCount();
         pool.setMaxThreadCount(1);
         QSemaphore release;
