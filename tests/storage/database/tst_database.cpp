@@ -246,12 +246,16 @@ private Q_SLOTS:
                 put<RulesTable>(c, rule(id, QStringLiteral("r")));
             }
         });
-        await(database.batch(batch));
+        // Tens of thousands of rows take seconds in a Debug build on a busy machine.
+        constexpr int limitMs = 60000;
+        await(database.batch(batch), limitMs);
         json::array keep;
         for (int id = 1; id <= count; ++id) {
             keep.push_back(id);
         }
-        QCOMPARE(await(remove<RulesTable>(database, notAmong("id"), {serializeJson(keep).toStdString()})), 1);
+        QCOMPARE(
+            await(remove<RulesTable>(database, notAmong("id"), {serializeJson(keep).toStdString()}), limitMs),
+            1);
     }
 
     void closedDatabaseRefusesLaterStatements() {
