@@ -5,11 +5,11 @@
 #include "profile/make_real_profile.h"
 #include "profile/script_engine.h"
 #include "profile/yaml.h"
+#include "ratio_reporter.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <string>
 
 using namespace nelmo;
@@ -69,29 +69,11 @@ void BM_IdentityScript(benchmark::State& state) {
 }
 BENCHMARK(BM_IdentityScript)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double ratio() const {
-        const auto build = m_times.find("BM_BuildAndEncodeYaml");
-        const auto bare = m_times.find("BM_ParseAndSerialiseJson");
-        return build == m_times.end() || bare == m_times.end() ? 0 : build->second / bare->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter("BM_BuildAndEncodeYaml", "BM_ParseAndSerialiseJson");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const double ratio = reporter.ratio(); ratio > 0) {
         std::printf("build and encode / bare JSON parse and serialise: %.2f (goal <= 3)\n", ratio);

@@ -21,6 +21,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "generated_profile.h"
+#include "ratio_reporter.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
 
@@ -35,7 +36,6 @@
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -374,28 +374,6 @@ void BM_EffectiveConfigPath(benchmark::State& state) {
 }
 BENCHMARK(BM_EffectiveConfigPath)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double ratio() const {
-        const auto path = std::find_if(m_times.begin(), m_times.end(), [](const auto& t) {
-            return t.first.starts_with("BM_EffectiveConfigPath");
-        });
-        const auto bare = std::find_if(m_times.begin(), m_times.end(), [](const auto& t) {
-            return t.first.starts_with("BM_BareParseAndSerialise");
-        });
-        return path == m_times.end() || bare == m_times.end() ? 0 : path->second / bare->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -410,7 +388,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::RatioReporter reporter("BM_EffectiveConfigPath", "BM_BareParseAndSerialise");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_world.reset();
     if (const double ratio = reporter.ratio(); ratio > 0) {
