@@ -20,18 +20,31 @@ void registerBundledFont(const QString& file) {
     }
 }
 
+void registerFontResource() {
+    static std::once_flag once;
+    std::call_once(once, [] { initKitFontResource(); });
+}
+
 } // namespace
 
 void KitFonts::registerAll() {
     static std::once_flag once;
     std::call_once(once, [] {
-        initKitFontResource();
+        registerFontResource();
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
             registerBundledFont(QStringLiteral("JetBrainsMono-%1.ttf").arg(QLatin1String(weight)));
         }
         registerBundledFont(QStringLiteral("MaterialIcons-Regular.ttf"));
+    });
+}
+
+QString KitFonts::emojiFamily() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerFontResource();
         registerBundledFont(QStringLiteral("NotoColorEmoji.ttf"));
     });
+    return QStringLiteral("Twemoji");
 }
 
 } // namespace nelmo

@@ -7,12 +7,14 @@
 namespace nelmo {
 
 struct KitFonts {
-    // Registers the bundled fonts, once per process (later calls do nothing); needs the application
-    // object. The build has given them the family names below.
+    // Registers the bundled text and icon fonts, once per process (later calls do nothing); needs the
+    // application object. The build has given them the family names below.
     static void registerAll();
 
     static QString monoFamily() { return QStringLiteral("JetBrainsMono"); }
-    static QString emojiFamily() { return QStringLiteral("Twemoji"); }
+    // Registers the emoji font the first time it is asked for: it is some 11 MB, read into memory and
+    // scanned when registered, and most windows never show an emoji.
+    static QString emojiFamily();
     static QString iconFamily() { return QStringLiteral("Material Icons"); }
 };
 
