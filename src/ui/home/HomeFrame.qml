@@ -6,8 +6,8 @@ import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The home frame: the side navigation and, beside it, the page of the current entry. Every page is
-// made once and kept while others are shown; a page whose screen is not built yet shows the empty
-// state.
+// made when first shown and kept while others are shown; a page whose screen is not built yet shows
+// the empty state.
 Item {
     id: root
 
@@ -70,11 +70,15 @@ Item {
                     required property string title
                     required property url pageUrl
                     readonly property bool built: page.pageUrl.toString() !== ""
+                    property bool loaded: false
 
                     // A page has a stack of its own: pages it opens stay beside the side navigation.
+                    // It is made when first shown, so start-up pays only for the first page.
                     Loader {
+                        objectName: "pageLoader"
                         anchors.fill: parent
-                        active: page.built
+                        active: page.built && (page.loaded || page.StackLayout.isCurrentItem)
+                        onLoaded: page.loaded = true
                         sourceComponent: StackView {
                             initialItem: page.pageUrl
                         }
