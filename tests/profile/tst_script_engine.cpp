@@ -132,8 +132,10 @@ private Q_SLOTS:
 
     // Recursion inside the engine itself (a long chain of proxies) never crashes the process.
     void deepEngineRecursionDoesNotCrash() {
+        // A million proxies take seconds to make on a busy machine; the point here is the stack, not time.
         const ScriptOutcome outcome = evaluateScript("let p = []; for (let i = 0; i < 1000000; i++) p = new "
-                                                     "Proxy(p, {}); ({ isArray: Array.isArray(p) })");
+                                                     "Proxy(p, {}); ({ isArray: Array.isArray(p) })",
+                                                     ScriptLimits{.time = std::chrono::minutes(1)});
         QCOMPARE(outcome.value, (json::object{{"isArray", true}}));
     }
 
