@@ -24,6 +24,8 @@ namespace {
 
 constexpr qint64 kDesktopProfileId = 77;
 constexpr int kDesktopStartLimitMs = 30000;
+// A change reaching the desktop's settings, the tray or the window, on a busy machine.
+constexpr int kDesktopSettleMs = 15000;
 
 HotKeyAction controlAltBinding(HotAction action, int hidUsage) {
     HotKeyAction binding{.action = action, .key = hidUsage, .modifiers = {}};
@@ -72,6 +74,15 @@ class TestDesktopControls : public QObject {
     bool coreStarted() const {
         return test::recordedMethods(recordPath()).contains(QStringLiteral("startListener"));
     }
+    QString socksPort() const {
+        return gsettingsGet(QStringLiteral("org.gnome.system.proxy.socks"), QStringLiteral("port"));
+    }
+    bool autostartEntryExists() const {
+        return QFileInfo::exists(m_home.filePath(QStringLiteral(".config/autostart/NELMO.desktop")));
+    }
+    static bool globalChecked(const test::DbusMenuClient& tray) {
+        return tray.rows().mid(3, 2) == QStringList{"[ ] Rule", "[x] Global"};
+    }
     bool windowShown() const {
         return m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                   QStringLiteral("--name"), QStringLiteral("^NELMO$")});
@@ -84,9 +95,9 @@ class TestDesktopControls : public QObject {
         config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
         config.networkProps.systemProxy = false;
         config.patchClashConfig.mixedPort = m_mixedPort;
-        config.hotKeyActions = {controlAltBinding(HotAction::start, 0x16),
-                                controlAltBinding(HotAction::proxy, 0x13),
-                                controlAltBinding(HotAction::view, 0x19)};
+        config.hotKeyActions = {
+            controlAltBinding(HotAction::start, 0x16), controlAltBinding(HotAction::proxy, 0x13),
+            controlAltBinding(HotAction::view, 0x19), controlAltBinding(HotAction::mode, 0x10)};
         if (!test::storeCurrentProfile(
                 AppPath::instance().homeDirPath(), kDesktopProfileId,
                 test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config)) {
@@ -127,26 +138,47 @@ private Q_SLOTS:
             entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
         }
         QFile::remove(recordPath());
+        // The desktop's settings (GNOME's key file, the autostart entry) start afresh too.
+        QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();
     }
 
-    void theTrayMenuFollowsTheProxyAndStartsIt() {
+    void theTrayMenuRunsEachControl() {
         std::optional<ProgramLaunch> launch;
         const std::optional<test::DbusMenuClient> tray = launched(launch);
         QVERIFY(tray);
         QCOMPARE(tray->rows(), (QStringList{"Show window", "[ ] Start", "---", "[x] Rule", "[ ] Global",
                                             "---", "[ ] Auto launch", "---", "Quit NELMO"}));
+        auto choose = [&](const QString& label) {
+            const std::optional<int> id = tray->idOf(label);
+            return id && tray->click(*id);
+        };
 
-        const std::optional<int> start = tray->idOf(QStringLiteral("Start"));
-        QVERIFY(start);
-        QVERIFY(tray->click(*start));
+        QVERIFY(choose(QStringLiteral("Start")));
         QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
-        QVERIFY(test::waitUntil([&] { return tray->rows().size() == 12; }));
+        QVERIFY(test::waitUntil([&] { return tray->rows().size() == 12; }, kDesktopSettleMs));
         QCOMPARE(tray->rows(),
                  (QStringList{"Show window", "[ ] Stop", "---", "[x] Rule", "[ ] Global", "---", "[ ] TUN",
                               "[ ] System VPN", "---", "[ ] Auto launch", "---", "Quit NELMO"}));
+
+        QVERIFY(choose(QStringLiteral("Global")));
+        QVERIFY(test::waitUntil([&] { return globalChecked(*tray); }, kDesktopSettleMs));
+        QVERIFY(choose(QStringLiteral("System VPN")));
+        QVERIFY(
+            test::waitUntil([&] { return socksPort() == QString::number(m_mixedPort); }, kDesktopSettleMs));
+        QCOMPARE(proxyMode(), QStringLiteral("'manual'"));
+        QVERIFY(choose(QStringLiteral("Auto launch")));
+        QVERIFY(test::waitUntil([&] { return autostartEntryExists(); }, kDesktopSettleMs));
+        QVERIFY(
+            test::waitUntil([&] { return tray->rows().value(9) == "[x] Auto launch"; }, kDesktopSettleMs));
+
+        // Quitting switches the desktop's proxy off on its way out.
+        QVERIFY(choose(QStringLiteral("Quit NELMO")));
+        QVERIFY(launch->process().waitForFinished(10000));
+        QCOMPARE(launch->process().exitCode(), 0);
+        QCOMPARE(proxyMode(), QStringLiteral("'none'"));
     }
 
-    void hotkeysSwitchTheSystemProxyAndTheWindow() {
+    void hotkeysRunEachControl() {
         std::optional<ProgramLaunch> launch;
         const std::optional<test::DbusMenuClient> tray = launched(launch);
         QVERIFY(tray);
@@ -154,22 +186,22 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
         QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
         // The socks port is the last setting written.
-        QVERIFY(test::waitUntil([&] {
-            return gsettingsGet(QStringLiteral("org.gnome.system.proxy.socks"), QStringLiteral("port")) ==
-                   QString::number(m_mixedPort);
-        }));
+        QVERIFY(
+            test::waitUntil([&] { return socksPort() == QString::number(m_mixedPort); }, kDesktopSettleMs));
         QCOMPARE(proxyMode(), QStringLiteral("'manual'"));
         QCOMPARE(gsettingsGet(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("host")),
                  QStringLiteral("'127.0.0.1'"));
         QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
-        QVERIFY(test::waitUntil([&] { return proxyMode() == "'none'"; }));
+        QVERIFY(test::waitUntil([&] { return proxyMode() == "'none'"; }, kDesktopSettleMs));
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}));
+        QVERIFY(test::waitUntil([&] { return globalChecked(*tray); }, kDesktopSettleMs));
 
         // Hidden by its hotkey, shown again by a left click on the tray icon.
-        QVERIFY(test::waitUntil([&] { return windowShown(); }));
+        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
         QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+v")}));
-        QVERIFY(test::waitUntil([&] { return !windowShown(); }));
+        QVERIFY(test::waitUntil([&] { return !windowShown(); }, kDesktopSettleMs));
         QVERIFY(tray->activate());
-        QVERIFY(test::waitUntil([&] { return windowShown(); }));
+        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
     }
 };
 
