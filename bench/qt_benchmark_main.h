@@ -3,6 +3,7 @@
 // The benchmark mains for benchmarks that need a Qt application object: event loop, worker threads,
 // processes; the GUI one also for drawing and QML items.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -20,6 +21,16 @@
 #define NELMO_QT_GUI_BENCHMARK_MAIN()                                                                        \
     int main(int argc, char** argv) {                                                                        \
         QGuiApplication app(argc, argv);                                                                     \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }
+
+// The same for benchmarks of widgets (menus, the tray icon): a widgets application object.
+#define NELMO_QT_WIDGETS_BENCHMARK_MAIN()                                                                    \
+    int main(int argc, char** argv) {                                                                        \
+        QApplication app(argc, argv);                                                                        \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \

@@ -7,7 +7,6 @@
 #include "controller/run_detached.h"
 #include "desktop/render.h"
 #include "desktop/window_control.h"
-#include "l10n/app_localizations.h"
 #include "state/derived.h"
 #include "state/store.h"
 #include "storage/app_path.h"
@@ -25,7 +24,8 @@ DesktopManagers::DesktopManagers(Store& store, AppController& controller, Window
     , m_tray([this](TrayAction action) { onTrayAction(action); })
     , m_hotkeys(m_grabber, [this](HotAction action) { onHotAction(action); })
     , m_autoLaunch(QDir::homePath(), QCoreApplication::applicationFilePath())
-    , m_rights(AppPath::instance().corePath(), *this, m_runner,
+    , m_passwordPrompt(window)
+    , m_rights(AppPath::instance().corePath(), m_passwordPrompt, m_runner,
                [](const QString& text) { globalState().showNotifier(text); }) {
     m_controller.setCoreAuthorizer(&m_rights);
     m_proxyState = store.proxyStateProvider.listen(
@@ -61,13 +61,6 @@ QCoro::Task<void> DesktopManagers::switchSystemProxyOff() {
 
 void DesktopManagers::removeTray() {
     m_tray.destroy();
-}
-
-QCoro::Task<std::optional<QString>> DesktopManagers::askAdministratorPassword() {
-    m_window.show();
-    auto asking = globalState().showInputDialog(AppLocalizations::current().pleaseInputAdminPassword(),
-                                                QString(), true);
-    co_return co_await asking;
 }
 
 void DesktopManagers::onTrayAction(TrayAction action) {

@@ -5,6 +5,7 @@
 // tray icon and menu, the global hotkeys and start at login; and the TUN rights the core may need,
 // granted with the administrator password the window asks for (shown first when hidden).
 
+#include "app/administrator_password_prompt.h"
 #include "desktop/auto_launch.h"
 #include "desktop/command_runner.h"
 #include "desktop/core_rights.h"
@@ -21,12 +22,12 @@ class AppController;
 class Store;
 class WindowControl;
 
-class DesktopManagers final : private PasswordPrompt {
+class DesktopManagers final {
 public:
     // Starts following at once; `store`, `controller` and `window` must outlive this object, which is
     // the controller's TUN authoriser while it lives.
     DesktopManagers(Store& store, AppController& controller, WindowControl& window);
-    ~DesktopManagers() override;
+    ~DesktopManagers();
     DesktopManagers(const DesktopManagers&) = delete;
     DesktopManagers& operator=(const DesktopManagers&) = delete;
 
@@ -35,7 +36,6 @@ public:
     void removeTray();
 
 private:
-    QCoro::Task<std::optional<QString>> askAdministratorPassword() override;
     void onTrayAction(TrayAction action);
     void onHotAction(HotAction action);
 
@@ -48,6 +48,7 @@ private:
     XcbKeyGrabber m_grabber;
     GlobalHotkeys m_hotkeys;
     AutoLaunch m_autoLaunch;
+    AdministratorPasswordPrompt m_passwordPrompt;
     CoreRightsGrant m_rights;
     Subscription m_proxyState;
     Subscription m_trayState;

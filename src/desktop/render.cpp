@@ -66,21 +66,27 @@ void Render::afterNextFrame(const QObject* owner, std::function<void()> callback
 }
 
 void Render::pause() {
+    m_pausePending = true;
     throttler().call(
         FunctionTag::renderPause, [this] { pauseNow(); }, pauseDelay);
 }
 
 void Render::resume() {
+    m_pausePending = false;
     throttler().cancel(FunctionTag::renderPause);
     resumeNow();
 }
 
 void Render::active() {
+    const bool hidden = m_paused || m_pausePending;
     resume();
-    pause();
+    if (hidden) {
+        pause();
+    }
 }
 
 void Render::pauseNow() {
+    m_pausePending = false;
     if (m_paused) {
         return;
     }

@@ -52,7 +52,8 @@ public:
     void pause();
     // Cancels a pending pause and draws again at once.
     void resume();
-    // Draws now (a tray action's effect shows while hidden) and pauses again 5 s later.
+    // Draws now (a tray action's effect shows while hidden) and pauses again 5 s later, unless drawing was
+    // neither paused nor about to pause: a shown window goes on drawing.
     void active();
     // Runs `callback` once after the next drawn frame (while paused: after the first frame once resumed),
     // unless `owner` has been destroyed by then.
@@ -66,6 +67,7 @@ private:
 
     FrameDispatcher& m_dispatcher;
     bool m_paused = false;
+    bool m_pausePending = false;
 };
 
 // The application's Render, installed by the window once it exists; none before (callers skip then).

@@ -4,49 +4,21 @@
 
 #include "storage/app_path.h"
 #include "support/free_port.h"
+#include "support/program_launch.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/temp_home.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QTest>
-#include <csignal>
 
 using namespace nelmo;
+using nelmo::test::ProgramLaunch;
 
 namespace {
 
 constexpr qint64 storedProfileId = 4242;
 constexpr int startLimitMs = 30000;
-
-// One run of the program; its standard output is collected as it comes.
-class Launch {
-public:
-    explicit Launch(const QProcessEnvironment& environment) {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
-                         [this] { m_output += m_process.readAllStandardOutput(); });
-        m_process.start(QStringLiteral(NELMO_BIN_DIR "/nelmo"), {});
-    }
-    ~Launch() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    Launch(const Launch&) = delete;
-    Launch& operator=(const Launch&) = delete;
-
-    QProcess& process() { return m_process; }
-    bool said(const QByteArray& line) const { return m_output.contains(line); }
-    void terminate() { ::kill(pid_t(m_process.processId()), SIGTERM); }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 
 } // namespace
 
@@ -100,7 +72,7 @@ class TestApplication : public QObject {
         return found;
     }
 
-    void endsOnSigterm(Launch& launch) {
+    void endsOnSigterm(ProgramLaunch& launch) {
         launch.terminate();
         QVERIFY(launch.process().waitForFinished(3000));
         QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
@@ -126,7 +98,7 @@ private Q_SLOTS:
 
     void startsTheCoreAppliesTheProfileAndEndsOnSigterm() {
         storeCurrentProfile();
-        Launch first(environment());
+        ProgramLaunch first(environment());
         QVERIFY2(test::waitUntil(
                      [&] {
                          const QStringList methods = test::recordedMethods(recordPath());
@@ -139,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Window: NELMO")); }, startLimitMs));
         QVERIFY(!socketFiles().isEmpty());
 
-        Launch second(environment());
+        ProgramLaunch second(environment());
         QVERIFY(second.process().waitForFinished(10000));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process().exitCode(), 0);
@@ -152,7 +124,7 @@ private Q_SLOTS:
 
     void unreadablePreferencesAreOfferedForDeletion() {
         writePreferences("{");
-        Launch launch(environment());
+        ProgramLaunch launch(environment());
         QVERIFY(test::waitUntil(
             [&] { return shows(QStringLiteral("The cache is corrupt. Do you want to clear it?")); },
             startLimitMs));
@@ -161,7 +133,7 @@ private Q_SLOTS:
 
     void aDamagedStoreShowsTheErrorScreen() {
         writePreferences(R"({"config": "[1, 2]", "version": 1})");
-        Launch launch(environment());
+        ProgramLaunch launch(environment());
         QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Init Failed")); }, startLimitMs));
         QVERIFY(shows(QStringLiteral("Local data is damaged. A reset is required to fix this issue.")));
         QVERIFY(shows(QStringLiteral("Copy Details")));

@@ -1,4 +1,5 @@
 #include "desktop/core_rights.h"
+#include "support/fake_sudo.h"
 #include "support/log_capture.h"
 #include "support/wait.h"
 
@@ -22,17 +23,6 @@ public:
     }
 };
 
-// A sudo that checks the password read from standard input against a file, records its arguments
-// one per line, and then really runs the command (the tests run as root).
-constexpr auto kFakeSudo = R"sh(#!/bin/sh
-[ "$1" = "-S" ] || exit 2
-shift
-IFS= read -r password
-for argument in "$@"; do printf '%s\n' "$argument"; done >> "$FAKE_SUDO_DIR/argv"
-[ "$password" = "$(cat "$FAKE_SUDO_DIR/password")" ] || exit 1
-exec "$@"
-)sh";
-
 QString writeFile(const QString& path, const QByteArray& data, QFile::Permissions permissions) {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
@@ -42,38 +32,19 @@ QString writeFile(const QString& path, const QByteArray& data, QFile::Permission
     return path;
 }
 
-QByteArray recordedBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The fake sudo first on PATH; the core copy in a folder whose name has a space.
+// The fake sudo first on PATH, and a prompt that answers as set.
 struct SudoWorld {
-    QTemporaryDir dir;
-    QByteArray savedPath = qgetenv("PATH");
-    QString core;
+    test::FakeSudo sudo{"p \"w' $(x)"};
+    QString core = sudo.corePath();
     FakePasswordPrompt prompt;
     ProcessCommandRunner runner;
     QStringList notices;
-
-    SudoWorld() {
-        QDir(dir.path()).mkpath("bin");
-        QDir(dir.path()).mkpath("my core");
-        writeFile(dir.filePath("bin/sudo"), kFakeSudo,
-                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeFile(dir.filePath("password"), "p \"w' $(x)\n", QFile::ReadOwner);
-        core = writeFile(dir.filePath("my core/NelmoCore"), "#!/bin/sh\n",
-                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", dir.filePath("bin").toUtf8() + ':' + savedPath);
-        qputenv("FAKE_SUDO_DIR", dir.path().toUtf8());
-    }
-    ~SudoWorld() { qputenv("PATH", savedPath); }
 
     AuthorizeCode authorize() {
         CoreRightsGrant grant(core, prompt, runner, [this](const QString& text) { notices.append(text); });
         return test::await(grant.authorizeCore());
     }
-    QByteArray argv() const { return recordedBytes(dir.filePath("argv")); }
+    QByteArray argv() const { return sudo.argv(); }
 };
 
 } // namespace

@@ -58,18 +58,29 @@ private Q_SLOTS:
         QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume")}));
     }
 
-    void activeDrawsAndPausesAgain() {
+    void activeDrawsAndPausesAgainOnlyWhenHidden_data() {
+        QTest::addColumn<std::optional<int>>("hiddenForSeconds");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("hidden") << std::optional(5)
+                                << QStringList{"[APP] pause", "[APP] resume", "[APP] pause"};
+        QTest::newRow("being hidden") << std::optional(1) << QStringList{"[APP] pause"};
+        QTest::newRow("shown") << std::optional<int>() << QStringList();
+    }
+    void activeDrawsAndPausesAgainOnlyWhenHidden() {
+        QFETCH(std::optional<int>, hiddenForSeconds);
+        QFETCH(QStringList, lines);
         VirtualTime time;
         FakeFrames frames;
         Render render(frames);
-        render.pause();
-        time.advance(5s);
+        if (hiddenForSeconds) {
+            render.pause();
+            time.advance(std::chrono::seconds(*hiddenForSeconds));
+        }
         render.active();
         QVERIFY(!frames.stopped);
         time.advance(5s);
-        QVERIFY(frames.stopped);
-        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume"),
-                                       QStringLiteral("[APP] pause")}));
+        QCOMPARE(frames.stopped, hiddenForSeconds.has_value());
+        QCOMPARE(m_lines, lines);
     }
 
     // While stopped, a Qt Quick window lays out and draws nothing; starting again draws a frame.

@@ -2,10 +2,11 @@
 #include "desktop/system_proxy.h"
 #include "support/fake_command_runner.h"
 #include "support/log_capture.h"
+#include "support/session_bus.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
-#include <QFile>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QTest>
 
@@ -30,26 +31,6 @@ QString readBack(const QString& program, const QStringList& arguments) {
 QString gsettingsGet(const QString& schema, const QString& key) {
     return readBack("gsettings", {"get", schema, key});
 }
-
-// Puts a directory of executable scripts first on PATH for the lifetime of the object.
-class PathShims {
-public:
-    PathShims()
-        : m_savedPath(qgetenv("PATH")) {
-        qputenv("PATH", m_dir.path().toUtf8() + ':' + m_savedPath);
-    }
-    ~PathShims() { qputenv("PATH", m_savedPath); }
-    void add(const QString& name, const QByteArray& script) const {
-        QFile file(m_dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n" + script);
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_savedPath;
-};
 
 } // namespace
 
@@ -142,9 +123,13 @@ private Q_SLOTS:
 
     void kwriteconfigRoundTrip() {
         test::TempHome home;
-        PathShims shims;
-        // No session bus here: the reload signal is covered by the command table.
-        shims.add("dbus-send", "exit 0\n");
+        test::SessionBus bus;
+        QVERIFY(!bus.address().isEmpty());
+        QDBusConnection listener = QDBusConnection::connectToBus(bus.address(), "kio-listener");
+        QVERIFY(listener.connect({}, "/KIO/Scheduler", "org.kde.KIO.Scheduler", "reparseSlaveConfiguration",
+                                 this, SLOT(onKioReparse(QString))));
+        const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
         ProcessCommandRunner runner;
         SystemProxy proxy(
             runner, [&] { return DesktopEnvironment{.home = home.path(), .family = DesktopFamily::kde5}; });
@@ -156,10 +141,21 @@ private Q_SLOTS:
         QCOMPARE(read("ProxyType"), "1");
         QCOMPARE(read("NoProxyFor"), "localhost,*.local");
         QCOMPARE(read("httpsProxy"), "https://127.0.0.1:7890");
+        // Running KDE applications are told to read the settings again.
+        QVERIFY(test::waitUntil([&] { return m_kioReparses == 1; }));
         QVERIFY(test::await(proxy.turnOff()));
         QCOMPARE(read("ProxyType"), "0");
         QCOMPARE(read("socksProxy"), "socks://127.0.0.1:7890");
+        QVERIFY(test::waitUntil([&] { return m_kioReparses == 2; }));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+        QDBusConnection::disconnectFromBus("kio-listener");
     }
+
+public Q_SLOTS:
+    void onKioReparse(const QString&) { ++m_kioReparses; }
+
+private:
+    int m_kioReparses = 0;
 };
 
 QTEST_GUILESS_MAIN(TestSystemProxy)

@@ -1,0 +1,209 @@
+// The program's controls on a desktop, end to end: the built program runs on its own X display and
+// session bus with a temporary home, the stand-in core beside it and GNOME's proxy settings kept in a
+// key file there. The tray is read and used the way a desktop's tray host does (StatusNotifierItem and
+// its exported menu); hotkeys are pressed on the display.
+
+#include "storage/app_path.h"
+#include "support/dbus_menu.h"
+#include "support/free_port.h"
+#include "support/program_launch.h"
+#include "support/session_bus.h"
+#include "support/standin_record.h"
+#include "support/status_notifier_watcher.h"
+#include "support/stored_home.h"
+#include "support/temp_home.h"
+#include "support/xvfb_display.h"
+
+#include <QDBusConnection>
+#include <QTest>
+
+using namespace nelmo;
+using nelmo::test::ProgramLaunch;
+
+namespace {
+
+constexpr qint64 kDesktopProfileId = 77;
+constexpr int kDesktopStartLimitMs = 30000;
+// A change reaching the desktop's settings, the tray or the window, on a busy machine.
+constexpr int kDesktopSettleMs = 15000;
+
+HotKeyAction controlAltBinding(HotAction action, int hidUsage) {
+    HotKeyAction binding{.action = action, .key = hidUsage, .modifiers = {}};
+    binding.modifiers.insert(KeyboardModifier::control);
+    binding.modifiers.insert(KeyboardModifier::alt);
+    return binding;
+}
+
+} // namespace
+
+class TestDesktopControls : public QObject {
+    Q_OBJECT
+
+    // First: the home of this process and of the programs it starts.
+    test::TempHome m_home;
+    test::XvfbDisplay m_display;
+    test::SessionBus m_bus;
+    std::optional<QDBusConnection> m_connection;
+    std::unique_ptr<test::StatusNotifierWatcher> m_watcher;
+    int m_mixedPort = 0;
+
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        return environment;
+    }
+
+    QString gsettingsGet(const QString& schema, const QString& key) const {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    QString proxyMode() const {
+        return gsettingsGet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode"));
+    }
+
+    bool coreStarted() const {
+        return test::recordedMethods(recordPath()).contains(QStringLiteral("startListener"));
+    }
+    QString socksPort() const {
+        return gsettingsGet(QStringLiteral("org.gnome.system.proxy.socks"), QStringLiteral("port"));
+    }
+    bool autostartEntryExists() const {
+        return QFileInfo::exists(m_home.filePath(QStringLiteral(".config/autostart/NELMO.desktop")));
+    }
+    static bool globalChecked(const test::DbusMenuClient& tray) {
+        return tray.rows().mid(3, 2) == QStringList{"[ ] Rule", "[x] Global"};
+    }
+    bool windowShown() const {
+        return m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QStringLiteral("^NELMO$")});
+    }
+
+    // Starts the program with the bindings and waits until its tray item has registered and the core
+    // has taken the profile; the tray's menu client is returned.
+    std::optional<test::DbusMenuClient> launched(std::optional<ProgramLaunch>& launch) {
+        Config config;
+        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
+        config.networkProps.systemProxy = false;
+        config.patchClashConfig.mixedPort = m_mixedPort;
+        config.hotKeyActions = {
+            controlAltBinding(HotAction::start, 0x16), controlAltBinding(HotAction::proxy, 0x13),
+            controlAltBinding(HotAction::view, 0x19), controlAltBinding(HotAction::mode, 0x10)};
+        if (!test::storeCurrentProfile(
+                AppPath::instance().homeDirPath(), kDesktopProfileId,
+                test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config)) {
+            return std::nullopt;
+        }
+        launch.emplace(environment());
+        const bool ready = test::waitUntil(
+            [&] { return !m_watcher->registeredItems().isEmpty() && launch->said("[APP] initialised"); },
+            kDesktopStartLimitMs);
+        if (!ready) {
+            return std::nullopt;
+        }
+        return test::DbusMenuClient(*m_connection, m_watcher->registeredItems().constLast());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
+            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+            QSKIP("the program or the stand-in core is not built");
+        }
+        QVERIFY(!m_display.name().isEmpty());
+        QVERIFY(!m_bus.address().isEmpty());
+        m_connection = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("desktop-controls"));
+        QVERIFY(m_connection->isConnected());
+        m_watcher = std::make_unique<test::StatusNotifierWatcher>(*m_connection);
+        QVERIFY(m_watcher->isServing());
+        m_mixedPort = test::freePort();
+    }
+    void cleanupTestCase() {
+        m_watcher.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("desktop-controls"));
+    }
+    void init() {
+        QDir home(AppPath::instance().homeDirPath());
+        for (const QFileInfo& entry :
+             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        }
+        QFile::remove(recordPath());
+        // The desktop's settings (GNOME's key file, the autostart entry) start afresh too.
+        QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();
+    }
+
+    void theTrayMenuRunsEachControl() {
+        std::optional<ProgramLaunch> launch;
+        const std::optional<test::DbusMenuClient> tray = launched(launch);
+        QVERIFY(tray);
+        QCOMPARE(tray->rows(), (QStringList{"Show window", "[ ] Start", "---", "[x] Rule", "[ ] Global",
+                                            "---", "[ ] Auto launch", "---", "Quit NELMO"}));
+        auto choose = [&](const QString& label) {
+            const std::optional<int> id = tray->idOf(label);
+            return id && tray->click(*id);
+        };
+
+        QVERIFY(choose(QStringLiteral("Start")));
+        QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
+        QVERIFY(test::waitUntil([&] { return tray->rows().size() == 12; }, kDesktopSettleMs));
+        QCOMPARE(tray->rows(),
+                 (QStringList{"Show window", "[ ] Stop", "---", "[x] Rule", "[ ] Global", "---", "[ ] TUN",
+                              "[ ] System VPN", "---", "[ ] Auto launch", "---", "Quit NELMO"}));
+
+        QVERIFY(choose(QStringLiteral("Global")));
+        QVERIFY(test::waitUntil([&] { return globalChecked(*tray); }, kDesktopSettleMs));
+        QVERIFY(choose(QStringLiteral("System VPN")));
+        QVERIFY(
+            test::waitUntil([&] { return socksPort() == QString::number(m_mixedPort); }, kDesktopSettleMs));
+        QCOMPARE(proxyMode(), QStringLiteral("'manual'"));
+        QVERIFY(choose(QStringLiteral("Auto launch")));
+        QVERIFY(test::waitUntil([&] { return autostartEntryExists(); }, kDesktopSettleMs));
+        QVERIFY(
+            test::waitUntil([&] { return tray->rows().value(9) == "[x] Auto launch"; }, kDesktopSettleMs));
+
+        // Quitting switches the desktop's proxy off on its way out.
+        QVERIFY(choose(QStringLiteral("Quit NELMO")));
+        QVERIFY(launch->process().waitForFinished(10000));
+        QCOMPARE(launch->process().exitCode(), 0);
+        QCOMPARE(proxyMode(), QStringLiteral("'none'"));
+    }
+
+    void hotkeysRunEachControl() {
+        std::optional<ProgramLaunch> launch;
+        const std::optional<test::DbusMenuClient> tray = launched(launch);
+        QVERIFY(tray);
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+        // The socks port is the last setting written.
+        QVERIFY(
+            test::waitUntil([&] { return socksPort() == QString::number(m_mixedPort); }, kDesktopSettleMs));
+        QCOMPARE(proxyMode(), QStringLiteral("'manual'"));
+        QCOMPARE(gsettingsGet(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("host")),
+                 QStringLiteral("'127.0.0.1'"));
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+        QVERIFY(test::waitUntil([&] { return proxyMode() == "'none'"; }, kDesktopSettleMs));
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}));
+        QVERIFY(test::waitUntil([&] { return globalChecked(*tray); }, kDesktopSettleMs));
+
+        // Hidden by its hotkey, shown again by a left click on the tray icon.
+        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
+        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+v")}));
+        QVERIFY(test::waitUntil([&] { return !windowShown(); }, kDesktopSettleMs));
+        QVERIFY(tray->activate());
+        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopControls)
+#include "tst_desktop_controls.moc"
