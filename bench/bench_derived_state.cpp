@@ -1,7 +1,7 @@
 // The derived values on the hot paths of the proxies view: the per-card delay fan-out of a "test all",
 // rebuilding the shown groups after the core reports new selections, and the search per keystroke.
 #include "state/derived/proxies_view.h"
-#include "state/derived_state.h"
+#include "support/derived_world.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,13 +25,6 @@ QList<Group> reportedGroups(int groups, int members, int selection = 0) {
     return out;
 }
 
-struct World {
-    RuntimeState runtime{CheckIp{}};
-    ConfigState config;
-    Notifier<QList<Profile>> profiles{QStringLiteral("profilesProvider"), [] { return QList<Profile>(); }};
-    DerivedState derived{runtime, config, profiles};
-};
-
 // 3,000 cards watch their delay (none with the argument 0: the cost of recording the delays alone); a
 // "test all" then reports one delay per node.
 void BM_DelayFanout(benchmark::State& state) {
@@ -39,7 +32,7 @@ void BM_DelayFanout(benchmark::State& state) {
     const int cards = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        World world;
+        test::DerivedWorld world;
         const QList<Group> groups = reportedGroups(1, nodes);
         world.runtime.groupsProvider.set(groups);
         std::vector<Subscription> watching;
@@ -66,7 +59,7 @@ BENCHMARK(BM_DelayFanout)->Arg(0)->Arg(3000)->Unit(benchmark::kMillisecond);
 // The core reports a new selection in every one of 50 groups of 3,000 members: the shown groups are
 // rebuilt and compared; their watchers hear nothing.
 void BM_ShownGroups(benchmark::State& state) {
-    World world;
+    test::DerivedWorld world;
     world.runtime.groupsProvider.set(reportedGroups(50, int(state.range(0))));
     auto& shown = world.derived.proxies.currentGroupsStateProvider;
     int notified = 0;

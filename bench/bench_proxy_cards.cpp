@@ -1,7 +1,7 @@
 // The proxies screen's C++ side under a large subscription: a "test all" of 3,000 nodes answered at
 // once reaching the cards of the shown group, and the region keys of a group page's names.
 #include "qt_benchmark_main.h"
-#include "state/derived_state.h"
+#include "support/derived_world.h"
 #include "ui/proxies/proxy_group_cards.h"
 #include "ui/proxies/region_names.h"
 
@@ -19,19 +19,12 @@ Group reportedGroup(int members) {
     return group;
 }
 
-struct World {
-    RuntimeState runtime{CheckIp{}};
-    ConfigState config;
-    Notifier<QList<Profile>> profiles{QStringLiteral("profilesProvider"), [] { return QList<Profile>(); }};
-    DerivedState derived{runtime, config, profiles};
-};
-
 // Every member's answer recorded, each reaching its row as one dataChanged.
 void BM_DelayAnswersReachTheCards(benchmark::State& state) {
     const int members = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        World world;
+        test::DerivedWorld world;
         const Group group = reportedGroup(members);
         world.runtime.groupsProvider.set({group});
         ProxyCardsModel model;
@@ -55,7 +48,7 @@ BENCHMARK(BM_DelayAnswersReachTheCards)->Arg(3000)->Unit(benchmark::kMillisecond
 
 // Showing a group of that many members: rows, descriptions and one delay watch each.
 void BM_ShowGroup(benchmark::State& state) {
-    World world;
+    test::DerivedWorld world;
     const Group group = reportedGroup(int(state.range(0)));
     world.runtime.groupsProvider.set({group});
     for (auto _ : state) {

@@ -21,6 +21,7 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "generated_profile.h"
+#include "process_memory.h"
 #include "ratio_reporter.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
@@ -81,19 +82,6 @@ double cpuSeconds() {
     ::getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double residentMiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-        }
-    }
-    return 0;
 }
 
 double heapMiB() {
@@ -243,7 +231,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     double longestBusyMs = 0;
     double firstRss = 0;
     int setups = 0;
-    const double startRss = residentMiB();
+    const double startRss = bench::residentMiB();
     for (auto _ : state) {
         const StallProbe probe;
         if (!world->forcedSetup()) {
@@ -255,7 +243,7 @@ void BM_ForcedSetup(benchmark::State& state) {
         if (++setups == 1) {
             state.PauseTiming();
             settle(kSettleMs);
-            firstRss = residentMiB();
+            firstRss = bench::residentMiB();
             state.ResumeTiming();
         }
     }
@@ -264,7 +252,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     const auto releaseProbe = std::make_unique<StallProbe>();
     settle(kSettleMs);
     state.counters["release_stall_ms"] = releaseProbe->longestMs();
-    const double lastRss = residentMiB();
+    const double lastRss = bench::residentMiB();
     state.counters["stall_ms"] = longestStallMs;
     state.counters["busy_ms"] = longestBusyMs;
     state.counters["groups"] = double(world->state().groupList.size());

@@ -8,6 +8,7 @@
 
 #include "event_loop_spin.h"
 #include "generated_profile.h"
+#include "process_memory.h"
 #include "qt_benchmark_main.h"
 #include "support/free_port.h"
 #include "support/stored_home.h"
@@ -35,19 +36,6 @@ struct Launch {
     double initialisedMs = 0;
     double residentMiB = 0;
 };
-
-double residentMiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-        }
-    }
-    return 0;
-}
 
 // A home of its own with the configuration the program starts with (and the profile, when given).
 class Home {
@@ -118,7 +106,7 @@ Launch launch(const QString& program, const QProcessEnvironment& environment, bo
         std::exit(1);
     }
     spinUntil([] { return false; }, kSettleMs);
-    result.residentMiB = residentMiB(process.processId());
+    result.residentMiB = residentMiB(QString::number(process.processId()));
     ::kill(pid_t(process.processId()), SIGTERM);
     if (!process.waitForFinished(10000)) {
         process.kill();

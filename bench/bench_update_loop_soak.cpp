@@ -13,11 +13,11 @@
 #include "core/service/core_service.h"
 #include "core/service/unix_socket_path.h"
 #include "event_loop_spin.h"
+#include "process_memory.h"
 #include "state/runtime_state.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -88,19 +88,6 @@ private:
     std::map<TimerId, std::pair<QTimer*, std::function<void()>>> m_timers;
 };
 
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return 0;
-}
-
 void finish(QCoro::Task<void> task, int limitMs) {
     bool done = false;
     auto runner = [&]() -> QCoro::Task<void> {
@@ -145,18 +132,18 @@ void BM_UpdateLoopSoak(benchmark::State& state) {
         ++passes;
     };
 
-    long startKb = 0;
-    long endKb = 0;
+    qint64 startKb = 0;
+    qint64 endKb = 0;
     size_t startHeap = 0;
     size_t endHeap = 0;
     for (auto _ : state) {
         finish(loop.handleStart(core, {runTime, traffic}), 5000);
         // Warm-up: the first passes fill the bounded traffic list and the allocator's pools.
         spinUntil([&] { return passes >= kWarmUpPasses; }, 60'000);
-        startKb = residentKb();
+        startKb = residentKiB();
         startHeap = mallinfo2().uordblks;
         spinUntil([&] { return passes >= kWarmUpPasses + kPasses; }, 600'000);
-        endKb = residentKb();
+        endKb = residentKiB();
         endHeap = mallinfo2().uordblks;
         finish(loop.handleStop(core), 5000);
     }

@@ -110,7 +110,8 @@ QCoro::Task<void> AppController::handleClear() {
     }
     // Whatever was saved meanwhile goes too.
     preferences.clearPreferences();
-    handleExit();
+    auto exiting = handleExit();
+    co_await exiting;
 }
 
 void AppController::savePreferencesDebounce() {

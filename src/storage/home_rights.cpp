@@ -31,6 +31,8 @@ public:
 
     int fd() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
+    // Another owner closes the handle from now on.
+    void release() { m_fd = -1; }
 
 private:
     int m_fd;
@@ -63,12 +65,15 @@ public:
             ::fchmod(folder.fd(), status.st_mode & folderRights) != 0) {
             fail(path);
         }
-        // The listing owns a handle of its own, so the folder's stays open for the *at calls.
-        std::unique_ptr<DIR, CloseListing> listing(::fdopendir(::dup(folder.fd())));
+        // The listing owns a handle of its own, so the folder's stays open for the *at calls. Until the
+        // listing is made the copy closes itself, also when the listing cannot be made.
+        FolderHandle copy(::dup(folder.fd()));
+        std::unique_ptr<DIR, CloseListing> listing(copy.isOpen() ? ::fdopendir(copy.fd()) : nullptr);
         if (!listing) {
             fail(path);
             return;
         }
+        copy.release();
         while (const dirent* entry = ::readdir(listing.get())) {
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
                 tightenEntry(folder, entry->d_name, path + u'/' + QFile::decodeName(entry->d_name));

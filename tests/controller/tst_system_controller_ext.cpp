@@ -174,7 +174,15 @@ private Q_SLOTS:
                                        AppPath::instance().getProvidersRootPath()}));
         m_host->reopenPreferences();
         QVERIFY(!m_host->preferences().getConfigMap());
-        QTRY_COMPARE(m_host->exits, 1);
+        QCOMPARE(m_host->exits, 1);
+    }
+
+    // The exit is the clearing's last step: its failure is the clearing's, not lost.
+    void clearingEndsWithTheFailureOfItsExit() {
+        m_link->reply(ActionMethod::deleteFile, json::string());
+        m_host->exitFailure = QStringLiteral("the window would not close");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test::await(m_controller->handleClear()));
+        QCOMPARE(m_host->exits, 1);
     }
 };
 

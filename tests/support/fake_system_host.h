@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <stdexcept>
 
 namespace nelmo::test {
 
@@ -40,12 +41,17 @@ public:
     FakeWindow windowControl;
     bool hasWindow = true;
     int exits = 0;
+    // The exit fails with this error after it is counted; none when empty.
+    QString exitFailure;
     Brightness platformBrightness = Brightness::dark;
     QString address = QStringLiteral("192.168.1.20");
 
     WindowControl* window() override { return hasWindow ? &windowControl : nullptr; }
     QCoro::Task<void> exit() override {
         ++exits;
+        if (!exitFailure.isEmpty()) {
+            throw std::runtime_error(exitFailure.toStdString());
+        }
         co_return;
     }
     Preferences& preferences() override { return *m_preferences; }
