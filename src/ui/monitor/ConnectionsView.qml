@@ -23,7 +23,7 @@ CommonScaffold {
         IconButton {
             objectName: "closeAllButton"
             iconName: "cleaning_services"
-            text: qsTrId("closeAllConnections")
+            text: qsTrId("disconnect")
             onClicked: root.connections.closeAll()
         }
     ]

@@ -17,7 +17,7 @@ FadeRotationScaleBox {
         objectName: "followButton"
         extended: false
         iconName: value ? "block" : "vertical_align_top"
-        label: value ? qsTrId("stopFollowing") : qsTrId("followNewest")
+        label: value ? qsTrId("stop") : qsTrId("start")
         onClicked: root.model.autoScrollToEnd = !root.model.autoScrollToEnd
     }
 }

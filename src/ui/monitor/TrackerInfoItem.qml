@@ -108,7 +108,7 @@ T.ItemDelegate {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "block"
-                    text: qsTrId("closeConnection")
+                    text: qsTrId("disconnect")
                     onClicked: root.closeRequested(root.trackerId)
                 }
             }
@@ -125,7 +125,7 @@ T.ItemDelegate {
             property Item closeAction: MinIconButton {
                 objectName: "closeFromDetailsButton"
                 iconName: "block"
-                text: qsTrId("closeConnection")
+                text: qsTrId("disconnect")
                 onClicked: {
                     root.closeRequested(root.trackerId)
                     sheet.done(undefined)
