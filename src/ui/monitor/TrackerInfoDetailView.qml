@@ -62,15 +62,21 @@ CommonListView {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: label.text + " " + row.modelData.value
             }
+            // In the chain's order, the whole strip against the right edge while it fits on one line.
             Flow {
                 id: chips
 
+                readonly property real naturalWidth: Array.from(chips.children).filter(chip => chip !== chipRepeater).reduce(
+                                                         (sum, chip) => sum + chip.implicitWidth + root.chipGap, -root.chipGap)
+
                 visible: row.hasChips
-                width: parent.width
+                anchors.right: parent.right
+                width: Math.min(parent.width, Math.max(0, chips.naturalWidth))
                 spacing: root.chipGap
-                layoutDirection: Qt.RightToLeft
 
                 Repeater {
+                    id: chipRepeater
+
                     model: row.modelData.chips
 
                     CommonChip {
