@@ -8,6 +8,7 @@
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
 
+#include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
 #include "state/store.h"
 #include "support/monitor_world.h"
@@ -66,6 +67,7 @@ ApplicationWindow {
 test::MonitorWorld& world() {
     static std::unique_ptr<test::MonitorWorld> started = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         auto made = std::make_unique<test::MonitorWorld>();
         if (!made->start()) {
             qFatal("the stand-in core did not start");

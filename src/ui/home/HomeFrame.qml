@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,7 +75,7 @@ Item {
                         anchors.fill: parent
                         active: page.built
                         sourceComponent: StackView {
-                            initialItem: page.pageUrl
+                            initialItem: page.pageUrl.toString()
                         }
                     }
                     NullStatus {
