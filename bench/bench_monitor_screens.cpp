@@ -1,9 +1,9 @@
 // The monitoring screens in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
 //
-// Logs burst: the logs page open while the core pushes 10,000 log lines a second for 10 s. Reports the
-// longest gap between ticks of a 1 ms probe timer (the main thread's longest stall), the longest time
-// between two drawn frames and the frames dropped (a spinning square keeps the window drawing, so each
-// 16.7 ms past a frame's slot is one frame missed).
+// Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
+// lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
+// thread's longest stall), the longest time between two drawn frames and the frames dropped (a spinning
+// square keeps the window drawing, so each 16.7 ms past a frame's slot is one frame missed).
 //
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
@@ -99,11 +99,12 @@ void runFor(qint64 ms) {
     }
 }
 
+// Argument 0: an empty page, what the stream costs without the list; 1: the logs page.
 void BM_LogsPageBurst(benchmark::State& state) {
     test::MonitorWorld& outside = world();
     for (auto _ : state) {
         QQmlEngine engine;
-        std::unique_ptr<QQuickWindow> window = showPage(engine, "LogsView");
+        std::unique_ptr<QQuickWindow> window = showPage(engine, state.range(0) != 0 ? "LogsView" : "Item");
         if (!window) {
             state.SkipWithError("the page does not build");
             return;
@@ -148,7 +149,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         state.counters["frames"] = double(frames);
     }
 }
-BENCHMARK(BM_LogsPageBurst)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DashboardSecond(benchmark::State& state) {
     Store& store = world().store();
