@@ -11,6 +11,8 @@ Item {
     // A followed list model (logs or requests): rows newest first, `autoScrollToEnd`, `rowsFollowed`.
     required property var model
     required property Component delegate
+    // What the list holds, for screen readers.
+    required property string listName
     required property string emptyText
     readonly property ListView view: list
 
@@ -58,7 +60,7 @@ Item {
         model: root.model
         delegate: root.delegate
         reuseItems: true
-        Accessible.name: root.emptyText
+        Accessible.name: root.listName
         // Only a drag, a flick or the wheel starts a movement; the move to the newest entry does not.
         onMovementStarted: {
             toNewest.stop()

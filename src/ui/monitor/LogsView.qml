@@ -37,6 +37,7 @@ CommonScaffold {
 
         anchors.fill: parent
         model: root.logs
+        listName: qsTrId("logs")
         emptyText: qsTrId("nullTip").arg(qsTrId("logs"))
         delegate: LogItem {
             onKeywordChosen: keyword => root.addKeyword(keyword)

@@ -29,6 +29,7 @@ CommonScaffold {
 
         anchors.fill: parent
         model: root.requests
+        listName: qsTrId("requests")
         emptyText: qsTrId("nullTip").arg(qsTrId("requests"))
         delegate: TrackerInfoItem {
             detailsTitle: qsTrId("details").arg(qsTrId("request"))

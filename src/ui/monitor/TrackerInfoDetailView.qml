@@ -17,7 +17,6 @@ CommonListView {
 
     model: root.details
     clip: true
-    Accessible.name: qsTrId("details").arg("")
 
     delegate: Item {
         id: row

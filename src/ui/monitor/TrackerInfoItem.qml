@@ -138,6 +138,7 @@ T.ItemDelegate {
             TrackerInfoDetailView {
                 anchors.fill: parent
                 details: root.details
+                Accessible.name: root.detailsTitle
             }
         }
     }
