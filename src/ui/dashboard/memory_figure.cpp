@@ -3,6 +3,7 @@
 #include "controller/run_detached.h"
 #include "core/controller/core_controller.h"
 #include "state/notifier.h"
+#include "ui/monitor/monitoring.h"
 
 #include <QFile>
 #include <QPointer>
@@ -33,7 +34,7 @@ qint64 residentMemoryBytes() {
 }
 
 MemoryFigure::MemoryFigure(QObject* parent)
-    : MemoryFigure(CoreController::instance(), parent) {}
+    : MemoryFigure(Monitoring::links().core, parent) {}
 
 MemoryFigure::MemoryFigure(CoreController& core, QObject* parent)
     : QObject(parent)

@@ -29,7 +29,7 @@ class MemoryFigure : public QObject {
 public:
     static constexpr std::chrono::seconds readPeriod{2};
 
-    // Reads through the process-wide core.
+    // Reads through the core of the installed links.
     explicit MemoryFigure(QObject* parent = nullptr);
     // `core` must outlive the card. The first read starts on the event loop.
     explicit MemoryFigure(CoreController& core, QObject* parent = nullptr);

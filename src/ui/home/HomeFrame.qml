@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -80,7 +79,7 @@ Item {
                         active: page.built && (page.loaded || page.StackLayout.isCurrentItem)
                         onLoaded: page.loaded = true
                         sourceComponent: StackView {
-                            initialItem: page.pageUrl
+                            initialItem: page.pageUrl.toString()
                         }
                     }
                     NullStatus {

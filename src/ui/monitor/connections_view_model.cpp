@@ -3,6 +3,7 @@
 #include "common/common_print.h"
 #include "core/controller/core_controller.h"
 #include "ui/monitor/monitor_filters.h"
+#include "ui/monitor/monitoring.h"
 #include "ui/monitor/tracker_info_roles.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace nelmo {
 using namespace std::chrono_literals;
 
 ConnectionsViewModel::ConnectionsViewModel(QObject* parent)
-    : ConnectionsViewModel(CoreController::instance(), parent) {}
+    : ConnectionsViewModel(Monitoring::links().core, parent) {}
 
 ConnectionsViewModel::ConnectionsViewModel(CoreController& core, QObject* parent)
     : QAbstractListModel(parent)

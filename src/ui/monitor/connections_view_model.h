@@ -27,7 +27,7 @@ class ConnectionsViewModel : public QAbstractListModel {
 public:
     static constexpr std::chrono::seconds pollPeriod{1};
 
-    // Asks the process-wide core.
+    // Asks the core of the installed links.
     explicit ConnectionsViewModel(QObject* parent = nullptr);
     // `core` must outlive the model. The first pass starts on the event loop.
     explicit ConnectionsViewModel(CoreController& core, QObject* parent = nullptr);

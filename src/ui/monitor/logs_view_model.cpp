@@ -1,6 +1,7 @@
 #include "ui/monitor/logs_view_model.h"
 
 #include "state/store.h"
+#include "ui/monitor/monitoring.h"
 
 namespace nelmo {
 
@@ -21,7 +22,7 @@ QColor levelColor(LogLevel level) {
 }
 
 LogsViewModel::LogsViewModel(QObject* parent)
-    : LogsViewModel(Store::installed()->logsProvider, parent) {}
+    : LogsViewModel(Monitoring::links().store.logsProvider, parent) {}
 
 LogsViewModel::LogsViewModel(Provider<FixedList<Log>>& logs, QObject* parent)
     : FollowedRows(logs, FunctionTag::logs, parent) {}

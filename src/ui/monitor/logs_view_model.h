@@ -16,7 +16,7 @@ class LogsViewModel : public FollowedRows<Log> {
 public:
     enum Role { logLevelRole = Qt::UserRole + 1, payloadRole, dateTimeRole, levelColorRole };
 
-    // Follows the installed store's log list.
+    // Follows the log list of the installed links.
     explicit LogsViewModel(QObject* parent = nullptr);
     LogsViewModel(Provider<FixedList<Log>>& logs, QObject* parent = nullptr);
 

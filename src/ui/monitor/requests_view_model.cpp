@@ -1,12 +1,13 @@
 #include "ui/monitor/requests_view_model.h"
 
 #include "state/store.h"
+#include "ui/monitor/monitoring.h"
 #include "ui/monitor/tracker_info_roles.h"
 
 namespace nelmo {
 
 RequestsViewModel::RequestsViewModel(QObject* parent)
-    : RequestsViewModel(Store::installed()->requestsProvider, parent) {}
+    : RequestsViewModel(Monitoring::links().store.requestsProvider, parent) {}
 
 RequestsViewModel::RequestsViewModel(Provider<FixedList<TrackerInfo>>& requests, QObject* parent)
     : FollowedRows(requests, FunctionTag::requests, parent) {}

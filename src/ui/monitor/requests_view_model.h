@@ -12,7 +12,7 @@ class RequestsViewModel : public FollowedRows<TrackerInfo> {
     QML_ELEMENT
 
 public:
-    // Follows the installed store's request list.
+    // Follows the request list of the installed links.
     explicit RequestsViewModel(QObject* parent = nullptr);
     RequestsViewModel(Provider<FixedList<TrackerInfo>>& requests, QObject* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
+#include "ui/monitor/monitoring.h"
 #include "ui/shell/shell.h"
 
 #include <QQmlApplicationEngine>
@@ -81,6 +82,7 @@ class TestMainWindow : public QObject {
     StoreStateAccess m_access{m_store};
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
+    MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
     std::unique_ptr<test::FakeSystemHost> m_host;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
@@ -95,6 +97,7 @@ private Q_SLOTS:
         m_controller.setSystemHost(m_host.get());
         test::await(m_controller.attach(nullptr, m_access));
         Shell::install(&m_links);
+        Monitoring::install(&m_monitorLinks);
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Localization::attach(m_engine);
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void cleanupTestCase() {
         qDeleteAll(m_engine.rootObjects());
         Shell::install(nullptr);
+        Monitoring::install(nullptr);
         m_controller.setSystemHost(nullptr);
     }
 
@@ -139,6 +143,20 @@ private Q_SLOTS:
         m_controller.toPage(PageLabel::proxies);
         QCOMPARE(findByName(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
         QVERIFY(findAllWith(sidebar, "title", QStringLiteral("Home")).first()->property("selected").toBool());
+    }
+
+    // A page whose screen is built shows in its entry's stack.
+    void aBuiltPageShowsInItsEntry() {
+        m_store.appSettingProvider.update([](AppSettingProps settings) {
+            settings.openLogs = true;
+            return settings;
+        });
+        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
+        QTRY_COMPARE(findAllWith(sidebar, "title", QStringLiteral("Logs")).size(), 1);
+        m_controller.toPage(PageLabel::logs);
+        QQuickItem* pages = findByName(root(), QStringLiteral("pages"));
+        QTRY_COMPARE(findAllWith(pages, "text", QStringLiteral("Logs")).size(), 1);
+        m_controller.toPage(PageLabel::dashboard);
     }
 
     void aStatusMessageShowsOnTheCard() {

@@ -1,0 +1,201 @@
+// The monitoring screens in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
+//
+// Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
+// lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
+// thread's longest stall), the longest time between two drawn frames and the frames dropped (a spinning
+// square keeps the window drawing, so each 16.7 ms past a frame's slot is one frame missed).
+//
+// Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
+// state container, timed until the window has drawn it.
+
+#include "l10n/app_localizations.h"
+#include "qt_benchmark_main.h"
+#include "state/store.h"
+#include "support/monitor_world.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+constexpr qint64 kBurstMs = 10'000;
+constexpr qint64 kSettleMs = 500;
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kDashboardSeconds = 60;
+
+constexpr char kWindow[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+ApplicationWindow {
+    width: 900
+    height: 700
+    visible: true
+
+    %1 {
+        id: page
+        anchors.fill: parent
+    }
+    OverlayHost {
+        anchors.fill: parent
+        backdrop: page
+    }
+    Rectangle {
+        width: 8
+        height: 8
+        RotationAnimation on rotation {
+            from: 0
+            to: 360
+            duration: 1000
+            loops: Animation.Infinite
+        }
+    }
+}
+)";
+
+test::MonitorWorld& world() {
+    static std::unique_ptr<test::MonitorWorld> started = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        auto made = std::make_unique<test::MonitorWorld>();
+        if (!made->start()) {
+            qFatal("the stand-in core did not start");
+        }
+        qml_register_types_Nelmo();
+        return made;
+    }();
+    return *started;
+}
+
+// The window with `page` in it, shown; none when the QML does not build.
+std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(QByteArray(kWindow).replace("%1", page),
+                      QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) {
+        qWarning() << component.errorString();
+    }
+    return window;
+}
+
+void runFor(qint64 ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// Argument 0: an empty page, what the stream costs without the list; 1: the logs page.
+void BM_LogsPageBurst(benchmark::State& state) {
+    test::MonitorWorld& outside = world();
+    for (auto _ : state) {
+        QQmlEngine engine;
+        std::unique_ptr<QQuickWindow> window = showPage(engine, state.range(0) != 0 ? "LogsView" : "Item");
+        if (!window) {
+            state.SkipWithError("the page does not build");
+            return;
+        }
+        runFor(kSettleMs);
+
+        QElapsedTimer run;
+        run.start();
+        qint64 lastTick = 0;
+        qint64 longestStallMs = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = run.elapsed();
+            longestStallMs = std::max(longestStallMs, now - lastTick);
+            lastTick = now;
+        });
+        qint64 lastFrame = -1;
+        qint64 longestFrameMs = 0;
+        double dropped = 0;
+        qint64 frames = 0;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+            const qint64 now = run.elapsed();
+            if (lastFrame >= 0) {
+                const qint64 interval = now - lastFrame;
+                longestFrameMs = std::max(longestFrameMs, interval);
+                dropped += std::max(0.0, std::floor(double(interval) / kFrameMs) - 1);
+            }
+            lastFrame = now;
+            ++frames;
+        });
+        probe.start(1);
+        if (!outside.control(
+                QStringLiteral(R"({"burst": {"type": "log", "count": 100000, "perSecond": 10000}})"))) {
+            state.SkipWithError("the stand-in refused the burst");
+            return;
+        }
+        runFor(kBurstMs + kSettleMs);
+        state.counters["longest_stall_ms"] = double(longestStallMs);
+        state.counters["longest_frame_ms"] = double(longestFrameMs);
+        state.counters["dropped_frames"] = dropped;
+        state.counters["frames"] = double(frames);
+    }
+}
+BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_DashboardSecond(benchmark::State& state) {
+    Store& store = world().store();
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = showPage(engine, "DashboardView");
+    if (!window) {
+        state.SkipWithError("the page does not build");
+        return;
+    }
+    runFor(kSettleMs);
+    bool drawn = false;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+    double updateMs = 0;
+    double longestUpdateMs = 0;
+    double untilDrawnMs = 0;
+    qint64 seconds = 0;
+    for (auto _ : state) {
+        for (int second = 0; second < kDashboardSeconds; ++second) {
+            const Traffic sample{.up = Number(qint64(1024 * (second % 7 + 1))),
+                                 .down = Number(qint64(4096 * (second % 5 + 1)))};
+            QElapsedTimer clock;
+            clock.start();
+            drawn = false;
+            store.trafficsProvider.addTraffic(sample);
+            store.totalTrafficProvider.update([&](Traffic total) {
+                total.up = Number(total.up.toDouble() + sample.up.toDouble());
+                total.down = Number(total.down.toDouble() + sample.down.toDouble());
+                return total;
+            });
+            const double update = double(clock.nsecsElapsed()) / 1e6;
+            updateMs += update;
+            longestUpdateMs = std::max(longestUpdateMs, update);
+            window->update();
+            while (!drawn && clock.elapsed() < 1000) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            untilDrawnMs += double(clock.nsecsElapsed()) / 1e6;
+            ++seconds;
+        }
+    }
+    state.counters["update_ms"] = updateMs / double(seconds);
+    state.counters["longest_update_ms"] = longestUpdateMs;
+    state.counters["until_drawn_ms"] = untilDrawnMs / double(seconds);
+}
+BENCHMARK(BM_DashboardSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+NELMO_QT_GUI_BENCHMARK_MAIN();

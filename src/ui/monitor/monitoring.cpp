@@ -1,0 +1,58 @@
+#include "ui/monitor/monitoring.h"
+
+#include "controller/app_controller.h"
+#include "controller/global_state.h"
+#include "controller/run_detached.h"
+#include "l10n/app_localizations.h"
+
+#include <stdexcept>
+
+namespace nelmo {
+
+namespace {
+
+const MonitorLinks* g_links = nullptr;
+
+// Runs to its end even when the page that asked is gone meanwhile.
+QCoro::Task<void> exportAndConfirm(AppController& controller) {
+    const AppLocalizations& texts = AppLocalizations::current();
+    auto exporting =
+        controller.safeRun<bool>([&controller] { return controller.exportLogs(); }, true, texts.exportLogs());
+    const RunResult<bool> saved = co_await exporting;
+    if (saved.value_or(false)) {
+        auto confirming = globalState().showMessage(texts.exportSuccess(), false, texts.tip());
+        co_await confirming;
+    }
+}
+
+} // namespace
+
+Monitoring::Monitoring(const MonitorLinks& links, QObject* parent)
+    : QObject(parent)
+    , m_links(links) {}
+
+Monitoring* Monitoring::create(QQmlEngine* engine, QJSEngine*) {
+    if (!g_links) {
+        // The engine reports a singleton that could not be made; an exception must not cross it.
+        qCritical("The monitoring screens are read before start-up installed their links");
+        return nullptr;
+    }
+    return new Monitoring(*g_links, engine);
+}
+
+void Monitoring::install(const MonitorLinks* links) {
+    g_links = links;
+}
+
+const MonitorLinks& Monitoring::links() {
+    if (!g_links) {
+        throw std::logic_error("the monitoring screens' links are not installed");
+    }
+    return *g_links;
+}
+
+void Monitoring::exportLogs() {
+    runDetached(exportAndConfirm(m_links.controller), QStringLiteral("exportLogs"));
+}
+
+} // namespace nelmo

@@ -1,0 +1,185 @@
+#include "support/monitor_world.h"
+
+#include "common/common_print.h"
+#include "controller/global_state.h"
+#include "desktop/picker.h"
+#include "models/core/update_params.h"
+#include "storage/app_path.h"
+#include "support/file_contents.h"
+#include "support/free_port.h"
+#include "support/standin_record.h"
+#include "support/stored_home.h"
+#include "support/wait.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QQmlEngine>
+
+namespace nelmo::test {
+
+namespace {
+
+constexpr qint64 kProfileId = 4242;
+constexpr int kCoreStartMs = 20000;
+
+Config worldConfig() {
+    Config config;
+    config.appSettingProps.openLogs = true;
+    // Every card, so a test finds any of them; the public address check asks no one (see checkIp).
+    config.appSettingProps.dashboardWidgets.clear();
+    for (DashboardWidget widget : enumValues<DashboardWidget>()) {
+        config.appSettingProps.dashboardWidgets.append(widget);
+    }
+    config.patchClashConfig.mixedPort = freePort();
+    return config;
+}
+
+} // namespace
+
+MonitorWorld::MonitorWorld() {
+    qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
+    qputenv("NELMO_STANDIN_CONTROL", m_home.filePath(QStringLiteral("control.sock")).toUtf8());
+    const QString scenario = m_home.filePath(QStringLiteral("scenario.json"));
+    writeFile(scenario, QStringLiteral(R"({"traffic": [{"up": %1, "down": %2}]})")
+                            .arg(scriptedUp())
+                            .arg(scriptedDown())
+                            .toUtf8());
+    qputenv("NELMO_STANDIN_SCENARIO", scenario.toUtf8());
+    m_destination.listen(QHostAddress::LocalHost);
+}
+
+MonitorWorld::~MonitorWorld() {
+    Monitoring::install(nullptr);
+    installPicker(nullptr);
+    globalState().interfaceBridge = nullptr;
+    m_connections.clear();
+    m_link.retire();
+}
+
+QString MonitorWorld::recordPath() const {
+    return m_home.filePath(QStringLiteral("record.jsonl"));
+}
+
+bool MonitorWorld::start() {
+    if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore")).isExecutable()) {
+        qWarning("the stand-in core is not built");
+        return false;
+    }
+    Config config = worldConfig();
+    if (!storeCurrentProfile(AppPath::instance().homeDirPath(), kProfileId,
+                             readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config)) {
+        qWarning("the profile cannot be stored");
+        return false;
+    }
+    config.currentProfileId = kProfileId;
+    globalState().interfaceBridge = &m_bridge;
+    installPicker(&m_picker);
+    m_link.create();
+    StoreServices services{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
+        co_return Result<IpInfo>{};
+    }};
+    m_app = std::make_unique<AppComposition>(AppState(), config, std::move(services),
+                                             AppLinks{m_link.core(), m_link.events(), m_link.controller(),
+                                                      [] { return true; }, [](const Config&) {}});
+    await(m_app->loadStoredProfiles());
+    await(m_app->attach(&m_view));
+    AppController& controller = m_link.controller();
+    await(controller.connectCore(), kCoreStartMs);
+    await(controller.initCore());
+    await(controller.updateStatus(true, true), kCoreStartMs);
+    m_app->store().initProvider.set(true);
+    m_links = std::make_unique<MonitorLinks>(MonitorLinks{
+        .store = m_app->store(), .controller = controller, .core = m_link.core(), .refreshQuota = [this] {
+            ++m_quotaRefreshes;
+            Q_EMIT quotaRefreshed();
+        }});
+    Monitoring::install(m_links.get());
+    return m_app->store().isStartProvider.value();
+}
+
+void MonitorWorld::registerForQml() {
+    qmlRegisterSingletonInstance("NelmoTest", 1, 0, "Standin", this);
+}
+
+bool MonitorWorld::control(const QString& command) {
+    QLocalSocket socket;
+    const QString path = m_home.filePath(QStringLiteral("control.sock"));
+    const bool connected = waitUntil([&] {
+        socket.connectToServer(path);
+        return socket.waitForConnected(100);
+    });
+    if (!connected) {
+        return false;
+    }
+    socket.write(command.toUtf8() + '\n');
+    if (!waitUntil([&] { return socket.canReadLine(); })) {
+        return false;
+    }
+    const json::value reply = parseJson(socket.readLine().trimmed());
+    return reply.is_object() && reply.as_object().contains("ok");
+}
+
+bool MonitorWorld::pushLog(const QString& level, const QString& payload) {
+    json::object data{{"LogLevel", toJsonString(level)}, {"Payload", toJsonString(payload)}};
+    json::object push{{"push", json::object{{"type", "log"}, {"data", std::move(data)}}}};
+    return control(QString::fromStdString(json::serialize(push)));
+}
+
+bool MonitorWorld::openConnection() {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, m_app->store().patchClashConfigProvider.value().mixedPort);
+    if (!socket->waitForConnected(5000)) {
+        return false;
+    }
+    const QByteArray target = "127.0.0.1:" + QByteArray::number(m_destination.serverPort());
+    socket->write("CONNECT " + target + " HTTP/1.1\r\nHost: " + target + "\r\n\r\n");
+    QTcpSocket& open = *socket;
+    const bool accepted = waitUntil([&] { return open.readAll().contains(" 200"); });
+    m_connections.push_back(std::move(socket));
+    return accepted;
+}
+
+QStringList MonitorWorld::sentModes() const {
+    QStringList modes;
+    for (const json::object& request : recordedRequests(recordPath())) {
+        if (request.at("method") != json::value("updateConfig")) {
+            continue;
+        }
+        const json::value params = parseJson(std::string_view(request.at("data").get_string()));
+        modes.append(toQString(params.at("mode").get_string()));
+    }
+    return modes;
+}
+
+int MonitorWorld::sentCount(const QString& method) const {
+    return int(recordedMethods(recordPath()).count(method));
+}
+
+QString MonitorWorld::answerSaveDialogInHome(const QString& name) {
+    const QString path = m_home.filePath(name);
+    m_picker.answer = path;
+    return path;
+}
+
+void MonitorWorld::cancelSaveDialog() {
+    m_picker.answer.reset();
+}
+
+QString MonitorWorld::fileText(const QString& path) const {
+    return QString::fromUtf8(readFile(path));
+}
+
+QStringList MonitorWorld::shownMessages() const {
+    QStringList texts;
+    for (const FakeInterfaceBridge::Message& message : m_bridge.messages) {
+        texts.append(message.text);
+    }
+    return texts;
+}
+
+void MonitorWorld::setLocalIp(const QString& address) {
+    m_app->store().localIpProvider.set(address);
+}
+
+} // namespace nelmo::test

@@ -1,0 +1,81 @@
+#pragma once
+
+// The monitoring screens' outside world for Quick Tests: a temporary home with a stored current
+// profile, the stand-in core started by the controller (record file, control socket, scripted traffic),
+// the composition attached and the proxy started as start-up does, and the screens' links installed.
+// QML reads it as the singleton `Standin` (module `NelmoTest`) to push events and read what the core
+// and the user were given.
+
+#include "controller/app_composition.h"
+#include "support/fake_interface_bridge.h"
+#include "support/fake_picker.h"
+#include "support/standin_link.h"
+#include "support/temp_home.h"
+#include "ui/monitor/monitoring.h"
+
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+namespace nelmo::test {
+
+class MonitorWorld : public QObject {
+    Q_OBJECT
+    // The upload and download rate the stand-in reports each second.
+    Q_PROPERTY(double scriptedUp READ scriptedUp CONSTANT)
+    Q_PROPERTY(double scriptedDown READ scriptedDown CONSTANT)
+    Q_PROPERTY(int quotaRefreshes READ quotaRefreshes NOTIFY quotaRefreshed)
+
+public:
+    static double scriptedUp() { return 2048; }
+    static double scriptedDown() { return 4096; }
+
+    MonitorWorld();
+    ~MonitorWorld() override;
+
+    // Starts the core and the proxy and installs the links; false (with the reason logged) on failure.
+    bool start();
+    // Registers the world for QML as `Standin` in the module `NelmoTest`.
+    void registerForQml();
+
+    // One command on the stand-in's control socket (see its README); true when it answered ok.
+    Q_INVOKABLE bool control(const QString& command);
+    Q_INVOKABLE bool pushLog(const QString& level, const QString& payload);
+    // Opens a connection through the proxy to a local server and keeps it open; false when the proxy
+    // did not take it.
+    Q_INVOKABLE bool openConnection();
+    // The modes the core was sent, in order.
+    Q_INVOKABLE QStringList sentModes() const;
+    Q_INVOKABLE int sentCount(const QString& method) const;
+    // The save dialog's answer: a file in the home, or none for a cancelled dialog.
+    Q_INVOKABLE QString answerSaveDialogInHome(const QString& name);
+    Q_INVOKABLE void cancelSaveDialog();
+    Q_INVOKABLE QString fileText(const QString& path) const;
+    // The texts of the messages shown to the user, oldest first.
+    Q_INVOKABLE QStringList shownMessages() const;
+    Q_INVOKABLE void setLocalIp(const QString& address);
+    int quotaRefreshes() const { return m_quotaRefreshes; }
+    // The state container behind the screens; valid once started.
+    Store& store() { return m_app->store(); }
+
+Q_SIGNALS:
+    void quotaRefreshed();
+
+private:
+    QString recordPath() const;
+
+    // First: the paths of the process and of the core lie in it.
+    TempHome m_home;
+    StandinLink m_link;
+    std::unique_ptr<AppComposition> m_app;
+    std::unique_ptr<MonitorLinks> m_links;
+    FakeInterfaceBridge m_bridge;
+    FakePicker m_picker;
+    QObject m_view;
+    QTcpServer m_destination;
+    std::vector<std::unique_ptr<QTcpSocket>> m_connections;
+    int m_quotaRefreshes = 0;
+};
+
+} // namespace nelmo::test

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Nelmo
+import NelmoTest
+
+// The logs page over the stand-in core's log events: following the newest line until the user scrolls,
+// the follow button, the level chips and the export of the whole list.
+Item {
+    id: window
+
+    width: 640
+    height: 480
+
+    Component {
+        id: logsPage
+
+        LogsView {
+            anchors.fill: parent
+        }
+    }
+    OverlayHost {
+        anchors.fill: parent
+        z: 1
+    }
+
+    TestCase {
+        name: "LogsView"
+        when: windowShown
+
+        function openPage(query: string): var {
+            const page = createTemporaryObject(logsPage, window)
+            page.searchText = query
+            return page
+        }
+        function topPayload(list: var): string {
+            const item = list.itemAt(list.width / 2, list.contentY + 1)
+            return item ? item.payload : ""
+        }
+
+        function test_followsTheNewestLineUntilTheUserScrolls() {
+            const page = openPage("burst")
+            const list = findChild(page, "followedList")
+            verify(Standin.control('{"burst": {"type": "log", "count": 60, "perSecond": 0}}'))
+            tryCompare(page.logs, "count", 60, 5000)
+            tryVerify(() => topPayload(list) === "burst 59")
+            compare(list.contentY, list.originY)
+
+            mouseDrag(list, list.width / 2, list.height - 20, 0, -list.height / 2)
+            compare(page.logs.autoScrollToEnd, false)
+            tryVerify(() => !list.moving)
+            const shownTop = topPayload(list)
+            verify(shownTop !== "burst 59")
+            for (let i = 0; i < 5; ++i)
+                verify(Standin.pushLog("info", "burst late " + i))
+            tryCompare(page.logs, "count", 65, 5000)
+            waitForRendering(list)
+            compare(topPayload(list), shownTop)
+            compare(page.logs.autoScrollToEnd, false)
+
+            mouseClick(findChild(page, "followButton"))
+            compare(page.logs.autoScrollToEnd, true)
+            tryVerify(() => topPayload(list) === "burst late 4")
+            tryCompare(list, "contentY", list.originY)
+        }
+
+        function test_aLevelChipKeepsOnlyThatLevel() {
+            const page = openPage("chip")
+            verify(Standin.pushLog("warning", "chip warning"))
+            verify(Standin.pushLog("error", "chip error"))
+            tryCompare(page.logs, "count", 2, 5000)
+            const list = findChild(page, "followedList")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            const errorRow = list.itemAtIndex(0)
+            compare(errorRow.payload, "chip error")
+            mouseClick(findChild(errorRow, "levelChip"))
+            tryCompare(page.logs, "count", 1)
+            compare(page.logs.keywords, ["error"])
+            page.addKeyword("warning")
+            tryCompare(page.logs, "count", 0)
+            compare(findChild(page, "followedList").visible, false)
+        }
+
+        function test_exportWritesEveryLineWhateverTheFilter() {
+            const page = openPage("exported")
+            verify(Standin.pushLog("warning", "exported warning"))
+            tryCompare(page.logs, "count", 1, 5000)
+            page.searchText = "no line has this"
+            compare(page.logs.count, 0)
+            const path = Standin.answerSaveDialogInHome("exported.log")
+            mouseClick(findChild(page, "exportButton"))
+            tryVerify(() => Standin.shownMessages().indexOf("Export Success") >= 0, 5000)
+            verify(Standin.fileText(path).indexOf("Log(logLevel: LogLevel.warning, payload: exported warning, dateTime: ")
+                   >= 0)
+        }
+    }
+}
