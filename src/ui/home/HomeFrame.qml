@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -76,7 +75,8 @@ Item {
                         anchors.fill: parent
                         active: page.built
                         sourceComponent: StackView {
-                            initialItem: page.pageUrl
+                            // A text: the stack view of Qt 6.4 makes nothing of a url value.
+                            initialItem: page.pageUrl.toString()
                         }
                     }
                     NullStatus {

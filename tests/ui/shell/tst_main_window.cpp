@@ -13,6 +13,7 @@
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
+#include "ui/airport/airport_screen_links.h"
 #include "ui/shell/shell.h"
 
 #include <QQmlApplicationEngine>
@@ -81,6 +82,7 @@ class TestMainWindow : public QObject {
     StoreStateAccess m_access{m_store};
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
+    AirportScreenLinks m_airportLinks{.store = m_store, .controller = m_controller};
     std::unique_ptr<test::FakeSystemHost> m_host;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
@@ -95,6 +97,7 @@ private Q_SLOTS:
         m_controller.setSystemHost(m_host.get());
         test::await(m_controller.attach(nullptr, m_access));
         Shell::install(&m_links);
+        AirportScreenLinks::install(&m_airportLinks);
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Localization::attach(m_engine);
@@ -109,6 +112,7 @@ private Q_SLOTS:
     void cleanupTestCase() {
         qDeleteAll(m_engine.rootObjects());
         Shell::install(nullptr);
+        AirportScreenLinks::install(nullptr);
         m_controller.setSystemHost(nullptr);
     }
 
