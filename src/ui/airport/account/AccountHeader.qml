@@ -65,6 +65,7 @@ Column {
             text: root.model.planLabel
             Accessible.role: Accessible.Button
             Accessible.name: root.model.planLabel
+            Accessible.onPressAction: plan.clicked()
             onClicked: root.model.showPlans()
 
             background: Rectangle {

@@ -63,6 +63,7 @@ Rectangle {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.modelData
                 Accessible.checked: segment.selected
+                Accessible.onPressAction: segment.clicked()
                 onClicked: if (!segment.selected)
                     root.chosen(segment.index)
 

@@ -46,6 +46,7 @@ Rectangle {
             background: null
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("homeTargetNode") + ": " + root.model.nodeText
+            Accessible.onPressAction: node.clicked()
             ToolTip.visible: root.model.mobile && node.hovered
             ToolTip.text: qsTrId("proxies")
             onClicked: root.model.showProxies()
@@ -112,6 +113,7 @@ Rectangle {
             text: root.buttonLabel
             Accessible.role: Accessible.Button
             Accessible.name: root.buttonLabel
+            Accessible.onPressAction: button.clicked()
             onClicked: root.model.toggleConnection()
 
             background: Rectangle {

@@ -44,6 +44,7 @@ CommonDialog {
             text: qsTrId("cancel")
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("cancel")
+            Accessible.onPressAction: root.done(false)
             onClicked: root.done(false)
         },
         Button {
@@ -51,6 +52,7 @@ CommonDialog {
             text: qsTrId("modeGuideOk")
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("modeGuideOk")
+            Accessible.onPressAction: root.done(true)
             Material.foreground: root.accent
             onClicked: root.done(true)
         }

@@ -29,6 +29,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: root.subtitle
+    Accessible.onPressAction: root.clicked()
 
     background: TileShape {
         objectName: "tileShape"
