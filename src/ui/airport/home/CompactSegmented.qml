@@ -63,7 +63,8 @@ Rectangle {
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.modelData
                 Accessible.checked: segment.selected
-                Accessible.onPressAction: segment.clicked()
+                Accessible.onPressAction: if (!segment.selected)
+                    root.chosen(segment.index)
                 onClicked: if (!segment.selected)
                     root.chosen(segment.index)
 

@@ -46,7 +46,8 @@ Rectangle {
             background: null
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("homeTargetNode") + ": " + root.model.nodeText
-            Accessible.onPressAction: node.clicked()
+            Accessible.onPressAction: if (node.enabled)
+                node.clicked()
             ToolTip.visible: root.model.mobile && node.hovered
             ToolTip.text: qsTrId("proxies")
             onClicked: root.model.showProxies()
@@ -113,7 +114,8 @@ Rectangle {
             text: root.buttonLabel
             Accessible.role: Accessible.Button
             Accessible.name: root.buttonLabel
-            Accessible.onPressAction: button.clicked()
+            Accessible.onPressAction: if (button.enabled)
+                button.clicked()
             onClicked: root.model.toggleConnection()
 
             background: Rectangle {
