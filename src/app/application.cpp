@@ -25,6 +25,7 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/shell/accessible_press.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
@@ -77,6 +78,7 @@ Application::Application(QObject* parent)
 Application::~Application() {
     Shell::install(nullptr);
     Monitoring::install(nullptr);
+    AirportScreenLinks::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -140,6 +142,9 @@ void Application::openWindow(const WindowProps& props) {
                                                                  .core = CoreController::instance(),
                                                                  .refreshQuota = {}});
     Monitoring::install(m_monitorLinks.get());
+    m_airportScreenLinks = std::make_unique<AirportScreenLinks>(
+        AirportScreenLinks{.store = m_composition->store(), .controller = m_controller});
+    AirportScreenLinks::install(m_airportScreenLinks.get());
     m_qmlWarnings.clear();
     m_engine.load(mainWindowUrl);
     auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
@@ -154,6 +159,7 @@ void Application::openWindow(const WindowProps& props) {
     m_window = std::make_unique<AppWindow>(*window, *m_render);
     m_window->place(props);
     AccessibleTreeDump::followIfAsked(*window);
+    AccessiblePress::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {
         connect(&m_activation, &InstanceActivation::showRequested, this, [this] {
             commonPrint().log(QStringLiteral("shown for a later launch"));
@@ -245,6 +251,7 @@ void Application::showInitError(const QString& error, const QString& step) {
     if (auto* window =
             qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(m_engine.rootObjects().size() - 1))) {
         AccessibleTreeDump::followIfAsked(*window);
+        AccessiblePress::followIfAsked(*window);
         window->show();
     }
 }

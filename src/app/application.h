@@ -14,6 +14,7 @@
 #include "desktop/instance_activation.h"
 #include "desktop/status_queue.h"
 #include "ui/monitor/monitoring.h"
+#include "ui/airport/airport_screen_links.h"
 #include "ui/shell/shell.h"
 
 #include <QCoroTask>
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<AppComposition> m_composition;
     std::unique_ptr<ShellLinks> m_shellLinks;
     std::unique_ptr<MonitorLinks> m_monitorLinks;
+    std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;

@@ -79,6 +79,7 @@ Item {
                         active: page.built && (page.loaded || page.StackLayout.isCurrentItem)
                         onLoaded: page.loaded = true
                         sourceComponent: StackView {
+                            // A text: the stack view of Qt 6.4 makes nothing of a url value.
                             initialItem: page.pageUrl.toString()
                         }
                     }

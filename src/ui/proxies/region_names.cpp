@@ -157,6 +157,14 @@ QString extractRegionKey(const QString& name) {
     return rest;
 }
 
+std::optional<RegionCodePrefix> splitRegionCodePrefix(const QString& text) {
+    const QRegularExpressionMatch match = regionCodePrefix().match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return RegionCodePrefix{.code = match.captured(1), .rest = text.mid(match.capturedEnd())};
+}
+
 QString extractCityName(const QString& name) {
     const auto [trimmed, rest] = withoutNumber(name);
     if (rest == trimmed || rest.isEmpty()) {

@@ -32,6 +32,14 @@ std::optional<QString> countryNameFromFlag(const QString& flag);
 // running number, so lone names ("Premium", "Auto") form no region.
 QString extractRegionKey(const QString& name);
 
+// A leading bracketed two-letter code ("[hk] Hong Kong"): the code as written and the text after the
+// closing bracket and its white space; none when the text does not begin with one.
+struct RegionCodePrefix {
+    QString code;
+    QString rest;
+};
+std::optional<RegionCodePrefix> splitRegionCodePrefix(const QString& text);
+
 // The name without its running number, bracketed code and leading emoji; the trimmed name when it has
 // no running number.
 QString extractCityName(const QString& name);

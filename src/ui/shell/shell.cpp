@@ -33,8 +33,9 @@ Shell::Shell(const ShellLinks& links, QObject* parent)
           links.store.navigationStateProvider,
           [&controller = links.controller](PageLabel label) { controller.toPage(label); }, pageUrl)
     , m_overlayTopOffset(
-          links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); })) {
-}
+          links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); }))
+    , m_theme(links.store.themeSettingProvider.listen([this](const ThemeProps&) { Q_EMIT themeChanged(); }))
+    , m_desktopTextScale(desktopTextScale()) {}
 
 Shell* Shell::create(QQmlEngine* engine, QJSEngine*) {
     if (!g_links) {

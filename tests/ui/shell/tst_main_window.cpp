@@ -14,6 +14,7 @@
 #include "support/temp_home.h"
 #include "support/wait.h"
 #include "ui/monitor/monitoring.h"
+#include "ui/airport/airport_screen_links.h"
 #include "ui/shell/shell.h"
 
 #include <QQmlApplicationEngine>
@@ -83,6 +84,7 @@ class TestMainWindow : public QObject {
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
     MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
+    AirportScreenLinks m_airportLinks{.store = m_store, .controller = m_controller};
     std::unique_ptr<test::FakeSystemHost> m_host;
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
@@ -98,6 +100,7 @@ private Q_SLOTS:
         test::await(m_controller.attach(nullptr, m_access));
         Shell::install(&m_links);
         Monitoring::install(&m_monitorLinks);
+        AirportScreenLinks::install(&m_airportLinks);
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         Localization::attach(m_engine);
@@ -113,6 +116,7 @@ private Q_SLOTS:
         qDeleteAll(m_engine.rootObjects());
         Shell::install(nullptr);
         Monitoring::install(nullptr);
+        AirportScreenLinks::install(nullptr);
         m_controller.setSystemHost(nullptr);
     }
 

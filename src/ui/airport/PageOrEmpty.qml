@@ -1,0 +1,61 @@
+import QtQuick
+import Nelmo
+
+// A page of another screen by its type name, or the empty state in its place while that page is not
+// built. Embedded, the page has no title bar of its own; as a page of its own the empty state stands in
+// a scaffold with the title and a back button.
+Item {
+    id: root
+
+    required property string typeName
+    required property string title
+    property bool embedded: true
+
+    readonly property url pageUrl: AirportPages.urlOf(root.typeName)
+    readonly property bool built: root.pageUrl.toString() !== ""
+
+    signal done(var result)
+
+    Loader {
+        id: page
+
+        anchors.fill: parent
+        active: root.built
+        Component.onCompleted: if (root.built)
+            page.setSource(root.pageUrl, {
+                embedded: root.embedded
+            })
+    }
+    Connections {
+        target: page.item
+        ignoreUnknownSignals: true
+        function onDone(result) {
+            root.done(result)
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: !root.built
+        sourceComponent: root.embedded ? emptyState : emptyPage
+    }
+    Component {
+        id: emptyState
+
+        NullStatus {
+            label: qsTrId("nullTip").arg(root.title)
+        }
+    }
+    Component {
+        id: emptyPage
+
+        CommonScaffold {
+            title: root.title
+            backAction: () => root.done(undefined)
+
+            NullStatus {
+                anchors.fill: parent
+                label: qsTrId("nullTip").arg(root.title)
+            }
+        }
+    }
+}

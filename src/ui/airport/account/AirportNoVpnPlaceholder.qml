@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// What the proxies page shows without proxy groups: why, in the words of the account's plan, and the
+// way to the plans page.
+Flickable {
+    id: root
+
+    readonly property real maxWidth: 360
+    readonly property real discSize: 72
+
+    contentHeight: Math.max(root.height, column.implicitHeight + 48)
+    boundsBehavior: Flickable.StopAtBounds
+
+    NoVpnModel {
+        id: noVpn
+    }
+
+    Column {
+        id: column
+
+        width: Math.min(root.width - 48, root.maxWidth)
+        x: (root.width - column.width) / 2
+        y: Math.max(24, (root.contentHeight - column.implicitHeight) / 2)
+        spacing: 14
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.discSize
+            height: root.discSize
+            radius: root.discSize / 2
+            color: Qt.alpha(AirportColors.brand, 0.12)
+
+            KitIcon {
+                anchors.centerIn: parent
+                name: "shield"
+                size: 36
+                color: AirportColors.brand
+            }
+        }
+        Text {
+            width: column.width
+            text: qsTrId("noVpnAvailableTitle")
+            horizontalAlignment: Text.AlignHCenter
+            color: AirportColors.title
+            font.pixelSize: 20
+            font.bold: true
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "noVpnDescription"
+            width: column.width
+            text: noVpn.description
+            horizontalAlignment: Text.AlignHCenter
+            color: AirportColors.description
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Rectangle {
+            objectName: "freePlanBadge"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: noVpn.offersFreePlan
+            width: badge.implicitWidth + 20
+            height: badge.implicitHeight + 10
+            radius: height / 2
+            color: Qt.alpha(AirportColors.brand, 0.12)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("freePlanAvailableBadge")
+
+            Row {
+                id: badge
+
+                anchors.centerIn: parent
+                spacing: 6
+
+                KitIcon {
+                    name: "card_giftcard"
+                    size: 14
+                    color: AirportColors.brand
+                }
+                Text {
+                    text: qsTrId("freePlanAvailableBadge")
+                    color: AirportColors.brand
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    Accessible.ignored: true
+                }
+            }
+        }
+        FilledButton {
+            width: column.width
+            fillColor: AirportColors.brand
+            labelColor: AirportColors.white
+            text: qsTrId("goToPlansAction")
+            onClicked: noVpn.showPlans()
+        }
+    }
+}

@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nelmo
+
+// A white card of the speed page: an icon, a title with an optional subtitle, the download and upload
+// legend when asked, and the content below.
+Rectangle {
+    id: root
+
+    required property string iconName
+    required property string title
+    property string subtitle: ""
+    property bool legend: false
+    default property alias content: body.data
+
+    readonly property real padding: 16
+
+    implicitHeight: column.implicitHeight + 2 * root.padding
+    radius: 18
+    color: AirportColors.white
+
+    Column {
+        id: column
+
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        spacing: 12
+
+        Row {
+            width: column.width
+            spacing: 10
+
+            Rectangle {
+                width: 36
+                height: 36
+                radius: 10
+                color: Qt.alpha(AirportColors.brand, 0.12)
+
+                KitIcon {
+                    anchors.centerIn: parent
+                    name: root.iconName
+                    size: 20
+                    color: AirportColors.brand
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - 46 - (legendRow.visible ? legendRow.width + 10 : 0)
+                spacing: 2
+
+                Text {
+                    width: parent.width
+                    text: root.title
+                    color: AirportColors.title
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: root.title
+                }
+                Text {
+                    objectName: "speedSubtitle"
+                    visible: root.subtitle !== ""
+                    width: parent.width
+                    text: root.subtitle
+                    color: AirportColors.slate
+                    font.pixelSize: 12
+                    wrapMode: Text.Wrap
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: root.subtitle
+                }
+            }
+            Row {
+                id: legendRow
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.legend
+                spacing: 10
+
+                Repeater {
+                    model: [[AirportColors.download, qsTrId("download")], [AirportColors.upload, qsTrId("upload")]]
+
+                    Row {
+                        id: entry
+
+                        required property var modelData
+
+                        spacing: 4
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: entry.modelData[0]
+                        }
+                        Text {
+                            text: entry.modelData[1]
+                            color: AirportColors.slate
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            id: body
+
+            width: column.width
+            height: childrenRect.height
+            visible: body.children.length > 0
+        }
+    }
+}

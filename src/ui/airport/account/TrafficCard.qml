@@ -1,0 +1,177 @@
+import QtQuick
+import Nelmo
+
+// The plan's traffic: what is left (or the hint to refresh), what is used, the bar of the used share and
+// the next reset.
+Rectangle {
+    id: root
+
+    required property AccountViewModel model
+
+    readonly property real padding: 16
+    readonly property real barHeight: 8
+
+    implicitHeight: column.implicitHeight + 2 * root.padding
+    radius: 18
+    color: AirportColors.white
+
+    Column {
+        id: column
+
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        spacing: 12
+
+        Row {
+            width: column.width
+            spacing: 8
+
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "speed"
+                size: 18
+                color: AirportColors.brand
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: column.width - 18 - refresh.width - 16
+                text: qsTrId("paidTrafficQuota")
+                color: AirportColors.title
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+            IconButton {
+                id: refresh
+
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "refresh"
+                iconSize: 20
+                text: qsTrId("refreshUsage")
+                onClicked: root.model.refresh()
+            }
+        }
+        Item {
+            width: column.width
+            height: Math.max(available.implicitHeight, used.implicitHeight)
+
+            Column {
+                id: available
+
+                width: parent.width - (used.visible ? used.width + 12 : 0)
+                spacing: 4
+
+                Text {
+                    text: qsTrId("availableTrafficLabel")
+                    color: AirportColors.slate
+                    font.pixelSize: 12
+                }
+                Row {
+                    visible: root.model.hasQuota
+                    spacing: 4
+
+                    Text {
+                        id: remaining
+
+                        objectName: "remainingValue"
+                        text: root.model.remainingValue
+                        color: AirportColors.brand
+                        font.pixelSize: 28
+                        font.bold: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.model.remainingValue + " " + root.model.remainingUnit
+                    }
+                    Text {
+                        anchors.baseline: remaining.baseline
+                        text: root.model.remainingUnit
+                        color: AirportColors.brand
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        Accessible.ignored: true
+                    }
+                }
+                Text {
+                    objectName: "refreshHint"
+                    visible: !root.model.hasQuota
+                    width: available.width
+                    text: qsTrId("refreshFromPanel")
+                    color: AirportColors.description
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                }
+            }
+            Column {
+                id: used
+
+                objectName: "usedColumn"
+                anchors.right: parent.right
+                visible: root.model.showsUsed
+                spacing: 4
+
+                Text {
+                    anchors.right: parent.right
+                    text: qsTrId("usedLabel")
+                    color: AirportColors.slate
+                    font.pixelSize: 12
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    width: usedText.implicitWidth + 16
+                    height: usedText.implicitHeight + 6
+                    radius: 8
+                    color: AirportColors.page
+
+                    Text {
+                        id: usedText
+
+                        objectName: "usedText"
+                        anchors.centerIn: parent
+                        text: root.model.usedText
+                        color: AirportColors.description
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: qsTrId("usedLabel") + " " + root.model.usedText
+                    }
+                }
+            }
+        }
+        Rectangle {
+            width: column.width
+            height: root.barHeight
+            radius: root.barHeight / 2
+            color: AirportColors.page
+
+            Rectangle {
+                objectName: "usedBar"
+                width: parent.width * root.model.usedRatio
+                height: parent.height
+                radius: parent.radius
+                color: root.model.nearlyUsedUp ? AirportColors.usedUp : AirportColors.brand
+            }
+        }
+        Rectangle {
+            visible: root.model.resetDayText !== ""
+            width: column.width
+            height: 1
+            color: Qt.alpha(Theme.scheme.outlineVariant, 0.5)
+        }
+        Row {
+            visible: root.model.resetDayText !== ""
+            spacing: 6
+
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "autorenew"
+                size: 14
+                color: AirportColors.slate
+            }
+            Text {
+                objectName: "resetDay"
+                text: root.model.resetDayText
+                color: AirportColors.slate
+                font.pixelSize: 12
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include "ui/airport/account/no_vpn_model.h"
+
+#include "controller/app_controller.h"
+#include "state/store.h"
+#include "ui/airport/account/account_figures.h"
+
+namespace nelmo {
+
+NoVpnModel::NoVpnModel(QObject* parent)
+    : NoVpnModel(AirportScreenLinks::installed(), parent) {}
+
+NoVpnModel::NoVpnModel(const AirportScreenLinks& links, QObject* parent)
+    : QObject(parent)
+    , m_links(links)
+    , m_source(std::make_shared<Derived<std::optional<SubscriptionInfo>>>(
+          QStringLiteral("noVpnFigures"),
+          [&store = links.store](Ref& ref) {
+              ref.select(store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
+              const std::optional<Profile> profile = ref.watch(store.currentProfileProvider);
+              return profile ? profile->subscriptionInfo : std::nullopt;
+          },
+          Lifetime::autoDispose)) {
+    m_watch = m_source->listen(
+        [this](const std::optional<SubscriptionInfo>& figures) {
+            m_figures = figures;
+            Q_EMIT changed();
+        },
+        true);
+}
+
+QString NoVpnModel::description() const {
+    return noVpnDescriptionOf(m_figures);
+}
+
+bool NoVpnModel::offersFreePlan() const {
+    return offersFreePlanOf(m_figures);
+}
+
+void NoVpnModel::showPlans() {
+    m_links.controller.toPage(PageLabel::plans);
+}
+
+} // namespace nelmo

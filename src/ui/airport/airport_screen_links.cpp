@@ -1,0 +1,32 @@
+#include "ui/airport/airport_screen_links.h"
+
+#include "airport/airport_quota.h"
+
+#include <stdexcept>
+
+namespace nelmo {
+
+namespace {
+
+const AirportScreenLinks* g_screenLinks = nullptr;
+
+} // namespace
+
+const AirportScreenLinks& AirportScreenLinks::installed() {
+    if (!g_screenLinks) {
+        throw std::logic_error("The airport screens are made before start-up installed their links");
+    }
+    return *g_screenLinks;
+}
+
+void AirportScreenLinks::install(const AirportScreenLinks* links) {
+    g_screenLinks = links;
+}
+
+QCoro::Task<void> AirportScreenLinks::refreshQuota() const {
+    if (quota) {
+        co_await quota->refresh();
+    }
+}
+
+} // namespace nelmo

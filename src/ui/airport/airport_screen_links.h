@@ -1,0 +1,36 @@
+#pragma once
+
+// What the airport's home and account screens reach: the state container and the controller, and the
+// account's quota and sign-out once the panel client runs in the application. The application installs
+// the links before the window's QML loads; the screens' view models take them when QML makes them.
+
+#include "airport/airport_auth_bridge.h"
+
+#include <QCoroTask>
+
+namespace nelmo {
+
+class AirportProfileSync;
+class AirportQuota;
+class AppController;
+class Store;
+
+struct AirportScreenLinks {
+    Store& store;
+    AppController& controller;
+    // Without them the quota is not refreshed, the account record not read and the sign-out only
+    // returns to the sign-in page.
+    AirportQuota* quota = nullptr;
+    AirportProfileSync* sync = nullptr;
+    // Where a sign-out sends the interface back to the sign-in page.
+    AirportAuthBridge& bridge = AirportAuthBridge::instance();
+
+    // The installed links; throws std::logic_error before the application installed them.
+    static const AirportScreenLinks& installed();
+    static void install(const AirportScreenLinks* links);
+
+    // The quota refresh the user asks for (status messages on failure).
+    QCoro::Task<void> refreshQuota() const;
+};
+
+} // namespace nelmo

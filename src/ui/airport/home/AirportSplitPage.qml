@@ -1,0 +1,42 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nelmo
+
+// The home page: the connect view, with the proxies list beside it when the page is wide enough.
+Item {
+    id: root
+
+    readonly property real splitWidth: 620
+    readonly property real proxiesWidth: 300
+    readonly property bool split: !homeModel.mobile && root.width >= root.splitWidth
+
+    HomeViewModel {
+        id: homeModel
+    }
+
+    PageOrEmpty {
+        id: proxies
+
+        visible: root.split
+        width: root.split ? root.proxiesWidth : 0
+        height: root.height
+        typeName: "ProxiesView"
+        title: qsTrId("proxies")
+    }
+    Rectangle {
+        id: divider
+
+        visible: root.split
+        anchors.left: proxies.right
+        width: root.split ? 1 : 0
+        height: root.height
+        color: Theme.scheme.outlineVariant
+    }
+    AirportHomeView {
+        objectName: "airportHomeView"
+        anchors.left: divider.right
+        anchors.right: root.right
+        height: root.height
+        model: homeModel
+    }
+}

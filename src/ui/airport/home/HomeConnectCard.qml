@@ -1,0 +1,153 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The connect card: the node in use on the left, the connect, disconnect or stop button on the right.
+// In the narrow layout the node part leads to the proxies page.
+Rectangle {
+    id: root
+
+    required property HomeViewModel model
+
+    readonly property real padding: 16
+    readonly property real buttonRadius: 14
+    readonly property real buttonHeight: 48
+    readonly property real spinnerSize: 18
+    readonly property int changeDuration: 200
+    readonly property bool connecting: root.model.status === HomeViewModel.Connecting
+    readonly property bool protecting: root.model.status === HomeViewModel.Protected
+    readonly property color buttonColor: root.connecting ? AirportColors.connecting
+        : !root.model.started ? AirportColors.brand : root.protecting ? AirportColors.unprotected
+        : AirportColors.slate
+    readonly property string buttonLabel: root.connecting ? qsTrId("connecting")
+        : !root.model.started ? qsTrId("startConnect") : root.protecting ? qsTrId("disconnect")
+        : qsTrId("homeStopService")
+
+    implicitHeight: row.implicitHeight + 2 * root.padding
+    radius: 20
+    color: AirportColors.white
+
+    Row {
+        id: row
+
+        anchors.fill: parent
+        anchors.margins: root.padding
+        spacing: 12
+
+        ItemDelegate {
+            id: node
+
+            width: row.width - button.width - row.spacing
+            height: row.height
+            enabled: root.model.mobile
+            hoverEnabled: root.model.mobile
+            padding: 0
+            background: null
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("homeTargetNode") + ": " + root.model.nodeText
+            Accessible.onPressAction: if (node.enabled)
+                node.clicked()
+            ToolTip.visible: root.model.mobile && node.hovered
+            ToolTip.text: qsTrId("proxies")
+            onClicked: root.model.showProxies()
+
+            contentItem: Column {
+                spacing: 4
+
+                Row {
+                    spacing: 6
+
+                    Text {
+                        text: qsTrId("homeTargetNode")
+                        color: AirportColors.slate
+                        font: Theme.textTheme.labelMedium.font
+                    }
+                    KitIcon {
+                        visible: root.model.mobile
+                        name: "swap_horiz"
+                        size: 14
+                        color: AirportColors.slate
+                    }
+                }
+                Row {
+                    width: node.width
+                    spacing: 6
+
+                    Text {
+                        id: flag
+
+                        visible: root.model.nodeFlag !== ""
+                        text: root.model.nodeFlag
+                        font.family: Theme.emojiFamily
+                        font.pixelSize: 18
+                    }
+                    KitIcon {
+                        id: bolt
+
+                        visible: root.model.nodeFlag === ""
+                        name: "bolt"
+                        size: 18
+                        color: AirportColors.protectedGreen
+                    }
+                    Text {
+                        objectName: "nodeText"
+                        width: node.width - (flag.visible ? flag.width : bolt.width) - 6
+                        text: root.model.nodeText
+                        color: AirportColors.title
+                        font.pixelSize: 16
+                        font.bold: true
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+        }
+        AbstractButton {
+            id: button
+
+            objectName: "connectButton"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(label.implicitWidth + 40, 132)
+            height: root.buttonHeight
+            enabled: !root.connecting
+            text: root.buttonLabel
+            Accessible.role: Accessible.Button
+            Accessible.name: root.buttonLabel
+            Accessible.onPressAction: if (button.enabled)
+                button.clicked()
+            onClicked: root.model.toggleConnection()
+
+            background: Rectangle {
+                radius: root.buttonRadius
+                color: button.down ? Qt.darker(root.buttonColor, 1.1) : root.buttonColor
+
+                Behavior on color {
+                    ColorAnimation {
+                        duration: root.changeDuration
+                    }
+                }
+            }
+            contentItem: Item {
+                Text {
+                    id: label
+
+                    anchors.centerIn: parent
+                    visible: !root.connecting
+                    text: root.buttonLabel
+                    color: AirportColors.white
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                }
+                HomeSpinner {
+                    anchors.centerIn: parent
+                    visible: root.connecting
+                    width: root.spinnerSize
+                    height: root.spinnerSize
+                    strokeWidth: 2
+                    color: AirportColors.white
+                }
+            }
+        }
+    }
+}

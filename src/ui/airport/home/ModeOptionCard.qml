@@ -1,0 +1,70 @@
+import QtQuick
+import Nelmo
+
+// One option of the quick guide: its name and description; the chosen one outlined and tinted in the
+// accent with the "Switch to" badge after its name.
+Rectangle {
+    id: root
+
+    required property string name
+    required property string description
+    required property color accent
+    required property bool chosen
+
+    implicitHeight: column.implicitHeight + 20
+    radius: 12
+    color: root.chosen ? Qt.alpha(root.accent, 0.08) : AirportColors.page
+    border.width: root.chosen ? 1.5 : 1
+    border.color: root.chosen ? root.accent : Theme.scheme.outlineVariant
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.chosen ? root.name + ", " + qsTrId("modeGuideCurrent") : root.name
+    Accessible.description: root.description
+
+    Column {
+        id: column
+
+        x: 10
+        y: 10
+        width: root.width - 20
+        spacing: 4
+
+        Flow {
+            width: column.width
+            spacing: 4
+
+            Text {
+                text: root.name
+                color: root.chosen ? root.accent : AirportColors.title
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+            Rectangle {
+                visible: root.chosen
+                width: badge.implicitWidth + 8
+                height: badge.implicitHeight + 2
+                radius: 6
+                color: root.accent
+
+                Text {
+                    id: badge
+
+                    anchors.centerIn: parent
+                    text: qsTrId("modeGuideCurrent")
+                    color: AirportColors.white
+                    font.pixelSize: 10
+                    font.bold: true
+                    Accessible.ignored: true
+                }
+            }
+        }
+        Text {
+            width: column.width
+            text: root.description
+            color: AirportColors.slate
+            font: Theme.textTheme.bodySmall.font
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
+}

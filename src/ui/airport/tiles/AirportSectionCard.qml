@@ -1,0 +1,36 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Nelmo
+
+// A white rounded card holding tiles and dividers in a column; a soft shadow unless `flat`.
+Item {
+    id: root
+
+    property bool flat: false
+    default property alias content: column.data
+
+    readonly property real cornerRadius: 18
+
+    implicitHeight: column.implicitHeight
+
+    RectangularGlow {
+        visible: !root.flat
+        anchors.fill: surface
+        anchors.topMargin: 3
+        glowRadius: 10
+        cornerRadius: root.cornerRadius + glowRadius
+        color: AirportColors.cardShadow
+    }
+    Rectangle {
+        id: surface
+
+        anchors.fill: parent
+        radius: root.cornerRadius
+        color: AirportColors.white
+    }
+    Column {
+        id: column
+
+        width: root.width
+    }
+}

@@ -1,0 +1,14 @@
+import QtQuick
+import Nelmo
+
+// The caption over a section card.
+Text {
+    id: root
+
+    leftPadding: 4
+    color: Theme.scheme.onSurfaceVariant
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+    Accessible.role: Accessible.Heading
+    Accessible.name: root.text
+}

@@ -1,0 +1,122 @@
+// The connect button of the airport home in the built program: started with a temporary home, a stored
+// profile and session and the stand-in core beside it. Presses go through the window's accessible names
+// (the NELMO_ACCESSIBLE_PRESS hook), what it shows is read from its accessible tree, what the core was
+// asked from the stand-in's record.
+
+#include "storage/app_path.h"
+#include "storage/preferences.h"
+#include "support/free_port.h"
+#include "support/standin_record.h"
+#include "support/stored_home.h"
+#include "support/temp_home.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+constexpr qint64 homeProfileId = 5151;
+constexpr int programLimitMs = 30000;
+
+// One run of the program, killed when the test is done with it.
+class Program {
+public:
+    explicit Program(const QProcessEnvironment& environment) {
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(QStringLiteral(NELMO_BIN_DIR "/nelmo"), {});
+    }
+    ~Program() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+class TestAirportHomeEndToEnd : public QObject {
+    Q_OBJECT
+
+    // First: the home of this process and of the programs it starts.
+    test::TempHome m_home;
+
+    QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
+    QString pressPath() const { return m_home.filePath(QStringLiteral("press.txt")); }
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+    QStringList methods() const { return test::recordedMethods(recordPath()); }
+    bool shows(const QString& text) const {
+        return QString::fromUtf8(test::readFile(treePath())).contains(text);
+    }
+    bool waitToShow(const QString& text) const {
+        return test::waitUntil([&] { return shows(text); }, programLimitMs);
+    }
+    void press(const QString& name) const {
+        QFile file(pressPath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(name.toUtf8() + '\n');
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_PRESS"), pressPath());
+        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        // The desktop stays out of reach: no X display, proxy settings in memory only.
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        return environment;
+    }
+
+    // The profile of the signed-in account, current, and the session's token beside the configuration.
+    static void storeSignedInHome() {
+        Config config;
+        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
+        config.patchClashConfig.mixedPort = test::freePort();
+        QVERIFY(test::storeCurrentProfile(
+            AppPath::instance().homeDirPath(), homeProfileId,
+            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
+        Preferences(AppPath::instance().sharedPreferencesPath())
+            .setAirportAuthData(QStringLiteral("demo-session"));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
+            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+            QSKIP("the program or the stand-in core is not built");
+        }
+    }
+
+    void connectStartsAndStopsTheProxy() {
+        storeSignedInHome();
+        Program program(environment());
+        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")),
+                 qPrintable(QString::fromUtf8(test::readFile(treePath()))));
+        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("setupConfig")); },
+                                programLimitMs));
+
+        press(QStringLiteral("Connect"));
+        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("startListener")); },
+                                programLimitMs));
+        QVERIFY2(waitToShow(QStringLiteral("You're Securely Connected")),
+                 qPrintable(QString::fromUtf8(test::readFile(treePath()))));
+        QVERIFY(shows(QStringLiteral("Button: Disconnect\n")));
+
+        press(QStringLiteral("Disconnect"));
+        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("stopListener")); },
+                                programLimitMs));
+        QVERIFY(waitToShow(QStringLiteral("Connect to Stay Secure")));
+        QCOMPARE(methods().count(QStringLiteral("startListener")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAirportHomeEndToEnd)
+#include "tst_airport_home_end_to_end.moc"

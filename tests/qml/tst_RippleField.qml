@@ -1,0 +1,71 @@
+import QtQuick
+import QtTest
+import Nelmo
+
+TestCase {
+    id: testCase
+    name: "RippleField"
+    when: windowShown
+    visible: true
+    width: 400
+    height: 300
+
+    Component {
+        id: field
+        RippleField {
+            width: 400
+            height: 300
+            color: "#54C498"
+            center: Qt.point(300, 150)
+        }
+    }
+
+    function grabbed(item) {
+        return grabImage(item)
+    }
+
+    // Ring moves repaint a protected field only; any other field repaints on its own changes alone.
+    function test_ringsRepaintOnlyWhileProtected_data() {
+        return [
+            { tag: "protected", phase: RippleField.Protected, repaints: true },
+            { tag: "unprotected", phase: RippleField.Unprotected, repaints: false },
+            { tag: "connecting", phase: RippleField.Connecting, repaints: false }
+        ]
+    }
+    function test_ringsRepaintOnlyWhileProtected(data) {
+        const ripples = createTemporaryObject(field, testCase, { phase: data.phase })
+        grabbed(ripples)
+        const before = ripples.paintCount
+        verify(before > 0)
+        ripples.ring0 = 0.5
+        grabbed(ripples)
+        compare(ripples.paintCount > before, data.repaints)
+    }
+
+    function test_hiddenFieldPaintsNothing() {
+        const ripples = createTemporaryObject(field, testCase, { phase: RippleField.Protected })
+        grabbed(ripples)
+        ripples.visible = false
+        const hidden = ripples.paintCount
+        for (let step = 1; step <= 5; ++step) {
+            ripples.ring0 = step / 10
+            grabbed(testCase)
+        }
+        compare(ripples.paintCount, hidden)
+    }
+
+    // A ring starts at the shield's edge (54 from the centre) and travels 0.9 of the reach (1.1 times the
+    // wider side) over its run: half-way it crosses the centre line 54 + 0.9 * 440 / 2 to the left.
+    function test_ringsSpreadFromTheShield() {
+        const ripples = createTemporaryObject(field, testCase, { phase: RippleField.Protected, color: "#000000" })
+        const still = grabbed(ripples)
+        ripples.ring0 = 0.001
+        const start = grabbed(ripples)
+        verify(start.pixel(246, 150) !== still.pixel(246, 150))
+        compare(start.pixel(48, 150), still.pixel(48, 150))
+        ripples.ring0 = 0.5
+        const half = grabbed(ripples)
+        verify(half.pixel(48, 150) !== still.pixel(48, 150))
+        compare(half.pixel(246, 150), still.pixel(246, 150))
+    }
+}

@@ -1,0 +1,147 @@
+// The account view offscreen over an application of its own with the stand-in panel's demo accounts
+// signed in: the figures the panel gives, the detail pane and the sign-out question.
+
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
+#include "state/store.h"
+#include "support/airport_screen_world.h"
+#include "support/sign_in_world.h"
+
+#include <QAccessible>
+#include <QQuickStyle>
+#include <QTest>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+QQuickItem* namedItem(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = namedItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QString textOf(QQuickItem* root, const QString& name) {
+    QQuickItem* item = namedItem(root, name);
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+QString accessibleNameOf(QQuickItem* item) {
+    QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The first visible item under `item` with the accessible name.
+QQuickItem* accessibleItem(QQuickItem* item, const QString& name) {
+    if (!item->isVisible()) {
+        return nullptr;
+    }
+    if (accessibleNameOf(item) == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = accessibleItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void pressOn(QQuickItem* item) {
+    QVERIFY(item);
+    QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+} // namespace
+
+class TestAirportAccountScreen : public QObject {
+    Q_OBJECT
+
+    // First: the application's paths lie in it for the whole process.
+    test::TempHome m_home;
+    std::unique_ptr<test::AirportScreenWorld> m_world;
+
+private Q_SLOTS:
+    void initTestCase() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        AppPath::instance();
+        qml_register_types_Nelmo();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+    void init() {
+        m_world = std::make_unique<test::AirportScreenWorld>();
+        m_world->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+        Localization::attach(m_world->engine());
+    }
+    void cleanup() { m_world.reset(); }
+
+    // Before a refresh the profile has no figures; the refresh brings the panel's account: 10 GiB, of
+    // which 1 GiB used, the reset in 5 days, the user's id in the avatar.
+    void showsTheAccountOfThePanel() {
+        m_world->signIn(test::kPaidAccount);
+        QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
+        QVERIFY(view);
+        QCOMPARE(textOf(view, QStringLiteral("accountName")), QStringLiteral("office"));
+        QVERIFY(namedItem(view, QStringLiteral("refreshHint"))->isVisible());
+        QVERIFY(!namedItem(view, QStringLiteral("usedColumn"))->isVisible());
+        QTRY_COMPARE(textOf(view, QStringLiteral("avatarLabel")), QStringLiteral("1"));
+
+        pressOn(accessibleItem(view, QStringLiteral("Refresh Usage")));
+        QTRY_COMPARE(textOf(view, QStringLiteral("remainingValue")), QStringLiteral("9"));
+        QCOMPARE(textOf(view, QStringLiteral("usedText")), QStringLiteral("1 GB"));
+        QVERIFY(!namedItem(view, QStringLiteral("refreshHint"))->isVisible());
+        QCOMPARE(textOf(view, QStringLiteral("resetDay")), QStringLiteral("Refresh in 5 day(s)"));
+        QVERIFY(accessibleNameOf(namedItem(view, QStringLiteral("expiryChip"))).startsWith(u"Expires 20"));
+    }
+
+    // The window is wider than 600: the invitations pane is first, with its tile selected; the speed
+    // tile puts the speed page in the pane.
+    void theDetailPaneFollowsTheTiles() {
+        QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
+        QVERIFY(namedItem(view, QStringLiteral("inviteTile"))->property("selected").toBool());
+        pressOn(namedItem(view, QStringLiteral("speedTile")));
+        QTRY_VERIFY(namedItem(view, QStringLiteral("speedTile"))->property("selected").toBool());
+        QVERIFY(!namedItem(view, QStringLiteral("inviteTile"))->property("selected").toBool());
+        QTRY_COMPARE(textOf(namedItem(view, QStringLiteral("detailPane")), QStringLiteral("speedSubtitle")),
+                     QStringLiteral("Node: No Node Selected · Not connected"));
+        QCOMPARE(textOf(namedItem(view, QStringLiteral("downloadCard")), QStringLiteral("speedPeak")),
+                 QStringLiteral("Peak: 0B/s"));
+    }
+
+    // Log-out asks first: Cancel keeps the session; Confirm signs out and returns to the sign-in page.
+    void logoutAsksFirst_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("confirmed") << true;
+    }
+    void logoutAsksFirst() {
+        QFETCH(bool, confirm);
+        m_world->signIn(test::kPaidAccount);
+        m_world->interface.answer = confirm;
+        QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
+        pressOn(namedItem(view, QStringLiteral("logoutTile")));
+        QTRY_COMPARE(m_world->interface.messages.size(), 1);
+        QCOMPARE(m_world->interface.messages[0].text, QStringLiteral("Confirm logout?"));
+        QCOMPARE(m_world->interface.messages[0].title, QStringLiteral("Notice"));
+        if (!confirm) {
+            QCOMPARE(m_world->client.signInShown, 0);
+            QVERIFY(m_world->client.api.session().token().has_value());
+            return;
+        }
+        QTRY_COMPARE(m_world->client.signInShown, 1);
+        QVERIFY(!m_world->client.api.session().token().has_value());
+        QVERIFY(m_world->store().profilesProvider.value().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAirportAccountScreen)
+#include "tst_airport_account_screen.moc"
