@@ -76,6 +76,7 @@ Application::Application(QObject* parent)
 
 Application::~Application() {
     Shell::install(nullptr);
+    ProxiesScreen::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -134,6 +135,9 @@ void Application::openWindow(const WindowProps& props) {
     m_shellLinks = std::make_unique<ShellLinks>(ShellLinks{
         .store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
     Shell::install(m_shellLinks.get());
+    m_proxiesLinks = std::make_unique<ProxiesLinks>(
+        ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
+    ProxiesScreen::install(m_proxiesLinks.get());
     m_qmlWarnings.clear();
     m_engine.load(mainWindowUrl);
     auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));

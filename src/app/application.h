@@ -13,6 +13,7 @@
 #include "controller/system_host.h"
 #include "desktop/instance_activation.h"
 #include "desktop/status_queue.h"
+#include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
 #include <QCoroTask>
@@ -70,6 +71,7 @@ private:
     UnixSignalNotifier m_terminate;
     std::unique_ptr<AppComposition> m_composition;
     std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<ProxiesLinks> m_proxiesLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;
