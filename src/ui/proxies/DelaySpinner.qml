@@ -5,9 +5,12 @@ import Nelmo
 ProgressArc {
     id: root
 
+    readonly property int turnDuration: 1000
+    readonly property real arcSpan: 270
+
     strokeWidth: 2
     startAngle: 0
-    spanAngle: 270
+    spanAngle: root.arcSpan
     color: Theme.scheme.primary
     trackColor: "transparent"
     Accessible.role: Accessible.Animation
@@ -16,7 +19,7 @@ ProgressArc {
     RotationAnimator on rotation {
         from: 0
         to: 360
-        duration: 1000
+        duration: root.turnDuration
         loops: Animation.Infinite
         running: root.visible
     }

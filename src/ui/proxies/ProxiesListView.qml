@@ -13,11 +13,16 @@ Item {
     readonly property real padding: 16
     readonly property real gapHeight: 8
     readonly property real regionHeight: 40
-    readonly property real headerHeight: Theme.measure.titleMediumHeight + Theme.measure.bodyMediumHeight + 26
+    // A header's paddings and title gap; a card's paddings, name gap and (expanded) description gap.
+    readonly property real headerExtra: 26
+    readonly property real cardExtra: 28
+    readonly property real descriptionExtra: 6
+    readonly property real headerHeight: Theme.measure.titleMediumHeight + Theme.measure.bodyMediumHeight
+                                         + root.headerExtra
     readonly property real cardsHeight: {
-        const base = 2 * Theme.measure.bodyMediumHeight + Theme.measure.bodySmallHeight + 28
+        const base = 2 * Theme.measure.bodyMediumHeight + Theme.measure.bodySmallHeight + root.cardExtra
         if (ProxiesScreen.cardType === "expand")
-            return base + Theme.measure.labelSmallHeight + 6
+            return base + Theme.measure.labelSmallHeight + root.descriptionExtra
         return ProxiesScreen.cardType === "min" ? base - Theme.measure.bodyMediumHeight : base
     }
     readonly property int scrollDuration: 300

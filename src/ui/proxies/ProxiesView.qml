@@ -38,6 +38,8 @@ CommonScaffold {
     DelayTestButton {
         id: testButton
         objectName: "currentGroupTest"
+        // Declared here, it stands in the body unless the scaffold holds it.
+        visible: root.floatingActionButton === testButton
         running: ProxiesScreen.currentGroupTesting
         onTriggered: ProxiesScreen.testCurrentGroup()
     }

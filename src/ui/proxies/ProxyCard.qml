@@ -18,6 +18,7 @@ CommonCard {
     required property string delayText
     required property int delayBand
     required property bool pinned
+    required selected
 
     readonly property string cardType: ProxiesScreen.cardType
     readonly property bool expanded: root.cardType === "expand"

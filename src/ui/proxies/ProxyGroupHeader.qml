@@ -15,18 +15,27 @@ CommonCard {
     required property bool unfolded
 
     readonly property string iconStyle: ProxiesScreen.iconStyle
-    readonly property real rowHeight: Theme.measure.titleMediumHeight + 4 + Theme.measure.bodyMediumHeight
+    readonly property real rowHeight: Theme.measure.titleMediumHeight + root.titleGap + Theme.measure.bodyMediumHeight
     readonly property real innerHorizontalPadding: 16
     readonly property real innerVerticalPadding: 12
     readonly property real iconRadius: 12
     readonly property real iconGap: 16
+    readonly property real cardRadius: 18
+    readonly property real iconInset: 12
+    readonly property real bareIconInset: 8
+    readonly property real adjustIconSize: 19
+    readonly property real testIconSize: 20
+    readonly property real foldIconSize: 24
+    readonly property real buttonGap: 2
+    readonly property real trailingGap: 6
+    readonly property real titleGap: 4
 
     signal foldRequested(string groupName)
     signal scrollToSelectedRequested(string groupName)
 
     objectName: "groupHeader"
     type: CommonCard.Filled
-    radius: Theme.measure.ap(18)
+    radius: Theme.measure.ap(root.cardRadius)
     text: root.groupName
     Accessible.description: root.selectedName
     onClicked: root.foldRequested(root.groupName)
@@ -49,18 +58,18 @@ CommonCard {
             CommonTargetIcon {
                 anchors.centerIn: parent
                 src: root.groupIcon
-                size: root.rowHeight - Theme.measure.ap(12)
+                size: root.rowHeight - Theme.measure.ap(root.iconInset)
             }
         }
         CommonTargetIcon {
             visible: root.iconStyle === "icon"
             Layout.rightMargin: root.iconGap
             src: root.groupIcon
-            size: root.rowHeight - 8
+            size: root.rowHeight - root.bareIconInset
         }
         Column {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: root.titleGap
 
             EmojiText {
                 width: parent.width
@@ -82,25 +91,25 @@ CommonCard {
         IconButton {
             visible: root.unfolded
             iconName: "adjust"
-            iconSize: 19
+            iconSize: root.adjustIconSize
             text: qsTrId("proxyGroup")
             onClicked: root.scrollToSelectedRequested(root.groupName)
         }
         IconButton {
             objectName: "groupTest"
             visible: root.unfolded
-            Layout.leftMargin: 2
+            Layout.leftMargin: root.buttonGap
             iconName: "network_ping"
-            iconSize: 20
+            iconSize: root.testIconSize
             text: qsTrId("delayTest")
             onClicked: ProxiesScreen.testGroup(root.groupName)
         }
         IconButton {
             objectName: "foldButton"
-            Layout.leftMargin: 6
+            Layout.leftMargin: root.trailingGap
             iconName: root.unfolded ? "expand_less" : "expand_more"
-            iconSize: 24
-            padding: 2
+            iconSize: root.foldIconSize
+            padding: root.buttonGap
             text: root.groupName
             onClicked: root.foldRequested(root.groupName)
             background: Rectangle {

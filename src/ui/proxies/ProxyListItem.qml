@@ -32,9 +32,14 @@ T.AbstractButton {
     readonly property real checkSize: 15
     readonly property real boltSize: 18
     readonly property real spinnerSize: 16
+    readonly property real trailingGap: 10
+    readonly property real rowRadius: 12
+    readonly property int tintDuration: 200
     readonly property color selectedTint: "#FFF4F7FB"
     readonly property color quietColor: "#FF94A3B8"
     readonly property color greenColor: "#FF16A34A"
+    // 14 % of the green behind the check.
+    readonly property int checkTintAlpha: 36
     readonly property bool switching: ProxiesScreen.switchingGroup === root.groupName
                                       && ProxiesScreen.switchingProxy === root.name
 
@@ -51,11 +56,11 @@ T.AbstractButton {
     onClicked: ProxiesScreen.selectProxy(root.groupName, root.name)
 
     background: Rectangle {
-        radius: 12
+        radius: root.rowRadius
         color: root.selected ? root.selectedTint : Theme.opacity0(root.selectedTint)
         Behavior on color {
             ColorAnimation {
-                duration: 200
+                duration: root.tintDuration
             }
         }
     }
@@ -86,7 +91,7 @@ T.AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: content.width - x - delay.width - mark.width - 20
+                width: content.width - x - delay.width - mark.width - 2 * root.trailingGap
                 spacing: 2
 
                 Text {
@@ -109,7 +114,7 @@ T.AbstractButton {
                 }
             }
             Item {
-                width: 10
+                width: root.trailingGap
                 height: 1
             }
             Item {
@@ -151,7 +156,7 @@ T.AbstractButton {
                 }
             }
             Item {
-                width: 10
+                width: root.trailingGap
                 height: 1
             }
             Item {
@@ -169,7 +174,7 @@ T.AbstractButton {
                     anchors.fill: parent
                     radius: width / 2
                     visible: !root.switching && root.selected
-                    color: Theme.withAlpha(root.greenColor, 36)
+                    color: Theme.withAlpha(root.greenColor, root.checkTintAlpha)
 
                     KitIcon {
                         anchors.centerIn: parent
