@@ -154,8 +154,9 @@ public:
     // Waits for the next drawn frame.
     void waitFrame() {
         bool drawn = false;
+        // Swapped on the render thread; the flag is set on this one.
         const auto connection =
-            QObject::connect(&m_window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+            QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&drawn] { drawn = true; });
         m_window.update();
         test::waitUntil([&drawn] { return drawn; }, kWaitMs);
         QObject::disconnect(connection);
@@ -224,7 +225,8 @@ void BM_ScrollListToEnd(benchmark::State& state) {
         world.waitFrame();
         QElapsedTimer clock;
         bool atEnd = false;
-        const auto step = QObject::connect(&world.window(), &QQuickWindow::frameSwapped, [&] {
+        // Each step on the interface thread, once the render thread has swapped the frame.
+        const auto step = QObject::connect(&world.window(), &QQuickWindow::frameSwapped, list, [&] {
             if (clock.isValid()) {
                 intervals.append(double(clock.nsecsElapsed()) / 1e6);
             }
