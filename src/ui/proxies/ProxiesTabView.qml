@@ -32,7 +32,8 @@ Item {
         highlightMoveDuration: 250
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        model: root.tabs
+        // Pages as wide as a view without a width yet would all be made at once.
+        model: pages.width > 0 ? root.tabs : null
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("proxyGroup")
 
@@ -42,6 +43,7 @@ Item {
         }
         onMovementEnded: root.tabs.select(pages.indexAt(pages.contentX + pages.width / 2, 0))
         Component.onCompleted: pages.follow()
+        onModelChanged: pages.follow()
 
         Connections {
             target: root.tabs
