@@ -79,6 +79,7 @@ Application::~Application() {
     Shell::install(nullptr);
     Monitoring::install(nullptr);
     AirportScreenLinks::install(nullptr);
+    ProxiesScreen::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -145,6 +146,9 @@ void Application::openWindow(const WindowProps& props) {
     m_airportScreenLinks = std::make_unique<AirportScreenLinks>(
         AirportScreenLinks{.store = m_composition->store(), .controller = m_controller});
     AirportScreenLinks::install(m_airportScreenLinks.get());
+    m_proxiesLinks = std::make_unique<ProxiesLinks>(
+        ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
+    ProxiesScreen::install(m_proxiesLinks.get());
     m_qmlWarnings.clear();
     m_engine.load(mainWindowUrl);
     auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));

@@ -13,8 +13,9 @@
 #include "controller/system_host.h"
 #include "desktop/instance_activation.h"
 #include "desktop/status_queue.h"
-#include "ui/monitor/monitoring.h"
 #include "ui/airport/airport_screen_links.h"
+#include "ui/monitor/monitoring.h"
+#include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
 #include <QCoroTask>
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<ShellLinks> m_shellLinks;
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
+    std::unique_ptr<ProxiesLinks> m_proxiesLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;

@@ -26,9 +26,13 @@ void GroupTabsModel::setGroups(const QList<QString>& names, const std::optional<
     if (names == m_names) {
         return;
     }
+    const bool sizeChanged = names.size() != m_names.size();
     beginResetModel();
     m_names = names;
     endResetModel();
+    if (sizeChanged) {
+        Q_EMIT countChanged();
+    }
     const int index = currentGroupName ? int(names.indexOf(*currentGroupName)) : -1;
     if (names.isEmpty()) {
         m_currentIndex = -1;

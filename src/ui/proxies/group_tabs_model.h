@@ -16,6 +16,7 @@ class GroupTabsModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Group tabs come from the proxies view")
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role { nameRole = Qt::UserRole + 1 };
@@ -32,6 +33,7 @@ public:
     void setGroups(const QList<QString>& names, const std::optional<QString>& currentGroupName);
 
     int currentIndex() const { return m_currentIndex; }
+    int count() const { return int(m_names.size()); }
     // The user chose a tab (or a group of the more menu): its group becomes the current one. An index
     // outside the tabs changes nothing.
     Q_INVOKABLE void select(int index);
@@ -40,6 +42,7 @@ public:
 
 Q_SIGNALS:
     void currentIndexChanged();
+    void countChanged();
 
 private:
     std::function<void(const QString&)> m_storeCurrentGroup;

@@ -1,5 +1,8 @@
 #include "ui/proxies/proxy_cards_model.h"
 
+#include "ui/proxies/delay_texts.h"
+#include "ui/proxies/proxy_row_texts.h"
+
 namespace nelmo {
 
 namespace {
@@ -8,7 +11,7 @@ bool sameMembers(const QList<ProxyCardRow>& a, const QList<ProxyCardRow>& b) {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
                       [](const ProxyCardRow& x, const ProxyCardRow& y) {
                           return x.proxy.name == y.proxy.name && x.proxy.type == y.proxy.type &&
-                                 x.description == y.description;
+                                 x.description == y.description && x.region == y.region;
                       });
 }
 
@@ -39,14 +42,39 @@ QVariant ProxyCardsModel::data(const QModelIndex& index, int role) const {
         return !m_selectedName.isEmpty() && row.proxy.name == m_selectedName;
     case pinnedRole:
         return !m_pinnedName.isEmpty() && row.proxy.name == m_pinnedName;
+    case delayTextRole:
+        return delayText(row.delay);
+    case delayBandRole:
+        return int(delayBand(row.delay));
+    case regionRole:
+        return row.region;
+    case rowTitleRole:
+        return proxyRowTexts(row.proxy.name, row.proxy.type).title;
+    case rowSubtitleRole:
+        return proxyRowTexts(row.proxy.name, row.proxy.type).subtitle;
+    case avatarFlagRole:
+        return proxyRowTexts(row.proxy.name, row.proxy.type).flag.value_or(QString());
+    case avatarInitialRole:
+        return proxyRowTexts(row.proxy.name, row.proxy.type).initial;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ProxyCardsModel::roleNames() const {
-    return {{nameRole, "name"},   {typeRole, "type"},         {descriptionRole, "description"},
-            {delayRole, "delay"}, {selectedRole, "selected"}, {pinnedRole, "pinned"}};
+    return {{nameRole, "name"},
+            {typeRole, "type"},
+            {descriptionRole, "description"},
+            {delayRole, "delay"},
+            {selectedRole, "selected"},
+            {pinnedRole, "pinned"},
+            {delayTextRole, "delayText"},
+            {delayBandRole, "delayBand"},
+            {regionRole, "region"},
+            {rowTitleRole, "rowTitle"},
+            {rowSubtitleRole, "rowSubtitle"},
+            {avatarFlagRole, "avatarFlag"},
+            {avatarInitialRole, "avatarInitial"}};
 }
 
 void ProxyCardsModel::setRows(const QList<ProxyCardRow>& rows) {
@@ -86,7 +114,14 @@ void ProxyCardsModel::setDelay(const QString& proxyName, const std::optional<int
     for (const int row : rows) {
         m_rows[row].delay = delay;
     }
-    notifyRows(proxyName, {delayRole});
+    notifyRows(proxyName, {delayRole, delayTextRole, delayBandRole});
+}
+
+void ProxyCardsModel::setTestUrl(const QString& url) {
+    if (url != m_testUrl) {
+        m_testUrl = url;
+        Q_EMIT testUrlChanged();
+    }
 }
 
 int ProxyCardsModel::rowOf(const QString& proxyName) const {

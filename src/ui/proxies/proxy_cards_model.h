@@ -18,12 +18,16 @@ struct ProxyCardRow {
     Proxy proxy;
     QString description;
     std::optional<int> delay;
+    // The region whose sub-header the row stands under; "" on pages without regions.
+    QString region;
 };
 
 class ProxyCardsModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Proxy cards come from the proxies view")
+    // The group's own test URL; "" for the application's.
+    Q_PROPERTY(QString testUrl READ testUrl NOTIFY testUrlChanged)
 
 public:
     enum Role {
@@ -34,6 +38,16 @@ public:
         delayRole,
         selectedRole,
         pinnedRole,
+        // "Timeout" for a failure, "<n> ms" for a measure, "" otherwise.
+        delayTextRole,
+        // The delay's colour band on a card: 0 none, 1 failed, 2 fast, 3 slow.
+        delayBandRole,
+        regionRole,
+        // The row of a group page: country title, city or type below, flag or initial as avatar.
+        rowTitleRole,
+        rowSubtitleRole,
+        avatarFlagRole,
+        avatarInitialRole,
     };
 
     explicit ProxyCardsModel(QObject* parent = nullptr);
@@ -52,6 +66,12 @@ public:
     // The row of a member, -1 for none: the view scrolls to the selection with it.
     Q_INVOKABLE int rowOf(const QString& proxyName) const;
 
+    QString testUrl() const { return m_testUrl; }
+    void setTestUrl(const QString& url);
+
+Q_SIGNALS:
+    void testUrlChanged();
+
 private:
     void notifyRows(const QString& proxyName, const QList<int>& roles);
 
@@ -60,6 +80,7 @@ private:
     QHash<QString, QList<int>> m_rowsByName;
     QString m_selectedName;
     QString m_pinnedName;
+    QString m_testUrl;
 };
 
 } // namespace nelmo

@@ -2,9 +2,39 @@
 
 namespace nelmo {
 
-ProxyGroupCards::ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model)
+namespace {
+
+// The members in the order the page shows them, each with the region it stands under.
+QList<std::pair<Proxy, QString>> orderedMembers(const QList<Proxy>& members, CardOrder order) {
+    QList<std::pair<Proxy, QString>> out;
+    out.reserve(members.size());
+    if (order == CardOrder::listed) {
+        for (const Proxy& proxy : members) {
+            out.append({proxy, QString()});
+        }
+        return out;
+    }
+    QList<QString> names;
+    names.reserve(members.size());
+    for (const Proxy& proxy : members) {
+        names.append(proxy.name);
+    }
+    const QList<RegionGroup> regions = groupByRegion(names);
+    const bool headed = showsRegions(regions);
+    for (const RegionGroup& region : regions) {
+        for (const int index : region.indices) {
+            out.append({members.at(index), headed ? region.key : QString()});
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+ProxyGroupCards::ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model, CardOrder order)
     : m_state(state)
-    , m_model(model) {}
+    , m_model(model)
+    , m_order(order) {}
 
 void ProxyGroupCards::show(const Group& group) {
     if (group.name != m_groupName || group.testUrl != m_testUrl) {
@@ -16,9 +46,9 @@ void ProxyGroupCards::show(const Group& group) {
     QList<ProxyCardRow> rows;
     rows.reserve(group.all.size());
     std::unordered_map<QString, Subscription> delays;
-    for (const Proxy& proxy : group.all) {
+    for (const auto& [proxy, region] : orderedMembers(group.all, m_order)) {
         auto& delay = m_state.getDelayProvider(DelayQuery{proxy.name, group.testUrl});
-        rows.append(ProxyCardRow{proxy, m_state.getProxyDescProvider(proxy).value(), delay.value()});
+        rows.append(ProxyCardRow{proxy, m_state.getProxyDescProvider(proxy).value(), delay.value(), region});
         if (delays.contains(proxy.name)) {
             continue;
         }
@@ -34,6 +64,7 @@ void ProxyGroupCards::show(const Group& group) {
     }
     m_delays = std::move(delays);
     m_model.setRows(rows);
+    m_model.setTestUrl(group.testUrl.value_or(QString()));
     showMarks(group.name);
 }
 

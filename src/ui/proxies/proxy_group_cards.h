@@ -6,15 +6,20 @@
 
 #include "state/proxies_view_state.h"
 #include "ui/proxies/proxy_cards_model.h"
+#include "ui/proxies/region_names.h"
 
 #include <unordered_map>
 
 namespace nelmo {
 
+// How the members are ordered: as the group lists them (the list's grid), or gathered by region with
+// each row naming its region (a group page of the tab style).
+enum class CardOrder { listed, byRegion };
+
 class ProxyGroupCards {
 public:
     // Both must outlive the binding.
-    ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model);
+    ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model, CardOrder order = CardOrder::listed);
 
     // Shows the group, or its new report: rows are kept when the members are the same.
     void show(const Group& group);
@@ -24,6 +29,7 @@ private:
 
     ProxiesViewState& m_state;
     ProxyCardsModel& m_model;
+    CardOrder m_order;
     QString m_groupName;
     std::optional<QString> m_testUrl;
     Subscription m_selected;

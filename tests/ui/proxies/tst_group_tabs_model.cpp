@@ -69,9 +69,9 @@ private Q_SLOTS:
         QCOMPARE(ScrollPositions::groupPageKey(std::nullopt, "Proxy"),
                  QStringLiteral("null_proxiesTabList_Proxy"));
         ScrollPositions positions;
-        positions.setPosition(ScrollPositions::groupPageKey(7, "Proxy"), 480);
-        QCOMPARE(positions.position(ScrollPositions::groupPageKey(7, "Proxy")), 480.0);
-        QCOMPARE(positions.position(ScrollPositions::groupPageKey(8, "Proxy")), 0.0);
+        positions.setPlace(ScrollPositions::groupPageKey(7, "Proxy"), ScrollPlace{12, 30.5});
+        QCOMPARE(positions.place(ScrollPositions::groupPageKey(7, "Proxy")), (ScrollPlace{12, 30.5}));
+        QCOMPARE(positions.place(ScrollPositions::groupPageKey(8, "Proxy")), ScrollPlace());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ui/proxies/delay_texts.h"
 #include "ui/proxies/proxy_cards_model.h"
 
 #include <QAbstractItemModelTester>
@@ -44,8 +45,9 @@ private Q_SLOTS:
         m_model.setDelay("b", 0);
         m_model.setDelay("b", 0);
         m_model.setDelay("unknown", 5);
-        QCOMPARE(changes(changed), (QList<std::pair<int, QList<int>>>{{1, {ProxyCardsModel::delayRole}},
-                                                                      {3, {ProxyCardsModel::delayRole}}}));
+        const QList<int> delayRoles{ProxyCardsModel::delayRole, ProxyCardsModel::delayTextRole,
+                                    ProxyCardsModel::delayBandRole};
+        QCOMPARE(changes(changed), (QList<std::pair<int, QList<int>>>{{1, delayRoles}, {3, delayRoles}}));
         QCOMPARE(reset.size(), 0);
         QCOMPARE(m_model.data(m_model.index(3), ProxyCardsModel::delayRole), QVariant(0));
         QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayRole), QVariant());
@@ -61,6 +63,27 @@ private Q_SLOTS:
         QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::selectedRole), QVariant(false));
         QCOMPARE(m_model.data(m_model.index(2), ProxyCardsModel::selectedRole), QVariant(true));
         QCOMPARE(m_model.data(m_model.index(2), ProxyCardsModel::pinnedRole), QVariant(true));
+    }
+
+    // What a card shows for a delay: an icon or spinner (no text), "Timeout" in red, else the
+    // milliseconds, green below 600 and amber from there.
+    void aDelayReadsByItsBand_data() {
+        QTest::addColumn<QVariant>("delay");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("band");
+        QTest::newRow("never tested") << QVariant() << "" << int(DelayBand::none);
+        QTest::newRow("running") << QVariant(0) << "" << int(DelayBand::none);
+        QTest::newRow("failed") << QVariant(-1) << "Timeout" << int(DelayBand::failed);
+        QTest::newRow("fast") << QVariant(599) << "599 ms" << int(DelayBand::fast);
+        QTest::newRow("slow") << QVariant(600) << "600 ms" << int(DelayBand::slow);
+    }
+    void aDelayReadsByItsBand() {
+        QFETCH(QVariant, delay);
+        QFETCH(QString, text);
+        QFETCH(int, band);
+        m_model.setDelay("a", delay.isValid() ? std::optional(delay.toInt()) : std::nullopt);
+        QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayTextRole).toString(), text);
+        QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayBandRole).toInt(), band);
     }
 
     // The same members again keep the rows; other members replace them.

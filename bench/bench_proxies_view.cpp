@@ -1,0 +1,318 @@
+// The proxies screen drawn with a large subscription (5,000 proxies in 100 groups, loaded by the stand-in
+// core in a temporary home): the time from making the screen to its first frame in both styles, the
+// frame intervals while the list style (every group unfolded) is scrolled from top to bottom one step per
+// frame, and a delay test of 3,000 proxies answered at once: the time to record the answers and to draw
+// the frame that shows them. Run under a display (Xvfb) for real frames.
+//
+// With NELMO_PROXIES_SHOTS=<folder> it instead loads a smaller tricky profile and saves the window of
+// each style there (tab.png, list.png), holding each for a few seconds so that the whole screen can be
+// taken from outside as well.
+
+#include "controller/app_composition.h"
+#include "controller/global_state.h"
+#include "generated_profile.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
+#include "storage/app_path.h"
+#include "storage/database/database.h"
+#include "storage/database/profiles_dao.h"
+#include "support/file_contents.h"
+#include "support/standin_link.h"
+#include "support/wait.h"
+#include "ui/proxies/proxies_screen.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+constexpr qint64 kProfileId = 7;
+constexpr int kFrameBudgetMs = 16;
+constexpr double kScrollStepPx = 400;
+constexpr int kDelayAnswers = 3000;
+constexpr int kShotHoldMs = 4000;
+constexpr int kWaitMs = 120000;
+
+// The process's home in a temporary folder, as the tests' TempHome makes it.
+void useTemporaryHome(const QString& root) {
+    for (const auto& [name, path] :
+         {std::pair{"HOME", QString()}, std::pair{"XDG_DATA_HOME", QStringLiteral("/.local/share")},
+          std::pair{"XDG_CONFIG_HOME", QStringLiteral("/.config")},
+          std::pair{"XDG_CACHE_HOME", QStringLiteral("/.cache")},
+          std::pair{"XDG_RUNTIME_DIR", QStringLiteral("/runtime")}}) {
+        QDir().mkpath(root + path);
+        qputenv(name, (root + path).toUtf8());
+    }
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The application's state over the stand-in core with the profile loaded, and a window showing the
+// proxies screen.
+class World {
+public:
+    explicit World(const QStringList& profileArguments) {
+        useTemporaryHome(m_home.path());
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        if (!test::writeFile(AppPath::instance().getProfilePath(QString::number(kProfileId)),
+                             QByteArray::fromStdString(bench::generatedProfileYaml(profileArguments)))) {
+            qFatal("the profile cannot be written");
+        }
+        m_database = std::make_shared<Database>(AppPath::instance().databasePath());
+        Profile profile;
+        profile.id = kProfileId;
+        test::await(m_database->profilesDao().setAll({profile}));
+        m_link.create();
+        Config config;
+        config.currentProfileId = kProfileId;
+        m_app = std::make_shared<AppComposition>(
+            AppState(), config,
+            StoreServices{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
+                              co_return Result<IpInfo>{};
+                          },
+                          .database = [this]() -> Database& { return *m_database; }},
+            AppLinks{m_link.core(), m_link.events(), m_link.controller(), [] { return true; },
+                     [](const Config&) {}});
+        test::await(m_app->loadStoredProfiles());
+        test::await(m_app->attach(&m_view));
+        AppController& controller = m_link.controller();
+        test::await(controller.connectCore(), kWaitMs);
+        test::await(controller.initCore(), kWaitMs);
+        test::await(controller.applyProfile(true), kWaitMs);
+        store().initProvider.set(true);
+        store().viewSizeProvider.set(Size{960, 680});
+        if (!test::waitUntil([this] { return !store().groupsProvider.value().isEmpty(); }, kWaitMs)) {
+            qFatal("the stand-in core reported no groups");
+        }
+        // Away from the dashboard: the automatic tests would answer delays while measuring.
+        controller.toPage(PageLabel::account);
+        m_links = std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .controller = controller});
+        ProxiesScreen::install(m_links.get());
+        qml_register_types_Nelmo();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        Localization::attach(m_engine);
+        m_window.resize(720, 680);
+        m_window.show();
+    }
+    ~World() {
+        m_screen.reset();
+        ProxiesScreen::install(nullptr);
+        globalState().stopUpdateTasks();
+        m_link.keepUntilEnd(std::move(m_app));
+        m_link.keepUntilEnd(std::move(m_database));
+        m_link.retire();
+    }
+
+    Store& store() { return m_app->store(); }
+    AppController& controller() { return m_link.controller(); }
+    QQuickWindow& window() { return m_window; }
+
+    void useStyle(ProxiesType type) {
+        store().proxiesStyleSettingProvider.update(
+            [type](ProxiesStyleProps props) -> std::optional<ProxiesStyleProps> {
+                props.type = type;
+                return props;
+            });
+    }
+    void unfoldAll() {
+        OrderedSet<QString> all;
+        for (const Group& group : store().proxiesListStateProvider.value().groups) {
+            all.insert(group.name);
+        }
+        test::await(controller().updateCurrentUnfoldSet(all));
+    }
+
+    // Makes the screen anew; gives the milliseconds to its first frame.
+    double showScreen() {
+        m_screen.reset();
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nimport Nelmo\nProxiesView { anchors.fill: parent }", QUrl());
+        QElapsedTimer clock;
+        clock.start();
+        m_screen.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!m_screen) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+        m_screen->setParentItem(m_window.contentItem());
+        waitFrame();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+    // Waits for the next drawn frame.
+    void waitFrame() {
+        bool drawn = false;
+        // Swapped on the render thread; the flag is set on this one.
+        const auto connection =
+            QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&drawn] { drawn = true; });
+        m_window.update();
+        test::waitUntil([&drawn] { return drawn; }, kWaitMs);
+        QObject::disconnect(connection);
+    }
+    QQuickItem* find(const QString& objectName) const {
+        return m_screen ? m_screen->findChild<QQuickItem*>(objectName) : nullptr;
+    }
+
+private:
+    QTemporaryDir m_home;
+    std::shared_ptr<Database> m_database;
+    test::StandinLink m_link;
+    std::shared_ptr<AppComposition> m_app;
+    QObject m_view;
+    std::unique_ptr<ProxiesLinks> m_links;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_screen;
+};
+
+// Made by the first benchmark, gone before the application object.
+std::unique_ptr<World> g_largeWorld;
+
+World& largeWorld() {
+    if (!g_largeWorld) {
+        g_largeWorld = std::make_unique<World>(
+            QStringList{QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+                        QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200")});
+    }
+    return *g_largeWorld;
+}
+
+double percentile(QList<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values.isEmpty()
+               ? 0
+               : values.at(std::min(values.size() - 1, qsizetype(share * double(values.size()))));
+}
+
+void BM_FirstFrame(benchmark::State& state) {
+    World& world = largeWorld();
+    world.useStyle(state.range(0) == 0 ? ProxiesType::tab : ProxiesType::list);
+    world.unfoldAll();
+    for (auto _ : state) {
+        state.SetIterationTime(world.showScreen() / 1000);
+    }
+}
+BENCHMARK(BM_FirstFrame)
+    ->ArgName("list")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// One scroll step per drawn frame from the top of the list to its end.
+void BM_ScrollListToEnd(benchmark::State& state) {
+    World& world = largeWorld();
+    world.useStyle(ProxiesType::list);
+    world.unfoldAll();
+    world.showScreen();
+    auto* list = world.find(QStringLiteral("proxiesList"));
+    QList<double> intervals;
+    for (auto _ : state) {
+        list->setProperty("contentY", 0);
+        world.waitFrame();
+        QElapsedTimer clock;
+        bool atEnd = false;
+        // Each step on the interface thread, once the render thread has swapped the frame.
+        const auto step = QObject::connect(&world.window(), &QQuickWindow::frameSwapped, list, [&] {
+            if (clock.isValid()) {
+                intervals.append(double(clock.nsecsElapsed()) / 1e6);
+            }
+            clock.restart();
+            const double end = list->property("contentHeight").toDouble() +
+                               list->property("originY").toDouble() - list->height();
+            const double next = list->property("contentY").toDouble() + kScrollStepPx;
+            atEnd = next >= end;
+            list->setProperty("contentY", std::min(next, end));
+        });
+        test::waitUntil([&atEnd] { return atEnd; }, 10 * kWaitMs);
+        QObject::disconnect(step);
+    }
+    state.counters["frames"] = double(intervals.size());
+    state.counters["p50_ms"] = percentile(intervals, 0.5);
+    state.counters["p95_ms"] = percentile(intervals, 0.95);
+    state.counters["max_ms"] = percentile(intervals, 1.0);
+}
+BENCHMARK(BM_ScrollListToEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Answers for the first 3,000 proxies recorded at once, then the frame that shows them.
+void BM_DelayAnswersToFrame(benchmark::State& state) {
+    World& world = largeWorld();
+    world.useStyle(ProxiesType::list);
+    world.unfoldAll();
+    world.showScreen();
+    QList<Delay> answers;
+    for (const Group& group : world.store().proxiesListStateProvider.value().groups) {
+        for (const Proxy& proxy : group.all) {
+            if (answers.size() < kDelayAnswers) {
+                answers.append(Delay{proxy.name, world.controller().getRealTestUrl(group.testUrl), 0});
+            }
+        }
+    }
+    int round = 0;
+    double recordMs = 0;
+    for (auto _ : state) {
+        ++round;
+        QElapsedTimer clock;
+        clock.start();
+        for (Delay answer : answers) {
+            answer.value = 100 + round;
+            world.controller().setDelay(answer);
+        }
+        recordMs = double(clock.nsecsElapsed()) / 1e6;
+        world.waitFrame();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["record_ms"] = recordMs;
+    state.counters["budget_ms"] = kFrameBudgetMs;
+}
+BENCHMARK(BM_DelayAnswersToFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The screenshots: both styles over a tricky profile.
+int takeShots(const QString& folder) {
+    World world({QStringLiteral("--proxies"), QStringLiteral("120"), QStringLiteral("--groups"),
+                 QStringLiteral("6"), QStringLiteral("--tricky")});
+    world.controller().toPage(PageLabel::dashboard);
+    for (const auto& [type, name] :
+         {std::pair{ProxiesType::tab, "tab"}, std::pair{ProxiesType::list, "list"}}) {
+        world.useStyle(type);
+        if (type == ProxiesType::list) {
+            test::await(world.controller().updateCurrentUnfoldSet(
+                OrderedSet<QString>{world.store().proxiesListStateProvider.value().groups.value(0).name}));
+        }
+        world.showScreen();
+        test::waitUntil([] { return false; }, 1500);
+        world.window().grabWindow().save(
+            QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+        std::printf("shown %s\n", name);
+        std::fflush(stdout);
+        test::waitUntil([] { return false; }, kShotHoldMs);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (const QString shots = qEnvironmentVariable("NELMO_PROXIES_SHOTS"); !shots.isEmpty()) {
+        return takeShots(shots);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_largeWorld.reset();
+    return 0;
+}

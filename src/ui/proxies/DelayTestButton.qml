@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nelmo
+
+// The floating delay test: a rounded square in the brand colour with the ping icon. Pressed, it shrinks
+// and fades away while its test runs (`running`, which the owner sets from the test it starts) and
+// returns when the test is over; it cannot be pressed meanwhile.
+T.AbstractButton {
+    id: root
+
+    property bool running: false
+
+    readonly property color fillColor: "#FFFF7E5F"
+    readonly property color iconColor: "white"
+    readonly property real side: 40
+    readonly property real cornerRadius: 12
+    readonly property real iconSize: 22
+    readonly property int duration: 400
+    // 1 shown, 0 gone.
+    property real shownShare: 1
+
+    signal triggered
+
+    implicitWidth: root.side
+    implicitHeight: root.side
+    scale: root.shownShare
+    opacity: Math.max(0, Math.min(1, root.shownShare))
+    enabled: !root.running && !motion.running
+    text: qsTrId("delayTest")
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
+
+    onClicked: {
+        root.triggered()
+    }
+    onRunningChanged: {
+        motion.stop()
+        motion.to = root.running ? 0 : 1
+        motion.start()
+    }
+
+    background: Rectangle {
+        radius: root.cornerRadius
+        color: root.fillColor
+    }
+    contentItem: KitIcon {
+        name: "network_ping"
+        size: root.iconSize
+        color: root.iconColor
+    }
+
+    NumberAnimation {
+        id: motion
+        target: root
+        property: "shownShare"
+        duration: root.duration
+        easing.type: Easing.InOutBack
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The tab style: a scrollable bar with one tab per shown group (none for a single group) over the
+// groups' pages, which follow the chosen tab and choose it when swiped to. Without groups, the
+// placeholder.
+Item {
+    id: root
+
+    readonly property GroupTabsModel tabs: ProxiesScreen.tabs
+
+    ProxyGroupTabBar {
+        id: bar
+        objectName: "groupTabBar"
+        width: parent.width
+        visible: root.tabs.count > 1
+        height: visible ? implicitHeight : 0
+        tabs: root.tabs
+    }
+
+    ListView {
+        id: pages
+        objectName: "groupPages"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: root.tabs.count > 0
+        orientation: ListView.Horizontal
+        snapMode: ListView.SnapOneItem
+        highlightRangeMode: ListView.StrictlyEnforceRange
+        highlightMoveDuration: 250
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        // Pages as wide as a view without a width yet would all be made at once.
+        model: pages.width > 0 ? root.tabs : null
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: qsTrId("proxyGroup")
+
+        // The chosen tab is the model's; a swipe chooses the tab it ends on.
+        function follow() {
+            pages.currentIndex = root.tabs.currentIndex
+        }
+        onMovementEnded: root.tabs.select(pages.indexAt(pages.contentX + pages.width / 2, 0))
+        Component.onCompleted: pages.follow()
+        onModelChanged: pages.follow()
+
+        Connections {
+            target: root.tabs
+
+            function onCurrentIndexChanged() {
+                pages.follow()
+            }
+            function onModelReset() {
+                pages.follow()
+            }
+        }
+
+        delegate: ProxyGroupView {
+            required property string name
+
+            width: pages.width
+            height: pages.height
+            groupName: name
+        }
+    }
+
+    NoGroupsPlaceholder {
+        anchors.fill: parent
+        visible: root.tabs.count === 0
+    }
+}

@@ -1,0 +1,167 @@
+import QtQuick
+import Nelmo
+
+// A member in the list style's grid: its name, its description or type, and its last delay (a bolt to
+// test it, a spinner while testing, "Timeout" or the milliseconds in the colour of their band), marked
+// while it is the group's selection. In groups whose member the core chooses, a badge marks the member
+// the user pinned. Tapping the card selects the member; tapping the delay tests it again.
+CommonCard {
+    id: root
+
+    required property string groupName
+    required property string groupType
+    required property string testUrl
+    required property string name
+    required property string type
+    required property string description
+    required property var delay
+    required property string delayText
+    required property int delayBand
+    required property bool pinned
+    required selected
+
+    readonly property string cardType: ProxiesScreen.cardType
+    readonly property bool expanded: root.cardType === "expand"
+    readonly property bool computedSelected: root.groupType === "URLTest" || root.groupType === "Fallback"
+    readonly property string delayState: root.delay === undefined ? "none" : root.delay === 0 ? "running"
+                                                                                              : root.delayText
+    readonly property real sidePadding: 12
+    readonly property real nameGap: 8
+    readonly property real descriptionGap: 6
+    readonly property real badgeInset: 8
+    readonly property real badgePadding: 4
+    readonly property color failedColor: "#FFF44336"
+    readonly property color fastColor: "#FF4CAF50"
+    readonly property color slowColor: "#FFC57F0A"
+    // The bands of delayBand: none, failed, fast, slow.
+    readonly property var bandColors: ["transparent", root.failedColor, root.fastColor, root.slowColor]
+
+    objectName: "proxyCard"
+    type: CommonCard.Plain
+    text: root.name
+    Accessible.description: root.delayText
+    onClicked: ProxiesScreen.selectProxy(root.groupName, root.name)
+
+    Column {
+        x: root.sidePadding
+        width: parent.width - 2 * root.sidePadding
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+
+        Item {
+            width: parent.width
+            height: Theme.measure.bodyMediumHeight * (root.cardType === "min" ? 1 : 2)
+
+            EmojiText {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.name
+                maxLines: root.cardType === "min" ? 1 : 2
+                font: Theme.textTheme.bodyMedium.font
+                color: root.contentColor
+            }
+        }
+        Item {
+            width: 1
+            height: root.nameGap
+        }
+        EmojiText {
+            visible: root.expanded
+            width: parent.width
+            height: visible ? Theme.measure.bodySmallHeight : 0
+            text: root.description
+            maxLines: 1
+            font: Theme.textTheme.bodySmall.font
+            color: Theme.opacity80(root.contentColor)
+        }
+        Item {
+            visible: root.expanded
+            width: 1
+            height: root.descriptionGap
+        }
+        Item {
+            width: parent.width
+            height: root.expanded ? Theme.measure.labelSmallHeight : Theme.measure.bodySmallHeight
+
+            TooltipText {
+                visible: !root.expanded
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - delayBox.width - root.nameGap
+                text: root.type
+                font: Theme.textTheme.bodySmall.font
+                color: Theme.opacity80(root.contentColor)
+            }
+            FadeThroughBox {
+                id: delayBox
+                objectName: "cardDelay"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: root.expanded ? undefined : parent.right
+                width: root.expanded ? parent.width : implicitWidth
+                height: Theme.measure.labelSmallHeight
+                alignment: root.expanded ? Qt.AlignLeft | Qt.AlignVCenter : Qt.AlignRight | Qt.AlignVCenter
+                value: root.delayState
+                delegate: delayView
+            }
+        }
+    }
+
+    Loader {
+        active: root.computedSelected && root.pinned
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: root.badgeInset
+        sourceComponent: Rectangle {
+            objectName: "pinnedBadge"
+            width: badge.width + 2 * root.badgePadding
+            height: width
+            radius: width / 2
+            color: Theme.scheme.secondaryContainer
+
+            SelectIcon {
+                id: badge
+                anchors.centerIn: parent
+            }
+        }
+    }
+
+    Component {
+        id: delayView
+
+        Item {
+            required property var value
+
+            implicitWidth: value === "none" || value === "running" ? Theme.measure.labelSmallHeight : label.implicitWidth
+            implicitHeight: Theme.measure.labelSmallHeight
+
+            IconButton {
+                anchors.fill: parent
+                visible: parent.value === "none"
+                padding: 0
+                iconName: "bolt"
+                iconSize: Theme.measure.labelSmallHeight
+                iconColor: root.contentColor
+                text: qsTrId("delayTest")
+                onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+            }
+            DelaySpinner {
+                anchors.fill: parent
+                visible: parent.value === "running"
+            }
+            Text {
+                id: label
+                visible: parent.value !== "none" && parent.value !== "running"
+                anchors.verticalCenter: parent.verticalCenter
+                text: parent.value
+                elide: Text.ElideRight
+                font: Theme.textTheme.labelSmall.font
+                color: root.bandColors[root.delayBand]
+                Accessible.ignored: true
+
+                TapHandler {
+                    onTapped: ProxiesScreen.testProxy(root.name, root.testUrl)
+                }
+            }
+        }
+    }
+}

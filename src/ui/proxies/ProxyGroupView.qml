@@ -1,0 +1,62 @@
+import QtQuick
+import Nelmo
+
+// The page of one group in the tab style: the "Location" heading, then one row per member, gathered by
+// region under sub-headers when the names carry regions. The page returns to where it was scrolled for
+// this profile and group.
+Item {
+    id: root
+
+    required property string groupName
+
+    readonly property var cards: ProxiesScreen.pageCards(root.groupName)
+    readonly property string positionKey: ProxiesScreen.groupPageKey(root.groupName)
+    readonly property real sidePadding: 16
+    readonly property real rowSpacing: 8
+    readonly property real endSpace: 96
+
+    ScrollPlaceKeeper {
+        view: rows
+        key: root.positionKey
+    }
+
+    CommonListView {
+        id: rows
+        objectName: "groupRows"
+        anchors.fill: parent
+        anchors.leftMargin: root.sidePadding
+        anchors.rightMargin: root.sidePadding
+        model: root.cards
+        spacing: root.rowSpacing
+        reuseItems: true
+        Accessible.name: root.groupName
+
+        header: Text {
+            width: rows.width
+            topPadding: root.sidePadding
+            bottomPadding: root.rowSpacing
+            text: qsTrId("proxiesLocationHeading")
+            font: Theme.textTheme.titleMedium.toBold().font
+            color: Theme.scheme.onSurface
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        footer: Item {
+            width: rows.width
+            height: root.endSpace
+        }
+        section.property: "region"
+        section.delegate: RegionSubHeader {
+            required property string section
+
+            width: rows.width
+            regionKey: section
+        }
+        delegate: ProxyListItem {
+            width: rows.width
+            groupName: root.groupName
+            testUrl: root.cards ? root.cards.testUrl : ""
+        }
+
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Nelmo
+
+// The sub-header of one region: its flag or emoji in the emoji font, its name (a country for a code or
+// flag), and a thin line over the rest of the width. The region without a key has no sub-header.
+Item {
+    id: root
+
+    required property string regionKey
+
+    readonly property real rowHeight: 40
+    readonly property real emojiSize: 16
+    readonly property real nameSize: 17
+    readonly property real emojiGap: 6
+    readonly property real lineGap: 8
+    readonly property color lineColor: "#FFE5E7EB"
+    readonly property string emoji: ProxiesScreen.regionEmoji(root.regionKey)
+
+    objectName: "regionSubHeader"
+    height: root.regionKey !== "" ? root.rowHeight : 0
+    visible: root.regionKey !== ""
+    Accessible.role: Accessible.Heading
+    Accessible.name: name.text
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 0
+
+        Text {
+            id: flag
+            visible: root.emoji !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            rightPadding: root.emojiGap
+            text: root.emoji
+            font.family: Theme.emojiFamily
+            font.pixelSize: root.emojiSize
+            Accessible.ignored: true
+        }
+        Text {
+            id: name
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, parent.width - (flag.visible ? flag.width : 0) - root.lineGap)
+            text: ProxiesScreen.regionName(root.regionKey)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font: Theme.textTheme.titleMedium.withSize(root.nameSize).withWeight(Font.ExtraBold).font
+            color: Theme.scheme.onSurface
+        }
+        Item {
+            width: root.lineGap
+            height: 1
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.max(0, parent.width - x)
+            height: 1
+            color: root.lineColor
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import QtTest
+import Nelmo
+import ProxiesTest
+
+// The proxies screen over the stand-in core's profile: groups Proxy (holding the group Inner), Inner,
+// Auto (chosen by the core) and Regions (named by region).
+TestCase {
+    id: testCase
+    name: "ProxiesView"
+    when: windowShown
+    visible: true
+    width: 720
+    height: 600
+
+    readonly property int coreWait: 10000
+
+    Component {
+        id: viewComponent
+        ProxiesView {
+            width: testCase.width
+            height: testCase.height
+        }
+    }
+
+    // The items under `item` (its own list contents included) that pass `accepts`, in tree order.
+    function findAll(item, accepts) {
+        let found = []
+        if (!item)
+            return found
+        if (accepts(item))
+            found.push(item)
+        let children = Array.from(item.children)
+        if (item.contentItem && children.indexOf(item.contentItem) < 0)
+            children.push(item.contentItem)
+        for (let i = 0; i < children.length; ++i)
+            found = found.concat(findAll(children[i], accepts))
+        return found
+    }
+    function named(item, objectName) {
+        return findAll(item, i => i.objectName === objectName && i.visible)
+    }
+    function byY(items) {
+        return items.sort((a, b) => a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y)
+    }
+    function openView(style) {
+        ProxiesWorld.useListStyle(style === "list")
+        const view = createTemporaryObject(viewComponent, testCase)
+        verify(view)
+        return view
+    }
+    // The page of the group once it has come to rest with every row made.
+    function showTab(view, groupName) {
+        ProxiesScreen.tabs.select(ProxiesScreen.tabs.indexOf(groupName))
+        const pages = named(view, "groupPages")[0]
+        const members = ProxiesScreen.pageCards(groupName).rowCount()
+        tryVerify(() => pages.currentItem && pages.currentItem.groupName === groupName
+                  && Math.abs(pages.contentX - pages.currentItem.x) < 1
+                  && named(pages.currentItem, "proxyRow").length === members)
+        return pages.currentItem
+    }
+    function unfold(groupName) {
+        if (ProxiesWorld.unfoldedGroups().indexOf(groupName) < 0)
+            ProxiesScreen.toggleFold(groupName)
+        tryVerify(() => ProxiesWorld.unfoldedGroups().indexOf(groupName) >= 0)
+    }
+
+    function init() {
+        // Away from the page that shows the screen: no automatic test runs unless a case asks.
+        ProxiesWorld.toPage("account")
+        testCase.height = 600
+    }
+
+    function test_everyGroupAsTabAndAsHeader() {
+        const view = openView("tab")
+        tryVerify(() => named(view, "groupTab").length === 4)
+        compare(named(view, "groupTab").map(tab => tab.name), ["Proxy", "Inner", "Auto", "Regions"])
+        ProxiesWorld.useListStyle(true)
+        tryVerify(() => named(view, "proxiesList").length === 1)
+        compare(named(view, "groupTab").length, 0)
+        const list = named(view, "proxiesList")[0]
+        tryVerify(() => named(list, "groupHeader").length === 4)
+        compare(byY(named(list, "groupHeader")).map(header => header.groupName), ["Proxy", "Inner", "Auto", "Regions"])
+    }
+
+    // Inner is a member of Proxy; picking in Inner reaches the core after the debounce, is stored, and
+    // the dashboard shows.
+    function test_pickingInANestedGroupTellsTheCore() {
+        const view = openView("tab")
+        const page = showTab(view, "Inner")
+        const basic = named(page, "proxyRow").find(row => row.name === "Basic")
+        mouseClick(basic)
+        tryVerify(() => ProxiesWorld.receivedChanges().indexOf("Inner/Basic") >= 0, testCase.coreWait)
+        compare(ProxiesWorld.storedSelection("Inner"), "Basic")
+        compare(ProxiesWorld.currentPage(), "dashboard")
+        tryVerify(() => basic.selected)
+    }
+
+    // In a group the core chooses for, picking the pinned member again removes the pin.
+    function test_pickingThePinnedMemberUnpins() {
+        const view = openView("tab")
+        const page = showTab(view, "Auto")
+        const basic = () => named(page, "proxyRow").find(row => row.name === "Basic")
+        mouseClick(basic())
+        tryVerify(() => ProxiesWorld.receivedChanges().indexOf("Auto/Basic") >= 0, testCase.coreWait)
+        mouseClick(basic())
+        tryVerify(() => ProxiesWorld.receivedChanges().indexOf("Auto/") >= 0, testCase.coreWait)
+        compare(ProxiesWorld.storedSelection("Auto"), "")
+    }
+
+    function test_aGroupsDelayTestUpdatesItsCards() {
+        const view = openView("list")
+        unfold("Regions")
+        const list = named(view, "proxiesList")[0]
+        const header = () => named(list, "groupHeader").find(h => h.groupName === "Regions")
+        tryVerify(() => header() !== undefined)
+        const before = ProxiesWorld.receivedDelayTests()
+        mouseClick(named(header(), "groupTest")[0])
+        tryVerify(() => ProxiesWorld.receivedDelayTests() >= before + 3, testCase.coreWait)
+        const cards = () => named(list, "proxyCard").filter(card => card.groupName === "Regions")
+        tryVerify(() => cards().length === 3 && cards().every(card => card.delayText !== ""), testCase.coreWait)
+    }
+
+    function test_foldsAndScrollingOutliveAPageSwitch_data() {
+        return [{
+                "tag": "list",
+                "style": "list",
+                "list": "proxiesList",
+                "group": "",
+                "row": 2
+            }, {
+                "tag": "tab",
+                "style": "tab",
+                "list": "groupRows",
+                "group": "Regions",
+                "row": 1
+            }]
+    }
+    function test_foldsAndScrollingOutliveAPageSwitch(data) {
+        ProxiesWorld.toPage("dashboard")
+        testCase.height = 300
+        let view = openView(data.style)
+        for (const group of ["Proxy", "Inner", "Auto", "Regions"])
+            unfold(group)
+        const scrolled = () => data.group !== "" ? named(showTab(view, data.group), data.list)[0]
+                                                 : named(view, data.list)[0]
+        let list = scrolled()
+        tryVerify(() => list.count > data.row && list.contentHeight > list.height + 100)
+        // The list has taken its place back once drawn.
+        waitForRendering(list)
+        list.positionViewAtIndex(data.row, ListView.Beginning)
+        list.contentY += 10
+        const place = () => [list.indexAt(0, list.contentY),
+                             Math.round(list.contentY - list.itemAtIndex(data.row).y)]
+        compare(place(), [data.row, 10])
+
+        ProxiesWorld.toPage("account")
+        view.destroy()
+        ProxiesWorld.toPage("dashboard")
+        view = openView(data.style)
+        list = scrolled()
+        tryVerify(() => list.itemAtIndex(data.row) !== null)
+        compare(place(), [data.row, 10])
+        compare(ProxiesWorld.unfoldedGroups().length, 4)
+    }
+
+    function test_leavingTheScreenClearsTheSearch() {
+        ProxiesWorld.toPage("dashboard")
+        const view = openView("tab")
+        ProxiesScreen.search("kowloon")
+        tryVerify(() => named(view, "groupTab").length === 0)
+        compare(ProxiesScreen.tabs.count, 1)
+        ProxiesWorld.toPage("account")
+        compare(ProxiesWorld.query(), "")
+        tryVerify(() => named(view, "groupTab").length === 4)
+    }
+
+    // Members named by region are gathered under sub-headers in the order of their first member; names
+    // without a running number show plain rows.
+    function test_regionsOfAGroupPage_data() {
+        return [{
+                "tag": "regions",
+                "group": "Regions",
+                "regions": ["HK", "Tokyo"],
+                "rows": ["[HK] Central 1", "[HK] Kowloon 3", "Tokyo 2"]
+            }, {
+                "tag": "plain",
+                "group": "Inner",
+                "regions": [],
+                "rows": ["Premium", "Basic"]
+            }]
+    }
+    function test_regionsOfAGroupPage(data) {
+        const view = openView("tab")
+        const page = showTab(view, data.group)
+        tryVerify(() => named(page, "regionSubHeader").length === data.regions.length)
+        compare(byY(named(page, "regionSubHeader")).map(header => header.regionKey), data.regions)
+        compare(byY(named(page, "proxyRow")).map(row => row.name), data.rows)
+    }
+}
