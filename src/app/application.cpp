@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "airport/panel_api.h"
+#include "app/airport_wiring.h"
 #include "app/desktop_managers.h"
 #include "app/lifecycle_manager.h"
 #include "common/common_print.h"
@@ -134,6 +135,7 @@ void Application::openWindow(const WindowProps& props) {
     m_shellLinks = std::make_unique<ShellLinks>(ShellLinks{
         .store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
     Shell::install(m_shellLinks.get());
+    m_airport = std::make_unique<AirportWiring>(*m_composition, m_controller);
     m_qmlWarnings.clear();
     m_engine.load(mainWindowUrl);
     auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));

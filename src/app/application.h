@@ -22,6 +22,7 @@
 
 namespace nelmo {
 
+class AirportWiring;
 class AppComposition;
 class AppController;
 class AppWindow;
@@ -70,6 +71,7 @@ private:
     UnixSignalNotifier m_terminate;
     std::unique_ptr<AppComposition> m_composition;
     std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<AirportWiring> m_airport;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;
