@@ -26,6 +26,7 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/shell/accessible_actions.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
@@ -150,6 +151,7 @@ void Application::openWindow(const WindowProps& props) {
     m_window = std::make_unique<AppWindow>(*window, *m_render);
     m_window->place(props);
     AccessibleTreeDump::followIfAsked(*window);
+    AccessibleActions::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {
         connect(&m_activation, &InstanceActivation::showRequested, this, [this] {
             commonPrint().log(QStringLiteral("shown for a later launch"));

@@ -88,5 +88,7 @@ Column {
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodySmall.font
         color: Theme.scheme.error
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.errorText
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Qt5Compat.GraphicalEffects
 import Nelmo
 
@@ -57,7 +56,7 @@ Rectangle {
         Repeater {
             model: [qsTrId("authTabLogin"), qsTrId("authTabRegister")]
 
-            T.AbstractButton {
+            Item {
                 id: label
 
                 required property string modelData
@@ -66,18 +65,22 @@ Rectangle {
 
                 width: root.pillWidth
                 height: root.pillHeight
-                text: label.modelData
                 Accessible.role: Accessible.PageTab
-                Accessible.name: label.text
+                Accessible.name: label.modelData
                 Accessible.selected: label.shown
-                onClicked: root.switchTo(label.index)
+                Accessible.onPressAction: root.switchTo(label.index)
 
-                contentItem: Text {
-                    text: label.text
+                TapHandler {
+                    onTapped: root.switchTo(label.index)
+                }
+                Text {
+                    anchors.fill: parent
+                    text: label.modelData
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(label.shown ? Font.Bold : Font.Medium).font
                     color: label.shown ? AuthChrome.greenDeep : Theme.scheme.onSurfaceVariant
+                    Accessible.ignored: true
 
                     Behavior on color {
                         ColorAnimation {

@@ -109,5 +109,7 @@ Column {
         leftPadding: 12
         font: Theme.textTheme.bodySmall.font
         color: Theme.scheme.error
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.errorText
     }
 }

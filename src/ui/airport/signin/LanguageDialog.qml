@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Nelmo
@@ -38,10 +37,9 @@ CommonDialog {
                 height: root.rowHeight
                 hoverEnabled: true
                 text: option.label
-                Accessible.role: Accessible.RadioButton
+                checkable: true
+                checked: option.current
                 Accessible.name: option.label
-                Accessible.checkable: true
-                Accessible.checked: option.current
                 onClicked: {
                     Airport.languages.choose(option.localeName)
                     root.done(true)
