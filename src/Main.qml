@@ -59,17 +59,22 @@ ApplicationWindow {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
 
-        // The root of the interface; the airport's sign-in gate is to wrap it.
-        HomeFrame {
-            id: home
+        // The root of the interface: the airport's sign-in gate around the home frame.
+        AirportAuthGate {
+            id: gate
 
-            objectName: "homeFrame"
+            objectName: "authGate"
             anchors.fill: parent
-            navigation: Shell.navigation
+
+            HomeFrame {
+                objectName: "homeFrame"
+                anchors.fill: parent
+                navigation: Shell.navigation
+            }
         }
         OverlayHost {
             anchors.fill: parent
-            backdrop: home
+            backdrop: gate
         }
     }
 

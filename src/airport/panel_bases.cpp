@@ -5,7 +5,8 @@
 namespace nelmo {
 
 QStringList configuredPanelBases() {
-    return splitPanelBases(QStringLiteral(NELMO_PANEL_BASES));
+    const QString chosen = qEnvironmentVariable("NELMO_PANEL_BASES");
+    return splitPanelBases(chosen.trimmed().isEmpty() ? QStringLiteral(NELMO_PANEL_BASES) : chosen);
 }
 
 QStringList splitPanelBases(const QString& list) {

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "airport/panel_api.h"
+#include "app/airport_wiring.h"
 #include "app/desktop_managers.h"
 #include "app/lifecycle_manager.h"
 #include "common/common_print.h"
@@ -25,6 +26,7 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/shell/accessible_actions.h"
 #include "ui/shell/accessible_press.h"
 #include "ui/shell/accessible_tree_dump.h"
 
@@ -138,13 +140,21 @@ void Application::openWindow(const WindowProps& props) {
     m_shellLinks = std::make_unique<ShellLinks>(ShellLinks{
         .store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
     Shell::install(m_shellLinks.get());
-    m_monitorLinks = std::make_unique<MonitorLinks>(MonitorLinks{.store = m_composition->store(),
-                                                                 .controller = m_controller,
-                                                                 .core = CoreController::instance(),
-                                                                 .refreshQuota = {}});
+    m_airport = std::make_unique<AirportWiring>(*m_composition, m_controller);
+    m_monitorLinks =
+        std::make_unique<MonitorLinks>(MonitorLinks{.store = m_composition->store(),
+                                                    .controller = m_controller,
+                                                    .core = CoreController::instance(),
+                                                    .refreshQuota = [this] {
+                                                        runDetached(m_airportScreenLinks->refreshQuota(),
+                                                                    QStringLiteral("refreshAirportQuota"));
+                                                    }});
     Monitoring::install(m_monitorLinks.get());
-    m_airportScreenLinks = std::make_unique<AirportScreenLinks>(
-        AirportScreenLinks{.store = m_composition->store(), .controller = m_controller});
+    m_airportScreenLinks =
+        std::make_unique<AirportScreenLinks>(AirportScreenLinks{.store = m_composition->store(),
+                                                                .controller = m_controller,
+                                                                .quota = &m_airport->quota(),
+                                                                .sync = &m_airport->sync()});
     AirportScreenLinks::install(m_airportScreenLinks.get());
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
         ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
@@ -164,6 +174,7 @@ void Application::openWindow(const WindowProps& props) {
     m_window->place(props);
     AccessibleTreeDump::followIfAsked(*window);
     AccessiblePress::followIfAsked(*window);
+    AccessibleActions::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {
         connect(&m_activation, &InstanceActivation::showRequested, this, [this] {
             commonPrint().log(QStringLiteral("shown for a later launch"));

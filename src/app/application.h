@@ -25,6 +25,7 @@
 
 namespace nelmo {
 
+class AirportWiring;
 class AppComposition;
 class AppController;
 class AppWindow;
@@ -73,6 +74,7 @@ private:
     UnixSignalNotifier m_terminate;
     std::unique_ptr<AppComposition> m_composition;
     std::unique_ptr<ShellLinks> m_shellLinks;
+    std::unique_ptr<AirportWiring> m_airport;
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;

@@ -82,6 +82,24 @@ private Q_SLOTS:
         QCOMPARE(splitPanelBases(setting), bases);
     }
 
+    void theEnvironmentReplacesTheBuildSetting_data() {
+        QTest::addColumn<QByteArray>("environment");
+        // None: the build setting's bases.
+        QTest::addColumn<std::optional<QStringList>>("bases");
+        QTest::newRow("set") << QByteArray("http://127.0.0.1:1;http://127.0.0.1:2")
+                             << std::optional(QStringList{"http://127.0.0.1:1", "http://127.0.0.1:2"});
+        QTest::newRow("blank") << QByteArray("  ") << std::optional<QStringList>();
+    }
+    void theEnvironmentReplacesTheBuildSetting() {
+        QFETCH(QByteArray, environment);
+        QFETCH(std::optional<QStringList>, bases);
+        const QStringList built = configuredPanelBases();
+        qputenv("NELMO_PANEL_BASES", environment);
+        const QStringList configured = configuredPanelBases();
+        qunsetenv("NELMO_PANEL_BASES");
+        QCOMPARE(configured, bases.value_or(built));
+    }
+
     void noBasesMeansNoBaseAndNoStoredData() {
         test::PanelClientWorld world({});
         QCOMPARE(resolved(world.api.resolver()), std::nullopt);

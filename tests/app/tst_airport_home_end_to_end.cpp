@@ -1,11 +1,12 @@
 // The connect button of the airport home in the built program: started with a temporary home, a stored
-// profile and session and the stand-in core beside it. Presses go through the window's accessible names
+// profile and a live session of the stand-in panel (in this process), and the stand-in core beside it. Presses go through the window's accessible names
 // (the NELMO_ACCESSIBLE_PRESS hook), what it shows is read from its accessible tree, what the core was
 // asked from the stand-in's record.
 
 #include "storage/app_path.h"
 #include "storage/preferences.h"
 #include "support/free_port.h"
+#include "support/standin_panel.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/temp_home.h"
@@ -46,6 +47,7 @@ class TestAirportHomeEndToEnd : public QObject {
 
     // First: the home of this process and of the programs it starts.
     test::TempHome m_home;
+    test::StandinPanelFixture m_panel;
 
     QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
     QString pressPath() const { return m_home.filePath(QStringLiteral("press.txt")); }
@@ -69,6 +71,7 @@ class TestAirportHomeEndToEnd : public QObject {
         environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
         environment.insert(QStringLiteral("NELMO_ACCESSIBLE_PRESS"), pressPath());
         environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
         // The desktop stays out of reach: no X display, proxy settings in memory only.
         environment.remove(QStringLiteral("DISPLAY"));
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
@@ -76,7 +79,7 @@ class TestAirportHomeEndToEnd : public QObject {
     }
 
     // The profile of the signed-in account, current, and the session's token beside the configuration.
-    static void storeSignedInHome() {
+    void storeSignedInHome() {
         Config config;
         config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
         config.patchClashConfig.mixedPort = test::freePort();
@@ -84,7 +87,7 @@ class TestAirportHomeEndToEnd : public QObject {
             AppPath::instance().homeDirPath(), homeProfileId,
             test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
         Preferences(AppPath::instance().sharedPreferencesPath())
-            .setAirportAuthData(QStringLiteral("demo-session"));
+            .setAirportAuthData(m_panel.signIn(QStringLiteral("demo@example.com")));
     }
 
 private Q_SLOTS:

@@ -22,6 +22,8 @@ inline const QString kPaidAccount = QStringLiteral("demo@example.com");
 inline const QString kUsedUpFreeAccount = QStringLiteral("free@example.com");
 inline const QString kPlanlessAccount = QStringLiteral("noplan@example.com");
 inline const QString kDemoPassword = QStringLiteral("password123");
+// The panel's registration request.
+inline const QString kRegisterPath = QStringLiteral("/passport/auth/register");
 
 struct SignInWorld {
     SignInWorld() = default;

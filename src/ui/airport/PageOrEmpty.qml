@@ -21,10 +21,10 @@ Item {
 
         anchors.fill: parent
         active: root.built
-        Component.onCompleted: if (root.built)
-            page.setSource(root.pageUrl, {
-                embedded: root.embedded
-            })
+        source: root.pageUrl
+        // Only pages with a form of their own for being embedded know the property.
+        onLoaded: if ("embedded" in page.item)
+            page.item.embedded = root.embedded
     }
     Connections {
         target: page.item

@@ -12,6 +12,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace nelmo {
@@ -20,6 +21,7 @@ class V2boardClient;
 
 class AccountForm : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 

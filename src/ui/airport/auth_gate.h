@@ -16,6 +16,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace nelmo {
@@ -25,7 +26,12 @@ class Provider;
 
 class AuthGate : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Given by the Airport singleton")
     Q_PROPERTY(Page page READ page NOTIFY pageChanged)
+    Q_PROPERTY(bool progressShown READ progressShown NOTIFY pageChanged)
+    Q_PROPERTY(bool signInShown READ signInShown NOTIFY pageChanged)
+    Q_PROPERTY(bool homeShown READ homeShown NOTIFY pageChanged)
 
 public:
     enum class Page { progress, signIn, home };
@@ -38,6 +44,9 @@ public:
     ~AuthGate() override;
 
     Page page() const;
+    bool progressShown() const { return page() == Page::progress; }
+    bool signInShown() const { return page() == Page::signIn; }
+    bool homeShown() const { return page() == Page::home; }
     bool sessionChecked() const { return m_sessionChecked; }
     bool signedIn() const { return m_signedIn; }
 

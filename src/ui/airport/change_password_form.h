@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
@@ -18,6 +19,8 @@ class AirportAuthBridge;
 
 class ChangePasswordForm : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Airport singleton")
     Q_PROPERTY(QString currentPassword MEMBER m_currentPassword NOTIFY currentPasswordChanged)
     Q_PROPERTY(QString newPassword MEMBER m_newPassword NOTIFY newPasswordChanged)
     Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)

@@ -6,10 +6,14 @@
 
 #include "ui/airport/account_form.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace nelmo {
 
 class LoginForm : public AccountForm {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Airport singleton")
     Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
     Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)
     Q_PROPERTY(QString emailError READ emailError NOTIFY validated)

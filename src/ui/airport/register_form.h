@@ -7,10 +7,14 @@
 
 #include "ui/airport/account_form.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace nelmo {
 
 class RegisterForm : public AccountForm {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Airport singleton")
     Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
     Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)
     Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace nelmo {
@@ -19,6 +20,8 @@ class PanelApi;
 
 class ResetPasswordForm : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the Airport singleton")
     Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
     Q_PROPERTY(QString code MEMBER m_code NOTIFY codeChanged)
     Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)

@@ -69,15 +69,19 @@ Item {
                     required property string title
                     required property url pageUrl
                     readonly property bool built: page.pageUrl.toString() !== ""
+                    readonly property bool current: page.StackLayout.isCurrentItem
                     property bool loaded: false
+
+                    onCurrentChanged: if (page.current)
+                        page.loaded = true
+                    Component.onCompleted: page.loaded = page.current
 
                     // A page has a stack of its own: pages it opens stay beside the side navigation.
                     // It is made when first shown, so start-up pays only for the first page.
                     Loader {
                         objectName: "pageLoader"
                         anchors.fill: parent
-                        active: page.built && (page.loaded || page.StackLayout.isCurrentItem)
-                        onLoaded: page.loaded = true
+                        active: page.built && page.loaded
                         sourceComponent: StackView {
                             // A text: the stack view of Qt 6.4 makes nothing of a url value.
                             initialItem: page.pageUrl.toString()

@@ -15,7 +15,6 @@ using standin_panel::Fault;
 
 namespace {
 
-const QString kRegisterPath = QStringLiteral("/passport/auth/register");
 const QString kSignInPath = QStringLiteral("/passport/auth/login");
 const QString kNewAccount = QStringLiteral("new@example.com");
 
@@ -88,7 +87,7 @@ private Q_SLOTS:
         const bool valid = passwordError.isEmpty() && confirmationError.isEmpty();
         QCOMPARE(m_form->busy(), valid);
         QVERIFY(test::waitUntil([&] { return !m_form->busy(); }, 20000));
-        QCOMPARE(m_world->panel.journal().count("POST", kRegisterPath), valid ? 1 : 0);
+        QCOMPARE(m_world->panel.journal().count("POST", test::kRegisterPath), valid ? 1 : 0);
     }
 
     void registrationSignsTheNewAccountIn_data() {
@@ -105,7 +104,7 @@ private Q_SLOTS:
              inviteCode);
         submit();
         QCOMPARE(m_form->errorText(), QString());
-        const json::value body = m_world->panel.journal().last(kRegisterPath)->jsonBody();
+        const json::value body = m_world->panel.journal().last(test::kRegisterPath)->jsonBody();
         QCOMPARE(body.at("email").as_string(), "new@example.com");
         QCOMPARE(body.at("password").as_string(), "secret 12");
         QCOMPARE(body.as_object().contains("invite_code"), inviteSent);
@@ -116,7 +115,7 @@ private Q_SLOTS:
 
     void anAccountCreatedWithoutTokenIsSignedIn() {
         // The panel creates the account but answers without a token.
-        m_world->panel.faults().queue(kRegisterPath,
+        m_world->panel.faults().queue(test::kRegisterPath,
                                       Fault{.body = test::q("{'data':true}"), .stillHandled = true});
         fill(kNewAccount, QStringLiteral("password123"), QStringLiteral("password123"));
         submit();

@@ -9,6 +9,7 @@
 #include "l10n/localization.h"
 #include "state/store.h"
 #include "storage/app_path.h"
+#include "support/airport_screens.h"
 #include "support/fake_system_host.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
@@ -86,6 +87,8 @@ class TestMainWindow : public QObject {
     MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
     AirportScreenLinks m_airportLinks{.store = m_store, .controller = m_controller};
     std::unique_ptr<test::FakeSystemHost> m_host;
+    test::SignInWorld m_signIn;
+    test::AirportScreens m_airport{m_signIn};
     QQmlApplicationEngine m_engine;
     QQuickWindow* m_window = nullptr;
 
@@ -111,6 +114,10 @@ private Q_SLOTS:
         m_window->resize(960, 680);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        // Started without a session, then signed in: the home frame shows.
+        m_airport.started.set(true);
+        QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
+        m_airport.gate.authenticated();
     }
     void cleanupTestCase() {
         qDeleteAll(m_engine.rootObjects());

@@ -3,6 +3,7 @@
 // The no-VPN placeholder's model: why the account has no proxies to show, in the words of its plan, and
 // the way to the plans page.
 
+#include "models/subscription_info.h"
 #include "state/derived.h"
 #include "ui/airport/airport_screen_links.h"
 

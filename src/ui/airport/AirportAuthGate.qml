@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The root of the interface around the home frame (its child): a progress surface until the
+// application has started and the stored session is dealt with, then the sign-in screen or the home
+// frame. The registration page and the legal page open over either.
+Item {
+    id: root
+
+    default property alias home: homeHolder.data
+    readonly property QtObject gate: Airport.gate
+
+    function openRegisterPage() {
+        registerPage.active = true
+    }
+    function openLegalPage(tab: int) {
+        legalPage.tab = tab
+        legalPage.active = true
+    }
+
+    Item {
+        id: homeHolder
+
+        anchors.fill: parent
+        visible: root.gate.homeShown
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.gate.progressShown
+        color: Theme.scheme.surface
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: parent.visible
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: qsTrId("loading")
+        }
+    }
+
+    Loader {
+        objectName: "signInPage"
+        anchors.fill: parent
+        active: root.gate.signInShown
+        sourceComponent: AirportAuthShell {
+            onAuthenticated: root.gate.authenticated()
+            onSignUpRequested: root.openRegisterPage()
+            onLegalRequested: tab => root.openLegalPage(tab)
+        }
+    }
+
+    // The sign-up screen as a page of its own; it closes after a sign-up or a sign-in on it.
+    Loader {
+        id: registerPage
+
+        anchors.fill: parent
+        active: false
+        sourceComponent: AirportAuthShell {
+            initialTab: 1
+            onAuthenticated: {
+                registerPage.active = false
+                root.gate.authenticated()
+            }
+            onSignUpRequested: root.openRegisterPage()
+            onLegalRequested: tab => root.openLegalPage(tab)
+
+            IconButton {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 12
+                iconName: "arrow_back"
+                iconColor: parent.wide ? "white" : Theme.scheme.onSurfaceVariant
+                text: ToolkitTexts.back
+                onClicked: registerPage.active = false
+            }
+        }
+    }
+
+    Loader {
+        id: legalPage
+
+        property int tab: AirportLegalPage.Terms
+
+        anchors.fill: parent
+        active: false
+        sourceComponent: AirportLegalPage {
+            tab: legalPage.tab
+            onDone: legalPage.active = false
+        }
+    }
+
+    PlanExhaustedPrompt {
+        form: root.gate
+        onSignUp: root.openRegisterPage()
+    }
+    UpdateOffer {}
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// "Discover the new version": the version offered, the download hint when the panel gave an address,
+// and the button that opens it.
+CommonDialog {
+    id: root
+
+    required property QtObject model
+
+    readonly property real iconSize: 26
+    readonly property real versionSize: 18
+    readonly property real hintSize: 13
+    readonly property color hintColor: "#64748B"
+
+    title: qsTrId("discoverNewVersion")
+    icon: Component {
+        KitIcon {
+            name: "system_update"
+            size: root.iconSize
+            color: Theme.scheme.primary
+        }
+    }
+    actions: [
+        Button {
+            flat: true
+            text: qsTrId("cancel")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: root.done(false)
+        },
+        FilledButton {
+            text: qsTrId("goDownload")
+            onClicked: {
+                root.model.goDownload()
+                root.done(true)
+            }
+        }
+    ]
+
+    Column {
+        spacing: 8
+
+        Text {
+            text: root.model.versionLine
+            font: Theme.textTheme.bodyLarge.withSize(root.versionSize).withWeight(Font.Bold).font
+            color: Theme.scheme.onSurface
+        }
+        Text {
+            visible: root.model.showsDownloadHint
+            text: qsTrId("goDownload")
+            font: Theme.textTheme.bodySmall.withSize(root.hintSize).font
+            color: root.hintColor
+        }
+    }
+}

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The sign-in screen: the hero beside the forms from 880 wide, above them when narrower; the tab switch
+// between sign in and sign up, and the language button in the top-right corner.
+Rectangle {
+    id: root
+
+    // 0 sign in, 1 sign up: the tab shown first.
+    property int initialTab: 0
+    property int tab: 0
+
+    readonly property real wideFrom: 880
+    readonly property bool wide: root.width >= root.wideFrom
+    readonly property real formMaxWidth: 460
+    readonly property real heroShare: 9 / 20
+    readonly property real paneTopPadding: 72
+    readonly property real compactPadding: 24
+
+    signal authenticated
+    // The plan-exhausted dialog's "Sign Up".
+    signal signUpRequested
+    signal legalRequested(int tab)
+
+    function switchTo(next: int) {
+        if (next !== root.tab) {
+            root.tab = next
+        }
+    }
+
+    color: "white"
+    Component.onCompleted: root.tab = root.initialTab
+
+    AuthHero {
+        id: hero
+
+        visible: root.wide
+        width: Math.round(root.width * root.heroShare)
+        height: root.height
+    }
+
+    Flickable {
+        id: pane
+
+        anchors.left: root.wide ? hero.right : root.left
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        contentHeight: content.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: CommonScrollBar {}
+
+        Column {
+            id: content
+
+            width: pane.width
+
+            CompactHero {
+                width: content.width
+                visible: !root.wide
+            }
+            Column {
+                id: forms
+
+                x: (content.width - forms.width) / 2
+                width: Math.min(root.formMaxWidth, content.width - 2 * root.compactPadding)
+                topPadding: root.wide ? root.paneTopPadding : root.compactPadding
+                bottomPadding: root.compactPadding
+                spacing: 28
+
+                AuthTabBar {
+                    objectName: "authTabs"
+                    tab: root.tab
+                    onSwitchTo: next => root.switchTo(next)
+                }
+                AuthFormSwitcher {
+                    width: forms.width
+                    tab: root.tab
+                    onAuthenticated: root.authenticated()
+                    onSignUpRequested: root.signUpRequested()
+                    onLegalRequested: next => root.legalRequested(next)
+                }
+            }
+        }
+    }
+
+    LanguageSwitchButton {
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.margins: 16
+    }
+}

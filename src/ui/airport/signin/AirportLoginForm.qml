@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Nelmo
+
+// The sign-in tab: e-mail and password, checked when submitted, the reset link, the panel's refusal
+// in the banner, and the brand button that shows a ring while the sign-in runs.
+Column {
+    id: root
+
+    readonly property QtObject form: Airport.loginForm(root)
+    property bool passwordHidden: true
+
+    signal authenticated
+    // The plan-exhausted dialog's "Sign Up".
+    signal signUpRequested
+
+    function submit() {
+        root.form.email = email.text
+        root.form.password = password.text
+        root.form.submit()
+    }
+
+    spacing: 0
+
+    PlanExhaustedPrompt {
+        form: root.form
+        onSignUp: root.signUpRequested()
+    }
+    Connections {
+        target: root.form
+
+        function onAuthenticated() {
+            root.authenticated()
+        }
+    }
+    Component {
+        id: forgotPassword
+
+        ForgotPasswordDialog {}
+    }
+
+    FormHeader {
+        width: root.width
+        title: qsTrId("loginFormTitle")
+        subtitle: qsTrId("loginFormSubtitle")
+    }
+    Item {
+        width: 1
+        height: 28
+    }
+    AuthLabel {
+        label: qsTrId("emailFieldLabel")
+    }
+    AuthTextField {
+        id: email
+
+        width: root.width
+        objectName: "loginEmail"
+        accessibleName: qsTrId("emailFieldLabel")
+        hintText: qsTrId("emailFieldHint")
+        iconName: "mail"
+        inputMethodHints: Qt.ImhEmailCharactersOnly
+        errorText: root.form.emailError
+    }
+    Item {
+        width: 1
+        height: 18
+    }
+    AuthLabel {
+        label: qsTrId("password")
+    }
+    AuthTextField {
+        id: password
+
+        width: root.width
+        objectName: "loginPassword"
+        accessibleName: qsTrId("password")
+        hintText: qsTrId("passwordFieldHint")
+        iconName: "lock"
+        obscured: root.passwordHidden
+        errorText: root.form.passwordError
+        trailing: PasswordEye {
+            hidden: root.passwordHidden
+            onClicked: root.passwordHidden = !root.passwordHidden
+        }
+        onAccepted: root.submit()
+    }
+    Item {
+        width: root.width
+        height: forgot.implicitHeight
+
+        Button {
+            id: forgot
+
+            anchors.right: parent.right
+            flat: true
+            text: qsTrId("forgotPasswordLink")
+            font.capitalization: Font.MixedCase
+            Material.foreground: AuthChrome.brand
+            enabled: !root.form.busy
+            Accessible.role: Accessible.Button
+            Accessible.name: forgot.text
+            onClicked: Overlays.host.showCommonDialog(forgotPassword, {
+                initialEmail: email.text
+            }, null)
+        }
+    }
+    Item {
+        width: 1
+        height: 14
+        visible: banner.visible
+    }
+    ErrorBanner {
+        id: banner
+
+        width: root.width
+        visible: root.form.errorText !== ""
+        text: root.form.errorText
+    }
+    Item {
+        width: 1
+        height: 24
+    }
+    AuthPrimaryButton {
+        width: root.width
+        text: qsTrId("loginFormSubmit")
+        busy: root.form.busy
+        onClicked: root.submit()
+    }
+}

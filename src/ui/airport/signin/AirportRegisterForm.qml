@@ -1,0 +1,149 @@
+import QtQuick
+import Nelmo
+
+// The sign-up tab: e-mail, password, its confirmation and an optional invite code, checked when
+// submitted; the dark button, the panel's refusal in the banner, and the agreement line with its links.
+Column {
+    id: root
+
+    readonly property QtObject form: Airport.registerForm(root)
+    property bool passwordHidden: true
+    property bool confirmationHidden: true
+
+    signal authenticated
+    // The plan-exhausted dialog's "Sign Up".
+    signal signUpRequested
+    signal legalRequested(int tab)
+
+    function submit() {
+        root.form.email = email.text
+        root.form.password = password.text
+        root.form.confirmation = confirmation.text
+        root.form.inviteCode = invite.text
+        root.form.submit()
+    }
+
+    PlanExhaustedPrompt {
+        form: root.form
+        onSignUp: root.signUpRequested()
+    }
+    Connections {
+        target: root.form
+
+        function onAuthenticated() {
+            root.authenticated()
+        }
+    }
+
+    FormHeader {
+        width: root.width
+        title: qsTrId("registerFormTitle")
+        subtitle: qsTrId("registerFormSubtitle")
+    }
+    Item {
+        width: 1
+        height: 28
+    }
+    AuthLabel {
+        label: qsTrId("emailFieldLabel")
+    }
+    AuthTextField {
+        id: email
+
+        width: root.width
+        accessibleName: qsTrId("emailFieldLabel")
+        hintText: qsTrId("emailFieldHint")
+        iconName: "mail"
+        inputMethodHints: Qt.ImhEmailCharactersOnly
+        errorText: root.form.emailError
+    }
+    Item {
+        width: 1
+        height: 18
+    }
+    AuthLabel {
+        label: qsTrId("password")
+    }
+    AuthTextField {
+        id: password
+
+        width: root.width
+        accessibleName: qsTrId("password")
+        hintText: qsTrId("passwordFieldHintNew")
+        iconName: "lock"
+        obscured: root.passwordHidden
+        errorText: root.form.passwordError
+        trailing: PasswordEye {
+            hidden: root.passwordHidden
+            onClicked: root.passwordHidden = !root.passwordHidden
+        }
+    }
+    Item {
+        width: 1
+        height: 18
+    }
+    AuthLabel {
+        label: qsTrId("confirmPasswordFieldLabel")
+    }
+    AuthTextField {
+        id: confirmation
+
+        width: root.width
+        accessibleName: qsTrId("confirmPasswordFieldLabel")
+        hintText: qsTrId("confirmPasswordFieldHint")
+        iconName: "shield"
+        obscured: root.confirmationHidden
+        errorText: root.form.confirmationError
+        trailing: PasswordEye {
+            hidden: root.confirmationHidden
+            onClicked: root.confirmationHidden = !root.confirmationHidden
+        }
+    }
+    Item {
+        width: 1
+        height: 18
+    }
+    AuthLabel {
+        label: qsTrId("registerInviteCodeLabel")
+    }
+    AuthTextField {
+        id: invite
+
+        width: root.width
+        accessibleName: qsTrId("registerInviteCodeLabel")
+        hintText: qsTrId("registerInviteCodeHint")
+        iconName: "card_giftcard"
+        onAccepted: root.submit()
+    }
+    Item {
+        width: 1
+        height: 14
+        visible: banner.visible
+    }
+    ErrorBanner {
+        id: banner
+
+        width: root.width
+        visible: root.form.errorText !== ""
+        text: root.form.errorText
+    }
+    Item {
+        width: 1
+        height: 24
+    }
+    AuthPrimaryButton {
+        width: root.width
+        text: qsTrId("registerFormSubmit")
+        dark: true
+        busy: root.form.busy
+        onClicked: root.submit()
+    }
+    Item {
+        width: 1
+        height: 16
+    }
+    RegisterAgreementText {
+        width: root.width
+        onLegalRequested: tab => root.legalRequested(tab)
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Nelmo
+
+// The application's mark: its icon in a white rounded square with a soft glow of the brand colour.
+Item {
+    id: root
+
+    property real size: 36
+
+    implicitWidth: root.size
+    implicitHeight: root.size
+    Accessible.ignored: true
+
+    DropShadow {
+        anchors.fill: tile
+        source: tile
+        radius: 10
+        samples: 21
+        verticalOffset: 2
+        color: Theme.withAlpha(AuthChrome.brand, 90)
+    }
+    Rectangle {
+        id: tile
+
+        anchors.fill: parent
+        radius: root.size * 0.28
+        color: "white"
+    }
+    Image {
+        anchors.fill: parent
+        anchors.margins: root.size * 0.14
+        source: "qrc:/qt/qml/Nelmo/assets/images/icon/status_1.png"
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+    }
+}

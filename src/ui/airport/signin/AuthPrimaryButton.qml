@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Templates as T
+import Nelmo
+
+// The full-width button of a sign-in form: brand-coloured or dark, a white progress ring in place of its
+// label while busy, when it does nothing.
+T.Button {
+    id: root
+
+    property bool busy: false
+    property bool dark: false
+
+    readonly property real ringSize: 20
+    readonly property real labelSize: 15
+
+    implicitHeight: 50
+    enabled: !root.busy
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.description: root.busy ? qsTrId("loading") : ""
+
+    contentItem: Item {
+        Text {
+            anchors.centerIn: parent
+            visible: !root.busy
+            text: root.text
+            font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(Font.Bold).font
+            color: "white"
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: root.ringSize
+            height: root.ringSize
+            running: root.busy
+            visible: root.busy
+            Material.accent: "white"
+        }
+    }
+    background: Rectangle {
+        radius: 12
+        color: root.dark ? AuthChrome.dark : AuthChrome.brand
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.withAlpha("white", root.down ? 40 : root.hovered ? 24 : 0)
+        }
+    }
+}

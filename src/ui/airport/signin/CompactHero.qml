@@ -1,0 +1,45 @@
+import QtQuick
+import Nelmo
+
+// The hero of the compact sign-in screen: the mark, the title on one line and at most three lines of
+// description over the dark gradient.
+Item {
+    id: root
+
+    readonly property real padding: 24
+    readonly property int descriptionLines: 3
+
+    implicitHeight: column.implicitHeight + 2 * root.padding
+
+    HeroBackground {
+        anchors.fill: parent
+    }
+    Column {
+        id: column
+
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        spacing: 12
+
+        HeroMarkRow {}
+        Text {
+            width: column.width
+            text: qsTrId("authHeroTitle").replace(/\n/g, "")
+            wrapMode: Text.Wrap
+            font: Theme.textTheme.titleLarge.withWeight(Font.ExtraBold).font
+            color: "white"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            width: column.width
+            text: qsTrId("authHeroDesc")
+            wrapMode: Text.Wrap
+            maximumLineCount: root.descriptionLines
+            elide: Text.ElideRight
+            font: Theme.textTheme.bodyMedium.font
+            color: Qt.rgba(1, 1, 1, 0.72)
+        }
+    }
+}

@@ -1,0 +1,222 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The password reset: a code e-mailed on request (then a minute before the next one), the new password
+// set with it. It closes after the reset; nobody is signed in by it.
+FocusScope {
+    id: root
+
+    // The sign-in form's e-mail.
+    property string initialEmail
+    readonly property QtObject form: Airport.resetPasswordForm(root, root.initialEmail)
+    property bool passwordHidden: true
+    property bool confirmationHidden: true
+
+    readonly property real maxWidth: 400
+    readonly property real sideMargin: 24
+    readonly property real padding: 22
+    readonly property real sendButtonMinWidth: 112
+    readonly property real viewHeight: Window.height
+
+    signal done(var result)
+
+    function fill() {
+        root.form.email = email.text
+        root.form.code = code.text
+        root.form.password = password.text
+        root.form.confirmation = confirmation.text
+    }
+
+    implicitWidth: Math.min(root.maxWidth, Window.width - 2 * root.sideMargin)
+    implicitHeight: Math.min(column.implicitHeight + 2 * root.padding, root.viewHeight - 80)
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTrId("forgotPasswordTitle")
+
+    Connections {
+        target: root.form
+
+        function onToast(text: string) {
+            AppToast.show(text, AppToast.Success)
+        }
+        function onFinished() {
+            root.done(true)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Theme.scheme.surface
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: root.padding
+        contentHeight: column.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+
+            width: parent.width
+
+            Item {
+                width: column.width
+                implicitHeight: Math.max(head.implicitHeight, close.implicitHeight)
+                height: implicitHeight
+
+                FormHeader {
+                    id: head
+
+                    anchors.left: parent.left
+                    anchors.right: close.left
+                    anchors.rightMargin: 8
+                    title: qsTrId("forgotPasswordTitle")
+                    subtitle: qsTrId("forgotPasswordSubtitle")
+                }
+                IconButton {
+                    id: close
+
+                    anchors.right: parent.right
+                    iconName: "close"
+                    text: ToolkitTexts.close
+                    enabled: !root.form.submitting
+                    onClicked: root.done(undefined)
+                }
+            }
+            Rectangle {
+                width: column.width
+                height: 1
+                color: Theme.scheme.outlineVariant
+            }
+            Item {
+                width: 1
+                height: 18
+            }
+            AuthLabel {
+                label: qsTrId("emailFieldLabel")
+            }
+            AuthTextField {
+                id: email
+
+                width: column.width
+                accessibleName: qsTrId("emailFieldLabel")
+                hintText: qsTrId("emailFieldHint")
+                iconName: "mail"
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                errorText: root.form.emailError
+                Component.onCompleted: email.text = root.form.email
+            }
+            Item {
+                width: 1
+                height: 18
+            }
+            AuthLabel {
+                label: qsTrId("forgotPasswordCodeLabel")
+            }
+            AuthTextField {
+                id: code
+
+                width: column.width
+                accessibleName: qsTrId("forgotPasswordCodeLabel")
+                hintText: qsTrId("forgotPasswordCodeHint")
+                iconName: "sms"
+                fillColor: "white"
+                inputMethodHints: Qt.ImhDigitsOnly
+                errorText: root.form.codeError
+                trailing: SendCodeButton {
+                    minWidth: root.sendButtonMinWidth
+                    form: root.form
+                    onClicked: {
+                        root.fill()
+                        root.form.sendCode()
+                    }
+                }
+            }
+            Item {
+                width: 1
+                height: 18
+            }
+            AuthLabel {
+                label: qsTrId("newPasswordLabel")
+            }
+            AuthTextField {
+                id: password
+
+                width: column.width
+                accessibleName: qsTrId("newPasswordLabel")
+                hintText: qsTrId("passwordFieldHintNew")
+                iconName: "lock"
+                obscured: root.passwordHidden
+                errorText: root.form.passwordError
+                trailing: PasswordEye {
+                    hidden: root.passwordHidden
+                    onClicked: root.passwordHidden = !root.passwordHidden
+                }
+            }
+            Item {
+                width: 1
+                height: 18
+            }
+            AuthLabel {
+                label: qsTrId("confirmPasswordFieldLabel")
+            }
+            AuthTextField {
+                id: confirmation
+
+                width: column.width
+                accessibleName: qsTrId("confirmPasswordFieldLabel")
+                hintText: qsTrId("confirmPasswordFieldHint")
+                iconName: "shield"
+                obscured: root.confirmationHidden
+                errorText: root.form.confirmationError
+                trailing: PasswordEye {
+                    hidden: root.confirmationHidden
+                    onClicked: root.confirmationHidden = !root.confirmationHidden
+                }
+            }
+            Item {
+                width: 1
+                height: 14
+                visible: banner.visible
+            }
+            ErrorBanner {
+                id: banner
+
+                width: column.width
+                visible: root.form.errorText !== ""
+                text: root.form.errorText
+            }
+            Item {
+                width: 1
+                height: 24
+            }
+            Row {
+                width: column.width
+                spacing: 12
+
+                Button {
+                    id: cancel
+
+                    flat: true
+                    text: qsTrId("cancel")
+                    enabled: !root.form.submitting
+                    Accessible.role: Accessible.Button
+                    Accessible.name: cancel.text
+                    onClicked: root.done(undefined)
+                }
+                AuthPrimaryButton {
+                    width: column.width - cancel.width - parent.spacing
+                    text: qsTrId("forgotPasswordSubmit")
+                    busy: root.form.submitting
+                    onClicked: {
+                        root.fill()
+                        root.form.submit()
+                    }
+                }
+            }
+        }
+    }
+}

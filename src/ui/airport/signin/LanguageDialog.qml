@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nelmo
+
+// The language choice of the sign-in screen: the system's language and the six supported ones, the
+// chosen one marked; a tap chooses and closes.
+CommonDialog {
+    id: root
+
+    readonly property real rowHeight: 48
+    readonly property real flagSize: 24
+
+    title: qsTrId("selectLanguage")
+    icon: Component {
+        KitIcon {
+            name: "language"
+            color: AuthChrome.brand
+        }
+    }
+
+    Column {
+        width: parent.width
+        spacing: 6
+
+        Repeater {
+            model: Airport.languages
+
+            T.ItemDelegate {
+                id: option
+
+                required property string localeName
+                required property string label
+                required property string flag
+                required property bool current
+
+                width: parent.width
+                height: root.rowHeight
+                hoverEnabled: true
+                text: option.label
+                checkable: true
+                checked: option.current
+                Accessible.name: option.label
+                onClicked: {
+                    Airport.languages.choose(option.localeName)
+                    root.done(true)
+                }
+
+                background: Rectangle {
+                    radius: 12
+                    color: option.current ? AuthChrome.gradientSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
+                    border.width: option.current ? 1 : 0
+                    border.color: AuthChrome.brand
+                }
+                contentItem: Item {
+                    EmojiText {
+                        id: flagText
+
+                        anchors.left: parent.left
+                        anchors.leftMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: root.flagSize
+                        height: root.flagSize
+                        text: option.flag
+                        font: Theme.textTheme.titleMedium.font
+                    }
+                    Text {
+                        anchors.left: flagText.right
+                        anchors.leftMargin: 12
+                        anchors.right: check.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: option.label
+                        elide: Text.ElideRight
+                        font: Theme.textTheme.bodyLarge.font
+                        color: option.current ? AuthChrome.greenDeep : Theme.scheme.onSurface
+                    }
+                    KitIcon {
+                        id: check
+
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "check_circle"
+                        size: 20
+                        visible: option.current
+                        color: AuthChrome.brand
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Nelmo
+
+// The language pill of the sign-in screen: the chosen language's name; a tap opens the choice.
+T.AbstractButton {
+    id: root
+
+    readonly property real labelMaxWidth: 120
+
+    implicitWidth: row.implicitWidth + 2 * 14
+    implicitHeight: 36
+    hoverEnabled: true
+    text: Airport.languages.currentLabel
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId("language")
+    Accessible.description: root.text
+    ToolTip.visible: root.hovered
+    ToolTip.text: qsTrId("language")
+    ToolTip.delay: 500
+    onClicked: Overlays.host.showCommonDialog(dialog, {}, null)
+
+    contentItem: Item {
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 6
+
+            KitIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "language"
+                size: 18
+                color: AuthChrome.brand
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.labelMaxWidth)
+                text: root.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: Theme.textTheme.labelLarge.font
+                color: AuthChrome.greenDeep
+            }
+        }
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: root.hovered ? AuthChrome.gradientSoft : "white"
+        border.width: 1
+        border.color: Theme.withAlpha(AuthChrome.brand, 60)
+    }
+
+    Component {
+        id: dialog
+
+        LanguageDialog {}
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// Shows the plan-exhausted dialog when a form asks for it (a tap outside does not close it) and tells
+// the form once it is closed.
+Item {
+    id: root
+
+    // A sign-in or registration form's view model.
+    required property QtObject form
+
+    // "Sign Up" was chosen.
+    signal signUp
+
+    Connections {
+        target: root.form
+
+        function onPlanExhaustedShown() {
+            const route = Overlays.host.showCommonDialog(dialog, {}, chosen => {
+                root.form.planExhaustedClosed()
+                if (chosen === true) {
+                    root.signUp()
+                }
+            })
+            route.closePolicy = Popup.NoAutoClose
+        }
+    }
+    Component {
+        id: dialog
+
+        PlanExhaustedDialog {}
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Templates as T
+import Nelmo
+
+// The send-code button inside the code field: "Send code", or the seconds left before another code may
+// be asked for; a white ring while the request runs.
+T.Button {
+    id: root
+
+    required property QtObject form
+    required property real minWidth
+
+    readonly property real ringSize: 16
+
+    implicitWidth: Math.max(root.minWidth, label.implicitWidth + 2 * 12)
+    implicitHeight: 38
+    enabled: root.form.canSendCode
+    text: root.form.sendCodeLabel
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+
+    contentItem: Item {
+        Text {
+            id: label
+
+            anchors.fill: parent
+            visible: !root.form.sending
+            text: root.text
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: Theme.textTheme.labelLarge.font
+            color: root.enabled ? "white" : Theme.withAlpha(Theme.scheme.onSurface, 97)
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            width: root.ringSize
+            height: root.ringSize
+            visible: root.form.sending
+            running: root.form.sending
+            Material.accent: "white"
+        }
+    }
+    background: Rectangle {
+        radius: 10
+        color: root.enabled || root.form.sending ? AuthChrome.brand : Theme.scheme.surfaceContainerHighest
+    }
+}

@@ -1,0 +1,144 @@
+#include "ui/shell/accessible_actions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QTimer>
+#include <optional>
+
+namespace nelmo {
+
+namespace {
+
+constexpr int actionPollMs = 200;
+// Deeper trees are cut off; a window's tree is far shallower.
+constexpr int maxSearchDepth = 64;
+
+struct ElementName {
+    QString name;
+    std::optional<QAccessible::Role> role;
+};
+
+// "Role:name" when the part before the colon is a role's name, else the whole text is the name.
+ElementName readElementName(const QString& text) {
+    const qsizetype colon = text.indexOf(u':');
+    if (colon > 0) {
+        bool known = false;
+        const int role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(
+            text.left(colon).toLatin1().constData(), &known);
+        if (known) {
+            return {text.mid(colon + 1), QAccessible::Role(role)};
+        }
+    }
+    return {text, std::nullopt};
+}
+
+QAccessibleInterface* findIn(QAccessibleInterface* element, const ElementName& wanted, int depth) {
+    if (!element || !element->isValid() || element->state().invisible || depth > maxSearchDepth) {
+        return nullptr;
+    }
+    if (element->text(QAccessible::Name) == wanted.name &&
+        (!wanted.role || element->role() == *wanted.role)) {
+        return element;
+    }
+    for (int i = 0; i < element->childCount(); ++i) {
+        if (QAccessibleInterface* found = findIn(element->child(i), wanted, depth + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the item and every item around it have come to rest: a control of a dialog still scaling in
+// is not where it will be.
+bool atRest(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->scale() != 1 || item->opacity() != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void AccessibleActions::followIfAsked(QQuickWindow& window) {
+    const QString path = qEnvironmentVariable("NELMO_ACCESSIBLE_ACTIONS");
+    if (!path.isEmpty()) {
+        new AccessibleActions(window, path);
+    }
+}
+
+QAccessibleInterface* AccessibleActions::find(QQuickWindow& window, const QString& element) {
+    return findIn(QAccessible::queryAccessibleInterface(&window), readElementName(element), 0);
+}
+
+bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
+    QAccessibleInterface* found = find(window, element);
+    auto* item = found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
+    if (!item || !item->isEnabled() || !atRest(item)) {
+        return false;
+    }
+    // A click in its middle, as the user gives it: every kind of control takes that.
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, middle, middle, window.mapToGlobal(middle), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    return true;
+}
+
+bool AccessibleActions::type(QQuickWindow& window, const QString& element, const QString& text) {
+    QAccessibleInterface* found = find(window, element);
+    if (!found || !found->state().editable || found->state().readOnly) {
+        return false;
+    }
+    found->setText(QAccessible::Value, text);
+    return true;
+}
+
+bool AccessibleActions::perform(QQuickWindow& window, const QString& line) {
+    const QString command = line.section(u' ', 0, 0);
+    const QString rest = line.section(u' ', 1);
+    if (command == QLatin1String("press")) {
+        return press(window, rest);
+    }
+    if (command == QLatin1String("type")) {
+        return type(window, rest.section(u'\t', 0, 0), rest.section(u'\t', 1));
+    }
+    return false;
+}
+
+AccessibleActions::AccessibleActions(QQuickWindow& window, QString path)
+    : QObject(&window)
+    , m_window(&window)
+    , m_path(std::move(path)) {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, &AccessibleActions::readNewLines);
+    poll->start(actionPollMs);
+}
+
+void AccessibleActions::readNewLines() {
+    QFile file(m_path);
+    if (m_window && file.open(QIODevice::ReadOnly) && file.size() > m_readUpTo) {
+        file.seek(m_readUpTo);
+        const QByteArray added = file.readAll();
+        // Only whole lines; a line still being written waits for its end.
+        const qsizetype end = added.lastIndexOf('\n') + 1;
+        m_readUpTo += end;
+        for (const QByteArray& line : added.left(end).split('\n')) {
+            if (!line.isEmpty()) {
+                m_waiting.append(QString::fromUtf8(line));
+            }
+        }
+    }
+    // In order: a line waits until the window shows what it names.
+    while (m_window && !m_waiting.isEmpty() && perform(*m_window, m_waiting.first())) {
+        m_waiting.removeFirst();
+    }
+}
+
+} // namespace nelmo

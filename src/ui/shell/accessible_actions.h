@@ -1,0 +1,45 @@
+#pragma once
+
+// Acting on the window's controls by their accessible names, as a screen reader's user does: a hook
+// for tests of the whole program. With NELMO_ACCESSIBLE_ACTIONS=<file> in the environment, every line
+// appended to the file is carried out on the window: "press <element>" presses the first element shown
+// with that name, "type <element><tab><text>" puts the text into it. An element is named by its
+// accessible name, or by its role and name as "Button:Sign in" where two elements share a name.
+// Nothing happens without the variable.
+
+#include <QAccessible>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QString>
+
+namespace nelmo {
+
+class AccessibleActions : public QObject {
+    Q_OBJECT
+public:
+    // Follows the file of `window` when the variable is set.
+    static void followIfAsked(QQuickWindow& window);
+
+    // The first element shown that `element` names (see above), depth first; none when there is none.
+    static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
+    // Clicks it in its middle; false when there is no such element, it is disabled or it is still
+    // moving in (scaled or faded).
+    static bool press(QQuickWindow& window, const QString& element);
+    // Replaces its text; false when there is no such element or its text cannot be edited.
+    static bool type(QQuickWindow& window, const QString& element, const QString& text);
+    // One line of the file; false when it names no element or no action.
+    static bool perform(QQuickWindow& window, const QString& line);
+
+private:
+    AccessibleActions(QQuickWindow& window, QString path);
+    void readNewLines();
+
+    QPointer<QQuickWindow> m_window;
+    QString m_path;
+    qint64 m_readUpTo = 0;
+    // A line that named nothing yet is tried again, so lines may run ahead of the window.
+    QStringList m_waiting;
+};
+
+} // namespace nelmo

@@ -1,0 +1,256 @@
+// The sign-in screens in a window over the stand-in panel, driven by their controls' accessible names:
+// sign-in and its refusals, registration with and without an invite code, the password reset with its
+// resend pause, the password change that signs out, the legal page's tabs and the language switch.
+
+#include "l10n/app_localizations.h"
+#include "l10n/catalogue_registry.h"
+#include "support/sign_in_window.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+const QString kEmailField = QStringLiteral("EditableText:Email address");
+const QString kPasswordField = QStringLiteral("EditableText:Password");
+const QString kSignInButton = QStringLiteral("Button:Sign in");
+const QString kSignUpTab = QStringLiteral("PageTab:Sign up");
+const QString kSubscribePath = QStringLiteral("/user/getSubscribe");
+
+} // namespace
+
+class TestSignInScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::SignInWorld> m_world;
+    std::unique_ptr<test::SignInWindow> m_view;
+
+    void open(int width = 960) {
+        m_view = std::make_unique<test::SignInWindow>(*m_world, width);
+        QVERIFY(m_view->window());
+        QVERIFY(m_view->start());
+        QVERIFY(m_view->gate().signInShown());
+    }
+    void signIn(const QString& email, const QString& password) {
+        QVERIFY(m_view->type(kEmailField, email));
+        QVERIFY(m_view->type(kPasswordField, password));
+        QVERIFY(m_view->press(kSignInButton));
+    }
+    void signInToHome() {
+        signIn(test::kPaidAccount, test::kDemoPassword);
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n-sign-in"));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+    }
+    void init() { m_world = std::make_unique<test::SignInWorld>(); }
+    void cleanup() {
+        m_view.reset();
+        m_world.reset();
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+    }
+
+    void signingInReachesTheHomeFrame() {
+        open();
+        QVERIFY(m_view->type(kEmailField, test::kPaidAccount));
+        QVERIFY(m_view->type(kPasswordField, test::kDemoPassword));
+        // Enter in the password field signs in.
+        QVERIFY(m_view->enterIn(kPasswordField));
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+        QVERIFY(m_view->shows(QStringLiteral("Home frame")));
+        QVERIFY(m_world->storedToken());
+        QCOMPARE(m_world->host.list.size(), 1);
+        QCOMPARE(m_world->host.list.first().label, test::kPaidAccount);
+    }
+
+    void refusalsShowInTheirWords_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("subscriptionCalls");
+        QTest::newRow("empty fields")
+            << ""
+            << "" << QStringList{"Please enter your email", "Please enter your password"} << 0;
+        QTest::newRow("no @") << "demo"
+                              << "x" << QStringList{"Please enter a valid email"} << 0;
+        QTest::newRow("wrong password") << test::kPaidAccount << "wrong-password"
+                                        << QStringList{"AlertMessage:Incorrect email or password"} << 0;
+        QTest::newRow("no plan") << test::kPlanlessAccount << test::kDemoPassword
+                                 << QStringList{"AlertMessage:This account has no active plan. Please "
+                                                "activate a plan on our website."}
+                                 << 1;
+    }
+    void refusalsShowInTheirWords() {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        QFETCH(QStringList, shown);
+        QFETCH(int, subscriptionCalls);
+        open();
+        signIn(email, password);
+        for (const QString& text : shown) {
+            QVERIFY2(m_view->shows(text, 20000), qPrintable(text));
+        }
+        // The button is back, the form still there and nothing kept.
+        QVERIFY(m_view->shows(kSignInButton));
+        QVERIFY(m_view->gate().signInShown());
+        QCOMPARE(m_world->storedToken(), std::nullopt);
+        QCOMPARE(m_world->panel.journal().count("GET", kSubscribePath), subscriptionCalls);
+    }
+
+    void aUsedUpFreePlanAsksBeforeTheHomeFrame() {
+        open();
+        signIn(test::kUsedUpFreeAccount, test::kDemoPassword);
+        QVERIFY(m_view->shows(QStringLiteral("Dialog:Traffic Exhausted"), 20000));
+        // The profiles are in step already; the home frame waits for the dialog.
+        QCOMPARE(m_world->host.list.size(), 1);
+        QVERIFY(m_view->gate().signInShown());
+        QVERIFY(m_view->press(QStringLiteral("Button:Cancel")));
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }));
+    }
+
+    void registrationSignsTheNewAccountIn_data() {
+        QTest::addColumn<QString>("inviteCode");
+        QTest::addColumn<bool>("codeSent");
+        QTest::newRow("without invite code") << "" << false;
+        QTest::newRow("spaces only") << "   " << false;
+        QTest::newRow("with invite code") << "NELMODEMO" << true;
+    }
+    void registrationSignsTheNewAccountIn() {
+        QFETCH(QString, inviteCode);
+        QFETCH(bool, codeSent);
+        open();
+        QVERIFY(m_view->press(kSignUpTab));
+        QVERIFY(test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Heading:Welcome back")); }));
+        QVERIFY(m_view->shows(QStringLiteral("Heading:Create a new account")));
+        QVERIFY(m_view->type(kEmailField, QStringLiteral("new@example.com")));
+        QVERIFY(m_view->type(kPasswordField, QStringLiteral("12345678")));
+        QVERIFY(m_view->type(QStringLiteral("Confirm password"), QStringLiteral("12345678")));
+        QVERIFY(m_view->type(QStringLiteral("Invite code (optional)"), inviteCode));
+        // Enter in the invite field registers.
+        QVERIFY(m_view->enterIn(QStringLiteral("Invite code (optional)")));
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+        const json::object body = m_world->panel.journal().last(test::kRegisterPath)->jsonBody().as_object();
+        QCOMPARE(body.contains("invite_code"), codeSent);
+        QCOMPARE(m_world->host.list.first().label, QStringLiteral("new@example.com"));
+    }
+
+    void aBadInviteCodeIsRefusedByThePanel() {
+        open();
+        QVERIFY(m_view->press(kSignUpTab));
+        QVERIFY(test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Heading:Welcome back")); }));
+        QVERIFY(m_view->type(kEmailField, QStringLiteral("new@example.com")));
+        QVERIFY(m_view->type(kPasswordField, QStringLiteral("12345678")));
+        QVERIFY(m_view->type(QStringLiteral("Confirm password"), QStringLiteral("12345678")));
+        QVERIFY(m_view->type(QStringLiteral("Invite code (optional)"), QStringLiteral("NOPE")));
+        QVERIFY(m_view->press(QStringLiteral("Button:Create account")));
+        QVERIFY(m_view->shows(QStringLiteral("AlertMessage:Invalid invitation code"), 20000));
+        QVERIFY(m_view->gate().signInShown());
+    }
+
+    void thePasswordResetPausesBeforeTheNextCode() {
+        open();
+        QVERIFY(m_view->type(kEmailField, QStringLiteral("  ") + test::kPaidAccount));
+        QVERIFY(m_view->press(QStringLiteral("Forgot password?")));
+        QVERIFY(m_view->shows(QStringLiteral("Dialog:Reset password")));
+        QVERIFY(m_view->press(QStringLiteral("Button:Send code")));
+        // The code is sent, then the button counts down and rests.
+        QVERIFY(m_view->shows(QStringLiteral("Button:Resend in 60s"), 20000));
+        const auto* resend = qobject_cast<QQuickItem*>(
+            AccessibleActions::find(*m_view->window(), QStringLiteral("Button:Resend in 60s"))->object());
+        QVERIFY(resend && !resend->isEnabled());
+        QCOMPARE(m_world->panel.journal().count("POST", QStringLiteral("/passport/comm/sendEmailVerify")), 1);
+        const std::optional<QString> code = m_world->panel.store().emailCode(test::kPaidAccount);
+        QVERIFY(code);
+        QVERIFY(m_view->type(QStringLiteral("Verification code"), *code));
+        QVERIFY(m_view->type(QStringLiteral("EditableText:New Password"), QStringLiteral("newpassword1")));
+        QVERIFY(
+            m_view->type(QStringLiteral("EditableText:Confirm password"), QStringLiteral("newpassword1")));
+        QVERIFY(m_view->press(QStringLiteral("Button:Reset password")));
+        // The dialog closes; nobody is signed in, and the new password signs in.
+        QVERIFY(test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Dialog:Reset password")); },
+                                20000));
+        QVERIFY(m_view->gate().signInShown());
+        signIn(test::kPaidAccount, QStringLiteral("newpassword1"));
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+    }
+
+    void changingThePasswordSignsOut_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("wrong current password") << "wrong-one"
+                                                << "The old password is wrong";
+        QTest::newRow("changed") << test::kDemoPassword << "";
+    }
+    void changingThePasswordSignsOut() {
+        QFETCH(QString, current);
+        QFETCH(QString, refusal);
+        open();
+        signInToHome();
+        m_view->showChangePassword();
+        QVERIFY(m_view->type(QStringLiteral("EditableText:Current Password"), current));
+        QVERIFY(m_view->type(QStringLiteral("EditableText:New Password"), QStringLiteral("changed-pass1")));
+        QVERIFY(m_view->type(QStringLiteral("EditableText:Confirm New Password"),
+                             QStringLiteral("changed-pass1")));
+        QVERIFY(m_view->press(QStringLiteral("Button:Confirm")));
+        if (!refusal.isEmpty()) {
+            QVERIFY(m_view->shows(QStringLiteral("AlertMessage:") + refusal, 20000));
+            QVERIFY(m_view->gate().homeShown());
+            return;
+        }
+        QVERIFY(test::waitUntil([&] { return m_view->gate().signInShown(); }, 20000));
+        QCOMPARE(m_world->storedToken(), std::nullopt);
+        QVERIFY(m_world->host.list.isEmpty());
+        signIn(test::kPaidAccount, QStringLiteral("changed-pass1"));
+        QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+    }
+
+    void theLegalPageOpensOnTheChosenDocument() {
+        open();
+        QVERIFY(m_view->press(kSignUpTab));
+        QVERIFY(test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Heading:Welcome back")); }));
+        QVERIFY(m_view->press(QStringLiteral("Link:Privacy Policy")));
+        QVERIFY(m_view->shows(QStringLiteral("Document:Privacy Policy")));
+        const auto selected = [&](const QString& tab) {
+            QAccessibleInterface* found =
+                AccessibleActions::find(*m_view->window(), QStringLiteral("PageTab:") + tab);
+            return found && found->state().selected;
+        };
+        QVERIFY(selected(QStringLiteral("Privacy Policy")));
+        QVERIFY(!selected(QStringLiteral("Terms of Service")));
+        QVERIFY(m_view->press(QStringLiteral("PageTab:Terms of Service")));
+        QVERIFY(test::waitUntil([&] { return selected(QStringLiteral("Terms of Service")); }));
+        QVERIFY(m_view->press(QStringLiteral("Button:Close")));
+        QVERIFY(
+            test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Document:Terms of Service")); }));
+        QVERIFY(m_view->shows(QStringLiteral("Heading:Create a new account")));
+    }
+
+    void theLanguageSwitchChangesEveryText() {
+        open();
+        QVERIFY(m_view->press(QStringLiteral("Button:Language")));
+        QVERIFY(m_view->shows(QStringLiteral("Dialog:Select Language")));
+        QVERIFY(m_view->press(QStringLiteral("Traditional Chinese")));
+        QCOMPARE(m_view->screens().appSetting.value().locale, std::optional(QStringLiteral("zh_TW")));
+        const AppLocalizations& texts = AppLocalizations::current();
+        for (const QString& text : {texts.loginFormTitle(), texts.authTabRegister(), texts.emailFieldLabel(),
+                                    texts.loginFormSubmit(), texts.forgotPasswordLink()}) {
+            QVERIFY2(m_view->shows(text), qPrintable(text));
+        }
+        for (const QString& english : {"Welcome back", "Email address", "Forgot password?", "Sign up"}) {
+            QVERIFY2(!m_view->showsNow(english), qPrintable(english));
+        }
+        // The pill names the choice in its own language.
+        const QAccessibleInterface* pill =
+            AccessibleActions::find(*m_view->window(), QStringLiteral("Button:") + texts.language());
+        QVERIFY(pill);
+        QCOMPARE(pill->text(QAccessible::Description), AppLocalizations::computed(QStringLiteral("zh_TW")));
+    }
+};
+
+QTEST_MAIN(TestSignInScreens)
+#include "tst_sign_in_screens.moc"
