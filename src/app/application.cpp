@@ -27,7 +27,6 @@
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
 #include "ui/shell/accessible_actions.h"
-#include "ui/shell/accessible_press.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
@@ -173,7 +172,6 @@ void Application::openWindow(const WindowProps& props) {
     m_window = std::make_unique<AppWindow>(*window, *m_render);
     m_window->place(props);
     AccessibleTreeDump::followIfAsked(*window);
-    AccessiblePress::followIfAsked(*window);
     AccessibleActions::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {
         connect(&m_activation, &InstanceActivation::showRequested, this, [this] {
@@ -266,7 +264,7 @@ void Application::showInitError(const QString& error, const QString& step) {
     if (auto* window =
             qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(m_engine.rootObjects().size() - 1))) {
         AccessibleTreeDump::followIfAsked(*window);
-        AccessiblePress::followIfAsked(*window);
+        AccessibleActions::followIfAsked(*window);
         window->show();
     }
 }

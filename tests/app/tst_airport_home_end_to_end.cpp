@@ -1,6 +1,6 @@
 // The connect button of the airport home in the built program: started with a temporary home, a stored
 // profile and a live session of the stand-in panel (in this process), and the stand-in core beside it. Presses go through the window's accessible names
-// (the NELMO_ACCESSIBLE_PRESS hook), what it shows is read from its accessible tree, what the core was
+// (the NELMO_ACCESSIBLE_ACTIONS hook), what it shows is read from its accessible tree, what the core was
 // asked from the stand-in's record.
 
 #include "storage/app_path.h"
@@ -50,7 +50,7 @@ class TestAirportHomeEndToEnd : public QObject {
     test::StandinPanelFixture m_panel;
 
     QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
-    QString pressPath() const { return m_home.filePath(QStringLiteral("press.txt")); }
+    QString actionsPath() const { return m_home.filePath(QStringLiteral("actions.txt")); }
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
     QStringList methods() const { return test::recordedMethods(recordPath()); }
     bool shows(const QString& text) const {
@@ -60,16 +60,16 @@ class TestAirportHomeEndToEnd : public QObject {
         return test::waitUntil([&] { return shows(text); }, programLimitMs);
     }
     void press(const QString& name) const {
-        QFile file(pressPath());
+        QFile file(actionsPath());
         QVERIFY(file.open(QIODevice::Append));
-        file.write(name.toUtf8() + '\n');
+        file.write("press " + name.toUtf8() + '\n');
     }
 
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_PRESS"), pressPath());
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), actionsPath());
         environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
         environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
         // The desktop stays out of reach: no X display, proxy settings in memory only.
