@@ -1,17 +1,17 @@
 // The connect button of the airport home in the built program: started with a temporary home, a stored
-// profile and a live session of the stand-in panel (in this process), and the stand-in core beside it. Presses go through the window's accessible names
-// (the NELMO_ACCESSIBLE_ACTIONS hook), what it shows is read from its accessible tree, what the core was
-// asked from the stand-in's record.
+// profile and a live session of the stand-in panel (in this process), and the stand-in core beside it.
+// Presses go through the window's accessible names (the NELMO_ACCESSIBLE_ACTIONS hook), what it shows is read
+// from its accessible tree, what the core was asked from the stand-in's record.
 
 #include "storage/app_path.h"
 #include "storage/preferences.h"
 #include "support/free_port.h"
+#include "support/program_launch.h"
 #include "support/standin_panel.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/temp_home.h"
 
-#include <QProcess>
 #include <QTest>
 
 using namespace nelmo;
@@ -20,25 +20,6 @@ namespace {
 
 constexpr qint64 homeProfileId = 5151;
 constexpr int programLimitMs = 30000;
-
-// One run of the program, killed when the test is done with it.
-class Program {
-public:
-    explicit Program(const QProcessEnvironment& environment) {
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(QStringLiteral(NELMO_BIN_DIR "/nelmo"), {});
-    }
-    ~Program() {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-private:
-    QProcess m_process;
-};
 
 } // namespace
 
@@ -100,7 +81,7 @@ private Q_SLOTS:
 
     void connectStartsAndStopsTheProxy() {
         storeSignedInHome();
-        Program program(environment());
+        test::ProgramLaunch program(environment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")),
                  qPrintable(QString::fromUtf8(test::readFile(treePath()))));
         QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("setupConfig")); },
