@@ -22,6 +22,7 @@
 #include "support/stored_home.h"
 #include "support/wait.h"
 #include "ui/airport/airport_screen_links.h"
+#include "ui/proxies/proxies_screen.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -94,11 +95,16 @@ public:
                                                                           .sync = m_sync.get(),
                                                                           .bridge = client.bridge});
         AirportScreenLinks::install(m_links.get());
+        // The home page holds the proxies beside it.
+        m_proxiesLinks =
+            std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .controller = m_link.controller()});
+        ProxiesScreen::install(m_proxiesLinks.get());
         globalState().interfaceBridge = &interface;
     }
     ~AirportScreenWorld() {
         delete m_window;
         AirportScreenLinks::install(nullptr);
+        ProxiesScreen::install(nullptr);
         globalState().interfaceBridge = nullptr;
         globalState().stopUpdateTasks();
         globalState().startTime.reset();
@@ -172,6 +178,7 @@ private:
     std::shared_ptr<AirportQuota> m_quota;
     std::shared_ptr<AirportProfileSync> m_sync;
     std::unique_ptr<AirportScreenLinks> m_links;
+    std::unique_ptr<ProxiesLinks> m_proxiesLinks;
     QObject m_view;
     QQmlEngine m_engine;
     QQuickWindow* m_window = nullptr;

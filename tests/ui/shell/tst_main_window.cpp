@@ -14,8 +14,9 @@
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
-#include "ui/monitor/monitoring.h"
 #include "ui/airport/airport_screen_links.h"
+#include "ui/monitor/monitoring.h"
+#include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
 #include <QQmlApplicationEngine>
@@ -85,6 +86,7 @@ class TestMainWindow : public QObject {
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
     MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
+    ProxiesLinks m_proxiesLinks{m_store, m_controller};
     AirportScreenLinks m_airportLinks{.store = m_store, .controller = m_controller};
     std::unique_ptr<test::FakeSystemHost> m_host;
     test::SignInWorld m_signIn;
@@ -103,6 +105,7 @@ private Q_SLOTS:
         test::await(m_controller.attach(nullptr, m_access));
         Shell::install(&m_links);
         Monitoring::install(&m_monitorLinks);
+        ProxiesScreen::install(&m_proxiesLinks);
         AirportScreenLinks::install(&m_airportLinks);
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -123,6 +126,7 @@ private Q_SLOTS:
         qDeleteAll(m_engine.rootObjects());
         Shell::install(nullptr);
         Monitoring::install(nullptr);
+        ProxiesScreen::install(nullptr);
         AirportScreenLinks::install(nullptr);
         m_controller.setSystemHost(nullptr);
     }
