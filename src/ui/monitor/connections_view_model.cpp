@@ -19,7 +19,7 @@ ConnectionsViewModel::ConnectionsViewModel(QObject* parent)
     : ConnectionsViewModel(Monitoring::links().core, parent) {}
 
 ConnectionsViewModel::ConnectionsViewModel(CoreController& core, QObject* parent)
-    : QAbstractListModel(parent)
+    : FilteredListModel(parent)
     , m_core(core) {
     schedulePass(0ms);
 }
@@ -41,30 +41,6 @@ QVariant ConnectionsViewModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> ConnectionsViewModel::roleNames() const {
     return trackerInfoRoleNames();
-}
-
-void ConnectionsViewModel::setKeywords(const QStringList& keywords) {
-    QStringList distinct = keywords;
-    distinct.removeDuplicates();
-    if (distinct == m_keywords) {
-        return;
-    }
-    m_keywords = std::move(distinct);
-    refilter();
-    Q_EMIT keywordsChanged();
-}
-
-void ConnectionsViewModel::addKeyword(const QString& keyword) {
-    setKeywords(m_keywords + QStringList{keyword});
-}
-
-void ConnectionsViewModel::setQuery(const QString& query) {
-    if (query == m_query) {
-        return;
-    }
-    m_query = query;
-    refilter();
-    Q_EMIT queryChanged();
 }
 
 void ConnectionsViewModel::closeConnection(const QString& id) {
@@ -108,7 +84,7 @@ void ConnectionsViewModel::schedulePass(std::chrono::milliseconds delay) {
 
 void ConnectionsViewModel::refilter() {
     const qsizetype before = m_rows.size();
-    showRows(filterEntries(m_connections, m_keywords, m_query));
+    showRows(filterEntries(m_connections, keywords(), query()));
     if (m_rows.size() != before) {
         Q_EMIT countChanged();
     }

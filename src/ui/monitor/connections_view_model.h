@@ -6,10 +6,9 @@
 
 #include "common/timer_source.h"
 #include "models/tracker_info.h"
+#include "ui/monitor/filtered_list_model.h"
 
-#include <QAbstractListModel>
 #include <QCoroTask>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 
@@ -17,12 +16,9 @@ namespace nelmo {
 
 class CoreController;
 
-class ConnectionsViewModel : public QAbstractListModel {
+class ConnectionsViewModel : public FilteredListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList keywords READ keywords WRITE setKeywords NOTIFY keywordsChanged)
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     static constexpr std::chrono::seconds pollPeriod{1};
@@ -37,33 +33,19 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    QStringList keywords() const { return m_keywords; }
-    void setKeywords(const QStringList& keywords);
-    Q_INVOKABLE void addKeyword(const QString& keyword);
-    QString query() const { return m_query; }
-    void setQuery(const QString& query);
-    int count() const { return rowCount(); }
-
     Q_INVOKABLE void closeConnection(const QString& id);
     Q_INVOKABLE void closeAll();
-
-Q_SIGNALS:
-    void keywordsChanged();
-    void queryChanged();
-    void countChanged();
 
 private:
     // One pass stores the core's answer; a pass of the rhythm then arms the next one.
     QCoro::Task<void> refresh(bool continueRhythm);
     void schedulePass(std::chrono::milliseconds delay);
-    void refilter();
+    void refilter() override;
     void showRows(const QList<TrackerInfo>& next);
 
     CoreController& m_core;
     QList<TrackerInfo> m_connections;
     QList<TrackerInfo> m_rows;
-    QStringList m_keywords;
-    QString m_query;
     TimerId m_nextPass = 0;
 };
 
