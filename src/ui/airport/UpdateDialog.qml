@@ -12,7 +12,6 @@ CommonDialog {
     readonly property real iconSize: 26
     readonly property real versionSize: 18
     readonly property real hintSize: 13
-    readonly property color hintColor: "#64748B"
 
     title: qsTrId("discoverNewVersion")
     icon: Component {
@@ -51,7 +50,7 @@ CommonDialog {
             visible: root.model.showsDownloadHint
             text: qsTrId("goDownload")
             font: Theme.textTheme.bodySmall.withSize(root.hintSize).font
-            color: root.hintColor
+            color: AirportColors.slate
         }
     }
 }

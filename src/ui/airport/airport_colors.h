@@ -14,6 +14,14 @@ class AirportColors : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QColor brand MEMBER brand CONSTANT)
+    // The sign-in's active tab label and language button text, and its fields' fill and tab track: the
+    // brand mixed toward black and toward white.
+    Q_PROPERTY(QColor brandDeep MEMBER brandDeep CONSTANT)
+    Q_PROPERTY(QColor brandSoft MEMBER brandSoft CONSTANT)
+    // The sign-in hero's gradient, from the top-left to the bottom-right corner.
+    Q_PROPERTY(QColor heroStart MEMBER heroStart CONSTANT)
+    Q_PROPERTY(QColor heroMiddle MEMBER heroMiddle CONSTANT)
+    Q_PROPERTY(QColor heroEnd MEMBER heroEnd CONSTANT)
     Q_PROPERTY(QColor connecting MEMBER connecting CONSTANT)
     Q_PROPERTY(QColor protectedGreen MEMBER protectedGreen CONSTANT)
     Q_PROPERTY(QColor unprotected MEMBER unprotected CONSTANT)
@@ -43,6 +51,11 @@ public:
     Q_INVOKABLE static QColor mix(const QColor& from, const QColor& to, double amount);
 
     const QColor brand{0xFF, 0x7E, 0x5F};
+    const QColor brandDeep = mix(brand, Qt::black, 0.38);
+    const QColor brandSoft = mix(brand, Qt::white, 0.92);
+    const QColor heroStart{0x0B, 0x17, 0x22};
+    const QColor heroMiddle{0x11, 0x20, 0x2E};
+    const QColor heroEnd{0x0F, 0x2A, 0x26};
     const QColor connecting{0xF5, 0xA5, 0x24};
     const QColor protectedGreen{0x54, 0xC4, 0x98};
     const QColor unprotected{0xF2, 0x6A, 0x69};

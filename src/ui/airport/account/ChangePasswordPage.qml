@@ -93,7 +93,7 @@ Rectangle {
                 width: body.width
                 implicitHeight: hint.implicitHeight + 2 * 14
                 radius: 12
-                color: AuthChrome.gradientSoft
+                color: AirportColors.brandSoft
 
                 KitIcon {
                     id: info
@@ -102,7 +102,7 @@ Rectangle {
                     y: 14
                     name: "info"
                     size: 18
-                    color: AuthChrome.brand
+                    color: AirportColors.brand
                 }
                 Text {
                     id: hint

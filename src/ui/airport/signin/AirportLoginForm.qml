@@ -97,7 +97,7 @@ Column {
             flat: true
             text: qsTrId("forgotPasswordLink")
             font.capitalization: Font.MixedCase
-            Material.foreground: AuthChrome.brand
+            Material.foreground: AirportColors.brand
             enabled: !root.form.busy
             Accessible.role: Accessible.Button
             Accessible.name: forgot.text

@@ -86,7 +86,7 @@ Item {
                         anchors.centerIn: parent
                         name: feature.modelData.icon
                         size: 18
-                        color: AuthChrome.brand
+                        color: AirportColors.brand
                     }
                 }
                 Text {

@@ -18,7 +18,7 @@ Item {
         radius: 10
         samples: 21
         verticalOffset: 2
-        color: Theme.withAlpha(AuthChrome.brand, 90)
+        color: Theme.withAlpha(AirportColors.brand, 90)
     }
     Rectangle {
         id: tile

@@ -41,7 +41,7 @@ T.Button {
     }
     background: Rectangle {
         radius: 12
-        color: root.dark ? AuthChrome.dark : AuthChrome.brand
+        color: root.dark ? AirportColors.dark : AirportColors.brand
 
         Rectangle {
             anchors.fill: parent

@@ -22,7 +22,7 @@ Rectangle {
     implicitWidth: 224
     implicitHeight: 42
     radius: 11
-    color: AuthChrome.gradientSoft
+    color: AirportColors.brandSoft
 
     DropShadow {
         anchors.fill: pill
@@ -79,7 +79,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(label.shown ? Font.Bold : Font.Medium).font
-                    color: label.shown ? AuthChrome.greenDeep : Theme.scheme.onSurfaceVariant
+                    color: label.shown ? AirportColors.brandDeep : Theme.scheme.onSurfaceVariant
                     Accessible.ignored: true
 
                     Behavior on color {

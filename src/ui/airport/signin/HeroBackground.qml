@@ -9,15 +9,15 @@ LinearGradient {
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: AuthChrome.heroStart
+            color: AirportColors.heroStart
         }
         GradientStop {
             position: 0.55
-            color: AuthChrome.heroMiddle
+            color: AirportColors.heroMiddle
         }
         GradientStop {
             position: 1
-            color: AuthChrome.heroEnd
+            color: AirportColors.heroEnd
         }
     }
 }

@@ -14,7 +14,7 @@ CommonDialog {
     icon: Component {
         KitIcon {
             name: "language"
-            color: AuthChrome.brand
+            color: AirportColors.brand
         }
     }
 
@@ -47,9 +47,9 @@ CommonDialog {
 
                 background: Rectangle {
                     radius: 12
-                    color: option.current ? AuthChrome.gradientSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
+                    color: option.current ? AirportColors.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
                     border.width: option.current ? 1 : 0
-                    border.color: AuthChrome.brand
+                    border.color: AirportColors.brand
                 }
                 contentItem: Item {
                     EmojiText {
@@ -71,7 +71,7 @@ CommonDialog {
                         text: option.label
                         elide: Text.ElideRight
                         font: Theme.textTheme.bodyLarge.font
-                        color: option.current ? AuthChrome.greenDeep : Theme.scheme.onSurface
+                        color: option.current ? AirportColors.brandDeep : Theme.scheme.onSurface
                     }
                     KitIcon {
                         id: check
@@ -82,7 +82,7 @@ CommonDialog {
                         name: "check_circle"
                         size: 20
                         visible: option.current
-                        color: AuthChrome.brand
+                        color: AirportColors.brand
                     }
                 }
             }

@@ -32,7 +32,7 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "language"
                 size: 18
-                color: AuthChrome.brand
+                color: AirportColors.brand
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -41,15 +41,15 @@ T.AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.textTheme.labelLarge.font
-                color: AuthChrome.greenDeep
+                color: AirportColors.brandDeep
             }
         }
     }
     background: Rectangle {
         radius: height / 2
-        color: root.hovered ? AuthChrome.gradientSoft : "white"
+        color: root.hovered ? AirportColors.brandSoft : "white"
         border.width: 1
-        border.color: Theme.withAlpha(AuthChrome.brand, 60)
+        border.color: Theme.withAlpha(AirportColors.brand, 60)
     }
 
     Component {

@@ -17,11 +17,11 @@ RadialGradient {
     gradient: Gradient {
         GradientStop {
             position: 0
-            color: Theme.withAlpha(AuthChrome.brand, root.centreAlpha)
+            color: Theme.withAlpha(AirportColors.brand, root.centreAlpha)
         }
         GradientStop {
             position: 0.5
-            color: Theme.withAlpha(AuthChrome.brand, 0)
+            color: Theme.withAlpha(AirportColors.brand, 0)
         }
     }
 }
