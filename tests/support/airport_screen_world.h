@@ -5,7 +5,10 @@
 // through the composition start-up builds, the current profile from the test data applied, and the
 // account's quota and sign-out writing into the application's profiles. The screens' QML is loaded
 // offscreen in a window with an overlay host. The test's own temporary home must be made, and the
-// application's paths resolved in it, before the first world.
+// application's paths resolved in it, before the first world. The link to the core belongs to the test:
+// work a world leaves under way (a mode change waiting for the core's answer) may resume after the world
+// is gone, and the controller it returns to must still be there, as it is for the whole run of the
+// application.
 
 #include "airport/airport_profile_sync.h"
 #include "airport/airport_profiles_host.h"
@@ -64,7 +67,8 @@ public:
     static constexpr qint64 profileId = 4242;
 
     // The application's home (AppPath's, which it keeps for the whole process) starts empty.
-    AirportScreenWorld() {
+    explicit AirportScreenWorld(StandinLink& link)
+        : m_link(link) {
         clearHome();
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         Config config;
@@ -171,7 +175,7 @@ private:
         }
     }
 
-    StandinLink m_link;
+    StandinLink& m_link;
     std::shared_ptr<Database> m_database;
     std::shared_ptr<AppComposition> m_app;
     std::shared_ptr<StoreAirportHost> m_host;

@@ -68,6 +68,8 @@ class TestAirportAccountScreen : public QObject {
 
     // First: the application's paths lie in it for the whole process.
     test::TempHome m_home;
+    // Outlives every world: their controllers stay until the end, as in the application.
+    test::StandinLink m_link;
     std::unique_ptr<test::AirportScreenWorld> m_world;
 
 private Q_SLOTS:
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }
     void init() {
-        m_world = std::make_unique<test::AirportScreenWorld>();
+        m_world = std::make_unique<test::AirportScreenWorld>(m_link);
         m_world->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         Localization::attach(m_world->engine());
     }
