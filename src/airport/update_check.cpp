@@ -2,24 +2,12 @@
 
 #include "airport/airport_profiles_host.h"
 #include "airport/v2board_client.h"
-#include "common/completer.h"
-#include "common/timer_source.h"
+#include "common/future_ext.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace nelmo {
-
-namespace {
-
-QCoro::Task<void> delayFor(std::chrono::milliseconds delay) {
-    Completer<bool> elapsed;
-    timerSource().start(delay, [elapsed]() mutable { elapsed.complete(true); });
-    auto waiting = elapsed.future();
-    co_await waiting;
-}
-
-} // namespace
 
 std::optional<QString> subscriptionTokenOf(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
