@@ -81,4 +81,14 @@ TestCase {
             signalName: "clicked"
         }
     }
+
+    // The tiles' texts follow the user's text scale like every other text of the application.
+    function test_titleFollowsTheTextScale() {
+        const item = createTemporaryObject(card, testCase)
+        const title = findChild(item.firstTile, "tileTitle")
+        const plain = title.font.pixelSize
+        Theme.textScale = 1.25
+        compare(title.font.pixelSize, Math.floor(plain * 1.25))
+        Theme.textScale = 1
+    }
 }

@@ -33,7 +33,7 @@ Column {
             color: AirportColors.white
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 26
+            font.pixelSize: 26 * Theme.textScale
             font.bold: true
             fontSizeMode: Text.Fit
             minimumPixelSize: 8
@@ -46,7 +46,7 @@ Column {
         text: root.model.accountName
         horizontalAlignment: Text.AlignHCenter
         color: AirportColors.title
-        font.pixelSize: 18
+        font.pixelSize: 18 * Theme.textScale
         font.bold: true
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading
@@ -89,7 +89,7 @@ Column {
                     Text {
                         text: root.model.planLabel
                         color: AirportColors.white
-                        font.pixelSize: 12
+                        font.pixelSize: 12 * Theme.textScale
                         font.weight: Font.DemiBold
                     }
                 }
@@ -120,7 +120,7 @@ Column {
                 Text {
                     text: root.model.expiryText
                     color: root.model.expired ? AirportColors.slate : AirportColors.brand
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
                 }

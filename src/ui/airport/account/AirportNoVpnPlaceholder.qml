@@ -44,7 +44,7 @@ Flickable {
             text: qsTrId("noVpnAvailableTitle")
             horizontalAlignment: Text.AlignHCenter
             color: AirportColors.title
-            font.pixelSize: 20
+            font.pixelSize: 20 * Theme.textScale
             font.bold: true
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
@@ -56,7 +56,7 @@ Flickable {
             text: noVpn.description
             horizontalAlignment: Text.AlignHCenter
             color: AirportColors.description
-            font.pixelSize: 14
+            font.pixelSize: 14 * Theme.textScale
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -86,7 +86,7 @@ Flickable {
                 Text {
                     text: qsTrId("freePlanAvailableBadge")
                     color: AirportColors.brand
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
                 }

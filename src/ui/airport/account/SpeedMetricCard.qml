@@ -61,7 +61,7 @@ Rectangle {
                 width: column.width - 36
                 text: root.label
                 color: AirportColors.slate
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 Accessible.ignored: true
@@ -76,7 +76,7 @@ Rectangle {
                 objectName: "speedValue"
                 text: root.value
                 color: AirportColors.title
-                font.pixelSize: 26
+                font.pixelSize: 26 * Theme.textScale
                 font.bold: true
                 Accessible.ignored: true
             }
@@ -84,7 +84,7 @@ Rectangle {
                 anchors.baseline: valueText.baseline
                 text: root.unit
                 color: root.accent
-                font.pixelSize: 13
+                font.pixelSize: 13 * Theme.textScale
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
@@ -94,7 +94,7 @@ Rectangle {
             width: column.width
             text: root.peak
             color: AirportColors.slate
-            font.pixelSize: 12
+            font.pixelSize: 12 * Theme.textScale
             elide: Text.ElideRight
             Accessible.ignored: true
         }

@@ -53,7 +53,7 @@ Rectangle {
                     width: parent.width
                     text: root.title
                     color: AirportColors.title
-                    font.pixelSize: 15
+                    font.pixelSize: 15 * Theme.textScale
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
@@ -65,7 +65,7 @@ Rectangle {
                     width: parent.width
                     text: root.subtitle
                     color: AirportColors.slate
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: root.subtitle
@@ -98,7 +98,7 @@ Rectangle {
                         Text {
                             text: entry.modelData[1]
                             color: AirportColors.slate
-                            font.pixelSize: 12
+                            font.pixelSize: 12 * Theme.textScale
                         }
                     }
                 }

@@ -38,7 +38,7 @@ Rectangle {
                 width: column.width - 18 - refresh.width - 16
                 text: qsTrId("paidTrafficQuota")
                 color: AirportColors.title
-                font.pixelSize: 15
+                font.pixelSize: 15 * Theme.textScale
                 font.weight: Font.DemiBold
             }
             IconButton {
@@ -64,7 +64,7 @@ Rectangle {
                 Text {
                     text: qsTrId("availableTrafficLabel")
                     color: AirportColors.slate
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                 }
                 Row {
                     visible: root.model.hasQuota
@@ -76,7 +76,7 @@ Rectangle {
                         objectName: "remainingValue"
                         text: root.model.remainingValue
                         color: AirportColors.brand
-                        font.pixelSize: 28
+                        font.pixelSize: 28 * Theme.textScale
                         font.bold: true
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.model.remainingValue + " " + root.model.remainingUnit
@@ -85,7 +85,7 @@ Rectangle {
                         anchors.baseline: remaining.baseline
                         text: root.model.remainingUnit
                         color: AirportColors.brand
-                        font.pixelSize: 14
+                        font.pixelSize: 14 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.ignored: true
                     }
@@ -96,7 +96,7 @@ Rectangle {
                     width: available.width
                     text: qsTrId("refreshFromPanel")
                     color: AirportColors.description
-                    font.pixelSize: 13
+                    font.pixelSize: 13 * Theme.textScale
                     wrapMode: Text.Wrap
                 }
             }
@@ -112,7 +112,7 @@ Rectangle {
                     anchors.right: parent.right
                     text: qsTrId("usedLabel")
                     color: AirportColors.slate
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                 }
                 Rectangle {
                     anchors.right: parent.right
@@ -128,7 +128,7 @@ Rectangle {
                         anchors.centerIn: parent
                         text: root.model.usedText
                         color: AirportColors.description
-                        font.pixelSize: 12
+                        font.pixelSize: 12 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.role: Accessible.StaticText
                         Accessible.name: qsTrId("usedLabel") + " " + root.model.usedText
@@ -170,7 +170,7 @@ Rectangle {
                 objectName: "resetDay"
                 text: root.model.resetDayText
                 color: AirportColors.slate
-                font.pixelSize: 12
+                font.pixelSize: 12 * Theme.textScale
             }
         }
     }

@@ -72,7 +72,7 @@ Rectangle {
                     text: segment.modelData
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 11
+                    font.pixelSize: 11 * Theme.textScale
                     font.bold: segment.selected
                     color: segment.selected ? root.accent : AirportColors.slate
                 }

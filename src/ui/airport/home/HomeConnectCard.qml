@@ -80,7 +80,7 @@ Rectangle {
                         visible: root.model.nodeFlag !== ""
                         text: root.model.nodeFlag
                         font.family: Theme.emojiFamily
-                        font.pixelSize: 18
+                        font.pixelSize: 18 * Theme.textScale
                     }
                     KitIcon {
                         id: bolt
@@ -95,7 +95,7 @@ Rectangle {
                         width: node.width - (flag.visible ? flag.width : bolt.width) - 6
                         text: root.model.nodeText
                         color: AirportColors.title
-                        font.pixelSize: 16
+                        font.pixelSize: 16 * Theme.textScale
                         font.bold: true
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -136,7 +136,7 @@ Rectangle {
                     visible: !root.connecting
                     text: root.buttonLabel
                     color: AirportColors.white
-                    font.pixelSize: 16
+                    font.pixelSize: 16 * Theme.textScale
                     font.weight: Font.DemiBold
                 }
                 HomeSpinner {

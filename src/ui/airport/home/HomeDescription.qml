@@ -23,7 +23,7 @@ Item {
         width: root.width
         text: root.text
         color: AirportColors.description
-        font.pixelSize: root.cjk ? 16 : 18
+        font.pixelSize: (root.cjk ? 16 : 18) * Theme.textScale
         lineHeight: 1.55
         wrapMode: Text.Wrap
         Accessible.ignored: true

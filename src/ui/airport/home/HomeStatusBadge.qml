@@ -50,7 +50,7 @@ Rectangle {
             text: root.label.toUpperCase()
             color: root.statusColor
             font.weight: Font.DemiBold
-            font.pixelSize: !root.mobile ? root.desktopSize : root.cjk ? root.mobileCjkSize : root.mobileSize
+            font.pixelSize: (!root.mobile ? root.desktopSize : root.cjk ? root.mobileCjkSize : root.mobileSize) * Theme.textScale
             Accessible.ignored: true
 
             Behavior on color {

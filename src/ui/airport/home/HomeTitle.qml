@@ -31,7 +31,7 @@ Item {
         text: root.text
         color: AirportColors.title
         font.weight: Font.DemiBold
-        font.pixelSize: root.wraps ? root.wrappedSize : root.size
+        font.pixelSize: (root.wraps ? root.wrappedSize : root.size) * Theme.textScale
         font.letterSpacing: root.spacing
         lineHeight: 1.2
         fontSizeMode: root.wraps ? Text.FixedSize : Text.HorizontalFit

@@ -50,7 +50,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             color: AirportColors.title
-            font.pixelSize: 13
+            font.pixelSize: 13 * Theme.textScale
             font.weight: Font.DemiBold
         }
         CompactSegmented {

@@ -35,7 +35,7 @@ Rectangle {
             Text {
                 text: root.name
                 color: root.chosen ? root.accent : AirportColors.title
-                font.pixelSize: 14
+                font.pixelSize: 14 * Theme.textScale
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
             }
@@ -52,7 +52,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: qsTrId("modeGuideCurrent")
                     color: AirportColors.white
-                    font.pixelSize: 10
+                    font.pixelSize: 10 * Theme.textScale
                     font.bold: true
                     Accessible.ignored: true
                 }

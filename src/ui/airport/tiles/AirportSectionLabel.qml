@@ -7,7 +7,7 @@ Text {
 
     leftPadding: 4
     color: Theme.scheme.onSurfaceVariant
-    font.pixelSize: 13
+    font.pixelSize: 13 * Theme.textScale
     font.weight: Font.DemiBold
     Accessible.role: Accessible.Heading
     Accessible.name: root.text

@@ -74,7 +74,7 @@ AbstractButton {
                     width: parent.width
                     text: root.text
                     color: root.titleColor
-                    font.pixelSize: 14
+                    font.pixelSize: 14 * Theme.textScale
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                     Accessible.ignored: true
@@ -84,7 +84,7 @@ AbstractButton {
                     width: parent.width
                     text: root.subtitle
                     color: Theme.scheme.onSurfaceVariant
-                    font.pixelSize: 12
+                    font.pixelSize: 12 * Theme.textScale
                     wrapMode: Text.Wrap
                     Accessible.ignored: true
                 }
