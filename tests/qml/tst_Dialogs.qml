@@ -214,6 +214,8 @@ TestCase {
         })
         const shown = data.buttons.filter(text => findByText(dialog, text) !== null)
         compare(shown, data.buttons)
+        // Screen readers and the accessible actions find the buttons by the same words.
+        compare(data.buttons.map(text => findByText(dialog, text).Accessible.name), data.buttons)
         compare(findByText(dialog, data.buttons.length === 1 ? "Reset" : "nothing"), null)
     }
 

@@ -22,11 +22,8 @@ CommonDialog {
         }
     }
     actions: [
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("cancel")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             onClicked: root.done(false)
         },
         FilledButton {

@@ -16,8 +16,7 @@ CommonDialog {
     contentVerticalPadding: 0
     overrideScroll: true
     actions: [
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("confirm")
             onClicked: root.done(true)
         }

@@ -34,8 +34,7 @@ CommonDialog {
     }
 
     actions: [
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("confirm")
             onClicked: root.submit()
         }

@@ -32,14 +32,12 @@ CommonDialog {
     }
 
     actions: [
-        Button {
+        DialogButton {
             visible: root.offersReset
-            flat: true
             text: qsTrId("reset")
             onClicked: root.done(root.resetValue)
         },
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("submit")
             onClicked: root.submit()
         }

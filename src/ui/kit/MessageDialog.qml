@@ -15,14 +15,12 @@ CommonDialog {
     readonly property real messageMaxHeight: 200
 
     actions: [
-        Button {
+        DialogButton {
             visible: root.cancelable
-            flat: true
             text: qsTrId("cancel")
             onClicked: root.done(false)
         },
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("confirm")
             onClicked: root.done(true)
         }

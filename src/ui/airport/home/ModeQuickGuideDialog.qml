@@ -39,19 +39,13 @@ CommonDialog {
         }
     }
     actions: [
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("cancel")
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("cancel")
             Accessible.onPressAction: root.done(false)
             onClicked: root.done(false)
         },
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("modeGuideOk")
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTrId("modeGuideOk")
             Accessible.onPressAction: root.done(true)
             Material.foreground: root.accent
             onClicked: root.done(true)

@@ -197,14 +197,11 @@ FocusScope {
                 width: column.width
                 spacing: 12
 
-                Button {
+                DialogButton {
                     id: cancel
 
-                    flat: true
                     text: qsTrId("cancel")
                     enabled: !root.form.submitting
-                    Accessible.role: Accessible.Button
-                    Accessible.name: cancel.text
                     onClicked: root.done(undefined)
                 }
                 AuthPrimaryButton {

@@ -17,11 +17,8 @@ CommonDialog {
         }
     }
     actions: [
-        Button {
-            flat: true
+        DialogButton {
             text: qsTrId("cancel")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
             onClicked: root.done(false)
         },
         FilledButton {
