@@ -22,6 +22,23 @@ TestCase {
         }
     }
     Component {
+        id: withActions
+        CommonScaffold {
+            width: 400
+            height: 400
+            title: "Logs"
+            searchEnabled: true
+            autoAddSearch: true
+            actions: [
+                IconButton {
+                    objectName: "exportAction"
+                    iconName: "file_download"
+                    text: "Export"
+                }
+            ]
+        }
+    }
+    Component {
         id: inline
         CommonScaffold {
             width: 400
@@ -93,6 +110,26 @@ TestCase {
         searches.target = page
         mouseClick(findChild(page, "searchButton"))
         verify(page.searching)
+    }
+
+    // The search button and the page's own actions share the bar, and the bar settles in one pass.
+    function test_actionsFollowTheSearchButtonWithoutABindingLoop() {
+        failOnWarning(/Binding loop/)
+        // Made hidden and shown later, as the pages of the home frame are.
+        const page = createTemporaryObject(withActions, testCase, { visible: false })
+        page.visible = true
+        const search = findChild(page, "searchButton")
+        const action = findChild(page, "exportAction")
+        verify(search.visible && action.visible)
+        verify(search.parent === action.parent)
+        verify(search.x < action.x)
+        open(page)
+        const bar = findChild(page, "closeButton").parent
+        compare(bar.children.length, 1)
+        // Nothing typed: one press leaves the search.
+        mouseClick(findChild(page, "closeButton"))
+        verify(!page.searching)
+        compare(Array.from(bar.children), [search, action])
     }
 
     function test_searchOpensTypesAndClosesInTwoSteps() {

@@ -40,6 +40,9 @@ CommonPopScope {
     readonly property CommonScaffoldState scaffoldState: pageState
     readonly property bool searching: pageState.searching
     readonly property bool inline: root.searchEnabled && root.inlineSearch
+    // From the settings, not from the button's own visibility, which changes as the row adopts it.
+    readonly property bool offersSearchButton: root.searchEnabled && root.autoAddSearch && !root.inlineSearch
+                                               && !root.searching
     readonly property bool scrolledUnder: root.scrollTarget !== null
                                           && root.scrollTarget.contentY > root.scrollTarget.originY
     readonly property bool canGoBack: root.backAction !== null
@@ -172,7 +175,7 @@ CommonPopScope {
             }
             AppBarActions {
                 Layout.alignment: Qt.AlignVCenter
-                children: root.searching ? [closeButton] : (searchButton.visible ? [searchButton] : []).concat(
+                children: root.searching ? [closeButton] : (root.offersSearchButton ? [searchButton] : []).concat(
                                                                 Array.from(root.actions))
             }
         }
@@ -189,7 +192,7 @@ CommonPopScope {
     IconButton {
         id: searchButton
         objectName: "searchButton"
-        visible: root.searchEnabled && root.autoAddSearch && !root.inlineSearch && !root.searching
+        visible: root.offersSearchButton
         iconName: "search"
         text: qsTrId("search")
         onClicked: pageState.openSearch()
