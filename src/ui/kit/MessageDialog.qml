@@ -19,11 +19,15 @@ CommonDialog {
             visible: root.cancelable
             flat: true
             text: qsTrId("cancel")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             onClicked: root.done(false)
         },
         Button {
             flat: true
             text: qsTrId("confirm")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             onClicked: root.done(true)
         }
     ]
