@@ -202,6 +202,7 @@ FocusScope {
 
                     flat: true
                     text: qsTrId("cancel")
+                    font.capitalization: Font.MixedCase
                     enabled: !root.form.submitting
                     Accessible.role: Accessible.Button
                     Accessible.name: cancel.text

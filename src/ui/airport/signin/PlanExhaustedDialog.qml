@@ -20,6 +20,7 @@ CommonDialog {
         Button {
             flat: true
             text: qsTrId("cancel")
+            font.capitalization: Font.MixedCase
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: root.done(false)
