@@ -1,9 +1,9 @@
 // Signing in and out through the built program's window: started offscreen with a temporary home, the
 // stand-in panel (in this process) and the stand-in core beside it, and a private session bus without a
-// keyring, so the session is kept in the preferences file. The program is signed in by its controls'
-// accessible names (the NELMO_ACCESSIBLE_ACTIONS hook), shows the home frame with the subscription's
-// profile loaded by the core, comes back signed in after a restart, and, signed out from the account
-// page, shows the sign-in page with no profile left.
+// keyring, so the session is kept in the preferences file, which only its owner may read. The program is
+// signed in by its controls' accessible names (the NELMO_ACCESSIBLE_ACTIONS hook), shows the home frame with
+// the subscription's profile loaded by the core, comes back signed in after a restart, and, signed out from
+// the account page, shows the sign-in page with no profile left.
 
 #include "common/json.h"
 #include "models/config.h"
@@ -145,6 +145,9 @@ private Q_SLOTS:
             stop(first);
         }
         QVERIFY(storedToken());
+        QCOMPARE(QFile::permissions(AppPath::instance().sharedPreferencesPath()) &
+                     (QFile::ReadGroup | QFile::ReadOther),
+                 QFileDevice::Permissions());
         QCOMPARE(storedProfileLabels(), QStringList{QStringLiteral("demo@example.com")});
         QCOMPARE(profileFiles().size(), 1);
         QCOMPARE(m_panel.journal().count("POST", kLoginPath), 1);
