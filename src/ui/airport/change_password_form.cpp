@@ -26,22 +26,23 @@ void ChangePasswordForm::submit() {
     if (m_busy || !validate()) {
         return;
     }
-    change(m_currentPassword, m_newPassword);
+    change(m_currentPassword.trimmed(), m_newPassword.trimmed());
 }
 
 bool ChangePasswordForm::validate() {
     const AppLocalizations& texts = AppLocalizations::current();
+    const QString newPassword = m_newPassword.trimmed();
+    const QString confirmation = m_confirmation.trimmed();
     m_currentPasswordError = m_currentPassword.trimmed().isEmpty() ? texts.inputCurrentPassword() : QString();
-    if (m_newPassword.trimmed().isEmpty()) {
+    if (newPassword.isEmpty()) {
         m_newPasswordError = texts.inputNewPassword();
     } else {
-        m_newPasswordError =
-            m_newPassword.size() < kMinPasswordLength ? texts.passwordMinLength() : QString();
+        m_newPasswordError = newPassword.size() < kMinPasswordLength ? texts.passwordMinLength() : QString();
     }
-    if (m_confirmation.trimmed().isEmpty()) {
+    if (confirmation.isEmpty()) {
         m_confirmationError = texts.inputConfirmPassword();
     } else {
-        m_confirmationError = m_confirmation == m_newPassword ? QString() : texts.passwordMismatch();
+        m_confirmationError = confirmation == newPassword ? QString() : texts.passwordMismatch();
     }
     Q_EMIT validated();
     return m_currentPasswordError.isEmpty() && m_newPasswordError.isEmpty() && m_confirmationError.isEmpty();

@@ -3,8 +3,8 @@
 // The change-password page of a signed-in user: the current password, the new one (at least 8
 // characters) and its confirmation, checked on submit; after the change the user is signed out
 // everywhere (the panel told, the token dropped, local rules kept, profiles deleted) and the interface
-// returns to the sign-in page. The passwords are sent as typed, as the sign-in form sends them, so a
-// password with spaces around it can be changed and the new one signed in with.
+// returns to the sign-in page. Unlike the sign-in and sign-up forms, every field is checked and sent
+// without the white space around it: a password set here never carries a stray blank.
 
 #include "ui/airport/account_entry.h"
 

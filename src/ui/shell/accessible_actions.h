@@ -23,8 +23,8 @@ public:
 
     // The first element shown that `element` names (see above), depth first; none when there is none.
     static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
-    // Clicks it in its middle; false when there is no such element, it is disabled or it is still
-    // moving in (scaled or faded).
+    // Scrolls it into view and clicks it in its middle; false when there is no such element, it is
+    // disabled, it is still moving in (scaled or faded) or its middle stays outside the window.
     static bool press(QQuickWindow& window, const QString& element);
     // Replaces its text; false when there is no such element or its text cannot be edited.
     static bool type(QQuickWindow& window, const QString& element, const QString& text);

@@ -1,6 +1,7 @@
 // The change-password page over the stand-in panel: its checks on submit, no request without a
 // session, the panel's refusal in its words, and a change that signs the user out everywhere and
-// returns to the sign-in page; the new password, as typed, signs in afterwards.
+// returns to the sign-in page; the passwords go without the blanks around them, and the new one signs
+// in afterwards.
 
 #include "airport/v2board_client.h"
 #include "l10n/app_localizations.h"
@@ -63,10 +64,14 @@ private Q_SLOTS:
             << "password123"
             << "abcdefg"
             << "abcdefg" << QStringList{"", "Password must be at least 8 characters", ""};
+        QTest::newRow("seven characters between blanks")
+            << "password123"
+            << "  abcdefg  "
+            << "  abcdefg  " << QStringList{"", "Password must be at least 8 characters", ""};
         QTest::newRow("confirmation differs")
             << "password123"
             << "abcdefgh"
-            << "abcdefgh " << QStringList{"", "", "The two passwords do not match"};
+            << "abcdefgi" << QStringList{"", "", "The two passwords do not match"};
     }
     void fieldsAreCheckedOnSubmit() {
         QFETCH(QString, current);
@@ -95,7 +100,8 @@ private Q_SLOTS:
         signIn();
         QSignalSpy messages(m_form.get(), &ChangePasswordForm::message);
         const int signInShown = m_world->client.signInShown;
-        fill(QStringLiteral("password123"), QStringLiteral(" new pass 9 "), QStringLiteral(" new pass 9 "));
+        // Blanks around a field are no part of it, whichever field they are in.
+        fill(QStringLiteral(" password123 "), QStringLiteral(" new pass 9 "), QStringLiteral("new pass 9"));
         m_form->submit();
         QVERIFY(test::waitUntil([&] { return m_world->client.signInShown > signInShown; }, 20000));
         QCOMPARE(m_form->errorText(), QString());
@@ -104,9 +110,8 @@ private Q_SLOTS:
         QCOMPARE(m_world->panel.journal().count("GET", QStringLiteral("/user/logout")), 1);
         QCOMPARE(m_world->storedToken(), std::nullopt);
         QVERIFY(m_world->host.list.isEmpty());
-        // The new password signs in as it was typed.
         V2boardClient client(m_world->client.api);
-        QVERIFY(!test::await(client.login(test::kPaidAccount, QStringLiteral(" new pass 9 "))).isEmpty());
+        QVERIFY(!test::await(client.login(test::kPaidAccount, QStringLiteral("new pass 9"))).isEmpty());
     }
 
     void refusalsShowInTheErrorBox_data() {

@@ -19,6 +19,8 @@ CommonDialog {
     }
 
     Column {
+        id: options
+
         width: parent.width
         spacing: 6
 
@@ -33,7 +35,8 @@ CommonDialog {
                 required property string flag
                 required property bool current
 
-                width: parent.width
+                // Not the parent's: a row that goes as the language changes has none by then.
+                width: options.width
                 height: root.rowHeight
                 hoverEnabled: true
                 text: option.label

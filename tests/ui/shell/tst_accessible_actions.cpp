@@ -1,0 +1,118 @@
+// The hook that presses the window's controls by their accessible names: a control out of view in a
+// scrolling page, or in a list inside one, is scrolled to and takes the click as one in view does; one
+// that no scrolling brings into the window is not pressed.
+
+#include "ui/shell/accessible_actions.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+using namespace nelmo;
+
+namespace {
+
+// A 300 by 200 window holding a page that scrolls down to 1000, with a list inside it that scrolls
+// sideways, and a control beyond the window's bottom outside the page; each target counts its clicks.
+constexpr char kScrollingWindow[] = R"(
+import QtQuick
+Window {
+    width: 300
+    height: 200
+    visible: true
+    component Target: Rectangle {
+        property int clicks: 0
+        width: 80
+        height: 40
+        Accessible.role: Accessible.Button
+        MouseArea { anchors.fill: parent; onClicked: parent.clicks++ }
+    }
+    Target { objectName: "pastTheWindow"; y: 250; Accessible.name: "Past the window" }
+    Flickable {
+        anchors.fill: parent
+        contentHeight: 1000
+        clip: true
+        Target { objectName: "inView"; y: 20; Accessible.name: "In view" }
+        Target { objectName: "belowTheFold"; y: 700; Accessible.name: "Below the fold" }
+        ListView {
+            y: 900
+            width: 300
+            height: 60
+            clip: true
+            orientation: ListView.Horizontal
+            model: 10
+            delegate: Target {
+                objectName: "row" + index
+                width: 120
+                Accessible.name: "Row " + index
+            }
+        }
+    }
+}
+)";
+
+// Searched among the shown items: a list's rows belong to no object of the page.
+QQuickItem* shownItemNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownItemNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestAccessibleActions : public QObject {
+    Q_OBJECT
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+
+    int clicksOf(const QString& target) const {
+        QQuickItem* item = shownItemNamed(m_window->contentItem(), target);
+        return item ? item->property("clicks").toInt() : -1;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QQmlComponent component(&m_engine);
+        component.setData(kScrollingWindow, QUrl(QStringLiteral("file:scrolling_window.qml")));
+        m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void aPressReachesTheControlWhereverItIsScrolled_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("in view") << "Button:In view"
+                                 << "inView";
+        QTest::newRow("below the fold") << "Button:Below the fold"
+                                        << "belowTheFold";
+        QTest::newRow("in a list below the fold, past its right end") << "Row 3"
+                                                                      << "row3";
+    }
+    void aPressReachesTheControlWhereverItIsScrolled() {
+        QFETCH(QString, element);
+        QFETCH(QString, target);
+        QVERIFY(AccessibleActions::perform(*m_window, QStringLiteral("press ") + element));
+        QCOMPARE(clicksOf(target), 1);
+    }
+
+    // Refused, so that the line waits, rather than a click that lands nowhere.
+    void aControlNoScrollingBringsIntoTheWindowIsNotPressed() {
+        QVERIFY(!AccessibleActions::perform(*m_window, QStringLiteral("press Button:Past the window")));
+        QCOMPARE(clicksOf(QStringLiteral("pastTheWindow")), 0);
+    }
+};
+
+QTEST_MAIN(TestAccessibleActions)
+#include "tst_accessible_actions.moc"
