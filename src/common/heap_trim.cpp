@@ -10,7 +10,7 @@ namespace nelmo {
 
 void releaseFreeHeap() {
 #ifdef __GLIBC__
-    backgroundPool().start([] { ::malloc_trim(0); });
+    startInBackground([] { ::malloc_trim(0); });
 #endif
 }
 

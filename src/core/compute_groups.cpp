@@ -1,6 +1,5 @@
 #include "core/compute_groups.h"
 
-#include "common/background_task.h"
 #include "common/string_ext.h"
 #include "models/proxies_state.h"
 
@@ -183,11 +182,6 @@ QList<Group> toGroups(const ComputeGroupsState& state) {
         groups.append(std::move(group));
     }
     return computeSort(state.defaultTestUrl, state.delayMap, groups, state.selectedMap, state.sortType);
-}
-
-QCoro::Task<QList<Group>> toGroupsTask(ComputeGroupsState state) {
-    auto task = runInBackground([state = std::move(state)] { return toGroups(state); });
-    co_return co_await task;
 }
 
 QList<Group> computeSort(const QString& defaultTestUrl, const DelayMap& delayMap, const QList<Group>& groups,

@@ -10,8 +10,6 @@
 #include "models/core/proxies_data.h"
 #include "models/group.h"
 
-#include <QCoroTask>
-
 namespace nelmo {
 
 struct ComputeGroupsState {
@@ -37,9 +35,6 @@ struct ComputeGroupsState {
 // The groups of the report in the core's order (hidden ones and "GLOBAL" included), members sorted.
 // An entry that is not a valid group (a required key missing or of the wrong type) throws JsonError.
 QList<Group> toGroups(const ComputeGroupsState& state);
-
-// The same on a worker thread, on a copy of the state.
-QCoro::Task<QList<Group>> toGroupsTask(ComputeGroupsState state);
 
 // Every group with its members ordered by `sortType`; nothing else changes.
 QList<Group> computeSort(const QString& defaultTestUrl, const DelayMap& delayMap, const QList<Group>& groups,

@@ -5,8 +5,13 @@
 #include "common/json.h"
 #include "support/wait.h"
 
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace nelmo;
 
@@ -40,6 +45,22 @@ void setDefaultThreadStack(std::size_t bytes) {
     pthread_attr_destroy(&attributes);
 }
 
+// Marks its release after a pause long enough for the awaiting thread to resume first if it may. Moves
+// only: the one holder left marks it.
+struct SlowRelease {
+    std::shared_ptr<std::atomic<bool>> released;
+
+    explicit SlowRelease(std::shared_ptr<std::atomic<bool>> flag)
+        : released(std::move(flag)) {}
+    SlowRelease(SlowRelease&&) = default;
+    ~SlowRelease() {
+        if (released) {
+            QThread::msleep(100);
+            *released = true;
+        }
+    }
+};
+
 } // namespace
 
 class TestBackgroundTask : public QObject {
@@ -67,6 +88,29 @@ private Q_SLOTS:
             return copy == parsed && serializeJson(copy).size() == qsizetype(text.size());
         }));
         QVERIFY(walked);
+    }
+
+    // The loop's thread keeps the upper hand over the workers, for awaited and unawaited work alike.
+    void workersRunBelowTheCallingThread() {
+        const int own = ::getpriority(PRIO_PROCESS, ::id_t(::gettid()));
+        const int awaited = test::await(runInBackground([] { return ::getpriority(PRIO_PROCESS, 0); }));
+        QCOMPARE(awaited, std::min(own + kBackgroundNiceIncrement, 19));
+        QSemaphore done;
+        std::atomic<int> unawaited = 0;
+        startInBackground([&] {
+            unawaited = ::getpriority(PRIO_PROCESS, 0);
+            done.release();
+        });
+        QVERIFY(done.tryAcquire(1, 10'000));
+        QCOMPARE(unawaited.load(), awaited);
+    }
+
+    // What the task captured is gone by the time its caller resumes, even when releasing it takes a while.
+    void captureIsReleasedBeforeTheCallerResumes() {
+        const auto released = std::make_shared<std::atomic<bool>>(false);
+        test::await(
+            runInBackground([capture = SlowRelease(released)] { return capture.released != nullptr; }));
+        QVERIFY(released->load());
     }
 };
 

@@ -82,10 +82,7 @@ private Q_SLOTS:
         QCOMPARE(groups[1].all[0].type, QStringLiteral("URLTest"));
     }
 
-    void emptyReportGivesNoGroups() {
-        QVERIFY(toGroups(ComputeGroupsState{}).isEmpty());
-        QVERIFY(test::await(toGroupsTask(ComputeGroupsState{})).isEmpty());
-    }
+    void emptyReportGivesNoGroups() { QVERIFY(toGroups(ComputeGroupsState{}).isEmpty()); }
 
     void groupWithoutMembers() {
         const ComputeGroupsState state{report("{'proxies':{'S':{'name':'S','type':'Relay'}},'all':['S']}"),
@@ -115,7 +112,7 @@ private Q_SLOTS:
             delays(kUrl, {{"a", 120}, {"b", 0}, {"c", -1}, {"d", 35}, {"e", std::nullopt}}),
             {},
             kUrl};
-        const QList<Group> groups = test::await(toGroupsTask(state));
+        const QList<Group> groups = toGroups(state);
         QCOMPARE(memberNames(groups[0]), expected);
     }
 
@@ -208,7 +205,7 @@ private Q_SLOTS:
             delays(kUrl, {{"p", 20}, {"q", 30}}),
             {{"A", "B"}, {"B", "A"}},
             kUrl};
-        const QList<Group> groups = test::await(toGroupsTask(state));
+        const QList<Group> groups = toGroups(state);
         QCOMPARE(memberNames(groups[0]), (QStringList{"p", "B"}));
         QCOMPARE(memberNames(groups[1]), (QStringList{"q", "A"}));
     }

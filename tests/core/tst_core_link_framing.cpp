@@ -47,6 +47,7 @@ private Q_SLOTS:
         }
         QCOMPARE(got, lines);
         QCOMPARE(splitter.overflowed(), overflowed);
+        QCOMPARE(splitter.pending().toByteArray(), rest.value(0));
         QCOMPARE(splitter.finish(), rest);
     }
 

@@ -251,6 +251,7 @@ QString LoadedConfig::select(const QString& group, const QString& proxy) {
     json::object changed = *found;
     changed["now"] = toJsonString(proxy);
     m_entries.insert(group, changed);
+    m_serialisedProxiesReply.reset();
     return {};
 }
 
@@ -276,6 +277,13 @@ json::object LoadedConfig::proxiesReply(int extra) const {
         all.emplace_back(toJsonString(name));
     }
     return json::object{{"proxies", std::move(proxies)}, {"all", std::move(all)}};
+}
+
+const std::string& LoadedConfig::proxiesReplyText(int extra) {
+    if (!m_serialisedProxiesReply || m_serialisedProxiesReply->extra != extra) {
+        m_serialisedProxiesReply = SerialisedReply{extra, json::serialize(proxiesReply(extra))};
+    }
+    return m_serialisedProxiesReply->text;
 }
 
 QList<QString> LoadedConfig::resolve(const QString& name) const {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace nelmo::standin {
 
@@ -29,9 +30,10 @@ public:
     // The empty text on success, else why the selection was refused.
     QString select(const QString& group, const QString& proxy);
 
-    // The getProxies reply: {"proxies": {name: object}, "all": [names]}; `extra` synthetic proxies
-    // make the reply as large as a test needs.
-    json::object proxiesReply(int extra) const;
+    // The getProxies reply as JSON text: {"proxies": {name: object}, "all": [names]}; `extra` synthetic
+    // proxies make the reply as large as a test needs. Serialised once per change of the proxies or
+    // their selections: a core keeps its report at hand rather than rebuilding it for every poll.
+    const std::string& proxiesReplyText(int extra);
     bool knows(const QString& name) const { return m_entries.contains(name); }
 
     // The names a connection passes through under the given mode, innermost proxy first.
@@ -46,6 +48,7 @@ private:
     void addGroup(const json::object& group);
     void addProvider(const QString& name, const json::object& spec, bool proxyProvider);
     QList<QString> resolve(const QString& name) const;
+    json::object proxiesReply(int extra) const;
 
     json::object m_raw;
     QString m_homeDir;
@@ -55,6 +58,11 @@ private:
     QList<QString> m_groupNames;
     QMap<QString, QList<QString>> m_providerMembers;
     QList<json::object> m_providers;
+    struct SerialisedReply {
+        int extra = 0;
+        std::string text;
+    };
+    std::optional<SerialisedReply> m_serialisedProxiesReply;
 };
 
 } // namespace nelmo::standin

@@ -32,6 +32,20 @@ json::value jsonText(const json::value& value) {
     return json::string(json::serialize(value));
 }
 
+// A reply line written around its data's text, with the fields in the order the core writes them.
+QByteArray replyLine(ActionMethod method, std::string_view data, const json::value& id, ResultType code) {
+    const std::string head =
+        R"({"method":)" + json::serialize(toJsonString(toStored(method))) + R"(,"data":)";
+    const std::string tail =
+        R"(,"id":)" + json::serialize(id) + R"(,"code":)" + json::serialize(toJson(code)) + "}\n";
+    QByteArray line;
+    line.reserve(qsizetype(head.size() + data.size() + tail.size()));
+    line.append(head.data(), qsizetype(head.size()));
+    line.append(data.data(), qsizetype(data.size()));
+    line.append(tail.data(), qsizetype(tail.size()));
+    return line;
+}
+
 QString textOf(const json::value& data) {
     return data.is_string() ? toQString(data.get_string()) : QString();
 }
@@ -232,22 +246,26 @@ void StandinCore::handleAction(ActionMethod method, const json::value& data, con
         return;
     }
     ResultType code = ResultType::success;
+    // The proxies report goes out as it was kept serialised; every other reply is serialised now.
+    const bool keptReport = method == ActionMethod::getProxies && !(override && override->reply);
     json::value reply;
     if (override && override->reply) {
         reply = *override->reply;
-    } else {
+    } else if (!keptReport) {
         reply = answer(method, data, code);
     }
     if (override && override->code == ResultType::error) {
         code = ResultType::error;
     }
-    const json::value line = json::object{
-        {"method", toJsonString(toStored(method))}, {"data", reply}, {"id", id}, {"code", toJson(code)}};
+    const std::string answered = keptReport ? std::string() : json::serialize(reply);
+    const QByteArray line = replyLine(
+        method, keptReport ? std::string_view(m_config.proxiesReplyText(m_scenario.bigProxies)) : answered,
+        id, code);
     const int delayMs = override ? override->delayMs : 0;
     if (delayMs > 0) {
-        QTimer::singleShot(delayMs, this, [this, line] { send(line); });
+        QTimer::singleShot(delayMs, this, [this, line] { write(line); });
     } else {
-        send(line);
+        write(line);
     }
     if (method == ActionMethod::asyncTestDelay && reply.is_string()) {
         try {
@@ -296,8 +314,6 @@ json::value StandinCore::perform(ActionMethod method, const json::value& data, R
         return updateConfig(data);
     case ActionMethod::getConfig:
         return getConfig(data, code);
-    case ActionMethod::getProxies:
-        return m_config.proxiesReply(m_scenario.bigProxies);
     case ActionMethod::changeProxy:
         return changeProxy(data);
     case ActionMethod::getTraffic:
@@ -545,8 +561,12 @@ QString StandinCore::mode() const {
 }
 
 void StandinCore::send(const json::value& line) {
+    write(serializeJson(line) + '\n');
+}
+
+void StandinCore::write(const QByteArray& line) {
     if (m_link && m_link->state() == QLocalSocket::ConnectedState) {
-        m_link->write(serializeJson(line) + '\n');
+        m_link->write(line);
     }
 }
 

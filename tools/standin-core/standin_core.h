@@ -46,6 +46,7 @@ private:
     json::value perform(ActionMethod method, const json::value& data, ResultType& code);
 
     void send(const json::value& line);
+    void write(const QByteArray& line);
     void push(CoreEventType type, const json::value& data);
     void pushLog(const QString& level, const QString& payload);
     QString control(const json::object& command);

@@ -1,5 +1,6 @@
 #include "core/controller/core_controller.h"
 
+#include "common/background_task.h"
 #include "common/common_print.h"
 #include "core/core_errors.h"
 #include "core/service/core_service.h"
@@ -164,11 +165,18 @@ QCoro::Task<ProxiesData> CoreController::getProxies() {
 QCoro::Task<QList<Group>> CoreController::getProxiesGroups(QString defaultTestUrl, DelayMap delayMap,
                                                            OrderedMap<QString, QString> selectedMap,
                                                            ProxiesSortType sortType) {
-    auto asking = getProxies();
-    ProxiesData proxies = co_await asking;
-    ComputeGroupsState state{std::move(proxies), sortType, std::move(delayMap), std::move(selectedMap),
-                             std::move(defaultTestUrl)};
-    auto building = toGroupsTask(std::move(state));
+    auto asking = m_link.getProxiesReport();
+    std::optional<json::value> report = co_await asking;
+    if (!report) {
+        co_return QList<Group>{};
+    }
+    // Decoded and built in one go on a worker: the report does not come back to this thread in between.
+    ComputeGroupsState state{
+        {}, sortType, std::move(delayMap), std::move(selectedMap), std::move(defaultTestUrl)};
+    auto building = runInBackground([report = std::move(*report), state = std::move(state)]() mutable {
+        state.proxiesData = takeProxiesData(std::move(report));
+        return toGroups(state);
+    });
     co_return co_await building;
 }
 

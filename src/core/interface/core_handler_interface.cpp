@@ -57,15 +57,24 @@ QCoro::Task<bool> CoreHandlerInterface::isInit() {
 }
 
 QCoro::Task<ProxiesData> CoreHandlerInterface::getProxies() {
-    auto asking = invokeConnected(ActionMethod::getProxies);
-    std::optional<ActionResult> reply = co_await asking;
-    if (!reply) {
+    auto asking = getProxiesReport();
+    std::optional<json::value> report = co_await asking;
+    if (!report) {
         co_return ProxiesData{};
     }
     // A report of thousands of proxies takes tens of milliseconds to decode: not on this thread.
     auto decoding = runInBackground(
-        [data = std::move(reply->data)]() mutable { return takeProxiesData(std::move(data)); });
+        [report = std::move(*report)]() mutable { return takeProxiesData(std::move(report)); });
     co_return co_await decoding;
+}
+
+QCoro::Task<std::optional<json::value>> CoreHandlerInterface::getProxiesReport() {
+    auto asking = invokeConnected(ActionMethod::getProxies);
+    std::optional<ActionResult> reply = co_await asking;
+    if (!reply) {
+        co_return std::nullopt;
+    }
+    co_return std::move(reply->data);
 }
 
 QCoro::Task<QString> CoreHandlerInterface::validateConfig(const QString& path) {

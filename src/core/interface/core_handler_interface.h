@@ -44,6 +44,9 @@ public:
     QCoro::Task<bool> init(const InitParams& params);
     QCoro::Task<bool> isInit();
     QCoro::Task<ProxiesData> getProxies();
+    // The getProxies reply's data as it came, for a caller that decodes it on a worker of its own; none
+    // when the core does not answer.
+    QCoro::Task<std::optional<json::value>> getProxiesReport();
     QCoro::Task<QString> validateConfig(const QString& path);
     QCoro::Task<QString> updateConfig(const UpdateParams& params);
     QCoro::Task<QString> setupConfig(const SetupParams& params);

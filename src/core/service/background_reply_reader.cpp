@@ -26,7 +26,7 @@ struct BackgroundReplyReader::Shared : std::enable_shared_from_this<Shared> {
         queue.push_back(std::move(item));
         if (!draining) {
             draining = true;
-            backgroundPool().start([self = shared_from_this()] { self->drain(); });
+            startInBackground([self = shared_from_this()] { self->drain(); });
         }
     }
 

@@ -30,6 +30,8 @@ public:
 
     // Whether a line has outgrown the cap; from then on every chunk is ignored.
     bool overflowed() const { return m_overflowed; }
+    // The start of the line not ended yet, as far as it has come (without any terminator).
+    QByteArrayView pending() const { return QByteArrayView(m_buffer).sliced(m_start); }
 
 private:
     // Where the chunk's bytes begin in the buffer.

@@ -34,7 +34,11 @@ std::optional<ReadLine> readCoreLine(QByteArrayView line) {
 }
 
 std::vector<ReadLine> ReplyReader::read(QByteArray chunk) {
-    return readLines(m_splitter.feed(std::move(chunk)));
+    std::vector<ReadLine> read = readLines(m_splitter.feed(std::move(chunk)));
+    if (!m_splitter.overflowed()) {
+        m_parser.follow(m_splitter.pending());
+    }
+    return read;
 }
 
 std::vector<ReadLine> ReplyReader::finish() {
@@ -44,11 +48,21 @@ std::vector<ReadLine> ReplyReader::finish() {
 std::vector<ReadLine> ReplyReader::readLines(const QList<QByteArray>& lines) {
     std::vector<ReadLine> read;
     for (const QByteArray& line : lines) {
-        if (std::optional<ReadLine> outcome = readCoreLine(line)) {
+        if (std::optional<ReadLine> outcome = readLine(line)) {
             read.push_back(std::move(*outcome));
         }
     }
     return read;
+}
+
+std::optional<ReadLine> ReplyReader::readLine(QByteArrayView line) {
+    if (std::optional<json::value> parsed = m_parser.complete(line)) {
+        if (std::optional<ActionResult> result = readActionResult(std::move(*parsed))) {
+            return std::move(*result);
+        }
+    }
+    // Read again as a whole, which tells what is wrong with it.
+    return readCoreLine(line);
 }
 
 } // namespace nelmo

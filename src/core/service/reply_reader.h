@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/service/incremental_line_parser.h"
 #include "core/service/line_splitter.h"
 #include "models/core/action_result.h"
 
@@ -26,7 +27,8 @@ using ReadLine = std::variant<ActionResult, UnreadableLine>;
 std::optional<ReadLine> readCoreLine(QByteArrayView line);
 
 // Turns the byte stream of the core into what its lines give, in order: the splitter's framing and
-// cap, then readCoreLine for each line. Meant for a worker thread; one stream per reader.
+// cap, each line parsed while it arrives, and readCoreLine for a line that does not parse so. Meant for
+// a worker thread; one stream per reader.
 class ReplyReader {
 public:
     explicit ReplyReader(qsizetype maxLineBytes = kMaxCoreLineBytes)
@@ -40,9 +42,11 @@ public:
     bool overflowed() const { return m_splitter.overflowed(); }
 
 private:
-    static std::vector<ReadLine> readLines(const QList<QByteArray>& lines);
+    std::vector<ReadLine> readLines(const QList<QByteArray>& lines);
+    std::optional<ReadLine> readLine(QByteArrayView line);
 
     LineSplitter m_splitter;
+    IncrementalLineParser m_parser;
 };
 
 } // namespace nelmo
