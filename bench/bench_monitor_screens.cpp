@@ -2,8 +2,10 @@
 //
 // Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
 // lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
-// thread's longest stall), the longest time between two drawn frames and the frames dropped (a spinning
-// square keeps the window drawing, so each 16.7 ms past a frame's slot is one frame missed).
+// thread's longest stall), the most processor time the main thread spent within one such gap (its
+// longest busy stretch: on a shared machine a gap may also be time the thread waited for a processor),
+// the longest time between two drawn frames and the frames dropped (a spinning square keeps the window
+// drawing, so each 16.7 ms past a frame's slot is one frame missed).
 //
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
@@ -20,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -63,6 +66,13 @@ ApplicationWindow {
     }
 }
 )";
+
+// The processor time the calling thread has used so far.
+double threadCpuMs() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
 
 test::MonitorWorld& world() {
     static std::unique_ptr<test::MonitorWorld> started = [] {
@@ -115,12 +125,17 @@ void BM_LogsPageBurst(benchmark::State& state) {
         run.start();
         qint64 lastTick = 0;
         qint64 longestStallMs = 0;
+        double lastTickCpuMs = threadCpuMs();
+        double longestBusyMs = 0;
         QTimer probe;
         probe.setTimerType(Qt::PreciseTimer);
         QObject::connect(&probe, &QTimer::timeout, [&] {
             const qint64 now = run.elapsed();
             longestStallMs = std::max(longestStallMs, now - lastTick);
             lastTick = now;
+            const double cpuNow = threadCpuMs();
+            longestBusyMs = std::max(longestBusyMs, cpuNow - lastTickCpuMs);
+            lastTickCpuMs = cpuNow;
         });
         qint64 lastFrame = -1;
         qint64 longestFrameMs = 0;
@@ -144,6 +159,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         }
         runFor(kBurstMs + kSettleMs);
         state.counters["longest_stall_ms"] = double(longestStallMs);
+        state.counters["longest_busy_ms"] = longestBusyMs;
         state.counters["longest_frame_ms"] = double(longestFrameMs);
         state.counters["dropped_frames"] = dropped;
         state.counters["frames"] = double(frames);
