@@ -16,8 +16,8 @@
 #include "support/monitor_world.h"
 
 #include <QElapsedTimer>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -88,7 +88,8 @@ test::MonitorWorld& world() {
     return *started;
 }
 
-// The window with `page` in it, shown; none when the QML does not build.
+// The window with `page` in it, shown; none when the QML does not build. The engine is the application's
+// kind, whose windows make what is loaded asynchronously between frames.
 std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
@@ -113,7 +114,7 @@ void runFor(qint64 ms) {
 void BM_LogsPageBurst(benchmark::State& state) {
     test::MonitorWorld& outside = world();
     for (auto _ : state) {
-        QQmlEngine engine;
+        QQmlApplicationEngine engine;
         std::unique_ptr<QQuickWindow> window = showPage(engine, state.range(0) != 0 ? "LogsView" : "Item");
         if (!window) {
             state.SkipWithError("the page does not build");
@@ -169,7 +170,7 @@ BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSec
 
 void BM_DashboardSecond(benchmark::State& state) {
     Store& store = world().store();
-    QQmlEngine engine;
+    QQmlApplicationEngine engine;
     std::unique_ptr<QQuickWindow> window = showPage(engine, "DashboardView");
     if (!window) {
         state.SkipWithError("the page does not build");
