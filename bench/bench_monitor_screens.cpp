@@ -7,6 +7,9 @@
 // the longest time between two drawn frames and the frames dropped (a spinning square keeps the window
 // drawing, so each 16.7 ms past a frame's slot is one frame missed).
 //
+// Log row: what making one row of the logs list costs the layout that needs it (what the row makes
+// between frames is not counted): a burst's first hand-over makes a screenful of rows at once.
+//
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
 
@@ -167,6 +170,30 @@ void BM_LogsPageBurst(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LogRowMade(benchmark::State& state) {
+    world();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import Nelmo\nLogItem {}\n", QUrl::fromLocalFile(QStringLiteral("/Row.qml")));
+    const QVariantMap line{{QStringLiteral("payload"), QStringLiteral("burst 4242")},
+                           {QStringLiteral("logLevel"), QStringLiteral("info")},
+                           {QStringLiteral("dateTime"), QStringLiteral("2024-05-01 08:30:00")},
+                           {QStringLiteral("chipHeight"), 32}};
+    for (auto _ : state) {
+        const std::unique_ptr<QObject> row(component.createWithInitialProperties(line));
+        if (!row) {
+            state.SkipWithError("the row does not build");
+            return;
+        }
+        state.PauseTiming();
+        // What the row left for later finds it gone.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LogRowMade)->Unit(benchmark::kMicrosecond);
 
 void BM_DashboardSecond(benchmark::State& state) {
     Store& store = world().store();
