@@ -91,8 +91,7 @@ test::MonitorWorld& world() {
     return *started;
 }
 
-// The window with `page` in it, shown; none when the QML does not build. The engine is the application's
-// kind, whose windows make what is loaded asynchronously between frames.
+// The window with `page` in it, shown; none when the QML does not build.
 std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
@@ -101,6 +100,11 @@ std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         qWarning() << component.errorString();
+        return window;
+    }
+    // As the application does: without the window's controller, asynchronous loads are made at once.
+    if (!engine.incubationController()) {
+        engine.setIncubationController(window->incubationController());
     }
     return window;
 }
