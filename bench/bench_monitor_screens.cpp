@@ -2,8 +2,13 @@
 //
 // Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
 // lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
-// thread's longest stall), the longest time between two drawn frames and the frames dropped (a spinning
-// square keeps the window drawing, so each 16.7 ms past a frame's slot is one frame missed).
+// thread's longest stall), the most processor time the main thread spent within one such gap (its
+// longest busy stretch: on a shared machine a gap may also be time the thread waited for a processor),
+// the longest time between two drawn frames and the frames dropped (a spinning square keeps the window
+// drawing, so each 16.7 ms past a frame's slot is one frame missed).
+//
+// Log row: what making one row of the logs list costs the layout that needs it (what the row makes
+// between frames is not counted): a burst's first hand-over makes a screenful of rows at once.
 //
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
@@ -14,12 +19,13 @@
 #include "support/monitor_world.h"
 
 #include <QElapsedTimer>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -64,6 +70,13 @@ ApplicationWindow {
 }
 )";
 
+// The processor time the calling thread has used so far.
+double threadCpuMs() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
 test::MonitorWorld& world() {
     static std::unique_ptr<test::MonitorWorld> started = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -87,6 +100,11 @@ std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         qWarning() << component.errorString();
+        return window;
+    }
+    // As the application does: without the window's controller, asynchronous loads are made at once.
+    if (!engine.incubationController()) {
+        engine.setIncubationController(window->incubationController());
     }
     return window;
 }
@@ -103,7 +121,7 @@ void runFor(qint64 ms) {
 void BM_LogsPageBurst(benchmark::State& state) {
     test::MonitorWorld& outside = world();
     for (auto _ : state) {
-        QQmlEngine engine;
+        QQmlApplicationEngine engine;
         std::unique_ptr<QQuickWindow> window = showPage(engine, state.range(0) != 0 ? "LogsView" : "Item");
         if (!window) {
             state.SkipWithError("the page does not build");
@@ -115,12 +133,17 @@ void BM_LogsPageBurst(benchmark::State& state) {
         run.start();
         qint64 lastTick = 0;
         qint64 longestStallMs = 0;
+        double lastTickCpuMs = threadCpuMs();
+        double longestBusyMs = 0;
         QTimer probe;
         probe.setTimerType(Qt::PreciseTimer);
         QObject::connect(&probe, &QTimer::timeout, [&] {
             const qint64 now = run.elapsed();
             longestStallMs = std::max(longestStallMs, now - lastTick);
             lastTick = now;
+            const double cpuNow = threadCpuMs();
+            longestBusyMs = std::max(longestBusyMs, cpuNow - lastTickCpuMs);
+            lastTickCpuMs = cpuNow;
         });
         qint64 lastFrame = -1;
         qint64 longestFrameMs = 0;
@@ -144,6 +167,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         }
         runFor(kBurstMs + kSettleMs);
         state.counters["longest_stall_ms"] = double(longestStallMs);
+        state.counters["longest_busy_ms"] = longestBusyMs;
         state.counters["longest_frame_ms"] = double(longestFrameMs);
         state.counters["dropped_frames"] = dropped;
         state.counters["frames"] = double(frames);
@@ -151,9 +175,33 @@ void BM_LogsPageBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
+void BM_LogRowMade(benchmark::State& state) {
+    world();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import Nelmo\nLogItem {}\n", QUrl::fromLocalFile(QStringLiteral("/Row.qml")));
+    const QVariantMap line{{QStringLiteral("payload"), QStringLiteral("burst 4242")},
+                           {QStringLiteral("logLevel"), QStringLiteral("info")},
+                           {QStringLiteral("dateTime"), QStringLiteral("2024-05-01 08:30:00")},
+                           {QStringLiteral("chipHeight"), 32}};
+    for (auto _ : state) {
+        const std::unique_ptr<QObject> row(component.createWithInitialProperties(line));
+        if (!row) {
+            state.SkipWithError("the row does not build");
+            return;
+        }
+        state.PauseTiming();
+        // What the row left for later finds it gone.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LogRowMade)->Unit(benchmark::kMicrosecond);
+
 void BM_DashboardSecond(benchmark::State& state) {
     Store& store = world().store();
-    QQmlEngine engine;
+    QQmlApplicationEngine engine;
     std::unique_ptr<QQuickWindow> window = showPage(engine, "DashboardView");
     if (!window) {
         state.SkipWithError("the page does not build");

@@ -23,7 +23,8 @@ CommonScaffold {
         IconButton {
             objectName: "closeAllButton"
             iconName: "cleaning_services"
-            text: qsTrId("disconnect")
+            // A sweep sign alone, without a tooltip; the name is for screen readers.
+            Accessible.name: qsTrId("disconnect")
             onClicked: root.connections.closeAll()
         }
     ]

@@ -2,13 +2,19 @@ import QtQuick
 import Nelmo
 
 // One log line: the payload as selectable text in its level's colour, under it the level as a chip that
-// hands its name to `keywordChosen`, and the time at the right; a thin divider below.
+// hands its name to `keywordChosen`, and the time at the right; a thin divider below. A burst of lines
+// can need a screenful of new rows in one frame, so a row is made of plain texts at first: its chip is
+// made between frames (in a place of its final height), and the payload turns into a selectable editor
+// only while the pointer is over it or part of it is selected.
 Item {
     id: root
 
     required property string payload
     required property string logLevel
     required property string dateTime
+    // The height of a level chip, the same on every row, so that a row keeps its height while its chip is
+    // still being made.
+    required property real chipHeight
 
     readonly property real horizontalInset: 16
     readonly property real verticalInset: 8
@@ -18,49 +24,73 @@ Item {
     signal keywordChosen(string keyword)
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: column.implicitHeight + 2 * root.verticalInset + root.dividerThickness
+    implicitHeight: payloadText.height + root.lineGap + root.chipHeight + 2 * root.verticalInset
+                    + root.dividerThickness
     Accessible.role: Accessible.ListItem
     Accessible.name: root.payload
 
-    Column {
-        id: column
+    HoverHandler {
+        id: hover
+    }
+    Text {
+        id: payloadText
 
         x: root.horizontalInset
         y: root.verticalInset
         width: root.width - 2 * root.horizontalInset
-        spacing: root.lineGap
+        text: root.payload
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: Theme.textTheme.bodyLarge.font
+        color: Theme.logLevelColor(root.logLevel) ?? Theme.scheme.onSurface
+        visible: selectable.status !== Loader.Ready
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.payload
+    }
+    Loader {
+        id: selectable
 
-        TextEdit {
-            width: parent.width
+        anchors.fill: payloadText
+        active: hover.hovered || (selectable.item?.selectedText ?? "") !== ""
+        sourceComponent: TextEdit {
+            objectName: "selectablePayload"
             text: root.payload
+            textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            font: Theme.textTheme.bodyLarge.font
-            color: Theme.logLevelColor(root.logLevel) ?? Theme.scheme.onSurface
+            font: payloadText.font
+            color: payloadText.color
             Accessible.role: Accessible.StaticText
             Accessible.name: root.payload
         }
-        Item {
-            width: parent.width
-            height: chip.implicitHeight
+    }
+    Loader {
+        id: chip
 
-            CommonChip {
-                id: chip
-
-                objectName: "levelChip"
-                label: root.logLevel
-                onClicked: root.keywordChosen(root.logLevel)
-            }
-            Text {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.dateTime
-                font: Theme.textTheme.bodySmall.font
-                color: Theme.scheme.onSurfaceVariant
-                Accessible.ignored: true
-            }
+        x: root.horizontalInset
+        anchors.top: payloadText.bottom
+        anchors.topMargin: root.lineGap
+        height: root.chipHeight
+        active: false
+        asynchronous: true
+        sourceComponent: CommonChip {
+            objectName: "levelChip"
+            label: root.logLevel
+            onClicked: root.keywordChosen(root.logLevel)
         }
+        // Started once the row is made: started while the list makes its rows, it would be made at once
+        // with them.
+        Component.onCompleted: Qt.callLater(() => chip.active = true)
+    }
+    Text {
+        anchors.right: parent.right
+        anchors.rightMargin: root.horizontalInset
+        anchors.verticalCenter: chip.verticalCenter
+        text: root.dateTime
+        font: Theme.textTheme.bodySmall.font
+        color: Theme.scheme.onSurfaceVariant
+        Accessible.ignored: true
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -32,6 +32,13 @@ CommonScaffold {
     onSearch: text => root.searchText = text
     onKeywordsUpdated: keywords => root.scaffoldKeywords = keywords
 
+    // Measures the rows' level chips once, for every row.
+    CommonChip {
+        id: chipSample
+
+        visible: false
+        label: ""
+    }
     FollowedList {
         id: followed
 
@@ -40,6 +47,7 @@ CommonScaffold {
         listName: qsTrId("logs")
         emptyText: qsTrId("nullTip").arg(qsTrId("logs"))
         delegate: LogItem {
+            chipHeight: chipSample.implicitHeight
             onKeywordChosen: keyword => root.addKeyword(keyword)
         }
     }

@@ -108,7 +108,8 @@ T.ItemDelegate {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "block"
-                    text: qsTrId("disconnect")
+                    // A block sign alone, without a tooltip; the name is for screen readers.
+                    Accessible.name: qsTrId("disconnect")
                     onClicked: root.closeRequested(root.trackerId)
                 }
             }
@@ -125,7 +126,7 @@ T.ItemDelegate {
             property Item closeAction: MinIconButton {
                 objectName: "closeFromDetailsButton"
                 iconName: "block"
-                text: qsTrId("disconnect")
+                Accessible.name: qsTrId("disconnect")
                 onClicked: {
                     root.closeRequested(root.trackerId)
                     sheet.done(undefined)

@@ -72,12 +72,34 @@ Item {
             tryVerify(() => list.itemAtIndex(0) !== null)
             const errorRow = list.itemAtIndex(0)
             compare(errorRow.payload, "chip error")
+            tryVerify(() => findChild(errorRow, "levelChip") !== null)
             mouseClick(findChild(errorRow, "levelChip"))
             tryCompare(page.logs, "count", 1)
             compare(page.logs.keywords, ["error"])
             page.addKeyword("warning")
             tryCompare(page.logs, "count", 0)
             compare(findChild(page, "followedList").visible, false)
+        }
+
+        function test_thePayloadIsSelectableUnderThePointerAndWhileSelected() {
+            const page = openPage("selectable")
+            verify(Standin.pushLog("info", "selectable line"))
+            tryCompare(page.logs, "count", 1, 5000)
+            const list = findChild(page, "followedList")
+            tryVerify(() => list.itemAtIndex(0) !== null)
+            const row = list.itemAtIndex(0)
+            compare(findChild(row, "selectablePayload"), null)
+
+            mouseMove(row, row.width / 2, row.height / 4)
+            tryVerify(() => findChild(row, "selectablePayload") !== null)
+            const editor = findChild(row, "selectablePayload")
+            editor.selectAll()
+            compare(editor.selectedText, "selectable line")
+            mouseMove(list, list.width / 2, list.height - 1)
+            wait(0)
+            compare(findChild(row, "selectablePayload"), editor)
+            editor.deselect()
+            tryVerify(() => findChild(row, "selectablePayload") === null)
         }
 
         function test_exportWritesEveryLineWhateverTheFilter() {
