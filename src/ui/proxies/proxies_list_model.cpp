@@ -62,6 +62,10 @@ QVariant ProxiesListModel::data(const QModelIndex& index, int role) const {
         return header().unfolded;
     case testingRole:
         return header().testing;
+    case sliceRole:
+        return entry.kind == ProxiesListEntryKind::cards && m_cardsOf
+                   ? QVariant::fromValue(RowSlice{m_cardsOf(entry.groupName), entry.first, entry.count})
+                   : QVariant::fromValue(RowSlice{});
     default:
         return {};
     }
@@ -80,7 +84,8 @@ QHash<int, QByteArray> ProxiesListModel::roleNames() const {
             {testUrlRole, "testUrl"},
             {selectedNameRole, "selectedName"},
             {unfoldedRole, "unfolded"},
-            {testingRole, "testing"}};
+            {testingRole, "testing"},
+            {sliceRole, "slice"}};
 }
 
 void ProxiesListModel::setEntries(const QList<ProxiesListEntry>& entries) {
