@@ -46,10 +46,6 @@ QVariant ProxiesListModel::data(const QModelIndex& index, int role) const {
         return regionName(entry.regionKey);
     case regionEmojiRole:
         return regionEmoji(entry.regionKey).value_or(QString());
-    case firstRole:
-        return entry.first;
-    case countRole:
-        return entry.count;
     case groupTypeRole:
         return header().typeName;
     case groupIconRole:
@@ -77,8 +73,6 @@ QHash<int, QByteArray> ProxiesListModel::roleNames() const {
             {regionKeyRole, "regionKey"},
             {regionNameRole, "regionName"},
             {regionEmojiRole, "regionEmoji"},
-            {firstRole, "first"},
-            {countRole, "count"},
             {groupTypeRole, "groupType"},
             {groupIconRole, "groupIcon"},
             {testUrlRole, "testUrl"},

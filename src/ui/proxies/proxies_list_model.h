@@ -42,8 +42,6 @@ public:
         regionKeyRole,
         regionNameRole,
         regionEmojiRole,
-        firstRole,
-        countRole,
         groupTypeRole,
         groupIconRole,
         testUrlRole,
