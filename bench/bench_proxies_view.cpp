@@ -164,6 +164,24 @@ public:
     QQuickItem* find(const QString& objectName) const {
         return m_screen ? m_screen->findChild<QQuickItem*>(objectName) : nullptr;
     }
+    // The cards in the window (pooled and hidden ones left out).
+    QList<QQuickItem*> shownCards() const {
+        QList<QQuickItem*> shown;
+        const QRectF window(QPointF(), m_window.size());
+        QList<QQuickItem*> pending{m_window.contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeLast();
+            if (!item->isVisible()) {
+                continue;
+            }
+            if (item->objectName() == QStringLiteral("proxyCard") &&
+                item->mapRectToScene(item->boundingRect()).intersects(window)) {
+                shown.append(item);
+            }
+            pending.append(item->childItems());
+        }
+        return shown;
+    }
 
 private:
     QTemporaryDir m_home;
@@ -247,12 +265,15 @@ void BM_ScrollListToEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollListToEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Answers for the first 3,000 proxies recorded at once, then the frame that shows them.
+// Answers for the first 3,000 proxies recorded at once, then the frame that shows them, with the list at
+// its top, where the answered proxies are in view.
 void BM_DelayAnswersToFrame(benchmark::State& state) {
     World& world = largeWorld();
     world.useStyle(ProxiesType::list);
     world.unfoldAll();
     world.showScreen();
+    world.find(QStringLiteral("proxiesList"))->setProperty("contentY", 0);
+    world.waitFrame();
     QList<Delay> answers;
     for (const Group& group : world.store().proxiesListStateProvider.value().groups) {
         for (const Proxy& proxy : group.all) {
@@ -275,8 +296,16 @@ void BM_DelayAnswersToFrame(benchmark::State& state) {
         world.waitFrame();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
     }
+    const QString lastAnswer = QStringLiteral("%1 ms").arg(100 + round);
+    const QList<QQuickItem*> cards = world.shownCards();
     state.counters["record_ms"] = recordMs;
     state.counters["budget_ms"] = kFrameBudgetMs;
+    // How many cards in view show the last answer; all of them should.
+    state.counters["cards_in_view"] = double(cards.size());
+    state.counters["cards_answered"] =
+        double(std::count_if(cards.begin(), cards.end(), [&](QQuickItem* card) {
+            return card->property("delayText").toString() == lastAnswer;
+        }));
 }
 BENCHMARK(BM_DelayAnswersToFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

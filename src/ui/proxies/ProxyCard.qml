@@ -19,6 +19,8 @@ CommonCard {
     required property int delayBand
     required property bool pinned
     required selected
+    // Shown for another member: its delay appears without fading.
+    property bool recycling: false
 
     readonly property string cardType: ProxiesScreen.cardType
     readonly property bool expanded: root.cardType === "expand"
@@ -69,7 +71,8 @@ CommonCard {
             visible: root.expanded
             width: parent.width
             height: visible ? Theme.measure.bodySmallHeight : 0
-            text: root.description
+            // Laid out only while shown.
+            text: root.expanded ? root.description : ""
             maxLines: 1
             font: Theme.textTheme.bodySmall.font
             color: Theme.opacity80(root.contentColor)
@@ -102,6 +105,11 @@ CommonCard {
                 alignment: root.expanded ? Qt.AlignLeft | Qt.AlignVCenter : Qt.AlignRight | Qt.AlignVCenter
                 value: root.delayState
                 delegate: delayView
+
+                Binding on duration {
+                    when: root.recycling
+                    value: 0
+                }
             }
         }
     }

@@ -1,16 +1,16 @@
 import QtQuick
 import Nelmo
 
-// One row of the list style's grid: the members [first, first + count) of a group as cards, a row
-// short of the column count keeping the other cells empty.
+// One row of the list style's grid: a run of members of a group as cards, a row short of the column
+// count keeping the other cells empty. Moved to another run, the row keeps its cards and rebinds them.
 Row {
     id: root
 
-    required property string groupName
-    required property string groupType
-    required property string testUrl
-    required property int first
-    required property int count
+    property string groupName
+    property string groupType
+    property string testUrl
+    property rowSlice slice
+    property bool recycling: false
 
     readonly property int columns: ProxiesScreen.columns
     readonly property real cellSpacing: 8
@@ -20,9 +20,7 @@ Row {
 
     Repeater {
         model: RowRange {
-            sourceModel: ProxiesScreen.gridCards(root.groupName)
-            first: root.first
-            count: root.count
+            slice: root.slice
         }
 
         ProxyCard {
@@ -31,6 +29,7 @@ Row {
             groupName: root.groupName
             groupType: root.groupType
             testUrl: root.testUrl
+            recycling: root.recycling
         }
     }
 }

@@ -46,10 +46,6 @@ QVariant ProxiesListModel::data(const QModelIndex& index, int role) const {
         return regionName(entry.regionKey);
     case regionEmojiRole:
         return regionEmoji(entry.regionKey).value_or(QString());
-    case firstRole:
-        return entry.first;
-    case countRole:
-        return entry.count;
     case groupTypeRole:
         return header().typeName;
     case groupIconRole:
@@ -62,6 +58,10 @@ QVariant ProxiesListModel::data(const QModelIndex& index, int role) const {
         return header().unfolded;
     case testingRole:
         return header().testing;
+    case sliceRole:
+        return entry.kind == ProxiesListEntryKind::cards && m_cardsOf
+                   ? QVariant::fromValue(RowSlice{m_cardsOf(entry.groupName), entry.first, entry.count})
+                   : QVariant::fromValue(RowSlice{});
     default:
         return {};
     }
@@ -73,14 +73,13 @@ QHash<int, QByteArray> ProxiesListModel::roleNames() const {
             {regionKeyRole, "regionKey"},
             {regionNameRole, "regionName"},
             {regionEmojiRole, "regionEmoji"},
-            {firstRole, "first"},
-            {countRole, "count"},
             {groupTypeRole, "groupType"},
             {groupIconRole, "groupIcon"},
             {testUrlRole, "testUrl"},
             {selectedNameRole, "selectedName"},
             {unfoldedRole, "unfolded"},
-            {testingRole, "testing"}};
+            {testingRole, "testing"},
+            {sliceRole, "slice"}};
 }
 
 void ProxiesListModel::setEntries(const QList<ProxiesListEntry>& entries) {

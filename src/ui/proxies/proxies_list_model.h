@@ -6,10 +6,12 @@
 // changes its row alone.
 
 #include "ui/proxies/proxies_list_entries.h"
+#include "ui/proxies/row_range.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace nelmo {
 
@@ -40,15 +42,18 @@ public:
         regionKeyRole,
         regionNameRole,
         regionEmojiRole,
-        firstRole,
-        countRole,
         groupTypeRole,
         groupIconRole,
         testUrlRole,
         selectedNameRole,
         unfoldedRole,
         testingRole,
+        // A row of cards: its members in the group's card model, as one value.
+        sliceRole,
     };
+
+    // The card model of a shown group.
+    using CardsOf = std::function<QAbstractItemModel*(const QString& groupName)>;
 
     explicit ProxiesListModel(QObject* parent = nullptr);
 
@@ -56,6 +61,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    void setCardsOf(CardsOf cardsOf) { m_cardsOf = std::move(cardsOf); }
     void setEntries(const QList<ProxiesListEntry>& entries);
     // A group's header; its row is told when it shows something new.
     void setHeader(const QString& groupName, const GroupHeader& header);
@@ -77,6 +83,7 @@ private:
     QList<int> m_headerRows;
     QList<QString> m_groupNames;
     QHash<QString, GroupHeader> m_headers;
+    CardsOf m_cardsOf;
 };
 
 } // namespace nelmo

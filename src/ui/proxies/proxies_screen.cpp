@@ -48,6 +48,7 @@ ProxiesScreen::ProxiesScreen(const ProxiesLinks& links, QObject* parent)
     , m_tabs([&controller = links.controller](const QString& name) {
         runDetached(controller.updateCurrentGroupName(name), QStringLiteral("updateCurrentGroupName"));
     }) {
+    m_list.setCardsOf([this](const QString& groupName) { return gridCards(groupName); });
     Store& store = m_links.store;
     m_subscriptions.push_back(store.proxiesStyleSettingProvider.listen(
         [this](const ProxiesStyleProps&) { Q_EMIT styleChanged(); }));

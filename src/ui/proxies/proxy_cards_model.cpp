@@ -3,6 +3,8 @@
 #include "ui/proxies/delay_texts.h"
 #include "ui/proxies/proxy_row_texts.h"
 
+#include <algorithm>
+
 namespace nelmo {
 
 namespace {
@@ -85,6 +87,8 @@ void ProxyCardsModel::setRows(const QList<ProxyCardRow>& rows) {
         return;
     }
     beginResetModel();
+    // The rows are read anew; changes not told yet are in them.
+    m_delayedRows.clear();
     m_rows = rows;
     m_rowsByName.clear();
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -111,10 +115,13 @@ void ProxyCardsModel::setDelay(const QString& proxyName, const std::optional<int
     if (rows.isEmpty() || m_rows.at(rows.first()).delay == delay) {
         return;
     }
+    if (m_delayedRows.isEmpty()) {
+        QMetaObject::invokeMethod(this, &ProxyCardsModel::notifyDelays, Qt::QueuedConnection);
+    }
     for (const int row : rows) {
         m_rows[row].delay = delay;
+        m_delayedRows.append(row);
     }
-    notifyRows(proxyName, {delayRole, delayTextRole, delayBandRole});
 }
 
 void ProxyCardsModel::setTestUrl(const QString& url) {
@@ -133,6 +140,21 @@ void ProxyCardsModel::notifyRows(const QString& proxyName, const QList<int>& rol
     for (const int row : m_rowsByName.value(proxyName)) {
         const QModelIndex changed = index(row);
         Q_EMIT dataChanged(changed, changed, roles);
+    }
+}
+
+void ProxyCardsModel::notifyDelays() {
+    QList<int> rows = std::exchange(m_delayedRows, {});
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const QList<int> roles{delayRole, delayTextRole, delayBandRole};
+    for (qsizetype start = 0; start < rows.size();) {
+        qsizetype end = start + 1;
+        while (end < rows.size() && rows.at(end) == rows.at(end - 1) + 1) {
+            ++end;
+        }
+        Q_EMIT dataChanged(index(rows.at(start)), index(rows.at(end - 1)), roles);
+        start = end;
     }
 }
 

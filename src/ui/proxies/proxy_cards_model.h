@@ -3,7 +3,9 @@
 // The members of one group as a QML list model: a card or row per member with its description, its
 // delay and whether it is the group's selection or the user's pin. A new delay or selection changes
 // only the rows it concerns (dataChanged on those roles), so thousands of delay answers never rebuild
-// the list; only a change of the members themselves resets it.
+// the list; only a change of the members themselves resets it. Delays answered together are told
+// together: the rows they changed are gathered until the event loop runs again and then told as runs
+// of neighbouring rows, one dataChanged each, before the next frame is drawn.
 
 #include "models/group.h"
 
@@ -60,7 +62,8 @@ public:
     void setRows(const QList<ProxyCardRow>& rows);
     // The group's selection and the user's pin; rows whose marks change are told.
     void setMarks(const QString& selectedName, const QString& pinnedName);
-    // A delay of one node; the rows showing that node are told when it differs.
+    // A delay of one node; the rows showing that node are told, with the other delays of the same turn
+    // of the event loop, when it differs.
     void setDelay(const QString& proxyName, const std::optional<int>& delay);
 
     // The row of a member, -1 for none: the view scrolls to the selection with it.
@@ -74,6 +77,7 @@ Q_SIGNALS:
 
 private:
     void notifyRows(const QString& proxyName, const QList<int>& roles);
+    void notifyDelays();
 
     QList<ProxyCardRow> m_rows;
     // Rows per node name: a group may list a node twice.
@@ -81,6 +85,8 @@ private:
     QString m_selectedName;
     QString m_pinnedName;
     QString m_testUrl;
+    // Rows whose delay changed since the last notice, in no order.
+    QList<int> m_delayedRows;
 };
 
 } // namespace nelmo

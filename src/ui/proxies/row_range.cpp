@@ -3,28 +3,112 @@
 namespace nelmo {
 
 RowRange::RowRange(QObject* parent)
-    : QSortFilterProxyModel(parent) {}
+    : QAbstractListModel(parent) {}
+
+void RowRange::setSourceModel(QAbstractItemModel* model) {
+    setSlice(RowSlice{model, m_slice.first, m_slice.count});
+}
 
 void RowRange::setFirst(int first) {
-    if (first == m_first) {
-        return;
-    }
-    m_first = first;
-    invalidateRowsFilter();
-    Q_EMIT rangeChanged();
+    setSlice(RowSlice{m_slice.model, first, m_slice.count});
 }
 
 void RowRange::setCount(int count) {
-    if (count == m_count) {
-        return;
-    }
-    m_count = count;
-    invalidateRowsFilter();
-    Q_EMIT rangeChanged();
+    setSlice(RowSlice{m_slice.model, m_slice.first, count});
 }
 
-bool RowRange::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-    return sourceRow >= m_first && sourceRow < m_first + m_count;
+void RowRange::setSlice(const RowSlice& slice) {
+    if (slice == m_slice) {
+        return;
+    }
+    const bool otherModel = slice.model != m_slice.model;
+    // Delegates read the roles once: another kind of source needs them read again.
+    const bool otherRoles = otherModel && (!slice.model || !m_slice.model ||
+                                           slice.model->roleNames() != m_slice.model->roleNames());
+    if (otherModel) {
+        follow(slice.model);
+    }
+    if (otherRoles) {
+        beginResetModel();
+        m_slice = slice;
+        m_shown = reachableRows(slice);
+        endResetModel();
+        Q_EMIT sliceChanged();
+        return;
+    }
+    // Rows go while they still show the old run, and come once the kept ones show the new one.
+    const int shown = reachableRows(slice);
+    if (shown < m_shown) {
+        beginRemoveRows({}, shown, m_shown - 1);
+        m_shown = shown;
+        endRemoveRows();
+    }
+    m_slice = slice;
+    if (m_shown > 0) {
+        Q_EMIT dataChanged(index(0), index(m_shown - 1));
+    }
+    if (shown > m_shown) {
+        beginInsertRows({}, m_shown, shown - 1);
+        m_shown = shown;
+        endInsertRows();
+    }
+    Q_EMIT sliceChanged();
+}
+
+int RowRange::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_shown;
+}
+
+QVariant RowRange::data(const QModelIndex& index, int role) const {
+    if (!m_slice.model ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    return m_slice.model->data(m_slice.model->index(m_slice.first + index.row(), 0), role);
+}
+
+QHash<int, QByteArray> RowRange::roleNames() const {
+    return m_slice.model ? m_slice.model->roleNames() : QHash<int, QByteArray>();
+}
+
+int RowRange::reachableRows(const RowSlice& slice) const {
+    if (!slice.model || slice.first < 0) {
+        return 0;
+    }
+    return std::clamp(slice.model->rowCount() - slice.first, 0, std::max(slice.count, 0));
+}
+
+void RowRange::follow(QAbstractItemModel* model) {
+    for (const QMetaObject::Connection& connection : std::as_const(m_connections)) {
+        disconnect(connection);
+    }
+    m_connections.clear();
+    if (!model) {
+        return;
+    }
+    m_connections = {connect(model, &QAbstractItemModel::dataChanged, this, &RowRange::forwardChanges),
+                     connect(model, &QAbstractItemModel::modelReset, this, &RowRange::reload),
+                     connect(model, &QAbstractItemModel::rowsInserted, this, &RowRange::reload),
+                     connect(model, &QAbstractItemModel::rowsRemoved, this, &RowRange::reload),
+                     connect(model, &QAbstractItemModel::rowsMoved, this, &RowRange::reload),
+                     connect(model, &QAbstractItemModel::layoutChanged, this, &RowRange::reload),
+                     connect(model, &QObject::destroyed, this, &RowRange::reload)};
+}
+
+void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles) {
+    const int top = std::max(topLeft.row() - m_slice.first, 0);
+    const int bottom = std::min(bottomRight.row() - m_slice.first, m_shown - 1);
+    if (top <= bottom) {
+        Q_EMIT dataChanged(index(top), index(bottom), roles);
+    }
+}
+
+// The source's rows moved under the slice: what it shows is read again.
+void RowRange::reload() {
+    beginResetModel();
+    m_shown = reachableRows(m_slice);
+    endResetModel();
 }
 
 } // namespace nelmo

@@ -2,35 +2,67 @@
 
 // A run of consecutive rows of another model, [first, first + count): a row of the proxies grid shows
 // its cards from the group's card model through one, so a delay answer changes the one card it concerns.
+// Moving the run to other rows (a row of the list made over for other cards) tells the rows it keeps as
+// changed and inserts or removes only the difference, so the cards shown are rebound, not made again.
 
-#include <QSortFilterProxyModel>
+#include <QAbstractListModel>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class RowRange : public QSortFilterProxyModel {
+// Where a run lies: the model and its rows [first, first + count).
+struct RowSlice {
+    Q_GADGET
+    QML_VALUE_TYPE(rowSlice)
+    Q_PROPERTY(int count MEMBER count)
+
+public:
+    QPointer<QAbstractItemModel> model;
+    int first = 0;
+    int count = 0;
+
+    bool operator==(const RowSlice&) const = default;
+};
+
+class RowRange : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int first READ first WRITE setFirst NOTIFY rangeChanged)
-    Q_PROPERTY(int count READ count WRITE setCount NOTIFY rangeChanged)
+    Q_PROPERTY(QAbstractItemModel* sourceModel READ sourceModel WRITE setSourceModel NOTIFY sliceChanged)
+    Q_PROPERTY(int first READ first WRITE setFirst NOTIFY sliceChanged)
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY sliceChanged)
+    // All three at once: a row of the list moved to other cards changes its run in one step.
+    Q_PROPERTY(nelmo::RowSlice slice READ slice WRITE setSlice NOTIFY sliceChanged)
 
 public:
     explicit RowRange(QObject* parent = nullptr);
 
-    int first() const { return m_first; }
+    QAbstractItemModel* sourceModel() const { return m_slice.model; }
+    void setSourceModel(QAbstractItemModel* model);
+    int first() const { return m_slice.first; }
     void setFirst(int first);
-    int count() const { return m_count; }
+    int count() const { return m_slice.count; }
     void setCount(int count);
+    RowSlice slice() const { return m_slice; }
+    void setSlice(const RowSlice& slice);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
 Q_SIGNALS:
-    void rangeChanged();
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    void sliceChanged();
 
 private:
-    int m_first = 0;
-    int m_count = 0;
+    // The rows of the source the slice reaches.
+    int reachableRows(const RowSlice& slice) const;
+    void follow(QAbstractItemModel* model);
+    void forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+    void reload();
+
+    RowSlice m_slice;
+    int m_shown = 0;
+    QList<QMetaObject::Connection> m_connections;
 };
 
 } // namespace nelmo

@@ -22,6 +22,26 @@ QList<std::pair<int, QList<int>>> changes(const QSignalSpy& spy) {
     return out;
 }
 
+// First and last rows.
+using Runs = QList<std::pair<int, int>>;
+
+// The first and last row of every dataChanged, in order.
+Runs changedRuns(const QSignalSpy& spy) {
+    Runs out;
+    for (const QList<QVariant>& signal : spy) {
+        out.append({signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row()});
+    }
+    return out;
+}
+
+// What the event loop has been asked to do for the model: the delays' notice.
+void tellQueuedDelays(ProxyCardsModel& model) {
+    QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+}
+
+const QList<int> kDelayRoles{ProxyCardsModel::delayRole, ProxyCardsModel::delayTextRole,
+                             ProxyCardsModel::delayBandRole};
+
 } // namespace
 
 class TestProxyCardsModel : public QObject {
@@ -45,12 +65,41 @@ private Q_SLOTS:
         m_model.setDelay("b", 0);
         m_model.setDelay("b", 0);
         m_model.setDelay("unknown", 5);
-        const QList<int> delayRoles{ProxyCardsModel::delayRole, ProxyCardsModel::delayTextRole,
-                                    ProxyCardsModel::delayBandRole};
-        QCOMPARE(changes(changed), (QList<std::pair<int, QList<int>>>{{1, delayRoles}, {3, delayRoles}}));
+        tellQueuedDelays(m_model);
+        QCOMPARE(changes(changed), (QList<std::pair<int, QList<int>>>{{1, kDelayRoles}, {3, kDelayRoles}}));
         QCOMPARE(reset.size(), 0);
         QCOMPARE(m_model.data(m_model.index(3), ProxyCardsModel::delayRole), QVariant(0));
         QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayRole), QVariant());
+    }
+
+    // Delays answered together reach the view together, once the event loop runs: one notice per run of
+    // neighbouring rows ("b" stands in rows 1 and 3).
+    void delaysOfOneTurnAreToldAsRuns_data() {
+        QTest::addColumn<QStringList>("answered");
+        QTest::addColumn<Runs>("runs");
+        QTest::newRow("all rows") << QStringList{"c", "a", "b"} << Runs{{0, 3}};
+        QTest::newRow("apart") << QStringList{"c", "a"} << Runs{{0, 0}, {2, 2}};
+        QTest::newRow("a node twice") << QStringList{"b"} << Runs{{1, 1}, {3, 3}};
+        QTest::newRow("a node again") << QStringList{"a", "b", "a"} << Runs{{0, 1}, {3, 3}};
+    }
+    void delaysOfOneTurnAreToldAsRuns() {
+        QFETCH(QStringList, answered);
+        QFETCH(Runs, runs);
+        QSignalSpy changed(&m_model, &QAbstractItemModel::dataChanged);
+        int value = 100;
+        for (const QString& name : answered) {
+            m_model.setDelay(name, ++value);
+        }
+        QCOMPARE(changed.size(), 0);
+        tellQueuedDelays(m_model);
+        QCOMPARE(changedRuns(changed), runs);
+        for (const QList<QVariant>& signal : changed) {
+            QCOMPARE(signal.at(2).value<QList<int>>(), kDelayRoles);
+        }
+        QCOMPARE(m_model.data(m_model.index(3), ProxyCardsModel::delayRole),
+                 m_model.data(m_model.index(1), ProxyCardsModel::delayRole));
+        tellQueuedDelays(m_model);
+        QCOMPARE(changed.size(), runs.size());
     }
 
     void aSelectionTellsTheOldAndTheNewRow() {
@@ -105,6 +154,7 @@ private Q_SLOTS:
         QSignalSpy changedSpy(&m_model, &QAbstractItemModel::dataChanged);
         QSignalSpy resetSpy(&m_model, &QAbstractItemModel::modelReset);
         m_model.setRows(rows);
+        tellQueuedDelays(m_model);
         QCOMPARE(resetSpy.size(), resets);
         QCOMPARE(changedSpy.size(), changed);
         QCOMPARE(m_model.rowCount(), rows.size());

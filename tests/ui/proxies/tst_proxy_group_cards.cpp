@@ -47,7 +47,9 @@ private Q_SLOTS:
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
+        // The model tells delays once the event loop runs.
         world.runtime.delayDataSourceProvider.setDelay(Delay{"JP1", kAutoUrl, 0});
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(model.data(model.index(0), ProxyCardsModel::delayRole), QVariant(0));
@@ -55,6 +57,7 @@ private Q_SLOTS:
 
         world.runtime.delayDataSourceProvider.setDelay(
             Delay{"HK1", world.config.appSettingProvider.value().testUrl, 230});
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
         QCOMPARE(reset.size(), 0);

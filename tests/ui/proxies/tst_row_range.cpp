@@ -1,0 +1,97 @@
+#include "ui/proxies/row_range.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+// First and last rows of one signal.
+using RowSpan = std::pair<int, int>;
+
+QList<RowSpan> spans(const QSignalSpy& spy, int firstArgument) {
+    QList<RowSpan> out;
+    for (const QList<QVariant>& signal : spy) {
+        if (firstArgument == 0) {
+            out.append({signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row()});
+        } else {
+            out.append({signal.at(1).toInt(), signal.at(2).toInt()});
+        }
+    }
+    return out;
+}
+
+QStringList shownRows(const RowRange& range) {
+    QStringList out;
+    for (int row = 0; row < range.rowCount(); ++row) {
+        out.append(range.data(range.index(row), Qt::DisplayRole).toString());
+    }
+    return out;
+}
+
+} // namespace
+
+class TestRowRange : public QObject {
+    Q_OBJECT
+
+    QStringListModel m_source{{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}};
+
+private Q_SLOTS:
+    // A row of the list moved to another run keeps the rows both runs have, told as changed, and
+    // inserts or removes only the difference; it never starts over.
+    void movingKeepsTheRowsBothRunsHave_data() {
+        QTest::addColumn<RowSpan>("from");
+        QTest::addColumn<RowSpan>("to");
+        QTest::addColumn<QList<RowSpan>>("changed");
+        QTest::addColumn<QList<RowSpan>>("inserted");
+        QTest::addColumn<QList<RowSpan>>("removed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("same size") << RowSpan{0, 4} << RowSpan{4, 4} << QList<RowSpan>{{0, 3}}
+                                   << QList<RowSpan>{} << QList<RowSpan>{} << QStringList{"4", "5", "6", "7"};
+        QTest::newRow("cut by the end")
+            << RowSpan{0, 4} << RowSpan{8, 4} << QList<RowSpan>{{0, 1}} << QList<RowSpan>{}
+            << QList<RowSpan>{{2, 3}} << QStringList{"8", "9"};
+        QTest::newRow("longer") << RowSpan{8, 4} << RowSpan{1, 3} << QList<RowSpan>{{0, 1}}
+                                << QList<RowSpan>{{2, 2}} << QList<RowSpan>{} << QStringList{"1", "2", "3"};
+        QTest::newRow("none shown") << RowSpan{10, 4} << RowSpan{0, 2} << QList<RowSpan>{}
+                                    << QList<RowSpan>{{0, 1}} << QList<RowSpan>{} << QStringList{"0", "1"};
+    }
+    void movingKeepsTheRowsBothRunsHave() {
+        QFETCH(RowSpan, from);
+        QFETCH(RowSpan, to);
+        QFETCH(QList<RowSpan>, changed);
+        QFETCH(QList<RowSpan>, inserted);
+        QFETCH(QList<RowSpan>, removed);
+        QFETCH(QStringList, shown);
+        RowRange range;
+        QAbstractItemModelTester tester(&range);
+        range.setSlice(RowSlice{&m_source, from.first, from.second});
+        QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
+        QSignalSpy insertedSpy(&range, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removedSpy(&range, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy resetSpy(&range, &QAbstractItemModel::modelReset);
+        range.setSlice(RowSlice{&m_source, to.first, to.second});
+        QCOMPARE(spans(changedSpy, 0), changed);
+        QCOMPARE(spans(insertedSpy, 1), inserted);
+        QCOMPARE(spans(removedSpy, 1), removed);
+        QCOMPARE(resetSpy.size(), 0);
+        QCOMPARE(shownRows(range), shown);
+    }
+
+    // A change of the source reaches the rows of the run that show it, and only those.
+    void sourceChangesReachTheRunsRows() {
+        RowRange range;
+        range.setSlice(RowSlice{&m_source, 3, 4});
+        QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
+        m_source.setData(m_source.index(1), "one");
+        m_source.setData(m_source.index(5), "five");
+        QCOMPARE(spans(changedSpy, 0), (QList<RowSpan>{{2, 2}}));
+        QCOMPARE(shownRows(range), (QStringList{"3", "4", "five", "6"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRowRange)
+#include "tst_row_range.moc"
