@@ -69,8 +69,9 @@ ApplicationWindow {
     Loader {
         id: interfaceLoader
 
+        // Made at once, not in slices: the home frame's stack layout made in slices shows another page
+        // than its current one.
         anchors.fill: parent
-        asynchronous: true
         active: firstFrame.drawn
         source: "ui/shell/WindowContent.qml"
     }

@@ -1,11 +1,9 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
 // What the window shows below its title bar: the sign-in gate around the home frame, the window's
 // dialogs and sheets over them, the status messages and the toast above everything. It is made after
-// the window's first frame, and the home frame only when the gate first shows it: without a session
-// the program never pays for it.
+// the window's first frame.
 Item {
     id: root
 
@@ -22,25 +20,10 @@ Item {
             objectName: "authGate"
             anchors.fill: parent
 
-            // The home frame is made when the gate first shows it, and kept.
-            Loader {
-                id: home
-
-                property bool made: false
-
-                objectName: "homeLoader"
+            HomeFrame {
+                objectName: "homeFrame"
                 anchors.fill: parent
-                active: home.made || gate.gate.homeShown
-                asynchronous: true
-                onLoaded: home.made = true
-                sourceComponent: HomeFrame {
-                    objectName: "homeFrame"
-                    navigation: Shell.navigation
-                }
-            }
-            WaitingSurface {
-                anchors.fill: parent
-                visible: home.status !== Loader.Ready
+                navigation: Shell.navigation
             }
         }
         OverlayHost {
