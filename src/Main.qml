@@ -5,7 +5,8 @@ import Nelmo
 
 // The application's one window: its own title bar over the interface, whose dialogs and sheets open
 // over it below the bar; the status messages and the toast above everything. It opens hidden; the
-// application shows it. The theme takes its seed colour and text scale from the settings here.
+// application shows it. Its first frame holds the title bar and the waiting surface only: the interface
+// is made after it. The theme takes its seed colour and text scale from the settings here.
 ApplicationWindow {
     id: root
 
@@ -51,48 +52,32 @@ ApplicationWindow {
         anchors.top: parent.top
     }
 
-    Item {
-        id: content
+    FirstFrame {
+        id: firstFrame
 
+        window: root
+    }
+
+    // The first frame shows the waiting surface; the rest of the interface is made after it.
+    WaitingSurface {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
+        visible: interfaceLoader.status !== Loader.Ready
+    }
+    Loader {
+        id: interfaceLoader
 
-        // The root of the interface: the airport's sign-in gate around the home frame.
-        AirportAuthGate {
-            id: gate
-
-            objectName: "authGate"
-            anchors.fill: parent
-
-            HomeFrame {
-                objectName: "homeFrame"
-                anchors.fill: parent
-                navigation: Shell.navigation
-            }
-        }
-        OverlayHost {
-            anchors.fill: parent
-            backdrop: gate
-        }
+        // Made at once, not in slices: the home frame's stack layout made in slices shows another page
+        // than its current one.
+        anchors.fill: parent
+        active: firstFrame.drawn
+        source: "ui/shell/WindowContent.qml"
     }
 
     FeedbackHost {
         onNotice: text => Shell.statusMessages.message(text)
-    }
-
-    StatusCard {
-        objectName: "statusCard"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        y: Shell.overlayTopOffset + 8
-        queue: Shell.statusMessages
-    }
-
-    ToastHost {
-        anchors.fill: parent
-        topPadding: header.height
     }
 
     PreBanner {

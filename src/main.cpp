@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "common/heap_trim.h"
 #include "controller/global_state.h"
 #include "desktop/instance_activation.h"
 #include "desktop/single_instance_lock.h"
@@ -19,6 +20,7 @@ constexpr std::chrono::seconds showRequestLimit{3};
 } // namespace
 
 int main(int argc, char* argv[]) {
+    nelmo::shareHeapArenas();
     QApplication app(argc, argv);
     const nelmo::PackageInfo& package = nelmo::globalState().packageInfo;
     QApplication::setApplicationName(package.appName);

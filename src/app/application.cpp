@@ -191,12 +191,22 @@ QCoro::Task<void> Application::attachAndStart() {
     co_await attaching;
     followWindowEvents();
     followBackBlocks();
+    auto starting = runDetached(m_controller.init(), QStringLiteral("start"));
+    // The start sequence has shown the window or kept it hidden. The desktop's side draws nothing in
+    // the window: it follows the first frame instead of holding it back.
+    if (m_window->window().isVisible()) {
+        runAfterNextFrame(this, [this] { followDesktop(); });
+    } else {
+        followDesktop();
+    }
+    co_await starting;
+}
+
+void Application::followDesktop() {
     m_desktop = std::make_unique<DesktopManagers>(m_composition->store(), m_controller, *m_window);
     m_lifecycle = std::make_unique<LifecycleManager>(m_controller);
     m_connectivity = std::make_unique<ConnectivityMonitor>(
         [this](const QList<ConnectivityResult>& kinds) { m_connectivityHandler.onChanged(kinds); });
-    auto starting = runDetached(m_controller.init(), QStringLiteral("start"));
-    co_await starting;
 }
 
 void Application::followWindowEvents() {

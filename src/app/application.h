@@ -50,6 +50,8 @@ private:
     // Opens the window hidden at its place; throws when its interface cannot be made.
     void openWindow(const WindowProps& props);
     QCoro::Task<void> attachAndStart();
+    // The tray, hotkeys, system proxy, start at login, lifecycle and connectivity.
+    void followDesktop();
     void followWindowEvents();
     // The kit's count of views that block back and close requests becomes the state's back block.
     void followBackBlocks();

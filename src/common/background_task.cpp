@@ -1,13 +1,11 @@
 #include "common/background_task.h"
 
+#include "common/heap_trim.h"
+
 #include <QThread>
 #include <algorithm>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace nelmo {
 
@@ -18,12 +16,7 @@ public:
     BackgroundPool() {
         setStackSize(kBackgroundStackBytes);
         setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-#ifdef __GLIBC__
-        // The threads made from now on allocate from the heap arenas that exist already instead of each
-        // from one of its own. Memory one task frees is then reused by the next whatever thread runs it,
-        // and can be handed back; arenas of their own each kept megabytes of a large set-up resident.
-        ::mallopt(M_ARENA_MAX, 1);
-#endif
+        shareHeapArenas();
     }
 };
 

@@ -8,4 +8,10 @@ namespace nelmo {
 // uses it any more. Elsewhere this does nothing.
 void releaseFreeHeap();
 
+// Threads started from now on allocate from the heap arenas that exist already instead of each from one
+// of its own. Memory one thread frees is then reused by the next, and can be handed back; arenas of
+// their own each kept megabytes resident. The program calls it first thing, before Qt starts its threads;
+// the background pool calls it too, for the programs that start it without the program's main.
+void shareHeapArenas();
+
 } // namespace nelmo

@@ -26,17 +26,9 @@ Item {
         visible: root.gate.homeShown
     }
 
-    Rectangle {
+    WaitingSurface {
         anchors.fill: parent
         visible: root.gate.progressShown
-        color: Theme.scheme.surface
-
-        BusyIndicator {
-            anchors.centerIn: parent
-            running: parent.visible
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: qsTrId("loading")
-        }
     }
 
     Loader {

@@ -4,32 +4,52 @@ import QtQuick.Dialogs
 import Nelmo
 
 // The window's answer to the controller: its messages, questions and text prompts (the administrator
-// password among them) as the kit's dialogs through the window's OverlayHost, its status messages handed
-// on through `notice`, and the file dialogs of the process's picker.
+// password among them) as the kit's dialogs through the window's OverlayHost (once it is up), its status
+// messages handed on through `notice`, and the file dialogs of the process's picker.
 Item {
     id: root
+
+    // Dialogs asked for before the window's OverlayHost is up (it comes after the first frame), in order.
+    property var waiting: []
 
     // A status message for the window's status-message queue.
     signal notice(string text)
 
-    function show(component: Component, properties: var, request: int) {
-        Overlays.host.showCommonDialog(component, properties, result => bridge.answer(request, result))
+    // `kind`: a dialog of FeedbackDialogs.
+    function show(kind: string, properties: var, request: int) {
+        dialogs.active = true
+        const component = dialogs.item[kind]
+        root.waiting.push(() => Overlays.host.showCommonDialog(component, properties,
+                                                               result => bridge.answer(request, result)))
+        root.showWaiting()
+    }
+    function showWaiting() {
+        while (Overlays.host && root.waiting.length > 0)
+            root.waiting.shift()()
+    }
+
+    Connections {
+        target: Overlays
+
+        function onHostChanged() {
+            root.showWaiting()
+        }
     }
 
     QuickInterfaceBridge {
         id: bridge
 
         installed: true
-        onMessageRequested: (request, message, cancelable, title) => root.show(messageDialog, {
+        onMessageRequested: (request, message, cancelable, title) => root.show("message", {
                 title: title,
                 message: message,
                 cancelable: cancelable
             }, request)
-        onUpdatingMessagesRequested: (request, messages, title) => root.show(updatingMessagesDialog, {
+        onUpdatingMessagesRequested: (request, messages, title) => root.show("updatingMessages", {
                 title: title,
                 messages: messages
             }, request)
-        onInputRequested: (request, title, value, obscureText) => root.show(inputDialog, {
+        onInputRequested: (request, title, value, obscureText) => root.show("input", {
                 title: title,
                 value: value,
                 obscureText: obscureText
@@ -68,19 +88,11 @@ Item {
         onRejected: picker.cancel()
     }
 
-    Component {
-        id: messageDialog
+    // Made at the first request: the window's first frame does without the dialogs' shadow and blur.
+    Loader {
+        id: dialogs
 
-        MessageDialog {}
-    }
-    Component {
-        id: updatingMessagesDialog
-
-        UpdatingMessagesDialog {}
-    }
-    Component {
-        id: inputDialog
-
-        InputDialog {}
+        active: false
+        source: "FeedbackDialogs.qml"
     }
 }

@@ -115,12 +115,6 @@ private Q_SLOTS:
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
         QVERIFY(m_window);
         m_window->resize(960, 680);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        // Started without a session, then signed in: the home frame shows.
-        m_airport.started.set(true);
-        QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
-        m_airport.gate.authenticated();
     }
     void cleanupTestCase() {
         qDeleteAll(m_engine.rootObjects());
@@ -129,6 +123,19 @@ private Q_SLOTS:
         ProxiesScreen::install(nullptr);
         AirportScreenLinks::install(nullptr);
         m_controller.setSystemHost(nullptr);
+    }
+
+    // The first frame holds the title bar and the waiting surface: the interface is made after it.
+    void theInterfaceFollowsTheFirstFrame() {
+        QVERIFY(findByName(root(), QStringLiteral("windowHeader")));
+        QVERIFY(!findByName(root(), QStringLiteral("authGate")));
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(test::waitUntil([&] { return findByName(root(), QStringLiteral("authGate")); }));
+        // Started without a session, then signed in: the home frame shows.
+        m_airport.started.set(true);
+        QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
+        m_airport.gate.authenticated();
     }
 
     void theFrameHasItsMeasures() {

@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+// The surface shown while the application starts: the window's first frame, then the sign-in gate's
+// until the stored session is dealt with.
+Rectangle {
+    id: root
+
+    color: Theme.scheme.surface
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: root.visible
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: qsTrId("loading")
+    }
+}
