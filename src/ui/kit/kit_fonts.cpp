@@ -3,6 +3,7 @@
 #include "common/common_print.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <mutex>
 
 // The resource lives in an object file of its own that only this reference pulls out of the library.
@@ -15,7 +16,14 @@ namespace nelmo {
 namespace {
 
 void registerBundledFont(const QString& file) {
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/nelmo/fonts/") + file) < 0) {
+    // Registered over the program's own pages rather than a copy on the heap: the fonts are megabytes,
+    // and only the glyphs drawn are then read in. The resource is built uncompressed for this.
+    const QResource resource(QStringLiteral(":/nelmo/fonts/") + file);
+    const QByteArray data = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                          qsizetype(resource.size()))
+                                : QByteArray();
+    if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0) {
         commonPrint().log(QStringLiteral("font %1 could not be loaded").arg(file), LogLevel::warning);
     }
 }
