@@ -7,6 +7,7 @@
 #include "storage/preferences.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
+#include "support/program_window.h"
 #include "support/standin_panel.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
@@ -30,32 +31,16 @@ class TestAirportHomeEndToEnd : public QObject {
     test::TempHome m_home;
     test::StandinPanelFixture m_panel;
 
-    QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
-    QString actionsPath() const { return m_home.filePath(QStringLiteral("actions.txt")); }
+    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
+
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
     QStringList methods() const { return test::recordedMethods(recordPath()); }
-    bool shows(const QString& text) const {
-        return QString::fromUtf8(test::readFile(treePath())).contains(text);
-    }
-    bool waitToShow(const QString& text) const {
-        return test::waitUntil([&] { return shows(text); }, programLimitMs);
-    }
-    void press(const QString& name) const {
-        QFile file(actionsPath());
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("press " + name.toUtf8() + '\n');
-    }
-
+    bool shows(const QString& text) const { return m_window.shows(text); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, programLimitMs); }
+    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
     QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), actionsPath());
-        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        QProcessEnvironment environment = m_window.environment(recordPath());
         environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        // The desktop stays out of reach: no X display, proxy settings in memory only.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         return environment;
     }
 
@@ -82,16 +67,14 @@ private Q_SLOTS:
     void connectStartsAndStopsTheProxy() {
         storeSignedInHome();
         test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")),
-                 qPrintable(QString::fromUtf8(test::readFile(treePath()))));
+        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
         QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("setupConfig")); },
                                 programLimitMs));
 
         press(QStringLiteral("Connect"));
         QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("startListener")); },
                                 programLimitMs));
-        QVERIFY2(waitToShow(QStringLiteral("You're Securely Connected")),
-                 qPrintable(QString::fromUtf8(test::readFile(treePath()))));
+        QVERIFY2(waitToShow(QStringLiteral("You're Securely Connected")), qPrintable(m_window.tree()));
         QVERIFY(shows(QStringLiteral("Button: Disconnect\n")));
 
         press(QStringLiteral("Disconnect"));

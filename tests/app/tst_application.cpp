@@ -5,6 +5,7 @@
 #include "storage/app_path.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
+#include "support/program_window.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/temp_home.h"
@@ -28,23 +29,11 @@ class TestApplication : public QObject {
     // First: the home of this process and of the programs it starts.
     test::TempHome m_home;
 
-    QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool shows(const QString& text) const {
-        return QString::fromUtf8(test::readFile(treePath())).contains(text);
-    }
+    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
 
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
-        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
-        // The desktop the program would change stays out of reach: no X display for key grabs, and proxy
-        // settings written to memory only.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-        return environment;
-    }
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+    bool shows(const QString& text) const { return m_window.shows(text); }
+    QProcessEnvironment environment() const { return m_window.environment(recordPath()); }
 
     // A profile stored as the current one, with its file; the dashboard shows no public-IP check, so
     // nothing asks the internet.
@@ -92,7 +81,7 @@ private Q_SLOTS:
              home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
             entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
         }
-        QFile::remove(treePath());
+        m_window.clear();
         QFile::remove(recordPath());
     }
 

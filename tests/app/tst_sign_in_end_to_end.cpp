@@ -14,6 +14,7 @@
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
+#include "support/program_window.h"
 #include "support/session_bus.h"
 #include "support/standin_panel.h"
 #include "support/standin_record.h"
@@ -53,37 +54,19 @@ class TestSignInEndToEnd : public QObject {
     test::StandinPanelFixture m_panel{panelWithoutUpdate()};
     test::SessionBus m_bus;
 
-    QString treePath() const { return m_home.filePath(QStringLiteral("tree.txt")); }
-    QString actionsPath() const { return m_home.filePath(QStringLiteral("actions.txt")); }
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    QString tree() const { return QString::fromUtf8(test::readFile(treePath())); }
-    bool waitToShow(const QString& text) const {
-        return test::waitUntil([&] { return tree().contains(text); }, stepLimitMs);
-    }
-    void act(const QString& line) const {
-        QFile file(actionsPath());
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(line.toUtf8() + '\n');
-    }
+    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
 
+    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
+    QString tree() const { return m_window.tree(); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, stepLimitMs); }
+    void act(const QString& line) const { m_window.act(line); }
     QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), actionsPath());
-        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
+        QProcessEnvironment environment = m_window.environment(recordPath());
         environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        // The desktop stays out of reach: no X display, proxy settings in memory only.
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
         return environment;
     }
-    // A run begins with a fresh tree and no lines left for the hook from the run before.
-    void prepareRun() const {
-        QFile::remove(treePath());
-        QFile::remove(actionsPath());
-    }
+    void prepareRun() const { m_window.clear(); }
     static void stop(test::ProgramLaunch& program) {
         program.terminate();
         QVERIFY(program.process().waitForFinished(stepLimitMs));

@@ -1,0 +1,57 @@
+#pragma once
+
+// The built program's window as its tests reach it: the accessible tree it writes (NELMO_ACCESSIBLE_TREE)
+// and the lines of actions it carries out (NELMO_ACCESSIBLE_ACTIONS), both files in the test's home, and
+// the environment of a run that writes them, offscreen and out of the desktop's reach.
+
+#include "support/file_contents.h"
+#include "support/wait.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace nelmo::test {
+
+class ProgramWindow {
+public:
+    explicit ProgramWindow(const QString& folder)
+        : m_folder(folder) {}
+
+    QString treePath() const { return m_folder + QStringLiteral("/tree.txt"); }
+    QString actionsPath() const { return m_folder + QStringLiteral("/actions.txt"); }
+    QString tree() const { return QString::fromUtf8(readFile(treePath())); }
+    bool shows(const QString& text) const { return tree().contains(text); }
+    bool waitToShow(const QString& text, int limitMs) const {
+        return waitUntil([&] { return shows(text); }, limitMs);
+    }
+    // One line for the hook: "press Name", "press Role:Name" or "type Name<tab>text".
+    void act(const QString& line) const {
+        QFile file(actionsPath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(line.toUtf8() + '\n');
+    }
+    // A run begins with a fresh tree and no lines left from the run before.
+    void clear() const {
+        QFile::remove(treePath());
+        QFile::remove(actionsPath());
+    }
+
+    // The system's environment with the hooks' files and the stand-in core's record; no X display for key
+    // grabs, and the desktop's proxy settings written to memory only.
+    QProcessEnvironment environment(const QString& recordPath) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_TREE"), treePath());
+        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), actionsPath());
+        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath);
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        return environment;
+    }
+
+private:
+    QString m_folder;
+};
+
+} // namespace nelmo::test
