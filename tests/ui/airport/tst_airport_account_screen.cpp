@@ -5,6 +5,7 @@
 #include "l10n/localization.h"
 #include "state/store.h"
 #include "support/airport_screen_world.h"
+#include "support/quick_items.h"
 #include "support/sign_in_world.h"
 
 #include <QAccessible>
@@ -17,48 +18,9 @@ using namespace nelmo;
 
 namespace {
 
-QQuickItem* namedItem(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = namedItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 QString textOf(QQuickItem* root, const QString& name) {
-    QQuickItem* item = namedItem(root, name);
+    QQuickItem* item = test::itemNamed(root, name);
     return item ? item->property("text").toString() : QStringLiteral("<none>");
-}
-
-QString accessibleNameOf(QQuickItem* item) {
-    QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-    return accessible ? accessible->text(QAccessible::Name) : QString();
-}
-
-// The first visible item under `item` with the accessible name.
-QQuickItem* accessibleItem(QQuickItem* item, const QString& name) {
-    if (!item->isVisible()) {
-        return nullptr;
-    }
-    if (accessibleNameOf(item) == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = accessibleItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-void pressOn(QQuickItem* item) {
-    QVERIFY(item);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 } // namespace
@@ -93,29 +55,31 @@ private Q_SLOTS:
         QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
         QVERIFY(view);
         QCOMPARE(textOf(view, QStringLiteral("accountName")), QStringLiteral("office"));
-        QVERIFY(namedItem(view, QStringLiteral("refreshHint"))->isVisible());
-        QVERIFY(!namedItem(view, QStringLiteral("usedColumn"))->isVisible());
+        QVERIFY(test::itemNamed(view, QStringLiteral("refreshHint"))->isVisible());
+        QVERIFY(!test::itemNamed(view, QStringLiteral("usedColumn"))->isVisible());
         QTRY_COMPARE(textOf(view, QStringLiteral("avatarLabel")), QStringLiteral("1"));
 
-        pressOn(accessibleItem(view, QStringLiteral("Refresh Usage")));
+        test::tapOn(test::accessibleNamed(view, QStringLiteral("Refresh Usage")));
         QTRY_COMPARE(textOf(view, QStringLiteral("remainingValue")), QStringLiteral("9"));
         QCOMPARE(textOf(view, QStringLiteral("usedText")), QStringLiteral("1 GB"));
-        QVERIFY(!namedItem(view, QStringLiteral("refreshHint"))->isVisible());
+        QVERIFY(!test::itemNamed(view, QStringLiteral("refreshHint"))->isVisible());
         QCOMPARE(textOf(view, QStringLiteral("resetDay")), QStringLiteral("Refresh in 5 day(s)"));
-        QVERIFY(accessibleNameOf(namedItem(view, QStringLiteral("expiryChip"))).startsWith(u"Expires 20"));
+        QVERIFY(test::accessibleNameOf(test::itemNamed(view, QStringLiteral("expiryChip")))
+                    .startsWith(u"Expires 20"));
     }
 
     // The window is wider than 600: the invitations pane is first, with its tile selected; the speed
     // tile puts the speed page in the pane.
     void theDetailPaneFollowsTheTiles() {
         QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
-        QVERIFY(namedItem(view, QStringLiteral("inviteTile"))->property("selected").toBool());
-        pressOn(namedItem(view, QStringLiteral("speedTile")));
-        QTRY_VERIFY(namedItem(view, QStringLiteral("speedTile"))->property("selected").toBool());
-        QVERIFY(!namedItem(view, QStringLiteral("inviteTile"))->property("selected").toBool());
-        QTRY_COMPARE(textOf(namedItem(view, QStringLiteral("detailPane")), QStringLiteral("speedSubtitle")),
-                     QStringLiteral("Node: No Node Selected · Not connected"));
-        QCOMPARE(textOf(namedItem(view, QStringLiteral("downloadCard")), QStringLiteral("speedPeak")),
+        QVERIFY(test::itemNamed(view, QStringLiteral("inviteTile"))->property("selected").toBool());
+        test::tapOn(test::itemNamed(view, QStringLiteral("speedTile")));
+        QTRY_VERIFY(test::itemNamed(view, QStringLiteral("speedTile"))->property("selected").toBool());
+        QVERIFY(!test::itemNamed(view, QStringLiteral("inviteTile"))->property("selected").toBool());
+        QTRY_COMPARE(
+            textOf(test::itemNamed(view, QStringLiteral("detailPane")), QStringLiteral("speedSubtitle")),
+            QStringLiteral("Node: No Node Selected · Not connected"));
+        QCOMPARE(textOf(test::itemNamed(view, QStringLiteral("downloadCard")), QStringLiteral("speedPeak")),
                  QStringLiteral("Peak: 0B/s"));
     }
 
@@ -130,7 +94,7 @@ private Q_SLOTS:
         m_world->signIn(test::kPaidAccount);
         m_world->interface.answer = confirm;
         QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
-        pressOn(namedItem(view, QStringLiteral("logoutTile")));
+        test::tapOn(test::itemNamed(view, QStringLiteral("logoutTile")));
         QTRY_COMPARE(m_world->interface.messages.size(), 1);
         QCOMPARE(m_world->interface.messages[0].text, QStringLiteral("Confirm logout?"));
         QCOMPARE(m_world->interface.messages[0].title, QStringLiteral("Notice"));

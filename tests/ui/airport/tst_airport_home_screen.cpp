@@ -6,6 +6,7 @@
 #include "l10n/localization.h"
 #include "state/store.h"
 #include "support/airport_screen_world.h"
+#include "support/quick_items.h"
 #include "support/sign_in_world.h"
 #include "support/standin_record.h"
 
@@ -21,41 +22,6 @@ using namespace nelmo;
 namespace {
 
 constexpr int startLimitMs = 20000;
-
-QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = itemNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The first visible item under `item` whose accessible name is `name`.
-QQuickItem* accessibleNamed(QQuickItem* item, const QString& name) {
-    if (!item->isVisible()) {
-        return nullptr;
-    }
-    if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
-        accessible && accessible->text(QAccessible::Name) == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = accessibleNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-void tapOn(QQuickItem* item) {
-    QVERIFY(item);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-}
 
 int countOf(const QStringList& methods, const QString& method) {
     return int(methods.count(method));
@@ -100,24 +66,24 @@ private Q_SLOTS:
         m_world->startApplication();
         QQuickItem* page = root();
         QVERIFY(page);
-        QQuickItem* button = itemNamed(page, QStringLiteral("connectButton"));
+        QQuickItem* button = test::itemNamed(page, QStringLiteral("connectButton"));
         QCOMPARE(button->property("text").toString(), QStringLiteral("Connect"));
-        tapOn(button);
-        tapOn(button);
+        test::tapOn(button);
+        test::tapOn(button);
         QVERIFY(test::waitUntil([&] { return m_world->store().isStartProvider.value(); }, startLimitMs));
         QTRY_COMPARE_WITH_TIMEOUT(button->property("text").toString(), QStringLiteral("Disconnect"), 5000);
-        QVERIFY(accessibleNamed(page, QStringLiteral("You're Securely Connected")));
-        QVERIFY(accessibleNamed(page, QStringLiteral("PROTECTED")));
+        QVERIFY(test::accessibleNamed(page, QStringLiteral("You're Securely Connected")));
+        QVERIFY(test::accessibleNamed(page, QStringLiteral("PROTECTED")));
         // The update loop has run a pass after both taps' quiet time: a second start would be recorded.
         QVERIFY(
             test::waitUntil([&] { return methods().contains(QStringLiteral("getTraffic")); }, startLimitMs));
         QCOMPARE(countOf(methods(), QStringLiteral("startListener")), 1);
 
-        tapOn(button);
+        test::tapOn(button);
         QVERIFY(test::waitUntil([&] { return !m_world->store().isStartProvider.value(); }, startLimitMs));
         QCOMPARE(countOf(methods(), QStringLiteral("stopListener")), 1);
         QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Connect"));
-        QVERIFY(accessibleNamed(page, QStringLiteral("Connect to Stay Secure")));
+        QVERIFY(test::accessibleNamed(page, QStringLiteral("Connect to Stay Secure")));
     }
 
     // The node of the main selector names the card; the page refreshed the account's figures once.
@@ -125,8 +91,9 @@ private Q_SLOTS:
         m_world->signIn(test::kPaidAccount);
         m_world->startApplication();
         QQuickItem* page = root();
-        QTRY_VERIFY(!itemNamed(page, QStringLiteral("nodeText"))->property("text").toString().isEmpty());
-        QVERIFY(itemNamed(page, QStringLiteral("nodeText"))->property("text").toString() !=
+        QTRY_VERIFY(
+            !test::itemNamed(page, QStringLiteral("nodeText"))->property("text").toString().isEmpty());
+        QVERIFY(test::itemNamed(page, QStringLiteral("nodeText"))->property("text").toString() !=
                 QStringLiteral("No Node Selected"));
         QTRY_COMPARE(m_world->panel.journal().count("GET", QStringLiteral("/user/getSubscribe")),
                      qsizetype(1));
@@ -151,12 +118,13 @@ private Q_SLOTS:
             store.patchClashConfigProvider, [](const ClashConfig& c) { return c.tun.enable; },
             [&](bool on) { changes << QStringLiteral("tun %1").arg(on); });
 
-        tapOn(accessibleNamed(itemNamed(page, QStringLiteral("takeoverCard")), QStringLiteral("TUN")));
-        QTRY_VERIFY(accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
-        QVERIFY(itemNamed(page->window()->contentItem(), QStringLiteral("tunNotice"))->isVisible());
-        tapOn(accessibleNamed(page->window()->contentItem(),
-                              confirm ? QStringLiteral("Confirm") : QStringLiteral("Cancel")));
-        QTRY_VERIFY(!accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
+        test::tapOn(test::accessibleNamed(test::itemNamed(page, QStringLiteral("takeoverCard")),
+                                          QStringLiteral("TUN")));
+        QTRY_VERIFY(test::accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
+        QVERIFY(test::itemNamed(page->window()->contentItem(), QStringLiteral("tunNotice"))->isVisible());
+        test::tapOn(test::accessibleNamed(page->window()->contentItem(),
+                                          confirm ? QStringLiteral("Confirm") : QStringLiteral("Cancel")));
+        QTRY_VERIFY(!test::accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
         if (!confirm) {
             QCOMPARE(changes, QStringList());
             return;
@@ -164,10 +132,11 @@ private Q_SLOTS:
         QCOMPARE(changes, (QStringList{QStringLiteral("systemProxy 0"), QStringLiteral("tun 1")}));
 
         changes.clear();
-        tapOn(accessibleNamed(itemNamed(page, QStringLiteral("takeoverCard")), QStringLiteral("Proxy")));
-        QTRY_VERIFY(accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
-        QVERIFY(!itemNamed(page->window()->contentItem(), QStringLiteral("tunNotice"))->isVisible());
-        tapOn(accessibleNamed(page->window()->contentItem(), QStringLiteral("Confirm")));
+        test::tapOn(test::accessibleNamed(test::itemNamed(page, QStringLiteral("takeoverCard")),
+                                          QStringLiteral("Proxy")));
+        QTRY_VERIFY(test::accessibleNamed(page->window()->contentItem(), QStringLiteral("VPN takeover")));
+        QVERIFY(!test::itemNamed(page->window()->contentItem(), QStringLiteral("tunNotice"))->isVisible());
+        test::tapOn(test::accessibleNamed(page->window()->contentItem(), QStringLiteral("Confirm")));
         QTRY_COMPARE(changes, (QStringList{QStringLiteral("tun 0"), QStringLiteral("systemProxy 1")}));
     }
 
@@ -176,12 +145,14 @@ private Q_SLOTS:
         m_world->startApplication();
         QQuickItem* page = root();
         QQuickItem* window = page->window()->contentItem();
-        tapOn(accessibleNamed(itemNamed(page, QStringLiteral("routingCard")), QStringLiteral("Rule")));
-        QVERIFY(!accessibleNamed(window, QStringLiteral("Routing mode")));
-        tapOn(accessibleNamed(itemNamed(page, QStringLiteral("routingCard")), QStringLiteral("Global")));
-        QTRY_VERIFY(accessibleNamed(window, QStringLiteral("Routing mode")));
-        QVERIFY(accessibleNamed(window, QStringLiteral("Global, Switch to")));
-        tapOn(accessibleNamed(window, QStringLiteral("Confirm")));
+        test::tapOn(test::accessibleNamed(test::itemNamed(page, QStringLiteral("routingCard")),
+                                          QStringLiteral("Rule")));
+        QVERIFY(!test::accessibleNamed(window, QStringLiteral("Routing mode")));
+        test::tapOn(test::accessibleNamed(test::itemNamed(page, QStringLiteral("routingCard")),
+                                          QStringLiteral("Global")));
+        QTRY_VERIFY(test::accessibleNamed(window, QStringLiteral("Routing mode")));
+        QVERIFY(test::accessibleNamed(window, QStringLiteral("Global, Switch to")));
+        test::tapOn(test::accessibleNamed(window, QStringLiteral("Confirm")));
         QVERIFY(test::waitUntil(
             [&] {
                 const QList<json::object> requests = test::recordedRequests(m_world->recordPath());
@@ -200,15 +171,15 @@ private Q_SLOTS:
         m_world->signIn(test::kPaidAccount);
         m_world->startApplication();
         QQuickItem* page = root();
-        QQuickItem* ripples = itemNamed(page, QStringLiteral("ripples"));
-        tapOn(itemNamed(page, QStringLiteral("connectButton")));
+        QQuickItem* ripples = test::itemNamed(page, QStringLiteral("ripples"));
+        test::tapOn(test::itemNamed(page, QStringLiteral("connectButton")));
         QVERIFY(test::waitUntil([&] { return m_world->store().homeVpnEffectiveProtectedProvider.value(); },
                                 startLimitMs));
         QTRY_VERIFY(ripples->property("ring0").toDouble() > 0);
         const int painted = ripples->property("paintCount").toInt();
         QTRY_VERIFY(ripples->property("paintCount").toInt() > painted);
 
-        itemNamed(page, QStringLiteral("page"))->setVisible(false);
+        test::itemNamed(page, QStringLiteral("page"))->setVisible(false);
         QTRY_COMPARE(ripples->property("ring0").toDouble(), 0.0);
         // The frame under way when the page was hidden may still draw; none after it.
         QSignalSpy frames(page->window(), &QQuickWindow::frameSwapped);

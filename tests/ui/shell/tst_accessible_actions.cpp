@@ -2,6 +2,7 @@
 // scrolling page, or in a list inside one, is scrolled to and takes the click as one in view does; one
 // that no scrolling brings into the window is not pressed.
 
+#include "support/quick_items.h"
 #include "ui/shell/accessible_actions.h"
 
 #include <QQmlComponent>
@@ -54,19 +55,6 @@ Window {
 }
 )";
 
-// Searched among the shown items: a list's rows belong to no object of the page.
-QQuickItem* shownItemNamed(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownItemNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestAccessibleActions : public QObject {
@@ -76,7 +64,7 @@ class TestAccessibleActions : public QObject {
     std::unique_ptr<QQuickWindow> m_window;
 
     int clicksOf(const QString& target) const {
-        QQuickItem* item = shownItemNamed(m_window->contentItem(), target);
+        QQuickItem* item = test::itemNamed(m_window->contentItem(), target);
         return item ? item->property("clicks").toInt() : -1;
     }
 

@@ -11,6 +11,7 @@
 #include "storage/app_path.h"
 #include "support/airport_screens.h"
 #include "support/fake_system_host.h"
+#include "support/quick_items.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -31,18 +32,6 @@ using namespace nelmo;
 
 namespace {
 
-QQuickItem* findByName(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findByName(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // The visible items under `item` whose property `name` holds `value`.
 QList<QQuickItem*> findAllWith(QQuickItem* item, const char* name, const QString& value) {
     QList<QQuickItem*> found;
@@ -57,12 +46,6 @@ QList<QQuickItem*> findAllWith(QQuickItem* item, const char* name, const QString
         found.append(findAllWith(child, name, value));
     }
     return found;
-}
-
-void clickOn(QQuickItem* item) {
-    QVERIFY(item);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 Overrides firstOverrides() {
@@ -127,11 +110,11 @@ private Q_SLOTS:
 
     // The first frame holds the title bar and the waiting surface: the interface is made after it.
     void theInterfaceFollowsTheFirstFrame() {
-        QVERIFY(findByName(root(), QStringLiteral("windowHeader")));
-        QVERIFY(!findByName(root(), QStringLiteral("authGate")));
+        QVERIFY(test::itemNamed(root(), QStringLiteral("windowHeader")));
+        QVERIFY(!test::itemNamed(root(), QStringLiteral("authGate")));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QVERIFY(test::waitUntil([&] { return findByName(root(), QStringLiteral("authGate")); }));
+        QVERIFY(test::waitUntil([&] { return test::itemNamed(root(), QStringLiteral("authGate")); }));
         // Started without a session, then signed in: the home frame shows.
         m_airport.started.set(true);
         QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
@@ -139,8 +122,8 @@ private Q_SLOTS:
     }
 
     void theFrameHasItsMeasures() {
-        QQuickItem* header = findByName(root(), QStringLiteral("windowHeader"));
-        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
+        QQuickItem* header = test::itemNamed(root(), QStringLiteral("windowHeader"));
+        QQuickItem* sidebar = test::itemNamed(root(), QStringLiteral("sidebar"));
         QVERIFY(header && sidebar);
         QCOMPARE(header->height(), 40.0);
         QCOMPARE(header->width(), 960.0);
@@ -155,15 +138,15 @@ private Q_SLOTS:
     }
 
     void anEntryShowsItsPage() {
-        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
-        clickOn(findAllWith(sidebar, "title", QStringLiteral("Settings")).value(0));
+        QQuickItem* sidebar = test::itemNamed(root(), QStringLiteral("sidebar"));
+        test::tapOn(findAllWith(sidebar, "title", QStringLiteral("Settings")).value(0));
         QCOMPARE(m_store.currentPageLabelProvider.value(), PageLabel::tools);
-        QTRY_COMPARE(findByName(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QTRY_COMPARE(test::itemNamed(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
         QVERIFY(
             findAllWith(sidebar, "title", QStringLiteral("Settings")).first()->property("selected").toBool());
         // The proxies page has no entry on the desktop: the page stays and home is marked.
         m_controller.toPage(PageLabel::proxies);
-        QCOMPARE(findByName(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QCOMPARE(test::itemNamed(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
         QVERIFY(findAllWith(sidebar, "title", QStringLiteral("Home")).first()->property("selected").toBool());
     }
 
@@ -173,16 +156,16 @@ private Q_SLOTS:
             settings.openLogs = true;
             return settings;
         });
-        QQuickItem* sidebar = findByName(root(), QStringLiteral("sidebar"));
+        QQuickItem* sidebar = test::itemNamed(root(), QStringLiteral("sidebar"));
         QTRY_COMPARE(findAllWith(sidebar, "title", QStringLiteral("Logs")).size(), 1);
         m_controller.toPage(PageLabel::logs);
-        QQuickItem* pages = findByName(root(), QStringLiteral("pages"));
+        QQuickItem* pages = test::itemNamed(root(), QStringLiteral("pages"));
         QTRY_COMPARE(findAllWith(pages, "text", QStringLiteral("Logs")).size(), 1);
         m_controller.toPage(PageLabel::dashboard);
     }
 
     void aStatusMessageShowsOnTheCard() {
-        QQuickItem* card = findByName(root(), QStringLiteral("statusCard"));
+        QQuickItem* card = test::itemNamed(root(), QStringLiteral("statusCard"));
         m_statusMessages.message(QStringLiteral("Profile saved"));
         QTRY_COMPARE(findAllWith(card, "text", QStringLiteral("Profile saved")).size(), 1);
         m_statusMessages.cancel(m_statusMessages.shownId());
@@ -190,10 +173,10 @@ private Q_SLOTS:
     }
 
     void theCloseButtonAsksTheApplication() {
-        QQuickItem* header = findByName(root(), QStringLiteral("windowHeader"));
+        QQuickItem* header = test::itemNamed(root(), QStringLiteral("windowHeader"));
         m_host->windowControl.visible = true;
         // Minimise on exit, the default: the configuration is saved and the window hidden.
-        clickOn(findAllWith(header, "iconName", QStringLiteral("close")).value(0));
+        test::tapOn(findAllWith(header, "iconName", QStringLiteral("close")).value(0));
         QTRY_COMPARE(m_host->windowControl.hides, 1);
         QCOMPARE(m_host->exits, 0);
     }
