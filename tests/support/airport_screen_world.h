@@ -15,6 +15,8 @@
 #include "airport/airport_quota.h"
 #include "controller/app_composition.h"
 #include "controller/global_state.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
 #include "storage/app_path.h"
 #include "storage/database/database.h"
 #include "support/fake_interface_bridge.h"
@@ -31,8 +33,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
+
+void qml_register_types_Nelmo();
 
 namespace nelmo::test {
 
@@ -65,6 +70,15 @@ private:
 class AirportScreenWorld {
 public:
     static constexpr qint64 profileId = 4242;
+
+    // Once per process, before the first world: English texts, the application's paths in the test's
+    // home, the module's types and the style.
+    static void prepareProcess() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        AppPath::instance();
+        qml_register_types_Nelmo();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
 
     // The application's home (AppPath's, which it keeps for the whole process) starts empty.
     explicit AirportScreenWorld(StandinLink& link)
@@ -104,6 +118,8 @@ public:
             std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .controller = m_link.controller()});
         ProxiesScreen::install(m_proxiesLinks.get());
         globalState().interfaceBridge = &interface;
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        Localization::attach(m_engine);
     }
     ~AirportScreenWorld() {
         delete m_window;
@@ -159,7 +175,6 @@ public:
     Store& store() { return m_app->store(); }
     AppController& controller() { return m_link.controller(); }
     QString recordPath() const { return client.home.filePath(QStringLiteral("record.jsonl")); }
-    QQmlEngine& engine() { return m_engine; }
 
     StandinPanelFixture panel;
     // The panel client's preferences and the core's record lie in a home of their own.

@@ -1,18 +1,13 @@
 // The account view offscreen over an application of its own with the stand-in panel's demo accounts
 // signed in: the figures the panel gives, the detail pane and the sign-out question.
 
-#include "l10n/app_localizations.h"
-#include "l10n/localization.h"
 #include "state/store.h"
 #include "support/airport_screen_world.h"
 #include "support/quick_items.h"
 #include "support/sign_in_world.h"
 
 #include <QAccessible>
-#include <QQuickStyle>
 #include <QTest>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
@@ -35,17 +30,8 @@ class TestAirportAccountScreen : public QObject {
     std::unique_ptr<test::AirportScreenWorld> m_world;
 
 private Q_SLOTS:
-    void initTestCase() {
-        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        AppPath::instance();
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-    }
-    void init() {
-        m_world = std::make_unique<test::AirportScreenWorld>(m_link);
-        m_world->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-        Localization::attach(m_world->engine());
-    }
+    void initTestCase() { test::AirportScreenWorld::prepareProcess(); }
+    void init() { m_world = std::make_unique<test::AirportScreenWorld>(m_link); }
     void cleanup() { m_world.reset(); }
 
     // Before a refresh the profile has no figures; the refresh brings the panel's account: 10 GiB, of

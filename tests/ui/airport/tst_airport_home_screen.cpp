@@ -2,8 +2,6 @@
 // by the test, the stand-in panel's demo account signed in. Taps go through the window; what the core
 // was asked is read from its record file.
 
-#include "l10n/app_localizations.h"
-#include "l10n/localization.h"
 #include "state/store.h"
 #include "support/airport_screen_world.h"
 #include "support/quick_items.h"
@@ -11,11 +9,8 @@
 #include "support/standin_record.h"
 
 #include <QAccessible>
-#include <QQuickStyle>
 #include <QSignalSpy>
 #include <QTest>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
@@ -47,16 +42,9 @@ private Q_SLOTS:
                  .isExecutable()) {
             QSKIP("the stand-in core is not built");
         }
-        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        AppPath::instance();
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        test::AirportScreenWorld::prepareProcess();
     }
-    void init() {
-        m_world = std::make_unique<test::AirportScreenWorld>(m_link);
-        m_world->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-        Localization::attach(m_world->engine());
-    }
+    void init() { m_world = std::make_unique<test::AirportScreenWorld>(m_link); }
     void cleanup() { m_world.reset(); }
 
     // Two taps within the quiet time start the proxy once; the home then shows the protected state, and
