@@ -63,6 +63,18 @@ QQuickItem* textInputUnder(QQuickItem* item) {
     return nullptr;
 }
 
+// The rights grant of the core asking through the window's prompt, with `sudo` played by a fake that
+// knows the password; the notices it shows are kept.
+struct PromptedGrant {
+    test::FakeSudo sudo{kAdminPassword};
+    test::FakeWindow window;
+    AdministratorPasswordPrompt prompt{window};
+    ProcessCommandRunner runner;
+    QStringList notices;
+    CoreRightsGrant grant{sudo.corePath(), prompt, runner,
+                          [this](const QString& text) { notices.append(text); }};
+};
+
 } // namespace
 
 class TestAdministratorPassword : public QObject {
@@ -120,13 +132,8 @@ private Q_SLOTS:
         QFETCH(AuthorizeCode, code);
         QFETCH(QStringList, sudoCalls);
         test::LogCapture log;
-        test::FakeSudo sudo(kAdminPassword);
-        test::FakeWindow window;
-        AdministratorPasswordPrompt prompt(window);
-        ProcessCommandRunner runner;
-        QStringList notices;
-        CoreRightsGrant grant(sudo.corePath(), prompt, runner,
-                              [&](const QString& text) { notices.append(text); });
+        PromptedGrant granting;
+        auto& [sudo, window, prompt, runner, notices, grant] = granting;
 
         auto authorizing = grant.authorizeCore();
         QQuickItem* dialog = shownDialog();
@@ -158,13 +165,8 @@ private Q_SLOTS:
     }
 
     void dismissedPromptRunsNoSudo() {
-        test::FakeSudo sudo(kAdminPassword);
-        test::FakeWindow window;
-        AdministratorPasswordPrompt prompt(window);
-        ProcessCommandRunner runner;
-        QStringList notices;
-        CoreRightsGrant grant(sudo.corePath(), prompt, runner,
-                              [&](const QString& text) { notices.append(text); });
+        PromptedGrant granting;
+        auto& [sudo, window, prompt, runner, notices, grant] = granting;
 
         auto authorizing = grant.authorizeCore();
         QVERIFY(shownDialog());
