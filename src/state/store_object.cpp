@@ -5,7 +5,6 @@ namespace nelmo {
 StoreObject::StoreObject(Store& store, QObject* parent)
     : QObject(parent)
     , m_store(store)
-    , m_logs(store.logsProvider)
     , m_isInit(store.initProvider.listen([this](bool) { Q_EMIT isInitChanged(); })) {}
 
 StoreObject* StoreObject::create(QQmlEngine*, QJSEngine*) {

@@ -1,9 +1,8 @@
 #pragma once
 
 // The state container as QML sees it (singleton `AppStore`): values as properties that notify on
-// change, lists as models. Screens add what they show here as they come.
+// change. Lists reach screens through their own view models.
 
-#include "state/logs_model.h"
 #include "state/store.h"
 
 #include <QObject>
@@ -17,7 +16,6 @@ class StoreObject : public QObject {
     QML_NAMED_ELEMENT(AppStore)
     QML_SINGLETON
     Q_PROPERTY(bool isInit READ isInit NOTIFY isInitChanged)
-    Q_PROPERTY(nelmo::LogsModel* logs READ logs CONSTANT)
 
 public:
     explicit StoreObject(Store& store, QObject* parent = nullptr);
@@ -25,14 +23,12 @@ public:
     static StoreObject* create(QQmlEngine* engine, QJSEngine*);
 
     bool isInit() { return m_store.initProvider.value(); }
-    LogsModel* logs() { return &m_logs; }
 
 Q_SIGNALS:
     void isInitChanged();
 
 private:
     Store& m_store;
-    LogsModel m_logs;
     Subscription m_isInit;
 };
 
