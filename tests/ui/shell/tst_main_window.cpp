@@ -166,11 +166,22 @@ private Q_SLOTS:
         QTRY_COMPARE(findAllWith(card, "text", QStringLiteral("Profile saved")).size(), 0);
     }
 
+    // A page or dialog may have a "Close" of its own: the title bar's controls name the window.
+    void theWindowControlsSayTheyActOnTheWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("minimize") << "Minimize window";
+        QTest::newRow("maximize") << "Maximize window";
+        QTest::newRow("close") << "Close window";
+    }
+    void theWindowControlsSayTheyActOnTheWindow() {
+        QFETCH(QString, name);
+        QVERIFY(test::accessibleNamed(test::itemNamed(root(), QStringLiteral("windowHeader")), name));
+    }
+
     void theCloseButtonAsksTheApplication() {
-        QQuickItem* header = test::itemNamed(root(), QStringLiteral("windowHeader"));
         m_host->windowControl.visible = true;
         // Minimise on exit, the default: the configuration is saved and the window hidden.
-        test::tapOn(findAllWith(header, "iconName", QStringLiteral("close")).value(0));
+        test::tapOn(test::accessibleNamed(root(), QStringLiteral("Close window")));
         QTRY_COMPARE(m_host->windowControl.hides, 1);
         QCOMPARE(m_host->exits, 0);
     }
