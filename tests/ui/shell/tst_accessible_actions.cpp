@@ -18,7 +18,8 @@ namespace {
 
 // A 300 by 200 window holding a page that scrolls down to 1000, with a list inside it that scrolls
 // sideways, and a control beyond the window's bottom outside the page; a modal dialog, closed, has a
-// control of the same name as one of the page. Each target counts its clicks.
+// control of the same name as one of the page, and a barrier that dismisses it. Each target counts its
+// clicks.
 constexpr char kScrollingWindow[] = R"(
 import QtQuick
 import QtQuick.Controls
@@ -37,9 +38,14 @@ Window {
     Popup {
         objectName: "dialog"
         modal: true
-        x: 100
-        y: 100
+        x: 180
+        y: 120
         Target { objectName: "dialogClose"; Accessible.name: "Close" }
+        Overlay.modal: Rectangle {
+            color: "#40000000"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Dismiss"
+        }
     }
     Flickable {
         anchors.fill: parent
@@ -111,24 +117,30 @@ private Q_SLOTS:
         QCOMPARE(clicksOf(QStringLiteral("pastTheWindow")), 0);
     }
 
-    // As a user can't: a press beside the dialog would dismiss it. A control the dialog shares a name
-    // with is passed over for the dialog's own.
+    // As a user can't press them: the press would land beside the dialog and dismiss it. A control the
+    // dialog shares a name with is passed over for the dialog's own; the barrier is the dialog's.
     void aModalDialogKeepsPressesFromTheControlsUnderIt_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("the dialog's, named as one under it") << "Close" << true;
-        QTest::newRow("one under it only") << "In view" << false;
+        QTest::addColumn<int>("dialogClicks");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("the dialog's, named as one under it") << "Close" << true << 1 << true;
+        QTest::newRow("one under it only") << "In view" << false << 0 << true;
+        QTest::newRow("the dialog's barrier") << "Dismiss" << true << 0 << false;
     }
     void aModalDialogKeepsPressesFromTheControlsUnderIt() {
         QFETCH(QString, element);
         QFETCH(bool, pressed);
+        QFETCH(int, dialogClicks);
+        QFETCH(bool, open);
         auto* dialog = m_window->findChild<QObject*>(QStringLiteral("dialog"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(AccessibleActions::perform(*m_window, QStringLiteral("press ") + element), pressed);
-        QCOMPARE(clicksOf(QStringLiteral("dialogClose")), pressed ? 1 : 0);
+        QCOMPARE(dialog->findChild<QObject*>(QStringLiteral("dialogClose"))->property("clicks").toInt(),
+                 dialogClicks);
         QCOMPARE(clicksOf(QStringLiteral("pageClose")) + clicksOf(QStringLiteral("inView")), 0);
-        QVERIFY(dialog->property("opened").toBool());
+        QTRY_COMPARE(dialog->property("visible").toBool(), open);
     }
 };
 
