@@ -7,6 +7,7 @@
 #include "airport/v2board_client.h"
 #include "l10n/app_localizations.h"
 #include "storage/database/rules_dao.h"
+#include "support/built_programs.h"
 #include "support/fake_airport_host.h"
 #include "support/file_contents.h"
 #include "support/panel_client_world.h"
@@ -15,7 +16,6 @@
 #include "support/standin_record.h"
 #include "support/wait.h"
 
-#include <QFileInfo>
 #include <QTest>
 
 using namespace nelmo;
@@ -52,8 +52,7 @@ class TestAirportEndToEnd : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
-                 .isExecutable()) {
+        if (!test::standinCoreBuilt()) {
             QSKIP("the stand-in core is not built");
         }
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));

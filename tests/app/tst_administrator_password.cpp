@@ -5,63 +5,21 @@
 #include "app/administrator_password_prompt.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolver.h"
-#include "l10n/localization.h"
 #include "support/fake_sudo.h"
 #include "support/fake_system_host.h"
+#include "support/feedback_window.h"
 #include "support/log_capture.h"
+#include "support/quick_items.h"
 #include "support/wait.h"
 
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
 #include <unistd.h>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
 namespace {
 
-constexpr auto kPromptWindow = R"(
-import QtQuick
-import QtQuick.Controls
-import Nelmo
-
-ApplicationWindow {
-    width: 800
-    height: 600
-    visible: true
-
-    Item {
-        id: page
-        anchors.fill: parent
-    }
-    OverlayHost {
-        objectName: "overlays"
-        anchors.fill: parent
-        backdrop: page
-    }
-    FeedbackHost {}
-}
-)";
-
 constexpr auto kAdminPassword = "p \"w' $(x)";
-
-// The first visible text input under `item`.
-QQuickItem* textInputUnder(QQuickItem* item) {
-    if (item->isVisible() && item->inherits("QQuickTextInput")) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = textInputUnder(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The rights grant of the core asking through the window's prompt, with `sudo` played by a fake that
 // knows the password; the notices it shows are kept.
@@ -80,23 +38,7 @@ struct PromptedGrant {
 class TestAdministratorPassword : public QObject {
     Q_OBJECT
 
-    QQmlApplicationEngine m_engine;
-    std::unique_ptr<QObject> m_windowObject;
-    QQuickWindow* m_window = nullptr;
-    QObject* m_overlays = nullptr;
-
-    // The dialog of the route on top, once it is fully open.
-    QQuickItem* shownDialog() const {
-        QQuickItem* dialog = nullptr;
-        test::waitUntil([&] {
-            auto* route = m_overlays->property("topRoute").value<QObject*>();
-            dialog = route && route->property("opened").toBool()
-                         ? route->property("dialog").value<QQuickItem*>()
-                         : nullptr;
-            return dialog != nullptr;
-        });
-        return dialog;
-    }
+    std::unique_ptr<test::FeedbackWindow> m_view;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -104,20 +46,10 @@ private Q_SLOTS:
             QSKIP("changing a file's owner to root needs root");
         }
         AppLocalizations::load(resolveApplicationLocale(QStringLiteral("en")));
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Localization::attach(m_engine);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(kPromptWindow, QUrl(QStringLiteral("qrc:/administrator_password/Window.qml")));
-        m_windowObject.reset(component.create());
-        QVERIFY2(m_windowObject, qPrintable(component.errorString()));
-        m_window = qobject_cast<QQuickWindow*>(m_windowObject.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_overlays = m_windowObject->findChild<QObject*>(QStringLiteral("overlays"));
-        QVERIFY(m_overlays);
+        m_view = std::make_unique<test::FeedbackWindow>();
+        QVERIFY2(m_view->isShown(), qPrintable(m_view->errors()));
     }
-    void cleanupTestCase() { m_windowObject.reset(); }
+    void cleanupTestCase() { m_view.reset(); }
 
     void typedPasswordReachesSudoOnItsInputOnly_data() {
         QTest::addColumn<QString>("typed");
@@ -136,19 +68,19 @@ private Q_SLOTS:
         auto& [sudo, window, prompt, runner, notices, grant] = granting;
 
         auto authorizing = grant.authorizeCore();
-        QQuickItem* dialog = shownDialog();
+        QQuickItem* dialog = m_view->openDialog();
         QVERIFY(dialog);
         QCOMPARE(window.shows, 1);
         QCOMPARE(dialog->property("title").toString(),
                  AppLocalizations::current().pleaseInputAdminPassword());
         QVERIFY(dialog->property("obscureText").toBool());
-        QQuickItem* editor = textInputUnder(dialog);
+        QQuickItem* editor = test::itemOfClass(dialog, "QQuickTextInput");
         QVERIFY(editor);
         QVERIFY(test::waitUntil([&] { return editor->hasActiveFocus(); }));
         for (const QChar character : typed) {
-            QTest::keyClick(m_window, character.toLatin1());
+            QTest::keyClick(m_view->window(), character.toLatin1());
         }
-        QTest::keyClick(m_window, Qt::Key_Return);
+        QTest::keyClick(m_view->window(), Qt::Key_Return);
 
         QCOMPARE(test::await(std::move(authorizing)), code);
         QCOMPARE(hasCoreRights(sudo.corePath()), code == AuthorizeCode::success);
@@ -169,9 +101,9 @@ private Q_SLOTS:
         auto& [sudo, window, prompt, runner, notices, grant] = granting;
 
         auto authorizing = grant.authorizeCore();
-        QVERIFY(shownDialog());
+        QVERIFY(m_view->openDialog());
         // A click beside the dialog dismisses it.
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(test::await(std::move(authorizing)), AuthorizeCode::error);
         QVERIFY(sudo.argv().isEmpty());
         QCOMPARE(notices.size(), 1);

@@ -5,6 +5,7 @@
 
 #include "storage/app_path.h"
 #include "storage/preferences.h"
+#include "support/built_programs.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
 #include "support/program_window.h"
@@ -58,8 +59,7 @@ class TestAirportHomeEndToEnd : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
-            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+        if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
     }

@@ -3,6 +3,7 @@
 // NELMO_ACCESSIBLE_TREE hook), what the core received from the stand-in's record file.
 
 #include "storage/app_path.h"
+#include "support/built_programs.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
 #include "support/program_window.h"
@@ -70,8 +71,7 @@ class TestApplication : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
-            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+        if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
     }

@@ -4,6 +4,7 @@
 // its exported menu); hotkeys are pressed on the display.
 
 #include "storage/app_path.h"
+#include "support/built_programs.h"
 #include "support/dbus_menu.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
@@ -115,8 +116,7 @@ class TestDesktopControls : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
-            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+        if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
         QVERIFY(!m_display.name().isEmpty());

@@ -1,10 +1,7 @@
 #include "app/lifecycle_manager.h"
-#include "controller/app_controller.h"
-#include "core/controller/core_controller.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/virtual_time.h"
-#include "support/wait.h"
 
 #include <QTest>
 
@@ -30,15 +27,12 @@ private Q_SLOTS:
         QFETCH(bool, known);
         QFETCH(int, checks);
         test::VirtualTime time;
-        test::ScriptedCoreLink link;
-        CoreController core(link);
-        AppController controller(core);
         test::FakeStateAccess access;
         if (known) {
             access.detection.ipInfo = IpInfo{};
         }
-        test::await(controller.attach(nullptr, access));
-        LifecycleManager manager(controller);
+        test::ScriptedController world(access);
+        LifecycleManager manager(world.controller);
         manager.onStateChanged(state);
         QCOMPARE(access.checkIpNum, 0);
         time.advance(0ms);

@@ -11,6 +11,7 @@
 #include "storage/database/database.h"
 #include "storage/database/profiles_dao.h"
 #include "storage/preferences.h"
+#include "support/built_programs.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/program_launch.h"
@@ -102,8 +103,7 @@ class TestSignInEndToEnd : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QStringLiteral(NELMO_BIN_DIR "/nelmo")).isExecutable() ||
-            !QFileInfo(QStringLiteral(NELMO_BIN_DIR "/NelmoCore")).isExecutable()) {
+        if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
         QVERIFY2(!m_bus.address().isEmpty(), "the session bus did not start");

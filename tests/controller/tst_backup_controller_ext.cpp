@@ -1,11 +1,9 @@
 // Store pruning as the controller runs it: the owners come from the state container, the deletions
 // go to the core.
 
-#include "controller/app_controller.h"
-#include "core/controller/core_controller.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -46,15 +44,13 @@ class TestBackupControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
 
     // The paths the core was asked to delete, in order.
     QStringList deletedPaths() const {
         QStringList paths;
-        for (const test::SentAction& action : m_link->sent) {
+        for (const test::SentAction& action : m_world->link.sent) {
             if (action.method == ActionMethod::deleteFile) {
                 paths.append(fromJson<QString>(action.data));
             }
@@ -67,17 +63,10 @@ private Q_SLOTS:
         for (const char* folder : {"profiles", "scripts"}) {
             QVERIFY(QDir(homeFile(QString::fromLatin1(folder))).removeRecursively());
         }
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = test::FakeStateAccess();
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
     }
-    void cleanup() {
-        m_controller.reset();
-        m_core.reset();
-        m_link.reset();
-    }
+    void cleanup() { m_world.reset(); }
 
     void theCoreDeletesWhatNoStoredProfileOrScriptOwns() {
         m_state.profileList = {profile(1), profile(2)};
@@ -86,16 +75,16 @@ private Q_SLOTS:
                                  "scripts/7.js", "scripts/8.js"}) {
             touch(QString::fromLatin1(file));
         }
-        m_link->reply(ActionMethod::deleteFile, json::value(""));
-        test::await(m_controller->shakingStore());
+        m_world->link.reply(ActionMethod::deleteFile, json::value(""));
+        test::await(m_world->controller.shakingStore());
         QCOMPARE(deletedPaths(), (QStringList{homeFile("profiles/3.yaml"), homeFile("scripts/8.js")}));
     }
 
     void theCoresComplaintFailsPruning() {
         touch(QStringLiteral("scripts/8.js"));
-        m_link->reply(ActionMethod::deleteFile, json::value("denied"));
+        m_world->link.reply(ActionMethod::deleteFile, json::value("denied"));
         try {
-            test::await(m_controller->shakingStore());
+            test::await(m_world->controller.shakingStore());
             QFAIL("the core's complaint must fail pruning");
         } catch (const std::runtime_error& error) {
             QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("denied"));

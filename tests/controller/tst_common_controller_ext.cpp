@@ -1,13 +1,11 @@
 #include "common/common_print.h"
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
 #include "models/log.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
 
@@ -20,10 +18,8 @@ class TestCommonControllerExt : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::VirtualTime> m_time;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
     test::FakeInterfaceBridge m_bridge;
     QStringList m_warnings;
 
@@ -46,13 +42,10 @@ private Q_SLOTS:
             }
         });
         m_time = std::make_unique<test::VirtualTime>();
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_link->reply(ActionMethod::startListener, true);
-        m_link->reply(ActionMethod::stopListener, true);
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = test::FakeStateAccess();
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
+        m_world->link.reply(ActionMethod::startListener, true);
+        m_world->link.reply(ActionMethod::stopListener, true);
         globalState().startTime.reset();
     }
     void cleanup() {
@@ -60,21 +53,19 @@ private Q_SLOTS:
         globalState().interfaceBridge = nullptr;
         globalState().stopUpdateTasks();
         globalState().startTime.reset();
-        m_controller.reset();
-        m_core.reset();
-        m_link.reset();
+        m_world.reset();
         m_time.reset();
     }
 
     void runTimeCountsFromTheFirstStartAndEndsWithTheStop() {
-        test::await(globalState().handleStart(*m_core, {}));
+        test::await(globalState().handleStart(m_world->core, {}));
         m_time->advance(1500ms);
-        test::await(globalState().handleStart(*m_core, {}));
+        test::await(globalState().handleStart(m_world->core, {}));
         m_time->advance(500ms);
-        m_controller->updateRunTime();
+        m_world->controller.updateRunTime();
         QCOMPARE(m_state.runTime, std::optional<qint64>(2000));
-        test::await(globalState().handleStop(*m_core));
-        m_controller->updateRunTime();
+        test::await(globalState().handleStop(m_world->core));
+        m_world->controller.updateRunTime();
         QCOMPARE(m_state.runTime, std::nullopt);
     }
 
@@ -86,32 +77,32 @@ private Q_SLOTS:
     void trafficAsksWithTheProxiedOnlySetting() {
         QFETCH(bool, onlyProxy);
         m_state.setting.onlyStatisticsProxy = onlyProxy;
-        m_link->reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':3,'down':4}")));
-        m_link->reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':30,'down':40}")));
-        test::await(m_controller->updateTraffic());
+        m_world->link.reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':3,'down':4}")));
+        m_world->link.reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':30,'down':40}")));
+        test::await(m_world->controller.updateTraffic());
         QCOMPARE(m_state.traffics.size(), 1);
         QCOMPARE(m_state.traffics.first().up.toDouble(), 3.0);
         QCOMPARE(m_state.totalTraffic.down.toDouble(), 40.0);
-        QCOMPARE(m_link->sent.size(), 2);
-        QCOMPARE(m_link->sent.first().data, json::value(onlyProxy));
-        QCOMPARE(m_link->sent.last().data, json::value(onlyProxy));
+        QCOMPARE(m_world->link.sent.size(), 2);
+        QCOMPARE(m_world->link.sent.first().data, json::value(onlyProxy));
+        QCOMPARE(m_world->link.sent.last().data, json::value(onlyProxy));
     }
 
     // The loop keeps its pace through a core that answers nonsense.
     void unreadableTrafficKeepsTheLoopGoing() {
-        m_link->reply(ActionMethod::getTraffic, toJsonString(u"not json"_qs));
-        const UpdateTask traffic = [this] { return m_controller->updateTraffic(); };
-        test::await(globalState().handleStart(*m_core, {traffic}));
+        m_world->link.reply(ActionMethod::getTraffic, toJsonString(u"not json"_qs));
+        const UpdateTask traffic = [this] { return m_world->controller.updateTraffic(); };
+        test::await(globalState().handleStart(m_world->core, {traffic}));
         m_time->advance(1s);
-        m_link->reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':1,'down':2}")));
-        m_link->reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':1,'down':2}")));
+        m_world->link.reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':1,'down':2}")));
+        m_world->link.reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':1,'down':2}")));
         m_time->advance(1s);
         QCOMPARE(m_state.traffics.size(), 1);
     }
 
     void safeRunGivesTheValueAndShowsNothing() {
         QStringList calls;
-        const RunResult<int> result = test::await(m_controller->safeRun<int>(
+        const RunResult<int> result = test::await(m_world->controller.safeRun<int>(
             [&]() -> QCoro::Task<int> {
                 calls << u"run"_qs;
                 co_return 7;
@@ -137,9 +128,9 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, title);
         QFETCH(QString, logStart);
         bool ended = false;
-        const RunResult<int> result = test::await(
-            m_controller->safeRun<int>(failing("download failed: https://panel.example/api/sub?token=SECRET"),
-                                       silence, title, {}, [&] { ended = true; }));
+        const RunResult<int> result = test::await(m_world->controller.safeRun<int>(
+            failing("download failed: https://panel.example/api/sub?token=SECRET"), silence, title, {},
+            [&] { ended = true; }));
         QCOMPARE(result, std::nullopt);
         QVERIFY(ended);
         // The runner's line comes first (the wording adds its own).
@@ -161,7 +152,7 @@ private Q_SLOTS:
 
     void failingOnStartIsReportedLikeTheOperation() {
         bool ran = false;
-        const RunResult<void> result = test::await(m_controller->safeRun<void>(
+        const RunResult<void> result = test::await(m_world->controller.safeRun<void>(
             [&]() -> QCoro::Task<void> {
                 ran = true;
                 co_return;
@@ -177,7 +168,7 @@ private Q_SLOTS:
     void loadingRunHoldsTheIndicator() {
         using Change = std::pair<LoadingTag, bool>;
         QList<Change> seenInside;
-        const RunResult<int> value = test::await(m_controller->loadingRun<int>(
+        const RunResult<int> value = test::await(m_world->controller.loadingRun<int>(
             [&]() -> QCoro::Task<int> {
                 seenInside = m_state.loadings;
                 co_return 1;
@@ -185,13 +176,13 @@ private Q_SLOTS:
             LoadingTag::profiles));
         QCOMPARE(value, std::optional<int>(1));
         QCOMPARE(seenInside, (QList<Change>{{LoadingTag::profiles, true}}));
-        test::await(m_controller->loadingRun<int>(failing("bad"), LoadingTag::proxies));
+        test::await(m_world->controller.loadingRun<int>(failing("bad"), LoadingTag::proxies));
         QCOMPARE(m_state.loadings, (QList<Change>{{LoadingTag::profiles, true},
                                                   {LoadingTag::profiles, false},
                                                   {LoadingTag::proxies, true},
                                                   {LoadingTag::proxies, false}}));
         QCOMPARE(m_bridge.messages.size(), 1);
-        test::await(m_controller->loadingRun<int>(failing("bad"), std::nullopt));
+        test::await(m_world->controller.loadingRun<int>(failing("bad"), std::nullopt));
         QCOMPARE(m_state.loadings.size(), 4);
     }
 
@@ -207,7 +198,7 @@ private Q_SLOTS:
         QFETCH(Mode, to);
         m_state.patch.mode = from;
         m_state.patch.mixedPort = 7899;
-        m_controller->updateMode();
+        m_world->controller.updateMode();
         QCOMPARE(m_state.patch.mode, to);
         QCOMPARE(m_state.patch.mixedPort, 7899);
     }

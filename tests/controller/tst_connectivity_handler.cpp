@@ -1,11 +1,8 @@
-#include "controller/app_controller.h"
 #include "controller/connectivity_handler.h"
-#include "core/controller/core_controller.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/virtual_time.h"
-#include "support/wait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,14 +34,11 @@ private Q_SLOTS:
         QFETCH(int, checks);
         test::VirtualTime time;
         QTemporaryDir dir;
-        test::ScriptedCoreLink link;
-        CoreController core(link);
         test::FakeSystemHost host(dir.filePath(QStringLiteral("p.json")), dir.filePath(QStringLiteral("db")));
-        AppController controller(core);
-        controller.setSystemHost(&host);
         test::FakeStateAccess state;
-        test::await(controller.attach(nullptr, state));
-        ConnectivityHandler handler(controller);
+        test::ScriptedController world(state);
+        world.controller.setSystemHost(&host);
+        ConnectivityHandler handler(world.controller);
         for (const QList<ConnectivityResult>& report : reports) {
             handler.onChanged(report);
         }

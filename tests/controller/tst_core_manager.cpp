@@ -57,11 +57,6 @@ class TestCoreManager : public QObject {
     bool m_foreground = true;
     QStringList m_notices;
 
-    int sentCount(ActionMethod method) const {
-        return int(std::count_if(m_link->sent.begin(), m_link->sent.end(),
-                                 [method](const test::SentAction& a) { return a.method == method; }));
-    }
-
     void makeManager() {
         m_manager = std::make_unique<CoreManager>(
             *m_state, *m_core, CoreManagerWatched{*m_profileId, *m_setup, *m_updateParams, *m_setting},
@@ -203,20 +198,20 @@ private Q_SLOTS:
 
     void watchedValuesDriveTheCore() {
         // At start the current log switch (off) is sent at once.
-        QCOMPARE(sentCount(ActionMethod::stopLog), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::stopLog), 1);
         m_setting->update([](AppSettingProps s) {
             s.openLogs = true;
             return std::optional(s);
         });
-        QCOMPARE(sentCount(ActionMethod::startLog), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::startLog), 1);
 
         // A setting that is none of the three watched values changes nothing.
         m_setting->update([](AppSettingProps s) {
             s.onlyStatisticsProxy = true;
             return std::optional(s);
         });
-        QCOMPARE(sentCount(ActionMethod::startLog), 1);
-        QCOMPARE(sentCount(ActionMethod::stopLog), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::startLog), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::stopLog), 1);
 
         m_updateParams->update([](UpdateParams p) {
             p.mixedPort = 7891;

@@ -2,7 +2,6 @@
 // composition that start-up builds, a subscription downloaded from a local server through the profile
 // operations, applied, started and stopped. What the core received is read from its record file.
 
-#include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_id.h"
@@ -12,11 +11,13 @@
 #include "storage/app_path.h"
 #include "storage/database/database.h"
 #include "storage/database/profiles_dao.h"
+#include "support/built_programs.h"
 #include "support/fake_interface_bridge.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
 #include "support/log_capture.h"
+#include "support/standin_composition.h"
 #include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
@@ -88,14 +89,8 @@ class TestEndToEnd : public QObject {
         Config config;
         config.patchClashConfig.mixedPort = m_mixedPort;
         config.patchClashConfig.globalUa = m_globalUa;
-        StoreServices services{// Nothing in this test may reach the public IP services.
-                               .checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
-                                   co_return Result<IpInfo>{};
-                               },
-                               .database = [this]() -> Database& { return *m_database; }};
-        m_app = std::make_shared<AppComposition>(AppState(), config, std::move(services),
-                                                 AppLinks{m_link.core(), m_link.events(), m_link.controller(),
-                                                          [] { return true; }, [](const Config&) {}});
+        // Nothing in this test may reach the public IP services: the composition checks no IP.
+        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
         test::await(m_app->loadStoredProfiles());
     }
 
@@ -114,8 +109,7 @@ class TestEndToEnd : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
-                 .isExecutable()) {
+        if (!test::standinCoreBuilt()) {
             QSKIP("the stand-in core is not built");
         }
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));

@@ -2,14 +2,12 @@
 // offer to delete a preferences file that could not be read.
 
 #include "common/common_print.h"
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>
@@ -23,11 +21,9 @@ class TestInitControllerExt : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
     std::unique_ptr<test::FakeSystemHost> m_host;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
     test::FakeInterfaceBridge m_bridge;
 
     QString preferencesPath() const { return m_dir.filePath(QStringLiteral("shared_preferences.json")); }
@@ -37,19 +33,14 @@ private Q_SLOTS:
     void init() {
         m_bridge = test::FakeInterfaceBridge();
         globalState().interfaceBridge = &m_bridge;
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = test::FakeStateAccess();
         m_state.init = false;
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
     }
     void cleanup() {
         globalState().interfaceBridge = nullptr;
-        m_controller.reset();
+        m_world.reset();
         m_host.reset();
-        m_core.reset();
-        m_link.reset();
     }
 
     void damagedPreferencesAreOfferedForDeletionThenTheApplicationQuits_data() {
@@ -70,11 +61,11 @@ private Q_SLOTS:
         damaged.close();
         m_host =
             std::make_unique<test::FakeSystemHost>(preferencesPath(), m_dir.filePath(QStringLiteral("db")));
-        m_controller->setSystemHost(m_host.get());
+        m_world->controller.setSystemHost(m_host.get());
         m_state.setting.silentLaunch = silentLaunch;
         m_bridge.answer = answer;
 
-        test::await(m_controller->init());
+        test::await(m_world->controller.init());
 
         QCOMPARE(m_host->windowControl.visible, !silentLaunch);
         QCOMPARE(m_bridge.messages.size(), 1);
@@ -83,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(m_bridge.messages[0].cancelable);
         QCOMPARE(QFile::exists(preferencesPath()), !deleted);
         QCOMPARE(m_host->exits, 1);
-        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_world->link.sent.isEmpty());
         QVERIFY(!m_state.init);
     }
 };

@@ -1,12 +1,10 @@
 // The in-app log list as the controller keeps and exports it, over a real state container.
 
-#include "controller/app_controller.h"
 #include "controller/store_state_access.h"
-#include "core/controller/core_controller.h"
 #include "state/store.h"
 #include "support/fake_picker.h"
 #include "support/file_contents.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -21,30 +19,23 @@ class TestLogsControllerExt : public QObject {
 
     test::TempHome m_home;
     test::FakePicker m_picker;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<StoreStateAccess> m_access;
+    std::optional<test::ScriptedController> m_world;
 
 private Q_SLOTS:
     void init() {
         m_picker = test::FakePicker();
         installPicker(&m_picker);
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_store = std::make_unique<Store>(StoreServices{}, buildAppStateOverrides(AppState()));
         m_access = std::make_unique<StoreStateAccess>(*m_store);
-        test::await(m_controller->attach(nullptr, *m_access));
+        m_world.emplace(*m_access);
     }
     void cleanup() {
         installPicker(nullptr);
-        m_controller.reset();
+        m_world.reset();
         m_access.reset();
         m_store.reset();
-        m_core.reset();
-        m_link.reset();
     }
 
     // Added lines join the list without a change of it each, and the export holds them oldest first.
@@ -52,16 +43,16 @@ private Q_SLOTS:
         test::VirtualTime clock(DateTime::parse(u"2026-03-01T09:00:00"));
         int changes = 0;
         auto watch = m_store->logsProvider.listen([&](const FixedList<Log>&) { ++changes; });
-        m_controller->addLog(
+        m_world->controller.addLog(
             Log{LogLevel::info, QStringLiteral("first"), QStringLiteral("2026-03-01 09:00:00")});
-        m_controller->addLog(
+        m_world->controller.addLog(
             Log{LogLevel::error, QStringLiteral("second"), QStringLiteral("2026-03-01 09:00:01")});
         QCOMPARE(changes, 0);
         QCOMPARE(m_store->logsProvider.value().size(), 2);
 
         const QString destination = m_home.filePath(QStringLiteral("saved.log"));
         m_picker.answer = destination;
-        QVERIFY(test::await(m_controller->exportLogs()));
+        QVERIFY(test::await(m_world->controller.exportLogs()));
         QCOMPARE(m_picker.askedName, QStringLiteral("NELMO_2026-03-01.log"));
         QCOMPARE(test::readFile(destination),
                  QByteArray("Log(logLevel: LogLevel.info, payload: first, dateTime: 2026-03-01 09:00:00)\n"
@@ -69,8 +60,8 @@ private Q_SLOTS:
     }
 
     void cancelledExportAnswersFalse() {
-        m_controller->addLog(Log::app(QStringLiteral("line")));
-        QVERIFY(!test::await(m_controller->exportLogs()));
+        m_world->controller.addLog(Log::app(QStringLiteral("line")));
+        QVERIFY(!test::await(m_world->controller.exportLogs()));
         QVERIFY(!m_picker.askedName.isEmpty());
     }
 };

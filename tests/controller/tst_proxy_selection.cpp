@@ -1,14 +1,12 @@
 // Picking a proxy of a group: what is stored, what the core is told after the debounce, and the
 // groups that cannot be changed.
 
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
 
@@ -21,10 +19,8 @@ class TestProxySelection : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::VirtualTime> m_time;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
     test::FakeInterfaceBridge m_bridge;
 
 private Q_SLOTS:
@@ -33,19 +29,14 @@ private Q_SLOTS:
         m_bridge = test::FakeInterfaceBridge();
         globalState().interfaceBridge = &m_bridge;
         m_time = std::make_unique<test::VirtualTime>();
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_link->reply(ActionMethod::changeProxy, json::value(""));
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = test::FakeStateAccess();
         m_state.setting.closeConnections = false;
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
+        m_world->link.reply(ActionMethod::changeProxy, json::value(""));
     }
     void cleanup() {
         globalState().interfaceBridge = nullptr;
-        m_controller.reset();
-        m_core.reset();
-        m_link.reset();
+        m_world.reset();
         m_time.reset();
     }
 
@@ -80,19 +71,19 @@ private Q_SLOTS:
         profile.selectedMap.insert(QStringLiteral("Proxy"), pinned);
         m_state.profile = profile;
 
-        test::await(m_controller->selectProxy(QStringLiteral("Proxy"), type, picked));
+        test::await(m_world->controller.selectProxy(QStringLiteral("Proxy"), type, picked));
 
         const auto switching = choice.isEmpty() ? QList<std::pair<QString, QString>>{}
                                                 : QList<std::pair<QString, QString>>{{"Proxy", choice}};
         QCOMPARE(m_state.airportSwitchBegins, switching);
         QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), choice);
         QCOMPARE(m_state.pageLabel, std::optional(PageLabel::dashboard));
-        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_world->link.sent.isEmpty());
         m_time->advance(600ms);
         QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
-        QCOMPARE(m_link->sent.first().method, ActionMethod::changeProxy);
+        QCOMPARE(m_world->link.sent.first().method, ActionMethod::changeProxy);
         QCOMPARE(
-            parseJson(toQString(m_link->sent.first().data.as_string())),
+            parseJson(toQString(m_world->link.sent.first().data.as_string())),
             parseJson(QString::fromLatin1(test::q("{'group-name':'Proxy','proxy-name':'%1'}")).arg(choice)));
         QVERIFY(m_bridge.notices.isEmpty());
     }
@@ -107,13 +98,13 @@ private Q_SLOTS:
         Profile profile;
         profile.id = 1;
         m_state.profile = profile;
-        test::await(m_controller->selectProxy(QStringLiteral("Balance"), type, QStringLiteral("a")));
+        test::await(m_world->controller.selectProxy(QStringLiteral("Balance"), type, QStringLiteral("a")));
         m_time->advance(600ms);
         QCOMPARE(m_bridge.notices, QStringList{"This server group cannot be selected."});
         QVERIFY(m_state.putProfiles.isEmpty());
         QVERIFY(m_state.airportSwitchBegins.isEmpty());
         QCOMPARE(m_state.pageLabel, std::nullopt);
-        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_world->link.sent.isEmpty());
     }
 };
 

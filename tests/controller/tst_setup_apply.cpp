@@ -11,6 +11,7 @@
 #include "models/log.h"
 #include "profile/yaml.h"
 #include "storage/app_path.h"
+#include "support/built_programs.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/file_contents.h"
@@ -87,8 +88,7 @@ class TestSetupApply : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
-                 .isExecutable()) {
+        if (!test::standinCoreBuilt()) {
             QSKIP("the stand-in core is not built");
         }
     }

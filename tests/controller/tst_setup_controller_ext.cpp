@@ -7,7 +7,7 @@
 #include "profile/yaml.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -42,42 +42,36 @@ class TestSetupControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
     FakeState m_state;
-    std::unique_ptr<AppController> m_controller;
+    std::optional<test::ScriptedController> m_world;
 
     json::object profileOf(OverwriteType type, std::optional<Script> script = std::nullopt) {
-        return test::await(m_controller->getProfile(m_state.patch, setupFor(type, std::move(script))));
+        return test::await(m_world->controller.getProfile(m_state.patch, setupFor(type, std::move(script))));
     }
 
     Script savedScript(const QString& text) { return ScriptExt::save(Script::create(u"s"_qs), text); }
 
 private Q_SLOTS:
     void init() {
-        m_controller.reset();
-        m_core.reset();
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_link->reply(ActionMethod::getConfig,
-                      parseJson(std::string_view("{\"mixed-port\":1,\"rule\":[\"MATCH,DIRECT\"]}")));
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = FakeState();
         m_state.setup = setupFor(OverwriteType::standard);
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
+        m_world->link.reply(ActionMethod::getConfig,
+                            parseJson(std::string_view("{\"mixed-port\":1,\"rule\":[\"MATCH,DIRECT\"]}")));
     }
+    void cleanup() { m_world.reset(); }
 
     void attachesOnce() {
         FakeState other;
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(m_controller->attach(this, other)));
-        QVERIFY(m_controller->isAttached());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(m_world->controller.attach(this, other)));
+        QVERIFY(m_world->controller.isAttached());
         // Still the first state access: its set-up state is used.
-        QCOMPARE(textsOf(test::await(m_controller->getProfileWithId(7)).at("rules")),
+        QCOMPARE(textsOf(test::await(m_world->controller.getProfileWithId(7)).at("rules")),
                  (QStringList{"DOMAIN,added.example,DIRECT", "MATCH,DIRECT"}));
     }
 
     void operationsBeforeAttachFail() {
-        AppController detached(*m_core);
+        AppController detached(m_world->core);
         QVERIFY(!detached.isAttached());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(detached.getProfile(
                                                        ClashConfig(), setupFor(OverwriteType::standard))));
@@ -85,14 +79,14 @@ private Q_SLOTS:
     }
 
     void noProfileIdGivesAnEmptyMap() {
-        QCOMPARE(test::await(m_controller->getProfile(ClashConfig(), SetupState())), json::object());
-        QVERIFY(m_link->sent.isEmpty());
+        QCOMPARE(test::await(m_world->controller.getProfile(ClashConfig(), SetupState())), json::object());
+        QVERIFY(m_world->link.sent.isEmpty());
     }
 
     void standardModeAsksTheCoreAndAddsRules() {
         const json::object result = profileOf(OverwriteType::standard);
-        QCOMPARE(m_link->sent.size(), 1);
-        QCOMPARE(m_link->sent[0].data,
+        QCOMPARE(m_world->link.sent.size(), 1);
+        QCOMPARE(m_world->link.sent[0].data,
                  json::value(toJsonString(AppPath::instance().getProfilePath(u"7"_qs))));
         QCOMPARE(textsOf(result.at("rules")), (QStringList{"DOMAIN,added.example,DIRECT", "MATCH,DIRECT"}));
         QCOMPARE(toQString(result.at("global-ua").as_string()), globalState().packageInfo.ua());
@@ -137,14 +131,14 @@ private Q_SLOTS:
     }
 
     void coreErrorFailsOrGivesAnEmptyPreview() {
-        m_link->reply(ActionMethod::getConfig, "yaml: bad", ResultType::error);
+        m_world->link.reply(ActionMethod::getConfig, "yaml: bad", ResultType::error);
         try {
             profileOf(OverwriteType::standard);
             QFAIL("no error");
         } catch (const std::exception& error) {
             QCOMPARE(QString::fromUtf8(error.what()), u"yaml: bad");
         }
-        const json::object preview = test::await(m_controller->getProfileWithId(7));
+        const json::object preview = test::await(m_world->controller.getProfileWithId(7));
         QCOMPARE(preview, json::object());
         QCOMPARE(Yaml::encode(preview), u"{}\n");
     }
@@ -153,7 +147,7 @@ private Q_SLOTS:
     void previewShowsTheStoredTunSwitch() {
         m_state.patch.tun.enable = true;
         m_state.patch.tun.routeAddress = {u"10.0.0.0/8"_qs};
-        const json::object preview = test::await(m_controller->getProfileWithId(7));
+        const json::object preview = test::await(m_world->controller.getProfileWithId(7));
         QCOMPARE(preview.at("tun").at("enable"), json::value(true));
         QCOMPARE(preview.at("tun").at("auto-route"), json::value(true));
         QCOMPARE(preview.at("tun").at("route-address"), json::value(json::array()));

@@ -1,16 +1,14 @@
 // The controller's reads of the state container and its small state operations: the public-IP check on
 // return to the foreground, the apply after the next frame, and the accessors that compute.
 
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "core/controller/core_controller.h"
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
 #include "support/fake_frames.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -25,10 +23,8 @@ class TestStateControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
     test::FakeInterfaceBridge m_bridge;
 
     // A current profile whose set-up inputs differ from the last applied ones, so an unforced apply
@@ -45,9 +41,9 @@ class TestStateControllerExt : public QObject {
         globalState().lastSetupState = applied;
     }
     bool setupStarted() const {
-        return std::any_of(m_link->sent.begin(), m_link->sent.end(), [](const test::SentAction& action) {
-            return action.method == ActionMethod::getConfig;
-        });
+        return std::any_of(
+            m_world->link.sent.begin(), m_world->link.sent.end(),
+            [](const test::SentAction& action) { return action.method == ActionMethod::getConfig; });
     }
 
 private Q_SLOTS:
@@ -55,19 +51,14 @@ private Q_SLOTS:
     void init() {
         m_bridge = test::FakeInterfaceBridge();
         globalState().interfaceBridge = &m_bridge;
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_core = std::make_unique<CoreController>(*m_link);
-        m_controller = std::make_unique<AppController>(*m_core);
         m_state = test::FakeStateAccess();
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
     }
     void cleanup() {
         installRender(nullptr);
         globalState().interfaceBridge = nullptr;
         globalState().lastSetupState.reset();
-        m_controller.reset();
-        m_core.reset();
-        m_link.reset();
+        m_world.reset();
     }
 
     void tryCheckIp_data() {
@@ -87,7 +78,7 @@ private Q_SLOTS:
         if (known) {
             m_state.detection.ipInfo = IpInfo{QStringLiteral("203.0.113.7"), QStringLiteral("NL")};
         }
-        m_controller->tryCheckIp();
+        m_world->controller.tryCheckIp();
         QCOMPARE(m_state.checkIpNum, checks);
     }
 
@@ -97,7 +88,7 @@ private Q_SLOTS:
         Render render(frames);
         installRender(&render);
         useChangedProfile();
-        m_controller->autoApplyProfile();
+        m_world->controller.autoApplyProfile();
         QCoreApplication::processEvents();
         QVERIFY(!setupStarted());
         QCOMPARE(frames.waiting.size(), 1);
@@ -111,9 +102,9 @@ private Q_SLOTS:
 
     void autoApplyProfileIsNotForced() {
         test::VirtualTime time;
-        m_controller->autoApplyProfile();
+        m_world->controller.autoApplyProfile();
         time.advance(0ms);
-        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_world->link.sent.isEmpty());
         QVERIFY(m_state.loadings.isEmpty());
     }
 
@@ -128,20 +119,20 @@ private Q_SLOTS:
         QFETCH(bool, fails);
         test::VirtualTime time;
         m_state.setting.closeConnections = false;
-        m_link->reply(ActionMethod::changeProxy, fails ? json::value(5) : json::value(""));
-        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("a"));
-        m_controller->changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("b"));
+        m_world->link.reply(ActionMethod::changeProxy, fails ? json::value(5) : json::value(""));
+        m_world->controller.changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("a"));
+        m_world->controller.changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("b"));
         time.advance(599ms);
-        QVERIFY(m_link->sent.isEmpty());
+        QVERIFY(m_world->link.sent.isEmpty());
         time.advance(1ms);
         QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
-        QCOMPARE(m_link->sent.size(), fails ? 1 : 2);
-        QCOMPARE(m_link->sent.first().method, ActionMethod::changeProxy);
-        QCOMPARE(parseJson(toQString(m_link->sent.first().data.as_string())),
+        QCOMPARE(m_world->link.sent.size(), fails ? 1 : 2);
+        QCOMPARE(m_world->link.sent.first().method, ActionMethod::changeProxy);
+        QCOMPARE(parseJson(toQString(m_world->link.sent.first().data.as_string())),
                  parseJson(test::q("{'group-name':'Proxy','proxy-name':'b'}")));
         if (!fails) {
             // The connections follow the new route.
-            QCOMPARE(m_link->sent.last().method, ActionMethod::resetConnections);
+            QCOMPARE(m_world->link.sent.last().method, ActionMethod::resetConnections);
         }
     }
 
@@ -159,7 +150,7 @@ private Q_SLOTS:
         Profile profile;
         profile.id = 3;
         m_state.profile = profile;
-        m_controller->syncGlobalModeToMainSelector();
+        m_world->controller.syncGlobalModeToMainSelector();
         QCOMPARE(frames.waiting.size(), 1);
         if (loadedMeanwhile) {
             Group global;
@@ -189,7 +180,7 @@ private Q_SLOTS:
         const PackageInfo saved = globalState().packageInfo;
         globalState().packageInfo.version = QStringLiteral("2.1.0+5");
         m_state.patch.globalUa = globalUa;
-        const QString ua = m_controller->ua();
+        const QString ua = m_world->controller.ua();
         globalState().packageInfo = saved;
         QCOMPARE(ua, expected);
     }
@@ -206,16 +197,16 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, url);
         QFETCH(QString, expected);
         m_state.setting.testUrl = QStringLiteral("http://127.0.0.1/app");
-        QCOMPARE(m_controller->getRealTestUrl(url), expected);
+        QCOMPARE(m_world->controller.getRealTestUrl(url), expected);
     }
 
     void currentGroupNameFollowsTheCurrentProfile() {
-        QCOMPARE(m_controller->getCurrentGroupName(), std::nullopt);
+        QCOMPARE(m_world->controller.getCurrentGroupName(), std::nullopt);
         Profile profile;
         profile.id = 3;
         profile.currentGroupName = QStringLiteral("Proxy");
         m_state.profile = profile;
-        QCOMPARE(m_controller->getCurrentGroupName(), std::optional<QString>(QStringLiteral("Proxy")));
+        QCOMPARE(m_world->controller.getCurrentGroupName(), std::optional<QString>(QStringLiteral("Proxy")));
     }
 };
 

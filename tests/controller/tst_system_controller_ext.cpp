@@ -1,12 +1,10 @@
 // The controller's system, store and back-block operations over a fake state, window and exit.
 
-#include "controller/app_controller.h"
-#include "core/controller/core_controller.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
 #include "support/file_contents.h"
-#include "support/scripted_core_link.h"
+#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -32,11 +30,9 @@ class TestSystemControllerExt : public QObject {
     // First: every path of the process lies in it.
     test::TempHome m_home;
     std::unique_ptr<test::VirtualTime> m_time;
-    std::unique_ptr<test::ScriptedCoreLink> m_link;
-    std::unique_ptr<CoreController> m_core;
     std::unique_ptr<test::FakeSystemHost> m_host;
-    std::unique_ptr<AppController> m_controller;
     test::FakeStateAccess m_state;
+    std::optional<test::ScriptedController> m_world;
 
     QString preferencesPath() const { return m_home.filePath(QStringLiteral("shared_preferences.json")); }
 
@@ -44,20 +40,15 @@ private Q_SLOTS:
     void init() {
         QFile::remove(preferencesPath());
         m_time = std::make_unique<test::VirtualTime>();
-        m_link = std::make_unique<test::ScriptedCoreLink>();
-        m_core = std::make_unique<CoreController>(*m_link);
         m_host =
             std::make_unique<test::FakeSystemHost>(preferencesPath(), AppPath::instance().databasePath());
-        m_controller = std::make_unique<AppController>(*m_core);
-        m_controller->setSystemHost(m_host.get());
         m_state = test::FakeStateAccess();
-        test::await(m_controller->attach(nullptr, m_state));
+        m_world.emplace(m_state);
+        m_world->controller.setSystemHost(m_host.get());
     }
     void cleanup() {
-        m_controller.reset();
+        m_world.reset();
         m_host.reset();
-        m_core.reset();
-        m_link.reset();
         m_time.reset();
     }
 
@@ -80,9 +71,9 @@ private Q_SLOTS:
         m_state.setting.minimizeOnExit = minimizeOnExit;
         m_state.wholeConfig.appSettingProps.minimizeOnExit = minimizeOnExit;
         if (blocked) {
-            m_controller->backBlock();
+            m_world->controller.backBlock();
         }
-        test::await(m_controller->handleBackOrExit());
+        test::await(m_world->controller.handleBackOrExit());
         QCOMPARE(m_host->exits, exits);
         QCOMPARE(m_host->windowControl.visible, !savedAndHidden);
         m_host->reopenPreferences();
@@ -93,19 +84,19 @@ private Q_SLOTS:
         m_state.patch.tun.device = QStringLiteral("utun9");
         m_state.patch.tun.autoRoute = false;
         const ClashConfig before = m_state.patch;
-        m_controller->updateTun();
+        m_world->controller.updateTun();
         QVERIFY(m_state.patch.tun.enable != before.tun.enable);
-        m_controller->updateTun();
+        m_world->controller.updateTun();
         QCOMPARE(m_state.patch, before);
 
         const AppSettingProps setting = m_state.setting;
-        m_controller->updateAutoLaunch();
+        m_world->controller.updateAutoLaunch();
         QCOMPARE(m_state.setting.autoLaunch, !setting.autoLaunch);
         m_state.setting.autoLaunch = setting.autoLaunch;
         QCOMPARE(m_state.setting, setting);
 
         const NetworkProps network = m_state.network;
-        m_controller->updateSystemProxy();
+        m_world->controller.updateSystemProxy();
         QCOMPARE(m_state.network.systemProxy, !network.systemProxy);
         m_state.network.systemProxy = network.systemProxy;
         QCOMPARE(m_state.network, network);
@@ -113,18 +104,18 @@ private Q_SLOTS:
 
     void visibilityToggles() {
         m_host->windowControl.visible = true;
-        m_controller->updateVisible();
+        m_world->controller.updateVisible();
         QVERIFY(!m_host->windowControl.visible);
-        m_controller->updateVisible();
+        m_world->controller.updateVisible();
         QVERIFY(m_host->windowControl.visible);
         m_host->hasWindow = false;
-        m_controller->updateVisible();
+        m_world->controller.updateVisible();
         QCOMPARE(m_host->windowControl.shows + m_host->windowControl.hides, 2);
     }
 
     void viewSizeAndBrightnessWaitForTheNextFrame() {
-        m_controller->updateViewSize(Size{1000, 640});
-        m_controller->updateBrightness();
+        m_world->controller.updateViewSize(Size{1000, 640});
+        m_world->controller.updateBrightness();
         QVERIFY(!m_state.viewSize);
         QVERIFY(!m_state.brightness);
         m_time->advance(0ms);
@@ -133,7 +124,7 @@ private Q_SLOTS:
     }
 
     void localAddressSettlesFor300Milliseconds() {
-        auto updating = m_controller->updateLocalIp();
+        auto updating = m_world->controller.updateLocalIp();
         QCOMPARE(m_state.localIps, QList<std::optional<QString>>{std::nullopt});
         m_time->advance(299ms);
         QCOMPARE(m_state.localIps.size(), 1);
@@ -145,7 +136,7 @@ private Q_SLOTS:
     void aBurstOfSaveRequestsSavesTheLastConfigurationOnce() {
         for (int port = 7000; port < 7010; ++port) {
             m_state.wholeConfig.patchClashConfig.mixedPort = port;
-            m_controller->savePreferencesDebounce();
+            m_world->controller.savePreferencesDebounce();
             m_time->advance(100ms);
         }
         QVERIFY(!QFile::exists(preferencesPath()));
@@ -157,15 +148,15 @@ private Q_SLOTS:
     }
 
     void clearingDeletesAllStoredDataThroughTheCoreAndExits() {
-        m_link->reply(ActionMethod::deleteFile, json::string());
+        m_world->link.reply(ActionMethod::deleteFile, json::string());
         m_host->preferences().saveConfig(Config{});
         test::await(m_host->database().profilesDao().all().get());
         QVERIFY(writeHomeFile(QStringLiteral("profiles/1.yaml")));
         QVERIFY(writeHomeFile(QStringLiteral("profiles/providers/1/proxies/abc")));
-        test::await(m_controller->handleClear());
+        test::await(m_world->controller.handleClear());
         QVERIFY(!QFile::exists(AppPath::instance().databasePath()));
         QStringList deleted;
-        for (const test::SentAction& action : m_link->sent) {
+        for (const test::SentAction& action : m_world->link.sent) {
             QCOMPARE(action.method, ActionMethod::deleteFile);
             deleted.append(QString::fromUtf8(action.data.as_string().c_str()));
         }
@@ -179,9 +170,9 @@ private Q_SLOTS:
 
     // The exit is the clearing's last step: its failure is the clearing's, not lost.
     void clearingEndsWithTheFailureOfItsExit() {
-        m_link->reply(ActionMethod::deleteFile, json::string());
+        m_world->link.reply(ActionMethod::deleteFile, json::string());
         m_host->exitFailure = QStringLiteral("the window would not close");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test::await(m_controller->handleClear()));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, test::await(m_world->controller.handleClear()));
         QCOMPARE(m_host->exits, 1);
     }
 };

@@ -27,10 +27,6 @@ class TestUpdateLoop : public QObject {
             co_return;
         };
     }
-    int sentCount(ActionMethod method) const {
-        return int(std::count_if(m_link->sent.begin(), m_link->sent.end(),
-                                 [method](const test::SentAction& a) { return a.method == method; }));
-    }
 
 private Q_SLOTS:
     void init() {
@@ -52,7 +48,7 @@ private Q_SLOTS:
 
     void startRunsAPassThenOneEverySecondUntilStop() {
         test::await(m_state->handleStart(*m_core, {counting()}));
-        QCOMPARE(sentCount(ActionMethod::startListener), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::startListener), 1);
         QCOMPARE(m_passes, 1);
         m_time->advance(999ms);
         QCOMPARE(m_passes, 1);
@@ -62,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(m_passes, 5);
 
         test::await(m_state->handleStop(*m_core));
-        QCOMPARE(sentCount(ActionMethod::stopListener), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::stopListener), 1);
         QVERIFY(!m_state->startTime);
         m_time->advance(10s);
         QCOMPARE(m_passes, 5);

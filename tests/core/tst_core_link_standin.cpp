@@ -8,6 +8,7 @@
 #include "core/service/unix_socket_path.h"
 #include "models/log.h"
 #include "storage/app_path.h"
+#include "support/built_programs.h"
 #include "support/file_contents.h"
 #include "support/log_capture.h"
 #include "support/temp_home.h"
@@ -87,8 +88,7 @@ class TestCoreLinkStandin : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
-                 .isExecutable()) {
+        if (!test::standinCoreBuilt()) {
             QSKIP("the stand-in core is not built");
         }
     }

@@ -1,11 +1,11 @@
 // The application's window on the offscreen platform.
 
-#include "common/common_print.h"
 #include "common/throttler.h"
 #include "desktop/app_window.h"
 #include "desktop/render.h"
 #include "desktop/window_geometry.h"
 #include "support/fake_frames.h"
+#include "support/log_capture.h"
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
@@ -19,15 +19,12 @@ using namespace std::chrono_literals;
 class TestAppWindow : public QObject {
     Q_OBJECT
 
-    QStringList m_lines;
+    std::optional<test::LogCapture> m_log;
 
 private Q_SLOTS:
-    void init() {
-        m_lines.clear();
-        commonPrint().attach([this](const QString& line, LogLevel) { m_lines.append(line); });
-    }
+    void init() { m_log.emplace(); }
     void cleanup() {
-        commonPrint().attach({});
+        m_log.reset();
         throttler().cancel(FunctionTag::renderPause);
     }
 
@@ -84,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(render.isPaused());
         window.show();
         QVERIFY(!render.isPaused());
-        QCOMPARE(m_lines.filter(QStringLiteral("window visible check")),
+        QCOMPARE(m_log->lines().filter(QStringLiteral("window visible check")),
                  QStringList({QStringLiteral("[APP] window visible check: true"),
                               QStringLiteral("[APP] window visible check: false")}));
     }

@@ -1,8 +1,8 @@
-#include "common/common_print.h"
 #include "common/throttler.h"
 #include "desktop/render.h"
 #include "models/log.h"
 #include "support/fake_frames.h"
+#include "support/log_capture.h"
 #include "support/virtual_time.h"
 
 #include <QGuiApplication>
@@ -19,12 +19,9 @@ class TestRender : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        m_lines.clear();
-        commonPrint().attach([this](const QString& line, LogLevel) { m_lines.append(line); });
-    }
+    void init() { m_log.emplace(); }
     void cleanup() {
-        commonPrint().attach({});
+        m_log.reset();
         throttler().cancel(FunctionTag::renderPause);
     }
 
@@ -39,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(!render.isPaused());
         QVERIFY(!frames.stopped);
         QCOMPARE(frames.scheduled, 0);
-        QVERIFY(m_lines.isEmpty());
+        QVERIFY(m_log->lines().isEmpty());
     }
 
     void pausesAfterFiveSecondsAndResumesAtOnce() {
@@ -55,7 +52,8 @@ private Q_SLOTS:
         render.resume();
         QVERIFY(!frames.stopped);
         QCOMPARE(frames.scheduled, 1);
-        QCOMPARE(m_lines, (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume")}));
+        QCOMPARE(m_log->lines(),
+                 (QStringList{QStringLiteral("[APP] pause"), QStringLiteral("[APP] resume")}));
     }
 
     void activeDrawsAndPausesAgainOnlyWhenHidden_data() {
@@ -80,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(!frames.stopped);
         time.advance(5s);
         QCOMPARE(frames.stopped, hiddenForSeconds.has_value());
-        QCOMPARE(m_lines, lines);
+        QCOMPARE(m_log->lines(), lines);
     }
 
     // While stopped, a Qt Quick window lays out and draws nothing; starting again draws a frame.
@@ -179,7 +177,7 @@ private Q_SLOTS:
     }
 
 private:
-    QStringList m_lines;
+    std::optional<test::LogCapture> m_log;
 };
 
 QTEST_MAIN(TestRender)

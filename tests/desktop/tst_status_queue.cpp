@@ -1,5 +1,5 @@
-#include "common/common_print.h"
 #include "desktop/status_queue.h"
+#include "support/log_capture.h"
 #include "support/virtual_time.h"
 
 #include <QTest>
@@ -11,14 +11,11 @@ using nelmo::test::VirtualTime;
 class TestStatusQueue : public QObject {
     Q_OBJECT
 
-    QStringList m_lines;
+    std::optional<test::LogCapture> m_log;
 
 private Q_SLOTS:
-    void init() {
-        m_lines.clear();
-        commonPrint().attach([this](const QString& line, LogLevel) { m_lines.append(line); });
-    }
-    void cleanup() { commonPrint().attach({}); }
+    void init() { m_log.emplace(); }
+    void cleanup() { m_log.reset(); }
 
     void oneAtATimeForThreeSecondsEach() {
         VirtualTime time;
@@ -38,8 +35,9 @@ private Q_SLOTS:
         time.advance(3s);
         QVERIFY(!queue.shown());
         QCOMPARE(queue.shownId(), QString());
-        QCOMPARE(m_lines, QStringList({QStringLiteral("[APP] message: A"), QStringLiteral("[APP] message: B"),
-                                       QStringLiteral("[APP] message: C")}));
+        QCOMPARE(m_log->lines(),
+                 QStringList({QStringLiteral("[APP] message: A"), QStringLiteral("[APP] message: B"),
+                              QStringLiteral("[APP] message: C")}));
     }
 
     void swipingTheShownMessageShowsTheNextAtOnce() {
@@ -103,7 +101,7 @@ private Q_SLOTS:
         VirtualTime time;
         StatusQueue queue;
         queue.message(QStringLiteral("failed https://example.com/sub?token=SECRET"));
-        QCOMPARE(m_lines, QStringList{QStringLiteral("[APP] message: failed https://example.com")});
+        QCOMPARE(m_log->lines(), QStringList{QStringLiteral("[APP] message: failed https://example.com")});
         QCOMPARE(queue.shownText(), QStringLiteral("failed https://example.com/sub?token=SECRET"));
     }
 };

@@ -7,6 +7,7 @@
 #include "storage/database/database_test_support.h"
 #include "storage/database/profiles_dao.h"
 #include "storage/database/rules_dao.h"
+#include "support/record_ids.h"
 #include "support/wait.h"
 
 #include <QSignalSpy>
@@ -22,15 +23,6 @@ constexpr qint64 P = 7;
 
 Rule rule(qint64 id, std::optional<QString> order = std::nullopt) {
     return {.id = id, .value = QStringLiteral("DOMAIN,r%1.com,DIRECT").arg(id), .order = std::move(order)};
-}
-
-template <class T>
-QList<qint64> ids(const QList<T>& items) {
-    QList<qint64> out;
-    for (const T& item : items) {
-        out.append(item.id);
-    }
-    return out;
 }
 
 Script makeScript(qint64 id, const QString& label) {
@@ -79,7 +71,7 @@ class TestStoredData : public QObject {
             .value(0);
     }
     ProfileAddedRules& added() { return store().profileAddedRulesProvider(P); }
-    QList<qint64> addedIds() { return ids(added().items()); }
+    QList<qint64> addedIds() { return idsOf(added().items()); }
 
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(*LocaleId::fromText(QStringLiteral("en"))); }
@@ -102,12 +94,12 @@ private Q_SLOTS:
 
     void profilesFollowTheQueryAndPutAtOnce() {
         auto watch = store().profilesProvider.listen([](const QList<Profile>&) {});
-        settle([&] { return ids(store().profilesProvider.value()); }, QList<qint64>{P});
+        settle([&] { return idsOf(store().profilesProvider.value()); }, QList<qint64>{P});
 
         Profile second = profile(8);
         second.label = profile(P).label;
         store().profilesProvider.put(second);
-        QCOMPARE(ids(store().profilesProvider.value()), (QList<qint64>{P, 8}));
+        QCOMPARE(idsOf(store().profilesProvider.value()), (QList<qint64>{P, 8}));
         const QString distinct = store().profilesProvider.value()[1].label;
         QVERIFY(distinct != profile(P).label);
         settle([&] { return column(db(), "SELECT label FROM profiles WHERE id = 8"); },
@@ -116,7 +108,7 @@ private Q_SLOTS:
         Profile renamed = profile(P);
         renamed.label = QStringLiteral("renamed");
         store().profilesProvider.put(renamed);
-        QCOMPARE(ids(store().profilesProvider.value()), (QList<qint64>{P, 8}));
+        QCOMPARE(idsOf(store().profilesProvider.value()), (QList<qint64>{P, 8}));
         QCOMPARE(store().profilesProvider.value()[0].label, QStringLiteral("renamed"));
     }
 
@@ -125,14 +117,14 @@ private Q_SLOTS:
         settle([&] { return store().profilesProvider.value().size(); }, 1);
         QVERIFY(!anyWrite(
             [&] { store().profilesProvider.updateProfile(99, [](const Profile& p) { return p; }); }));
-        QCOMPARE(ids(store().profilesProvider.value()), QList<qint64>{P});
+        QCOMPARE(idsOf(store().profilesProvider.value()), QList<qint64>{P});
 
         auto scripts = store().scriptsProvider.listen([](const AsyncValue<QList<Script>>&) {});
         settle([&] { return store().scriptsProvider.value().isLoading(); }, false);
         QVERIFY(!anyWrite([&] { store().scriptsProvider.del(99); }));
 
         store().profilesProvider.del(99);
-        QCOMPARE(ids(store().profilesProvider.value()), QList<qint64>{P});
+        QCOMPARE(idsOf(store().profilesProvider.value()), QList<qint64>{P});
     }
 
     void reorderWritesOnlyMovedProfiles() {
@@ -145,14 +137,14 @@ private Q_SLOTS:
         store().profilesProvider.setAndReorder({profile(9), profile(P), profile(8)});
         settle([&] { return column(db(), "SELECT id || ':' || \"order\" FROM profiles ORDER BY id"); },
                QStringList{QStringLiteral("7:1"), QStringLiteral("8:2"), QStringLiteral("9:0")});
-        settle([&] { return ids(store().profilesProvider.value()); }, (QList<qint64>{9, P, 8}));
+        settle([&] { return idsOf(store().profilesProvider.value()); }, (QList<qint64>{9, P, 8}));
     }
 
     void scriptsPutAndExactLabels() {
         auto& scripts = store().scriptsProvider;
         QVERIFY(scripts.items().isEmpty()); // still loading: an empty list
         scripts.put(makeScript(1, QStringLiteral("Work")));
-        QCOMPARE(ids(scripts.items()), QList<qint64>{1});
+        QCOMPARE(idsOf(scripts.items()), QList<qint64>{1});
         QVERIFY(scripts.isExits(QStringLiteral("Work")));
         QVERIFY(!scripts.isExits(QStringLiteral("work")));
         QVERIFY(!scripts.isExits(QStringLiteral(" Work")));
@@ -193,9 +185,9 @@ private Q_SLOTS:
         auto& global = store().globalRulesProvider;
         auto globalWatch = global.listen([](const AsyncValue<QList<Rule>>&) {});
         auto putGlobal = global.put(rule(10));
-        QCOMPARE(ids(global.items()), QList<qint64>{10});
+        QCOMPARE(idsOf(global.items()), QList<qint64>{10});
         await(std::move(putGlobal));
-        settle([&] { return ids(global.items()); }, QList<qint64>{10});
+        settle([&] { return idsOf(global.items()); }, QList<qint64>{10});
     }
 
     void anEditKeepsTheRulesPlace() {

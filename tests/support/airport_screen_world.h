@@ -13,7 +13,6 @@
 #include "airport/airport_profile_sync.h"
 #include "airport/airport_profiles_host.h"
 #include "airport/airport_quota.h"
-#include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
@@ -22,6 +21,7 @@
 #include "support/fake_interface_bridge.h"
 #include "support/free_port.h"
 #include "support/panel_client_world.h"
+#include "support/standin_composition.h"
 #include "support/standin_link.h"
 #include "support/standin_panel.h"
 #include "support/stored_home.h"
@@ -92,13 +92,7 @@ public:
                                     config));
         m_database = std::make_shared<Database>(AppPath::instance().databasePath());
         m_link.create();
-        StoreServices services{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
-                                   co_return Result<IpInfo>{};
-                               },
-                               .database = [this]() -> Database& { return *m_database; }};
-        m_app = std::make_shared<AppComposition>(AppState(), config, std::move(services),
-                                                 AppLinks{m_link.core(), m_link.events(), m_link.controller(),
-                                                          [] { return true; }, [](const Config&) {}});
+        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
         await(m_app->loadStoredProfiles());
         store().currentProfileIdProvider.set(profileId);
         // The desktop window's size: not the narrow layout.

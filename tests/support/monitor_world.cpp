@@ -5,14 +5,14 @@
 #include "desktop/picker.h"
 #include "models/core/update_params.h"
 #include "storage/app_path.h"
+#include "support/built_programs.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"
+#include "support/standin_composition.h"
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/wait.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QQmlEngine>
 
@@ -62,7 +62,7 @@ QString MonitorWorld::recordPath() const {
 }
 
 bool MonitorWorld::start() {
-    if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore")).isExecutable()) {
+    if (!standinCoreBuilt()) {
         qWarning("the stand-in core is not built");
         return false;
     }
@@ -76,12 +76,7 @@ bool MonitorWorld::start() {
     globalState().interfaceBridge = &m_bridge;
     installPicker(&m_picker);
     m_link.create();
-    StoreServices services{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
-        co_return Result<IpInfo>{};
-    }};
-    m_app = std::make_unique<AppComposition>(AppState(), config, std::move(services),
-                                             AppLinks{m_link.core(), m_link.events(), m_link.controller(),
-                                                      [] { return true; }, [](const Config&) {}});
+    m_app = composeOverStandin(m_link, config);
     await(m_app->loadStoredProfiles());
     await(m_app->attach(&m_view));
     AppController& controller = m_link.controller();

@@ -23,6 +23,19 @@ inline QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
+// The first visible item under `item` (itself included) of the class or of one derived from it.
+inline QQuickItem* itemOfClass(QQuickItem* item, const char* className) {
+    if (item->isVisible() && item->inherits(className)) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemOfClass(child, className)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 inline QString accessibleNameOf(QQuickItem* item) {
     QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     return accessible ? accessible->text(QAccessible::Name) : QString();

@@ -7,6 +7,7 @@
 #include "core/service/one_shot.h"
 
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,6 +31,10 @@ public:
 
     void reply(ActionMethod method, json::value data, ResultType code = ResultType::success) {
         replies[method] = ActionResult{method, std::move(data), QStringLiteral("id"), code};
+    }
+    int sentCount(ActionMethod method) const {
+        return int(std::count_if(sent.begin(), sent.end(),
+                                 [method](const SentAction& action) { return action.method == method; }));
     }
 
     QCoro::Task<std::optional<ActionResult>>

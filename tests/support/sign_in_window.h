@@ -4,18 +4,15 @@
 // around a stand-in home frame, the window's dialogs and toast, and, once signed in and asked for, the
 // change-password page. The window is driven by its controls' accessible names.
 
-#include "l10n/localization.h"
 #include "support/airport_screens.h"
+#include "support/app_qml_engine.h"
 #include "support/wait.h"
 #include "ui/shell/accessible_actions.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-
-void qml_register_types_Nelmo();
 
 namespace nelmo::test {
 
@@ -24,15 +21,7 @@ public:
     // `width` decides the shell's layout.
     explicit SignInWindow(SignInWorld& world, int width = 960)
         : m_screens(world) {
-        // Once per process, before any QML loads.
-        static const bool registered = [] {
-            qml_register_types_Nelmo();
-            QQuickStyle::setStyle(QStringLiteral("Material"));
-            return true;
-        }();
-        Q_UNUSED(registered);
-        Localization::attach(m_engine);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        prepareAppEngine(m_engine);
         m_engine.loadData(R"(
             import QtQuick
             import QtQuick.Controls

@@ -11,11 +11,12 @@ Rectangle {
 
     required property ApplicationWindow window
     readonly property bool maximized: root.window.visibility === Window.Maximized
-    // The window controls' names for screen readers, as the desktop's own title bars have them.
-    readonly property string minimizeName: "Minimize"
-    readonly property string maximizeName: "Maximize"
-    readonly property string restoreName: "Restore"
-    readonly property string closeName: "Close"
+    // The window controls' names for screen readers say what they act on: a page or dialog of the
+    // window may have a "Close" of its own, and the title bar comes first in the window's tree.
+    readonly property string minimizeName: "Minimize window"
+    readonly property string maximizeName: "Maximize window"
+    readonly property string restoreName: "Restore window"
+    readonly property string closeName: "Close window"
 
     function toggleMaximized(): void {
         if (root.maximized)

@@ -1,5 +1,7 @@
 #include "ui/shell/accessible_actions.h"
 
+#include "ui/shell/modal_layer.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaEnum>
@@ -22,6 +24,9 @@ struct ElementName {
     std::optional<QAccessible::Role> role;
 };
 
+// Which elements a search may give: every one shown, or only those a user can act on.
+enum class Reach { shown, actionable };
+
 // "Role:name" when the part before the colon is a role's name, else the whole text is the name.
 ElementName readElementName(const QString& text) {
     const qsizetype colon = text.indexOf(u':');
@@ -36,16 +41,23 @@ ElementName readElementName(const QString& text) {
     return {text, std::nullopt};
 }
 
-QAccessibleInterface* findIn(QAccessibleInterface* element, const ElementName& wanted, int depth) {
+bool isActionable(QAccessibleInterface* element) {
+    const auto* item = qobject_cast<const QQuickItem*>(element->object());
+    return !item || !isUnderModalLayer(*item);
+}
+
+QAccessibleInterface* findIn(QAccessibleInterface* element, const ElementName& wanted, Reach reach,
+                             int depth) {
     if (!element || !element->isValid() || element->state().invisible || depth > maxSearchDepth) {
         return nullptr;
     }
     if (element->text(QAccessible::Name) == wanted.name &&
-        (!wanted.role || element->role() == *wanted.role)) {
+        (!wanted.role || element->role() == *wanted.role) &&
+        (reach == Reach::shown || isActionable(element))) {
         return element;
     }
     for (int i = 0; i < element->childCount(); ++i) {
-        if (QAccessibleInterface* found = findIn(element->child(i), wanted, depth + 1)) {
+        if (QAccessibleInterface* found = findIn(element->child(i), wanted, reach, depth + 1)) {
             return found;
         }
     }
@@ -93,6 +105,10 @@ void bringIntoView(QQuickItem& item) {
     }
 }
 
+QAccessibleInterface* findInWindow(QQuickWindow& window, const QString& element, Reach reach) {
+    return findIn(QAccessible::queryAccessibleInterface(&window), readElementName(element), reach, 0);
+}
+
 } // namespace
 
 void AccessibleActions::followIfAsked(QQuickWindow& window) {
@@ -103,11 +119,11 @@ void AccessibleActions::followIfAsked(QQuickWindow& window) {
 }
 
 QAccessibleInterface* AccessibleActions::find(QQuickWindow& window, const QString& element) {
-    return findIn(QAccessible::queryAccessibleInterface(&window), readElementName(element), 0);
+    return findInWindow(window, element, Reach::shown);
 }
 
 bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
-    QAccessibleInterface* found = find(window, element);
+    QAccessibleInterface* found = findInWindow(window, element, Reach::actionable);
     auto* item = found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
     if (!item || !item->isEnabled() || !atRest(item)) {
         return false;
@@ -127,7 +143,7 @@ bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
 }
 
 bool AccessibleActions::type(QQuickWindow& window, const QString& element, const QString& text) {
-    QAccessibleInterface* found = find(window, element);
+    QAccessibleInterface* found = findInWindow(window, element, Reach::actionable);
     if (!found || !found->state().editable || found->state().readOnly) {
         return false;
     }

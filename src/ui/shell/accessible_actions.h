@@ -4,8 +4,9 @@
 // for tests of the whole program. With NELMO_ACCESSIBLE_ACTIONS=<file> in the environment, every line
 // appended to the file is carried out on the window: "press <element>" presses the first element shown
 // with that name, "type <element><tab><text>" puts the text into it. An element is named by its
-// accessible name, or by its role and name as "Button:Sign in" where two elements share a name.
-// Nothing happens without the variable.
+// accessible name, or by its role and name as "Button:Sign in" where two elements share a name. Both act
+// only on elements a user can reach: while a modal dialog or sheet is open, those under it are passed
+// over. Nothing happens without the variable.
 
 #include <QAccessible>
 #include <QObject>
@@ -23,10 +24,12 @@ public:
 
     // The first element shown that `element` names (see above), depth first; none when there is none.
     static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
-    // Scrolls it into view and clicks it in its middle; false when there is no such element, it is
-    // disabled, it is still moving in (scaled or faded) or its middle stays outside the window.
+    // Scrolls the first element that `element` names and a user can reach into view and clicks it in its
+    // middle; false when there is no such element, it is disabled, it is still moving in (scaled or
+    // faded) or its middle stays outside the window.
     static bool press(QQuickWindow& window, const QString& element);
-    // Replaces its text; false when there is no such element or its text cannot be edited.
+    // Replaces the text of the first element that `element` names and a user can reach; false when there
+    // is no such element or its text cannot be edited.
     static bool type(QQuickWindow& window, const QString& element, const QString& text);
     // One line of the file; false when it names no element or no action.
     static bool perform(QQuickWindow& window, const QString& line);

@@ -5,6 +5,7 @@
 #include "storage/database/rules_dao.h"
 #include "storage/database/scripts_dao.h"
 #include "storage/database/tables.h"
+#include "support/record_ids.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>
@@ -14,14 +15,6 @@ using namespace nelmo;
 using namespace nelmo::test;
 
 namespace {
-
-QList<qint64> ids(const QList<Profile>& profiles) {
-    QList<qint64> out;
-    for (const Profile& p : profiles) {
-        out.append(p.id);
-    }
-    return out;
-}
 
 void addedRule(Database& database, qint64 profileId, qint64 ruleId) {
     const Rule rule{.id = ruleId, .value = QStringLiteral("DOMAIN,%1.com,DIRECT").arg(ruleId)};
@@ -111,7 +104,7 @@ private Q_SLOTS:
         await(db().profilesDao().putAll({toCompanion(profile(4, 1)), toCompanion(profile(3)),
                                          toCompanion(profile(2, 0)), toCompanion(profile(1))}));
         const QList<Profile> all = await(db().profilesDao().all().get());
-        QCOMPARE(ids(all), (QList<qint64>{2, 4, 1, 3}));
+        QCOMPARE(idsOf(all), (QList<qint64>{2, 4, 1, 3}));
         QCOMPARE(all[0].order, 0);
         QCOMPARE(all[2].order, std::nullopt);
     }
@@ -121,7 +114,7 @@ private Q_SLOTS:
         addedRule(db(), 3, 30);
         await(db().profilesDao().setAll({profile(2), profile(1)}));
         const QList<Profile> all = await(db().profilesDao().all().get());
-        QCOMPARE(ids(all), (QList<qint64>{2, 1}));
+        QCOMPARE(idsOf(all), (QList<qint64>{2, 1}));
         QCOMPARE(all[0].order, 0);
         QCOMPARE(all[1].order, 1);
         QCOMPARE(column(db(), R"(SELECT count(*) FROM "profile_rule_mapping")"), QStringList{"0"});
@@ -169,12 +162,12 @@ private Q_SLOTS:
         await(db().profilesDao().setAll({profile(1)}));
         addedRule(db(), 1, 10);
         await(db().restore({profile(2)}, {}, {}, {}));
-        QCOMPARE(ids(await(db().profilesDao().all().get())), (QList<qint64>{1, 2}));
+        QCOMPARE(idsOf(await(db().profilesDao().all().get())), (QList<qint64>{1, 2}));
         QCOMPARE(column(db(), R"(SELECT (SELECT count(*) FROM "rules") + (SELECT count(*) FROM "scripts"))"),
                  QStringList{"0"});
 
         await(db().restore({profile(3)}, {}, {}, {}, true));
-        QCOMPARE(ids(await(db().profilesDao().all().get())), (QList<qint64>{3}));
+        QCOMPARE(idsOf(await(db().profilesDao().all().get())), (QList<qint64>{3}));
     }
 
     void restoreWritesRulesAndLinks() {

@@ -3,6 +3,7 @@
 #include "storage/database/database_test_support.h"
 #include "storage/database/profiles_dao.h"
 #include "storage/database/rules_dao.h"
+#include "support/record_ids.h"
 #include "support/wait.h"
 
 #include <QTemporaryDir>
@@ -18,14 +19,6 @@ constexpr qint64 G1 = 11, G2 = 12, G3 = 13, A1 = 21, A2 = 22;
 
 Rule rule(qint64 id) {
     return {.id = id, .value = QStringLiteral("DOMAIN,r%1.com,DIRECT").arg(id)};
-}
-
-QList<qint64> ids(const QList<Rule>& rules) {
-    QList<qint64> out;
-    for (const Rule& r : rules) {
-        out.append(r.id);
-    }
-    return out;
 }
 
 } // namespace
@@ -63,20 +56,20 @@ private Q_SLOTS:
     void addedRulesPutGlobalsFirstAndSkipDisabled() {
         fill();
         const QList<Rule> all = await(rules().allAddedRules(P).get());
-        QCOMPARE(ids(all), (QList<qint64>{G1, G2, A2, A1}));
+        QCOMPARE(idsOf(all), (QList<qint64>{G1, G2, A2, A1}));
         QCOMPARE(all[0].order, QStringLiteral("a1"));
         QCOMPARE(all[1].order, std::nullopt);
-        QCOMPARE(ids(await(rules().get().get())), (QList<qint64>{G1, G3, G2}));
-        QCOMPARE(ids(await(rules().allProfileDisabledRules(P).get())), QList<qint64>{G3});
+        QCOMPARE(idsOf(await(rules().get().get())), (QList<qint64>{G1, G3, G2}));
+        QCOMPARE(idsOf(await(rules().allProfileDisabledRules(P).get())), QList<qint64>{G3});
     }
 
     void profileRulesFollowTheirKeys() {
         fill();
-        QCOMPARE(ids(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A2, A1}));
+        QCOMPARE(idsOf(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A2, A1}));
         QCOMPARE(await(rules().orderProfileAddedRule(P, QStringLiteral("a3"), A1)), 1);
-        QCOMPARE(ids(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A1, A2}));
+        QCOMPARE(idsOf(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A1, A2}));
         await(rules().putProfileAddedRule(P, rule(23)));
-        QCOMPARE(ids(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A1, A2, 23}));
+        QCOMPARE(idsOf(await(rules().allProfileAddedRules(P).get())), (QList<qint64>{A1, A2, 23}));
     }
 
     void orderingAMissingLinkChangesNothing() {
@@ -91,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(await(rules().delDisabledLink(P, G3)));
         QVERIFY(!await(rules().delDisabledLink(P, G3)));
         // G2 and G3 tie (no keys), so their order is SQLite's.
-        QList<qint64> all = ids(await(rules().allAddedRules(P).get()));
+        QList<qint64> all = idsOf(await(rules().allAddedRules(P).get()));
         std::sort(all.begin() + 1, all.begin() + 3);
         QCOMPARE(all, (QList<qint64>{G1, G2, G3, A2, A1}));
     }
@@ -113,8 +106,8 @@ private Q_SLOTS:
         await(rules().put(rule(G1)));
         m_database = std::make_unique<Database>(path());
         QVERIFY(await(rules().putProfileAddedRule(P, rule(G1))) != 0);
-        QCOMPARE(ids(await(rules().allProfileAddedRules(P).get())), QList<qint64>{G1});
-        QCOMPARE(ids(await(rules().get().get())), QList<qint64>{G1});
+        QCOMPARE(idsOf(await(rules().allProfileAddedRules(P).get())), QList<qint64>{G1});
+        QCOMPARE(idsOf(await(rules().get().get())), QList<qint64>{G1});
     }
 
     void puttingARuleAgainClearsItsKey() {
@@ -123,7 +116,7 @@ private Q_SLOTS:
         edited.value = QStringLiteral("DOMAIN,edited.com,DIRECT");
         await(rules().putProfileAddedRule(P, edited));
         const QList<Rule> added = await(rules().allProfileAddedRules(P).get());
-        QCOMPARE(ids(added), (QList<qint64>{A1, A2}));
+        QCOMPARE(idsOf(added), (QList<qint64>{A1, A2}));
         QCOMPARE(added[1].value, edited.value);
         QCOMPARE(added[1].order, std::nullopt);
     }
@@ -131,7 +124,8 @@ private Q_SLOTS:
     void watchedRulesFollowLinkChanges() {
         fill();
         QList<QList<qint64>> seen;
-        auto watch = rules().allAddedRules(P).watch([&](const QList<Rule>& list) { seen.append(ids(list)); });
+        auto watch =
+            rules().allAddedRules(P).watch([&](const QList<Rule>& list) { seen.append(idsOf(list)); });
         QVERIFY(waitUntil([&] { return seen.size() == 1; }));
         await(rules().putDisabledLink(P, G1));
         QVERIFY(waitUntil([&] { return seen.size() == 2; }));

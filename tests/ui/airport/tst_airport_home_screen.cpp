@@ -4,6 +4,7 @@
 
 #include "state/store.h"
 #include "support/airport_screen_world.h"
+#include "support/built_programs.h"
 #include "support/quick_items.h"
 #include "support/sign_in_world.h"
 #include "support/standin_record.h"
@@ -38,8 +39,7 @@ class TestAirportHomeScreen : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"))
-                 .isExecutable()) {
+        if (!test::standinCoreBuilt()) {
             QSKIP("the stand-in core is not built");
         }
         test::AirportScreenWorld::prepareProcess();

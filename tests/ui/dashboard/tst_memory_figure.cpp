@@ -18,11 +18,6 @@ class TestMemoryFigure : public QObject {
     std::unique_ptr<test::ScriptedCoreLink> m_link;
     std::unique_ptr<CoreController> m_core;
 
-    qsizetype sentCount(ActionMethod method) const {
-        return std::count_if(m_link->sent.begin(), m_link->sent.end(),
-                             [method](const test::SentAction& action) { return action.method == method; });
-    }
-
 private Q_SLOTS:
     void init() {
         m_link = std::make_unique<test::ScriptedCoreLink>();
@@ -55,10 +50,10 @@ private Q_SLOTS:
         QVERIFY(changed.count() >= 1);
         QCOMPARE(figure->unit() == QStringLiteral("GB"), connected);
         clock.advance(MemoryFigure::readPeriod);
-        QCOMPARE(sentCount(ActionMethod::getMemory), coreAsks);
+        QCOMPARE(m_link->sentCount(ActionMethod::getMemory), coreAsks);
         figure.reset();
         clock.advance(3 * MemoryFigure::readPeriod);
-        QCOMPARE(sentCount(ActionMethod::getMemory), coreAsks);
+        QCOMPARE(m_link->sentCount(ActionMethod::getMemory), coreAsks);
         QCOMPARE(clock.pendingCount(), 0);
     }
 
@@ -66,7 +61,7 @@ private Q_SLOTS:
         test::VirtualTime clock;
         MemoryFigure figure(*m_core);
         figure.collectGarbage();
-        QCOMPARE(sentCount(ActionMethod::forceGc), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::forceGc), 1);
     }
 };
 

@@ -8,51 +8,19 @@
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolver.h"
-#include "l10n/localization.h"
+#include "support/feedback_window.h"
+#include "support/quick_items.h"
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
 namespace {
-
-// The window as start-up will make it: the page, the host of dialogs and sheets, the feedback host.
-constexpr auto kWindow = R"(
-import QtQuick
-import QtQuick.Controls
-import Nelmo
-
-ApplicationWindow {
-    width: 800
-    height: 600
-    visible: true
-
-    Item {
-        id: page
-        anchors.fill: parent
-    }
-    OverlayHost {
-        objectName: "overlays"
-        anchors.fill: parent
-        backdrop: page
-    }
-    FeedbackHost {
-        objectName: "feedback"
-    }
-}
-)";
 
 // The first visible item under `item` whose property `name` holds `value`.
 QQuickItem* findItem(QQuickItem* item, const char* name, const QVariant& value) {
@@ -68,86 +36,23 @@ QQuickItem* findItem(QQuickItem* item, const char* name, const QVariant& value) 
     return nullptr;
 }
 
-QObject* findNamed(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QObject* found = findNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The first visible item under `item` of the class `className`.
-QQuickItem* findOfClass(QQuickItem* item, const char* className) {
-    if (item->isVisible() && item->inherits(className)) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findOfClass(child, className)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-void click(QQuickItem* item) {
-    QVERIFY(item);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-}
-
 } // namespace
 
 class TestFeedbackEndToEnd : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    QQmlApplicationEngine m_engine;
-    std::unique_ptr<QObject> m_windowObject;
-    QQuickWindow* m_window = nullptr;
-    QObject* m_overlays = nullptr;
-
-    // The dialog of the route on top, once it is fully open.
-    QQuickItem* openDialog() {
-        QQuickItem* dialog = nullptr;
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                auto* route = m_overlays->property("topRoute").value<QObject*>();
-                if (!route || !route->property("opened").toBool()) {
-                    return false;
-                }
-                dialog = route->property("dialog").value<QQuickItem*>();
-                return dialog != nullptr;
-            },
-            5000);
-        return shown ? dialog : nullptr;
-    }
-    bool noDialogLeft() {
-        return QTest::qWaitFor([&] { return !m_overlays->property("topRoute").value<QObject*>(); }, 5000);
-    }
+    std::unique_ptr<test::FeedbackWindow> m_view;
 
 private Q_SLOTS:
     void initTestCase() {
         AppLocalizations::load(resolveApplicationLocale(QStringLiteral("en")));
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Localization::attach(m_engine);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(kWindow, QUrl(QStringLiteral("qrc:/end_to_end/Window.qml")));
-        m_windowObject.reset(component.create());
-        QVERIFY2(m_windowObject, qPrintable(component.errorString()));
-        m_window = qobject_cast<QQuickWindow*>(m_windowObject.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_overlays = m_windowObject->findChild<QObject*>(QStringLiteral("overlays"));
-        QVERIFY(m_overlays);
+        m_view = std::make_unique<test::FeedbackWindow>();
+        QVERIFY2(m_view->isShown(), qPrintable(m_view->errors()));
         QVERIFY(globalState().interfaceBridge);
     }
     void cleanupTestCase() {
-        m_windowObject.reset();
+        m_view.reset();
         QVERIFY(!globalState().interfaceBridge);
     }
 
@@ -160,14 +65,14 @@ private Q_SLOTS:
             false, QStringLiteral("Update"));
         QVERIFY(!test::await(std::move(running)));
 
-        QQuickItem* dialog = openDialog();
+        QQuickItem* dialog = m_view->openDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Update"));
         QCOMPARE(dialog->property("message").toString(),
                  QStringLiteral("The subscription could not be reached"));
         QVERIFY(findItem(dialog, "text", QStringLiteral("Cancel")));
-        click(findItem(dialog, "text", QStringLiteral("Confirm")));
-        QVERIFY(noDialogLeft());
+        test::tapOn(findItem(dialog, "text", QStringLiteral("Confirm")));
+        QVERIFY(m_view->noDialogLeft());
     }
 
     void aQuestionIsAnsweredThroughTheDialog_data() {
@@ -181,13 +86,13 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(std::optional<bool>, answer);
         auto asking = globalState().showMessage(QStringLiteral("Delete the profile?"));
-        QQuickItem* dialog = openDialog();
+        QQuickItem* dialog = m_view->openDialog();
         QVERIFY(dialog);
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Notice"));
         if (button.isEmpty()) {
-            QTest::mouseClick(m_window, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(m_view->window(), Qt::LeftButton, {}, QPoint(5, 5));
         } else {
-            click(findItem(dialog, "text", button));
+            test::tapOn(findItem(dialog, "text", button));
         }
         QCOMPARE(test::await(std::move(asking)), answer);
     }
@@ -195,24 +100,24 @@ private Q_SLOTS:
     void thePasswordPromptHidesWhatIsTyped() {
         auto asking =
             globalState().showInputDialog(QStringLiteral("Please enter the admin password"), {}, true);
-        QQuickItem* dialog = openDialog();
+        QQuickItem* dialog = m_view->openDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->property("obscureText").toBool());
-        QQuickItem* editor = findOfClass(dialog, "QQuickTextInput");
+        QQuickItem* editor = test::itemOfClass(dialog, "QQuickTextInput");
         QVERIFY(editor);
         QTRY_VERIFY(editor->hasActiveFocus());
         const QString password = QStringLiteral("p a'ss\"$(x)");
         for (const QChar character : password) {
-            QTest::keyClick(m_window, character.toLatin1());
+            QTest::keyClick(m_view->window(), character.toLatin1());
         }
         QCOMPARE(editor->property("displayText").toString(),
                  QString(password.size(), editor->property("passwordCharacter").toString().front()));
-        QTest::keyClick(m_window, Qt::Key_Return);
+        QTest::keyClick(m_view->window(), Qt::Key_Return);
         QCOMPARE(test::await(std::move(asking)), std::optional(password));
     }
 
     void logExportWritesTheFileChosenInTheSaveDialog() {
-        auto* saveDialog = m_windowObject->findChild<QObject*>(QStringLiteral("saveDialog"));
+        auto* saveDialog = m_view->root()->findChild<QObject*>(QStringLiteral("saveDialog"));
         QVERIFY(saveDialog);
         const QString destination = m_home.filePath(QStringLiteral("exported.log"));
         // The user picks the destination in the dialog and accepts it.
@@ -234,19 +139,19 @@ private Q_SLOTS:
 
     // As the user would: opens the destination's folder, types its name and saves.
     void chooseDestination() {
-        QObject* saveDialog = m_windowObject->findChild<QObject*>(QStringLiteral("saveDialog"));
+        QObject* saveDialog = m_view->root()->findChild<QObject*>(QStringLiteral("saveDialog"));
         if (!saveDialog->property("visible").toBool()) {
             return;
         }
         const QFileInfo destination(m_destination);
         saveDialog->setProperty("currentFolder", QUrl::fromLocalFile(destination.absolutePath()));
         auto* nameField = qobject_cast<QQuickItem*>(
-            findNamed(m_window->contentItem(), QStringLiteral("fileNameTextField")));
+            test::itemNamed(m_view->window()->contentItem(), QStringLiteral("fileNameTextField")));
         QVERIFY(nameField);
         nameField->forceActiveFocus();
         QMetaObject::invokeMethod(nameField, "selectAll");
         for (const QChar character : destination.fileName()) {
-            QTest::keyClick(m_window, character.toLatin1());
+            QTest::keyClick(m_view->window(), character.toLatin1());
         }
         // Save.
         QMetaObject::invokeMethod(saveDialog, "accept");

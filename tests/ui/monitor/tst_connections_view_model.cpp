@@ -46,10 +46,6 @@ class TestConnectionsViewModel : public QObject {
         reply["connections"] = toJson(connections);
         m_link->reply(ActionMethod::getConnections, json::string(json::serialize(reply)));
     }
-    qsizetype sentCount(ActionMethod method) const {
-        return std::count_if(m_link->sent.begin(), m_link->sent.end(),
-                             [method](const test::SentAction& action) { return action.method == method; });
-    }
 
 private Q_SLOTS:
     void init() {
@@ -67,15 +63,15 @@ private Q_SLOTS:
         answer({connection(QStringLiteral("1"))});
         auto model = std::make_unique<ConnectionsViewModel>(*m_core);
         clock.advance(0ms);
-        QCOMPARE(sentCount(ActionMethod::getConnections), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::getConnections), 1);
         QCOMPARE(ids(*model), QStringList{"1"});
         clock.advance(ConnectionsViewModel::pollPeriod - 1ms);
-        QCOMPARE(sentCount(ActionMethod::getConnections), 1);
+        QCOMPARE(m_link->sentCount(ActionMethod::getConnections), 1);
         clock.advance(1ms);
-        QCOMPARE(sentCount(ActionMethod::getConnections), 2);
+        QCOMPARE(m_link->sentCount(ActionMethod::getConnections), 2);
         model.reset();
         clock.advance(5s);
-        QCOMPARE(sentCount(ActionMethod::getConnections), 2);
+        QCOMPARE(m_link->sentCount(ActionMethod::getConnections), 2);
     }
 
     void anUnreadableAnswerKeepsTheListAndTheRhythm() {
@@ -107,7 +103,7 @@ private Q_SLOTS:
         all ? model.closeAll() : model.closeConnection(QStringLiteral("2"));
         QCOMPARE(ids(model), QStringList{"1"});
         if (all) {
-            QCOMPARE(sentCount(ActionMethod::closeConnections), 1);
+            QCOMPARE(m_link->sentCount(ActionMethod::closeConnections), 1);
         } else {
             const auto closing =
                 std::find_if(m_link->sent.begin(), m_link->sent.end(), [](const auto& action) {

@@ -4,7 +4,6 @@
 // screen installed as the application installs it. `ProxiesWorld` lets the tests switch pages and the
 // style and read what the core received.
 
-#include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
@@ -12,6 +11,7 @@
 #include "storage/database/database.h"
 #include "storage/database/profiles_dao.h"
 #include "support/fake_interface_bridge.h"
+#include "support/standin_composition.h"
 #include "support/standin_link.h"
 #include "support/standin_record.h"
 #include "support/temp_home.h"
@@ -124,13 +124,7 @@ public Q_SLOTS:
         m_link.create();
         Config config;
         config.currentProfileId = kProfileId;
-        StoreServices services{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
-                                   co_return Result<IpInfo>{};
-                               },
-                               .database = [this]() -> Database& { return *m_database; }};
-        m_app = std::make_shared<AppComposition>(AppState(), config, std::move(services),
-                                                 AppLinks{m_link.core(), m_link.events(), m_link.controller(),
-                                                          [] { return true; }, [](const Config&) {}});
+        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
         test::await(m_app->loadStoredProfiles());
         test::await(m_app->attach(&m_view));
         AppController& controller = m_link.controller();

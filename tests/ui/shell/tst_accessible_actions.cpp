@@ -1,6 +1,6 @@
 // The hook that presses the window's controls by their accessible names: a control out of view in a
 // scrolling page, or in a list inside one, is scrolled to and takes the click as one in view does; one
-// that no scrolling brings into the window is not pressed.
+// that no scrolling brings into the window is not pressed, nor is one under an open modal dialog.
 
 #include "support/quick_items.h"
 #include "ui/shell/accessible_actions.h"
@@ -17,9 +17,12 @@ using namespace nelmo;
 namespace {
 
 // A 300 by 200 window holding a page that scrolls down to 1000, with a list inside it that scrolls
-// sideways, and a control beyond the window's bottom outside the page; each target counts its clicks.
+// sideways, and a control beyond the window's bottom outside the page; a modal dialog, closed, has a
+// control of the same name as one of the page, and a barrier that dismisses it. Each target counts its
+// clicks.
 constexpr char kScrollingWindow[] = R"(
 import QtQuick
+import QtQuick.Controls
 Window {
     width: 300
     height: 200
@@ -32,11 +35,24 @@ Window {
         MouseArea { anchors.fill: parent; onClicked: parent.clicks++ }
     }
     Target { objectName: "pastTheWindow"; y: 250; Accessible.name: "Past the window" }
+    Popup {
+        objectName: "dialog"
+        modal: true
+        x: 180
+        y: 120
+        Target { objectName: "dialogClose"; Accessible.name: "Close" }
+        Overlay.modal: Rectangle {
+            color: "#40000000"
+            Accessible.role: Accessible.Button
+            Accessible.name: "Dismiss"
+        }
+    }
     Flickable {
         anchors.fill: parent
         contentHeight: 1000
         clip: true
         Target { objectName: "inView"; y: 20; Accessible.name: "In view" }
+        Target { objectName: "pageClose"; x: 100; y: 20; Accessible.name: "Close" }
         Target { objectName: "belowTheFold"; y: 700; Accessible.name: "Below the fold" }
         ListView {
             y: 900
@@ -99,6 +115,32 @@ private Q_SLOTS:
     void aControlNoScrollingBringsIntoTheWindowIsNotPressed() {
         QVERIFY(!AccessibleActions::perform(*m_window, QStringLiteral("press Button:Past the window")));
         QCOMPARE(clicksOf(QStringLiteral("pastTheWindow")), 0);
+    }
+
+    // As a user can't press them: the press would land beside the dialog and dismiss it. A control the
+    // dialog shares a name with is passed over for the dialog's own; the barrier is the dialog's.
+    void aModalDialogKeepsPressesFromTheControlsUnderIt_data() {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<int>("dialogClicks");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("the dialog's, named as one under it") << "Close" << true << 1 << true;
+        QTest::newRow("one under it only") << "In view" << false << 0 << true;
+        QTest::newRow("the dialog's barrier") << "Dismiss" << true << 0 << false;
+    }
+    void aModalDialogKeepsPressesFromTheControlsUnderIt() {
+        QFETCH(QString, element);
+        QFETCH(bool, pressed);
+        QFETCH(int, dialogClicks);
+        QFETCH(bool, open);
+        auto* dialog = m_window->findChild<QObject*>(QStringLiteral("dialog"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(AccessibleActions::perform(*m_window, QStringLiteral("press ") + element), pressed);
+        QCOMPARE(dialog->findChild<QObject*>(QStringLiteral("dialogClose"))->property("clicks").toInt(),
+                 dialogClicks);
+        QCOMPARE(clicksOf(QStringLiteral("pageClose")) + clicksOf(QStringLiteral("inView")), 0);
+        QTRY_COMPARE(dialog->property("visible").toBool(), open);
     }
 };
 

@@ -6,10 +6,10 @@
 #include "controller/store_state_access.h"
 #include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
-#include "l10n/localization.h"
 #include "state/store.h"
 #include "storage/app_path.h"
 #include "support/airport_screens.h"
+#include "support/app_qml_engine.h"
 #include "support/fake_system_host.h"
 #include "support/quick_items.h"
 #include "support/scripted_core_link.h"
@@ -22,11 +22,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
@@ -90,10 +87,7 @@ private Q_SLOTS:
         Monitoring::install(&m_monitorLinks);
         ProxiesScreen::install(&m_proxiesLinks);
         AirportScreenLinks::install(&m_airportLinks);
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        Localization::attach(m_engine);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        test::prepareAppEngine(m_engine);
         m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
         QVERIFY(m_window);
@@ -172,11 +166,22 @@ private Q_SLOTS:
         QTRY_COMPARE(findAllWith(card, "text", QStringLiteral("Profile saved")).size(), 0);
     }
 
+    // A page or dialog may have a "Close" of its own: the title bar's controls name the window.
+    void theWindowControlsSayTheyActOnTheWindow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("minimize") << "Minimize window";
+        QTest::newRow("maximize") << "Maximize window";
+        QTest::newRow("close") << "Close window";
+    }
+    void theWindowControlsSayTheyActOnTheWindow() {
+        QFETCH(QString, name);
+        QVERIFY(test::accessibleNamed(test::itemNamed(root(), QStringLiteral("windowHeader")), name));
+    }
+
     void theCloseButtonAsksTheApplication() {
-        QQuickItem* header = test::itemNamed(root(), QStringLiteral("windowHeader"));
         m_host->windowControl.visible = true;
         // Minimise on exit, the default: the configuration is saved and the window hidden.
-        test::tapOn(findAllWith(header, "iconName", QStringLiteral("close")).value(0));
+        test::tapOn(test::accessibleNamed(root(), QStringLiteral("Close window")));
         QTRY_COMPARE(m_host->windowControl.hides, 1);
         QCOMPARE(m_host->exits, 0);
     }
