@@ -331,11 +331,8 @@ void BM_ProxiesToGroups(benchmark::State& state) {
     QElapsedTimer inProcess;
     inProcess.start();
     for (int run = 0; run < kInProcessRuns; ++run) {
-        ComputeGroupsState built{takeProxiesData(parseJson(reply)),
-                                 ProxiesSortType::none,
-                                 {},
-                                 {},
-                                 QStringLiteral("https://example.net/204")};
+        ComputeGroupsState built{
+            parseJson(reply), ProxiesSortType::none, {}, {}, QStringLiteral("https://example.net/204")};
         benchmark::DoNotOptimize(toGroups(built));
     }
     state.counters["in_process_ms"] = double(inProcess.nsecsElapsed()) / 1e6 / kInProcessRuns;
