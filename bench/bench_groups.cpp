@@ -84,8 +84,8 @@ BENCHMARK_CAPTURE(BM_BuildGroups, none, ProxiesSortType::none)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BuildGroups, name, ProxiesSortType::name)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildGroups, delay, ProxiesSortType::delay)->Unit(benchmark::kMillisecond);
 
-// Before the build, off the main thread too: the reply's text parsed, then decoded into the report record
-// by taking the parsed objects over, as the link does.
+// The reply's text parsed, then decoded into the report record by taking the parsed objects over, as
+// getProxies does (the groups are built from the parsed report itself).
 void BM_DecodeProxiesReply(benchmark::State& bench) {
     const QByteArray reply = serializeJson(largeState(ProxiesSortType::none).report);
     for (auto _ : bench) {
