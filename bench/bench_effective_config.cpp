@@ -1,15 +1,20 @@
 // Building and encoding the effective configuration of a large profile (5,000 proxies, 100 groups,
 // 200,000 rules), against a bare parse and serialise of the same document with the JSON library. The
-// run ends with the ratio of the two; the goal is at most 3.
+// run ends with the ratio of the two; the goal is at most 3. BM_ScriptMainThread: what a script
+// profile's evaluation costs the main thread (its CPU time from the call until the result is back).
+#include "controller/global_state.h"
 #include "generated_profile.h"
 #include "profile/make_real_profile.h"
 #include "profile/script_engine.h"
 #include "profile/yaml.h"
 #include "ratio_reporter.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 using namespace nelmo;
@@ -69,9 +74,40 @@ void BM_IdentityScript(benchmark::State& state) {
 }
 BENCHMARK(BM_IdentityScript)->Unit(benchmark::kMillisecond);
 
+// The main thread's CPU time, in seconds.
+double mainThreadCpuSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The script returns a small map, so that what the main thread pays is the hand-over of the large one.
+void BM_ScriptMainThread(benchmark::State& state) {
+    const json::object profile = parseJson(largeProfileJson()).as_object();
+    const QString script = QStringLiteral("function main(c) { return { mode: 'rule' } }");
+    for (auto _ : state) {
+        json::object config = profile;
+        const double before = mainThreadCpuSeconds();
+        QEventLoop loop;
+        auto running = [&]() -> QCoro::Task<void> {
+            auto evaluation = globalState().handleEvaluate(script, config);
+            benchmark::DoNotOptimize(co_await evaluation);
+            loop.quit();
+        }();
+        if (!running.isReady()) {
+            loop.exec();
+        }
+        state.SetIterationTime(mainThreadCpuSeconds() - before);
+    }
+    state.counters["MB"] = double(largeProfileJson().size()) / 1e6;
+}
+BENCHMARK(BM_ScriptMainThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // The script's hand-over resumes on this thread's event loop.
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_BuildAndEncodeYaml", "BM_ParseAndSerialiseJson");
     benchmark::RunSpecifiedBenchmarks(&reporter);

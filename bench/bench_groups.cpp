@@ -28,14 +28,15 @@ ComputeGroupsState largeState(ProxiesSortType sortType) {
     OrderedMap<QString, std::optional<int>> defaultDelays;
     OrderedMap<QString, std::optional<int>> ownDelays;
     QList<json::object> groupEntries;
+    ProxiesData report;
     for (int g = 1; g < kGroups; ++g) {
         const QString name = QStringLiteral("Group %1").arg(g);
         json::array members;
         for (int p = 0; p < kProxiesPerGroup; ++p) {
             const QString proxy = QStringLiteral("🇺🇸 Node %1-%2").arg(g).arg(p);
             members.emplace_back(proxy.toStdString());
-            state.proxiesData.proxies.insert(proxy, proxyEntry(proxy));
-            state.proxiesData.all.append(proxy);
+            report.proxies.insert(proxy, proxyEntry(proxy));
+            report.all.append(proxy);
             const int delay = (g * 7919 + p * 104729) % 900 - 50;
             defaultDelays.insert(proxy, delay);
             ownDelays.insert(proxy, delay / 2);
@@ -55,18 +56,19 @@ ComputeGroupsState largeState(ProxiesSortType sortType) {
         globalMembers.emplace_back(name.toStdString());
         state.selectedMap.insert(name, QStringLiteral("Group %1").arg(g + 1));
     }
-    for (const QString& proxy : state.proxiesData.all) {
+    for (const QString& proxy : report.all) {
         globalMembers.emplace_back(proxy.toStdString());
     }
-    state.proxiesData.proxies.insert(
+    report.proxies.insert(
         QStringLiteral("GLOBAL"),
         json::object{{"name", "GLOBAL"}, {"type", "Selector"}, {"all", globalMembers}, {"now", "Group 1"}});
-    state.proxiesData.all.prepend(QStringLiteral("GLOBAL"));
+    report.all.prepend(QStringLiteral("GLOBAL"));
     for (const json::object& entry : groupEntries) {
         const QString name = QString::fromStdString(std::string(entry.at("name").as_string()));
-        state.proxiesData.proxies.insert(name, entry);
-        state.proxiesData.all.append(name);
+        report.proxies.insert(name, entry);
+        report.all.append(name);
     }
+    state.report = toJson(report);
     state.delayMap.insert(state.defaultTestUrl, defaultDelays);
     state.delayMap.insert(ownUrl, ownDelays);
     return state;
@@ -82,10 +84,10 @@ BENCHMARK_CAPTURE(BM_BuildGroups, none, ProxiesSortType::none)->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_BuildGroups, name, ProxiesSortType::name)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildGroups, delay, ProxiesSortType::delay)->Unit(benchmark::kMillisecond);
 
-// Before the build, off the main thread too: the reply's text parsed, then decoded into the report record
-// by taking the parsed objects over, as the link does.
+// The reply's text parsed, then decoded into the report record by taking the parsed objects over, as
+// getProxies does (the groups are built from the parsed report itself).
 void BM_DecodeProxiesReply(benchmark::State& bench) {
-    const QByteArray reply = serializeJson(toJson(largeState(ProxiesSortType::none).proxiesData));
+    const QByteArray reply = serializeJson(largeState(ProxiesSortType::none).report);
     for (auto _ : bench) {
         benchmark::DoNotOptimize(takeProxiesData(parseJson(reply)));
     }

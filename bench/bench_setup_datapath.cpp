@@ -7,7 +7,7 @@
 //   so that the memory figures are this benchmark's own.
 // - BM_ProxiesToGroups: the groups built from a getProxies report of some 5 MB (that profile loaded plus
 //   extra proxies), end to end (goal: at most 40 ms; the stand-in's own time to make the report included),
-//   with the main thread's probe as above, and the same parse, decode and build in one thread alone.
+//   with the main thread's probe as above, and the same parse and build in one thread alone.
 // - BM_BareParseAndSerialise: the core's getConfig document parsed and serialised by the JSON library
 //   alone, on one thread.
 // - BM_EffectiveConfigPath: what the application spends (CPU time of all its threads) on a forced set-up
@@ -326,16 +326,13 @@ void BM_ProxiesToGroups(benchmark::State& state) {
     };
     QByteArray reply;
     runToEnd([&]() -> QCoro::Task<void> { reply = co_await report(); }(), 30'000);
-    // The same work in this thread alone: the report's text parsed, decoded and built into groups.
+    // The same work in this thread alone: the report's text parsed and built into groups.
     constexpr int kInProcessRuns = 5;
     QElapsedTimer inProcess;
     inProcess.start();
     for (int run = 0; run < kInProcessRuns; ++run) {
-        ComputeGroupsState built{takeProxiesData(parseJson(reply)),
-                                 ProxiesSortType::none,
-                                 {},
-                                 {},
-                                 QStringLiteral("https://example.net/204")};
+        ComputeGroupsState built{
+            parseJson(reply), ProxiesSortType::none, {}, {}, QStringLiteral("https://example.net/204")};
         benchmark::DoNotOptimize(toGroups(built));
     }
     state.counters["in_process_ms"] = double(inProcess.nsecsElapsed()) / 1e6 / kInProcessRuns;

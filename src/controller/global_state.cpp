@@ -37,7 +37,16 @@ QCoro::Task<json::object> GlobalState::handleEvaluate(const QString& script, jso
     if (!providers || providers->is_null()) {
         config["proxy-providers"] = json::object();
     }
-    return evaluateInBackground(scriptSource(script, serializeJson(config)));
+    // A large profile takes tens of milliseconds to write out twice (as JSON, then as a string literal):
+    // the map is lent to a worker for that and comes back before the script runs.
+    auto writing = runInBackground([script, lent = std::move(config)]() mutable {
+        std::string source = scriptSource(script, serializeJson(lent));
+        return std::pair{std::move(source), std::move(lent)};
+    });
+    auto [source, returned] = co_await writing;
+    config = std::move(returned);
+    auto evaluation = evaluateInBackground(std::move(source));
+    co_return co_await evaluation;
 }
 
 GlobalState& globalState() {

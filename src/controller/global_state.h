@@ -51,8 +51,10 @@ public:
 
     // Runs the script's `main` on `config` and gives the map it returns. When `config` has no
     // "proxy-providers" (or null), an empty map is put there first, in the caller's map itself. The
-    // script runs on a worker thread with a fresh engine, bounded in time and memory; fails with
-    // ScriptError carrying the engine's text.
+    // map is written out for the script on a worker, which has it meanwhile: the caller leaves it alone
+    // until the task ends (it is back, unchanged, before the script runs). The script runs on a worker
+    // thread with a fresh engine, bounded in time and memory; fails with ScriptError carrying the
+    // engine's text.
     QCoro::Task<json::object> handleEvaluate(const QString& script, json::object& config);
 
     // The update loop (update_loop.cpp): while the proxy runs, one pass of the tasks, one after another,

@@ -146,35 +146,34 @@ void sortByDelay(Group& group, const QString& defaultTestUrl, DelayKeys& keys) {
 } // namespace
 
 QList<Group> toGroups(const ComputeGroupsState& state) {
-    const auto& proxies = state.proxiesData.proxies;
-    if (proxies.isEmpty()) {
+    const ProxiesReport report = readProxiesReport(state.report);
+    const json::object& proxies = report.proxies;
+    if (proxies.empty()) {
         return {};
     }
     const std::vector<std::string> groupTypes = groupTypeNames();
     // A proxy is usually a member of several groups (its own and GLOBAL): each entry is decoded once,
     // kept by its position in the report.
-    std::vector<std::optional<Proxy>> decoded(std::size_t(proxies.size()));
+    std::vector<std::optional<Proxy>> decoded(proxies.size());
     QList<Group> groups;
-    for (const QString& name : state.proxiesData.all) {
-        const json::object* entry = proxies.find(name);
-        if (!entry || !isGroupEntry(*entry, groupTypes)) {
+    for (const json::value& name : report.all) {
+        const auto entry = proxies.find(name.get_string());
+        if (entry == proxies.end() || !isGroupEntry(entry->value().get_object(), groupTypes)) {
             continue;
         }
-        Group group = recordFromObject<Group>(withoutMembers(*entry));
-        if (const json::value* all = entry->if_contains("all"); all && all->is_array()) {
+        const json::object& fields = entry->value().get_object();
+        Group group = recordFromObject<Group>(withoutMembers(fields));
+        if (const json::value* all = fields.if_contains("all"); all && all->is_array()) {
             const json::array& names = all->get_array();
             group.all.reserve(qsizetype(names.size()));
             for (const json::value& member : names) {
-                if (!member.is_string()) {
+                const auto found = member.is_string() ? proxies.find(member.get_string()) : proxies.end();
+                if (found == proxies.end()) {
                     continue;
                 }
-                const qsizetype index = proxies.indexOf(toQString(member.get_string()));
-                if (index < 0) {
-                    continue;
-                }
-                std::optional<Proxy>& proxy = decoded[std::size_t(index)];
+                std::optional<Proxy>& proxy = decoded[std::size_t(found - proxies.begin())];
                 if (!proxy) {
-                    proxy = recordFromObject<Proxy>(proxies.entries()[index].second);
+                    proxy = recordFromObject<Proxy>(found->value().get_object());
                 }
                 group.all.append(*proxy);
             }

@@ -13,7 +13,9 @@
 namespace nelmo {
 
 struct ComputeGroupsState {
-    ProxiesData proxiesData;
+    // The data of the core's getProxies reply as it came: the groups are built from it without decoding
+    // the entries that no group lists.
+    json::value report;
     ProxiesSortType sortType = ProxiesSortType::none;
     // Test URL -> proxy name -> delay in milliseconds.
     DelayMap delayMap;
@@ -23,8 +25,7 @@ struct ComputeGroupsState {
 
     bool operator==(const ComputeGroupsState&) const = default;
     static constexpr auto describe() {
-        return record<ComputeGroupsState>("ComputeGroupsState",
-                                          field("proxiesData", &ComputeGroupsState::proxiesData),
+        return record<ComputeGroupsState>("ComputeGroupsState", field("report", &ComputeGroupsState::report),
                                           field("sortType", &ComputeGroupsState::sortType),
                                           field("delayMap", &ComputeGroupsState::delayMap),
                                           field("selectedMap", &ComputeGroupsState::selectedMap),
@@ -33,7 +34,8 @@ struct ComputeGroupsState {
 };
 
 // The groups of the report in the core's order (hidden ones and "GLOBAL" included), members sorted.
-// An entry that is not a valid group (a required key missing or of the wrong type) throws JsonError.
+// A report that fromJson<ProxiesData> refuses, or an entry that is not a valid group (a required key
+// missing or of the wrong type), throws JsonError.
 QList<Group> toGroups(const ComputeGroupsState& state);
 
 // Every group with its members ordered by `sortType`; nothing else changes.

@@ -14,8 +14,8 @@ using test::q;
 
 namespace {
 
-ProxiesData report(const QByteArray& text) {
-    return fromJson<ProxiesData>(parseJson(q(text)));
+json::value report(const QByteArray& text) {
+    return parseJson(q(text));
 }
 
 QStringList groupNames(const QList<Group>& groups) {
@@ -37,7 +37,7 @@ QStringList memberNames(const Group& group) {
 const QString kUrl = QStringLiteral("https://test.invalid/204");
 
 // A selector "S" over five proxies a..e.
-ProxiesData fiveProxies() {
+json::value fiveProxies() {
     return report("{'proxies':{"
                   "'S':{'name':'S','type':'Selector','all':['a','b','c','d','e']},"
                   "'a':{'name':'a','type':'Shadowsocks'},'b':{'name':'b','type':'Shadowsocks'},"
@@ -82,7 +82,9 @@ private Q_SLOTS:
         QCOMPARE(groups[1].all[0].type, QStringLiteral("URLTest"));
     }
 
-    void emptyReportGivesNoGroups() { QVERIFY(toGroups(ComputeGroupsState{}).isEmpty()); }
+    void emptyReportGivesNoGroups() {
+        QVERIFY(toGroups(ComputeGroupsState{report("{'proxies':{},'all':[]}")}).isEmpty());
+    }
 
     void groupWithoutMembers() {
         const ComputeGroupsState state{report("{'proxies':{'S':{'name':'S','type':'Relay'}},'all':['S']}"),
@@ -213,7 +215,7 @@ private Q_SLOTS:
     void facadeBuildsFromTheReport() {
         test::ScriptedCoreLink link;
         CoreController core(link);
-        link.reply(ActionMethod::getProxies, toJson(fiveProxies()));
+        link.reply(ActionMethod::getProxies, fiveProxies());
         const QList<Group> groups =
             test::await(core.getProxiesGroups(kUrl, delays(kUrl, {{"e", 1}}), {}, ProxiesSortType::delay));
         QCOMPARE(groupNames(groups), QStringList{"S"});

@@ -170,13 +170,10 @@ QCoro::Task<QList<Group>> CoreController::getProxiesGroups(QString defaultTestUr
     if (!report) {
         co_return QList<Group>{};
     }
-    // Decoded and built in one go on a worker: the report does not come back to this thread in between.
-    ComputeGroupsState state{
-        {}, sortType, std::move(delayMap), std::move(selectedMap), std::move(defaultTestUrl)};
-    auto building = runInBackground([report = std::move(*report), state = std::move(state)]() mutable {
-        state.proxiesData = takeProxiesData(std::move(report));
-        return toGroups(state);
-    });
+    // Built straight from the report on a worker: only the entries that groups list are decoded.
+    ComputeGroupsState state{std::move(*report), sortType, std::move(delayMap), std::move(selectedMap),
+                             std::move(defaultTestUrl)};
+    auto building = runInBackground([state = std::move(state)] { return toGroups(state); });
     co_return co_await building;
 }
 
