@@ -57,6 +57,8 @@ EmojiPlaceholders::EmojiPlaceholders(const QString& text, const QFont& font)
 std::unique_ptr<QTextLayout> EmojiPlaceholders::layout(qsizetype start, qsizetype end,
                                                        const QString& suffix) const {
     auto layout = std::make_unique<QTextLayout>(m_text.mid(start, end - start) + suffix, m_font);
+    // Keeps its shaped glyphs once laid out: otherwise drawing it shapes the text again.
+    layout->setCacheEnabled(true);
     const QList<PlacedEmoji> placed = emojiBetween(start, end);
     if (placed.isEmpty()) {
         return layout;

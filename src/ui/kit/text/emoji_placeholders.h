@@ -33,7 +33,8 @@ public:
     const QList<PlacedEmoji>& emoji() const { return m_emoji; }
     const QFont& font() const { return m_font; }
 
-    // A layout of the text's [start, end) followed by `suffix`, not yet laid out into lines.
+    // A layout of the text's [start, end) followed by `suffix`, not yet laid out into lines; it keeps
+    // its shaping for drawing.
     std::unique_ptr<QTextLayout> layout(qsizetype start, qsizetype end, const QString& suffix = {}) const;
     // The emoji placed in [start, end), their positions counted from `start`.
     QList<PlacedEmoji> emojiBetween(qsizetype start, qsizetype end) const;
