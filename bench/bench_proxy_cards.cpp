@@ -19,7 +19,7 @@ Group reportedGroup(int members) {
     return group;
 }
 
-// Every member's answer recorded, each reaching its row as one dataChanged.
+// Every member's answer recorded, the rows they changed told once the event loop turns.
 void BM_DelayAnswersReachTheCards(benchmark::State& state) {
     const int members = int(state.range(0));
     for (auto _ : state) {
@@ -31,15 +31,20 @@ void BM_DelayAnswersReachTheCards(benchmark::State& state) {
         ProxyGroupCards cards(world.derived.proxies, model);
         cards.show(group);
         const QString url = world.config.appSettingProvider.value().testUrl;
-        int changed = 0;
-        QObject::connect(&model, &QAbstractItemModel::dataChanged, [&changed] { ++changed; });
+        int changedRows = 0;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&changedRows](const QModelIndex& top, const QModelIndex& bottom) {
+                             changedRows += bottom.row() - top.row() + 1;
+                         });
         state.ResumeTiming();
         for (const Proxy& proxy : group.all) {
             world.runtime.delayDataSourceProvider.setDelay(Delay{proxy.name, url, 120});
         }
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
         state.PauseTiming();
-        if (changed != members) {
+        if (changedRows != members) {
             state.SkipWithError("a delay did not reach its row");
+            break;
         }
         state.ResumeTiming();
     }

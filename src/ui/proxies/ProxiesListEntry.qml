@@ -23,12 +23,20 @@ Item {
     // the run is already none.
     readonly property bool isCards: root.kind === "cards" && root.slice.count > 0
     property bool recycling: false
+    property bool pooled: false
 
     signal foldRequested(string groupName)
     signal scrollToSelectedRequested(string groupName)
 
-    ListView.onPooled: root.recycling = true
-    ListView.onReused: root.recycling = false
+    ListView.onPooled: {
+        root.recycling = true
+        root.pooled = true
+    }
+    // The cards catch up on the delays they missed in the pool while they still show them at once.
+    ListView.onReused: {
+        root.pooled = false
+        root.recycling = false
+    }
 
     ProxyCardsRow {
         id: cardsRow
@@ -36,6 +44,7 @@ Item {
         height: root.height
         visible: root.isCards
         recycling: root.recycling
+        pooled: root.pooled
     }
     // The row keeps its last members while the entry is of another kind.
     Binding {

@@ -3,6 +3,8 @@ import Nelmo
 
 // One row of the list style's grid: a run of members of a group as cards, a row short of the column
 // count keeping the other cells empty. Moved to another run, the row keeps its cards and rebinds them.
+// Hidden or waiting in the list's pool, its cards do not follow their members' delays; they catch up
+// when the row is shown again.
 Row {
     id: root
 
@@ -11,6 +13,7 @@ Row {
     property string testUrl
     property rowSlice slice
     property bool recycling: false
+    property bool pooled: false
 
     readonly property int columns: ProxiesScreen.columns
     readonly property real cellSpacing: 8
@@ -21,6 +24,7 @@ Row {
     Repeater {
         model: RowRange {
             slice: root.slice
+            following: root.visible && !root.pooled
         }
 
         ProxyCard {

@@ -28,6 +28,8 @@ void RowRange::setSlice(const RowSlice& slice) {
     if (otherModel) {
         follow(slice.model);
     }
+    // Every row shown is read anew below.
+    m_missed = Missed::nothing;
     if (otherRoles) {
         beginResetModel();
         m_slice = slice;
@@ -53,6 +55,20 @@ void RowRange::setSlice(const RowSlice& slice) {
         endInsertRows();
     }
     Q_EMIT sliceChanged();
+}
+
+void RowRange::setFollowing(bool following) {
+    if (following == m_following) {
+        return;
+    }
+    m_following = following;
+    const Missed missed = following ? std::exchange(m_missed, Missed::nothing) : Missed::nothing;
+    if (missed == Missed::rows) {
+        reload();
+    } else if (missed == Missed::data && m_shown > 0) {
+        Q_EMIT dataChanged(index(0), index(m_shown - 1));
+    }
+    Q_EMIT followingChanged();
 }
 
 int RowRange::rowCount(const QModelIndex& parent) const {
@@ -99,13 +115,22 @@ void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bot
                               const QList<int>& roles) {
     const int top = std::max(topLeft.row() - m_slice.first, 0);
     const int bottom = std::min(bottomRight.row() - m_slice.first, m_shown - 1);
-    if (top <= bottom) {
+    if (top > bottom) {
+        return;
+    }
+    if (m_following) {
         Q_EMIT dataChanged(index(top), index(bottom), roles);
+    } else {
+        m_missed = std::max(m_missed, Missed::data);
     }
 }
 
 // The source's rows moved under the slice: what it shows is read again.
 void RowRange::reload() {
+    if (!m_following) {
+        m_missed = Missed::rows;
+        return;
+    }
     beginResetModel();
     m_shown = reachableRows(m_slice);
     endResetModel();

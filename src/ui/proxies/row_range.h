@@ -4,6 +4,8 @@
 // its cards from the group's card model through one, so a delay answer changes the one card it concerns.
 // Moving the run to other rows (a row of the list made over for other cards) tells the rows it keeps as
 // changed and inserts or removes only the difference, so the cards shown are rebound, not made again.
+// A run that is not shown (a row kept hidden or waiting in the list's pool) does not follow its source;
+// once shown again it tells the rows it missed changes of as changed, in one step.
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -33,6 +35,8 @@ class RowRange : public QAbstractListModel {
     Q_PROPERTY(int count READ count WRITE setCount NOTIFY sliceChanged)
     // All three at once: a row of the list moved to other cards changes its run in one step.
     Q_PROPERTY(nelmo::RowSlice slice READ slice WRITE setSlice NOTIFY sliceChanged)
+    // Whether changes of the source are passed on as they come (true by default).
+    Q_PROPERTY(bool following READ following WRITE setFollowing NOTIFY followingChanged)
 
 public:
     explicit RowRange(QObject* parent = nullptr);
@@ -45,6 +49,8 @@ public:
     void setCount(int count);
     RowSlice slice() const { return m_slice; }
     void setSlice(const RowSlice& slice);
+    bool following() const { return m_following; }
+    void setFollowing(bool following);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -52,6 +58,7 @@ public:
 
 Q_SIGNALS:
     void sliceChanged();
+    void followingChanged();
 
 private:
     // The rows of the source the slice reaches.
@@ -60,8 +67,13 @@ private:
     void forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void reload();
 
+    // What the run missed while it did not follow.
+    enum class Missed { nothing, data, rows };
+
     RowSlice m_slice;
     int m_shown = 0;
+    bool m_following = true;
+    Missed m_missed = Missed::nothing;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -91,6 +91,45 @@ private Q_SLOTS:
         QCOMPARE(spans(changedSpy, 0), (QList<RowSpan>{{2, 2}}));
         QCOMPARE(shownRows(range), (QStringList{"3", "4", "five", "6"}));
     }
+
+    // A run that is not shown tells none of the source's changes; shown again, it tells its rows once
+    // when one of them changed meanwhile and starts over when the source's rows moved.
+    void aRunNotShownCatchesUpOnceShown_data() {
+        QTest::addColumn<QList<int>>("changedRows");
+        QTest::addColumn<bool>("rowsMoved");
+        QTest::addColumn<QList<RowSpan>>("changed");
+        QTest::addColumn<int>("resets");
+        QTest::newRow("nothing of its own") << QList<int>{1, 8} << false << QList<RowSpan>{} << 0;
+        QTest::newRow("two of its rows") << QList<int>{3, 5} << false << QList<RowSpan>{{0, 3}} << 0;
+        QTest::newRow("rows moved") << QList<int>{4} << true << QList<RowSpan>{} << 1;
+    }
+    void aRunNotShownCatchesUpOnceShown() {
+        QFETCH(QList<int>, changedRows);
+        QFETCH(bool, rowsMoved);
+        QFETCH(QList<RowSpan>, changed);
+        QFETCH(int, resets);
+        QStringListModel source(QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+        RowRange range;
+        QAbstractItemModelTester tester(&range);
+        range.setSlice(RowSlice{&source, 3, 4});
+        range.setFollowing(false);
+        QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
+        QSignalSpy resetSpy(&range, &QAbstractItemModel::modelReset);
+        for (const int row : changedRows) {
+            source.setData(source.index(row), QStringLiteral("new"));
+        }
+        if (rowsMoved) {
+            source.removeRows(0, 1);
+        }
+        QCOMPARE(changedSpy.size() + resetSpy.size(), 0);
+        range.setFollowing(true);
+        QCOMPARE(spans(changedSpy, 0), changed);
+        QCOMPARE(resetSpy.size(), resets);
+        QCOMPARE(shownRows(range).size(), 4);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(shownRows(range).at(row), source.index(3 + row).data().toString());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRowRange)

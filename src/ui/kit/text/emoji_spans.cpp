@@ -1,6 +1,7 @@
 #include "ui/kit/text/emoji_spans.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace nelmo {
 
@@ -21,6 +22,14 @@ const QRegularExpression& emojiPattern() {
 
 QList<TextSpan> splitEmoji(const QString& text) {
     QList<TextSpan> spans;
+    // No emoji sequence starts below the copyright sign, and keycaps end above it: most texts are done
+    // without the expression.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0xA9; })) {
+        if (!text.isEmpty()) {
+            spans.append({text, false});
+        }
+        return spans;
+    }
     qsizetype position = 0;
     QRegularExpressionMatchIterator matches = emojiPattern().globalMatch(text);
     while (matches.hasNext()) {

@@ -1,74 +1,70 @@
 #include "ui/kit/text/emoji_text.h"
 
 #include "ui/kit/kit_fonts.h"
-#include "ui/kit/text/emoji_spans.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
+#include <cmath>
 
 namespace nelmo {
 
 namespace {
 
-// A layout of the text in the font with its emoji in the emoji font, not yet laid out into lines.
-std::unique_ptr<QTextLayout> emojiLayout(const QString& text, const QFont& font) {
-    auto layout = std::make_unique<QTextLayout>(text, font);
-    QFont emojiFont = font;
-    emojiFont.setFamilies({KitFonts::emojiFamily()});
-    QList<QTextLayout::FormatRange> formats;
-    int position = 0;
-    for (const TextSpan& span : splitEmoji(text)) {
-        if (span.emoji) {
-            QTextLayout::FormatRange range;
-            range.start = position;
-            range.length = int(span.text.size());
-            range.format.setFont(emojiFont);
-            formats.append(range);
-        }
-        position += int(span.text.size());
-    }
-    layout->setFormats(formats);
-    return layout;
-}
-
-// A line width no text reaches.
-constexpr double kUnbounded = 1e6;
-
-// One unwrapped line of the text; its width is naturalTextWidth().
-std::unique_ptr<QTextLayout> singleLine(const QString& text, const QFont& font) {
-    auto layout = emojiLayout(text, font);
+// Lays a one-line layout out without wrapping.
+void layOutOneLine(QTextLayout& layout) {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->beginLayout();
-    layout->createLine().setLineWidth(kUnbounded);
-    layout->endLayout();
-    return layout;
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(kUnboundedLineWidth);
+    layout.endLayout();
 }
 
-// The longest start of `rest` (cut between characters as the user sees them) that fits the width with
-// an ellipsis after it.
-QString elidedToWidth(const QString& rest, const QFont& font, double width) {
-    const QString ellipsis(QChar(0x2026));
-    QList<qsizetype> cuts;
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, rest);
-    for (qsizetype cut = graphemes.toNextBoundary(); cut > 0; cut = graphemes.toNextBoundary()) {
-        cuts.append(cut);
-    }
-    qsizetype low = 0;
-    qsizetype high = cuts.size() - 1;
-    QString best = ellipsis;
-    while (low <= high) {
-        const qsizetype middle = (low + high) / 2;
-        const QString candidate = rest.left(cuts[middle]).trimmed() + ellipsis;
-        if (singleLine(candidate, font)->lineAt(0).naturalTextWidth() <= width) {
-            best = candidate;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
+// Places a laid out line with its top at `top`, its baseline low enough for the emoji on it (the emoji
+// font reaches higher and lower than most); gives the top of the next line.
+double placeLine(QTextLine& line, double top, const QList<PlacedEmoji>& emoji) {
+    const qsizetype start = line.textStart();
+    const qsizetype end = start + line.textLength();
+    double ascent = line.ascent();
+    double descent = line.descent();
+    bool withEmoji = false;
+    for (const PlacedEmoji& each : emoji) {
+        if (each.position >= start && each.position < end) {
+            withEmoji = true;
+            ascent = std::max(ascent, each.metrics.ascent);
+            descent = std::max(descent, each.metrics.descent);
         }
     }
-    return best;
+    line.setPosition(QPointF(0, top + ascent - line.ascent()));
+    return top + (withEmoji ? std::ceil(ascent + descent) : line.height());
+}
+
+// Draws the emoji of the first `lines` lines at their placeholders.
+void drawEmoji(QPainter& painter, const QTextLayout& layout, int lines, const QList<PlacedEmoji>& emoji,
+               const QFont& font, const QColor& color) {
+    const double scale = painter.deviceTransform().m11();
+    for (const PlacedEmoji& each : emoji) {
+        const QTextLine line = layout.lineForTextPosition(int(each.position));
+        if (!line.isValid() || line.lineNumber() >= lines) {
+            continue;
+        }
+        const double left =
+            std::min(line.cursorToX(int(each.position)), line.cursorToX(int(each.position) + 1));
+        const double top = line.y() + line.ascent() - each.metrics.ascent;
+        painter.drawImage(QPointF(std::round(left), std::round(top)),
+                          EmojiGlyphs::image(each.emoji, font, color, scale));
+    }
+}
+
+// [start, end) without white space at either end.
+std::pair<qsizetype, qsizetype> trimmedRange(const QString& text, qsizetype start, qsizetype end) {
+    while (start < end && text.at(start).isSpace()) {
+        ++start;
+    }
+    while (end > start && text.at(end - 1).isSpace()) {
+        --end;
+    }
+    return {start, end};
 }
 
 } // namespace
@@ -132,39 +128,43 @@ void EmojiText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     }
 }
 
+void EmojiText::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    layOut();
+}
+
 void EmojiText::relayout() {
+    if (isComponentComplete()) {
+        layOut();
+    }
+}
+
+void EmojiText::layOut() {
     // Hard breaks become line separators, which a text layout breaks at.
     QString text = m_text;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-
-    double naturalWidth = 0;
-    {
-        auto unwrapped = emojiLayout(text, m_font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        unwrapped->setTextOption(option);
-        unwrapped->beginLayout();
-        for (QTextLine line = unwrapped->createLine(); line.isValid(); line = unwrapped->createLine()) {
-            line.setLineWidth(kUnbounded);
-            naturalWidth = std::max(naturalWidth, line.naturalTextWidth());
-        }
-        unwrapped->endLayout();
-    }
+    m_content = EmojiPlaceholders(text, m_font);
+    const QString& shaped = m_content.text();
 
     const bool bounded = width() > 0;
-    m_layout = emojiLayout(text, m_font);
+    m_layout = m_content.layout(0, shaped.size());
     QTextOption option;
     option.setWrapMode(bounded ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     m_layout->setTextOption(option);
     m_layout->beginLayout();
-    double y = 0;
+    double top = 0;
+    double lastTop = 0;
+    double widest = 0;
     int lines = 0;
-    int shownEnd = 0;
+    qsizetype shownEnd = 0;
+    bool wrapped = false;
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(bounded ? width() : kUnbounded);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        line.setLineWidth(bounded ? width() : kUnboundedLineWidth);
+        lastTop = top;
+        top = placeLine(line, top, m_content.emoji());
+        widest = std::max(widest, line.naturalTextWidth());
         shownEnd = line.textStart() + line.textLength();
+        wrapped = wrapped || (shownEnd < shaped.size() && shaped.at(shownEnd - 1) != QChar::LineSeparator);
         if (++lines == m_maxLines) {
             break;
         }
@@ -172,18 +172,66 @@ void EmojiText::relayout() {
     m_layout->endLayout();
 
     m_lineCount = lines;
-    m_truncated = shownEnd < text.size();
+    m_truncated = shownEnd < shaped.size();
     m_elidedLine.reset();
+    m_elidedEmoji.clear();
     m_elidedText.clear();
     if (m_truncated && m_elide && lines > 0 && bounded) {
-        const QTextLine last = m_layout->lineAt(lines - 1);
-        m_elidedText = elidedToWidth(text.mid(last.textStart()), m_font, width());
-        m_elidedLine = singleLine(m_elidedText, m_font);
-        m_elidedLineY = last.y();
+        elideLastLine(m_layout->lineAt(lines - 1).textStart(), lastTop);
     }
-    setImplicitSize(naturalWidth, y);
+    // Lines broken only where the text breaks them are as wide as the text wants to be.
+    setImplicitSize(wrapped || m_truncated ? unwrappedWidth() : widest, top);
     Q_EMIT layoutChanged();
     update();
+}
+
+double EmojiText::unwrappedWidth() const {
+    const auto unwrapped = m_content.layout(0, m_content.text().size());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    unwrapped->setTextOption(option);
+    unwrapped->beginLayout();
+    double widest = 0;
+    for (QTextLine line = unwrapped->createLine(); line.isValid(); line = unwrapped->createLine()) {
+        line.setLineWidth(kUnboundedLineWidth);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    unwrapped->endLayout();
+    return widest;
+}
+
+void EmojiText::elideLastLine(qsizetype rest, double top) {
+    const QString& shaped = m_content.text();
+    const QString ellipsis(QChar(0x2026));
+    // Cuts between characters as the user sees them; the longest start that fits wins.
+    QList<qsizetype> cuts;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, QStringView(shaped).mid(rest).toString());
+    for (qsizetype cut = graphemes.toNextBoundary(); cut > 0; cut = graphemes.toNextBoundary()) {
+        cuts.append(rest + cut);
+    }
+    std::pair<qsizetype, qsizetype> best{rest, rest};
+    std::unique_ptr<QTextLayout> bestLine = m_content.layout(rest, rest, ellipsis);
+    layOutOneLine(*bestLine);
+    qsizetype low = 0;
+    qsizetype high = cuts.size() - 1;
+    while (low <= high) {
+        const qsizetype middle = (low + high) / 2;
+        const auto candidate = trimmedRange(shaped, rest, cuts[middle]);
+        auto line = m_content.layout(candidate.first, candidate.second, ellipsis);
+        layOutOneLine(*line);
+        if (line->lineAt(0).naturalTextWidth() <= width()) {
+            best = candidate;
+            bestLine = std::move(line);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    m_elidedEmoji = m_content.emojiBetween(best.first, best.second);
+    QTextLine line = bestLine->lineAt(0);
+    placeLine(line, top, m_elidedEmoji);
+    m_elidedLine = std::move(bestLine);
+    m_elidedText = m_content.original(best.first, best.second) + ellipsis;
 }
 
 void EmojiText::paint(QPainter* painter) {
@@ -196,8 +244,10 @@ void EmojiText::paint(QPainter* painter) {
     for (int i = 0; i < plainLines; ++i) {
         m_layout->lineAt(i).draw(painter, QPointF(0, 0));
     }
+    drawEmoji(*painter, *m_layout, plainLines, m_content.emoji(), m_content.font(), m_color);
     if (m_elidedLine) {
-        m_elidedLine->draw(painter, QPointF(0, m_elidedLineY));
+        m_elidedLine->lineAt(0).draw(painter, QPointF(0, 0));
+        drawEmoji(*painter, *m_elidedLine, 1, m_elidedEmoji, m_content.font(), m_color);
     }
 }
 

@@ -4,6 +4,8 @@
 // names, proxy descriptions, language choices). It wraps to its width, shows at most `maxLines` lines
 // (0: all) and, when that cuts the text, ends the last line with an ellipsis (`elide`) or clips it.
 
+#include "ui/kit/text/emoji_placeholders.h"
+
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
@@ -55,10 +57,18 @@ Q_SIGNALS:
     void layoutChanged();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    // Lays the text out again once the item is complete: a new item is laid out once, not once for each
+    // property it is given.
     void relayout();
+    void layOut();
+    // The width of the longest line when only hard breaks break lines.
+    double unwrappedWidth() const;
+    // The last line ended with an ellipsis after as much of `rest` as fits, the line's top at `top`.
+    void elideLastLine(qsizetype rest, double top);
 
     QString m_text;
     QFont m_font;
@@ -67,10 +77,11 @@ private:
     bool m_elide = true;
     bool m_truncated = false;
     int m_lineCount = 0;
+    EmojiPlaceholders m_content;
     std::unique_ptr<QTextLayout> m_layout;
     std::unique_ptr<QTextLayout> m_elidedLine;
+    QList<PlacedEmoji> m_elidedEmoji;
     QString m_elidedText;
-    double m_elidedLineY = 0;
 };
 
 } // namespace nelmo
