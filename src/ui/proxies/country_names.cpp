@@ -6,11 +6,11 @@ namespace nelmo {
 
 namespace {
 
-enum class Language { english, simplifiedChinese, traditionalChinese, japanese, russian, korean };
+enum class NameLanguage { english, simplifiedChinese, traditionalChinese, japanese, russian, korean };
 
 struct CountryRow {
     const char* code;
-    // In the order of Language.
+    // In the order of NameLanguage.
     const char* names[6];
 };
 
@@ -153,27 +153,27 @@ const QHash<QString, const CountryRow*>& rowsByCode() {
     return rows;
 }
 
-Language languageOf(const QString& locale) {
+NameLanguage languageOf(const QString& locale) {
     if (locale.startsWith(QLatin1String("zh"))) {
         const QString lower = locale.toLower();
         for (const char* traditional : {"tw", "hk", "hant", "mo"}) {
             if (lower.contains(QLatin1String(traditional))) {
-                return Language::traditionalChinese;
+                return NameLanguage::traditionalChinese;
             }
         }
-        return Language::simplifiedChinese;
+        return NameLanguage::simplifiedChinese;
     }
     const QString language = locale.section(QLatin1Char('_'), 0, 0);
     if (language == QLatin1String("ja")) {
-        return Language::japanese;
+        return NameLanguage::japanese;
     }
     if (language == QLatin1String("ru")) {
-        return Language::russian;
+        return NameLanguage::russian;
     }
     if (language == QLatin1String("ko")) {
-        return Language::korean;
+        return NameLanguage::korean;
     }
-    return Language::english;
+    return NameLanguage::english;
 }
 
 } // namespace
