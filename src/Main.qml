@@ -69,10 +69,10 @@ ApplicationWindow {
     Loader {
         id: interfaceLoader
 
-        // Made at once, not in slices: the home frame's stack layout made in slices shows another page
-        // than its current one.
+        // Made in slices between frames, under the waiting surface.
         anchors.fill: parent
         active: firstFrame.drawn
+        asynchronous: true
         source: "ui/shell/WindowContent.qml"
     }
 

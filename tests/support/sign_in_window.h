@@ -33,11 +33,13 @@ public:
                 AirportAuthGate {
                     id: gate
                     anchors.fill: parent
-                    Text { text: "Home frame"; Accessible.role: Accessible.StaticText; Accessible.name: text }
-                    Loader {
-                        anchors.fill: parent
-                        active: window.changingPassword
-                        sourceComponent: ChangePasswordPage {}
+                    home: Item {
+                        Text { text: "Home frame"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+                        Loader {
+                            anchors.fill: parent
+                            active: window.changingPassword
+                            sourceComponent: ChangePasswordPage {}
+                        }
                     }
                 }
                 OverlayHost { anchors.fill: parent; backdrop: gate }

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Nelmo
 
-// The root of the interface around the home frame (its child): a progress surface until the
-// application has started and the stored session is dealt with, then the sign-in screen or the home
-// frame. The registration page and the legal page open over either.
+// The root of the interface around the home frame: a progress surface until the application has
+// started and the stored session is dealt with, then the sign-in screen or the home frame. The
+// registration page and the legal page open over either.
 Item {
     id: root
 
-    default property alias home: homeHolder.data
+    // The home frame, made when it first shows and kept while the sign-in page shows after it.
+    property Component home
     readonly property QtObject gate: Airport.gate
 
     function openRegisterPage() {
@@ -19,16 +20,29 @@ Item {
         legalPage.active = true
     }
 
-    Item {
-        id: homeHolder
+    // Made in slices between frames; the waiting surface shows until it is ready.
+    Loader {
+        id: homeLoader
 
+        objectName: "homeLoader"
         anchors.fill: parent
         visible: root.gate.homeShown
+        active: false
+        asynchronous: true
+        sourceComponent: root.home
+    }
+    // Once made, the home frame stays: leaving it active after the gate moves on keeps its pages.
+    Binding {
+        target: homeLoader
+        property: "active"
+        value: true
+        when: root.gate.homeShown
+        restoreMode: Binding.RestoreNone
     }
 
     WaitingSurface {
         anchors.fill: parent
-        visible: root.gate.progressShown
+        visible: root.gate.progressShown || (root.gate.homeShown && homeLoader.status !== Loader.Ready)
     }
 
     Loader {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import Nelmo
 
 // The window's answer to the controller: its messages, questions and text prompts (the administrator
@@ -22,6 +21,14 @@ Item {
         root.waiting.push(() => Overlays.host.showCommonDialog(component, properties,
                                                                result => bridge.answer(request, result)))
         root.showWaiting()
+    }
+    // Made at the first file request.
+    function pickerDialog(): var {
+        if (!pickerLoader.item)
+            pickerLoader.setSource("PickerDialog.qml", {
+                    "picker": picker
+                })
+        return pickerLoader.item
     }
     function showWaiting() {
         while (Overlays.host && root.waiting.length > 0)
@@ -60,32 +67,11 @@ Item {
         id: picker
 
         installed: true
-        onSaveRequested: (fileName, folder) => {
-            saveDialog.currentFolder = folder
-            saveDialog.selectedFile = folder + "/" + encodeURIComponent(fileName)
-            saveDialog.open()
-        }
-        onOpenRequested: folder => {
-            openDialog.currentFolder = folder
-            openDialog.open()
-        }
+        onSaveRequested: (fileName, folder) => root.pickerDialog().save(fileName, folder)
+        onOpenRequested: folder => root.pickerDialog().choose(folder)
     }
-
-    FileDialog {
-        id: saveDialog
-
-        objectName: "saveDialog"
-        fileMode: FileDialog.SaveFile
-        onAccepted: picker.answer(saveDialog.selectedFile)
-        onRejected: picker.cancel()
-    }
-    FileDialog {
-        id: openDialog
-
-        objectName: "openDialog"
-        fileMode: FileDialog.OpenFile
-        onAccepted: picker.answer(openDialog.selectedFile)
-        onRejected: picker.cancel()
+    Loader {
+        id: pickerLoader
     }
 
     // Made at the first request: the window's first frame does without the dialogs' shadow and blur.

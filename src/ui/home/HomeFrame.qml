@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Nelmo
 
@@ -55,10 +54,12 @@ Item {
             }
         }
 
-        StackLayout {
+        // Each page shows while its row is the navigation's shown one. Its visibility follows the row
+        // itself rather than a stack layout's current index: a stack layout made in slices shows its
+        // first page, whatever row the navigation shows.
+        Item {
             objectName: "pages"
             anchors.fill: parent
-            currentIndex: root.navigation.shownIndex
 
             Repeater {
                 model: root.navigation
@@ -66,12 +67,16 @@ Item {
                 Item {
                     id: page
 
+                    required property int index
                     required property string title
                     required property url pageUrl
                     readonly property bool built: page.pageUrl.toString() !== ""
-                    readonly property bool current: page.StackLayout.isCurrentItem
+                    readonly property bool current: page.index === root.navigation.shownIndex
                     property bool loaded: false
 
+                    objectName: "page"
+                    anchors.fill: parent
+                    visible: page.current
                     onCurrentChanged: if (page.current)
                         page.loaded = true
                     Component.onCompleted: page.loaded = page.current

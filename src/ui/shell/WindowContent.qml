@@ -20,9 +20,8 @@ Item {
             objectName: "authGate"
             anchors.fill: parent
 
-            HomeFrame {
+            home: HomeFrame {
                 objectName: "homeFrame"
-                anchors.fill: parent
                 navigation: Shell.navigation
             }
         }

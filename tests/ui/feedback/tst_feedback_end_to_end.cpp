@@ -117,34 +117,31 @@ private Q_SLOTS:
     }
 
     void logExportWritesTheFileChosenInTheSaveDialog() {
-        auto* saveDialog = m_view->root()->findChild<QObject*>(QStringLiteral("saveDialog"));
-        QVERIFY(saveDialog);
         const QString destination = m_home.filePath(QStringLiteral("exported.log"));
-        // The user picks the destination in the dialog and accepts it.
-        const QMetaObject::Connection choosing = connect(saveDialog, SIGNAL(visibleChanged()), this,
-                                                         SLOT(chooseDestination()), Qt::QueuedConnection);
-        m_destination = destination;
-
         const QList<Log> logs{
             Log{LogLevel::info, QStringLiteral("started"), QStringLiteral("2026-03-01 09:00:00")}};
         auto exporting = exportLogs(logs, picker());
-        const bool saved = test::await(std::move(exporting));
-        disconnect(choosing);
-        QVERIFY(saved);
+        // The dialog is made at the export's request.
+        QObject* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                dialog = m_view->root()->findChild<QObject*>(QStringLiteral("pickerDialog"));
+                return dialog && dialog->property("visible").toBool();
+            },
+            5000));
+        chooseDestination(*dialog, destination);
+        QVERIFY(test::await(std::move(exporting)));
         QFile file(destination);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
                  QByteArray("Log(logLevel: LogLevel.info, payload: started, dateTime: 2026-03-01 09:00:00)"));
     }
 
+private:
     // As the user would: opens the destination's folder, types its name and saves.
-    void chooseDestination() {
-        QObject* saveDialog = m_view->root()->findChild<QObject*>(QStringLiteral("saveDialog"));
-        if (!saveDialog->property("visible").toBool()) {
-            return;
-        }
-        const QFileInfo destination(m_destination);
-        saveDialog->setProperty("currentFolder", QUrl::fromLocalFile(destination.absolutePath()));
+    void chooseDestination(QObject& dialog, const QString& path) {
+        const QFileInfo destination(path);
+        dialog.setProperty("currentFolder", QUrl::fromLocalFile(destination.absolutePath()));
         auto* nameField = qobject_cast<QQuickItem*>(
             test::itemNamed(m_view->window()->contentItem(), QStringLiteral("fileNameTextField")));
         QVERIFY(nameField);
@@ -154,11 +151,8 @@ private Q_SLOTS:
             QTest::keyClick(m_view->window(), character.toLatin1());
         }
         // Save.
-        QMetaObject::invokeMethod(saveDialog, "accept");
+        QMetaObject::invokeMethod(&dialog, "accept");
     }
-
-private:
-    QString m_destination;
 };
 
 QTEST_MAIN(TestFeedbackEndToEnd)

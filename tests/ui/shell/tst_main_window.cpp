@@ -45,6 +45,17 @@ QList<QQuickItem*> findAllWith(QQuickItem* item, const char* name, const QString
     return found;
 }
 
+// The title of the page the home frame shows; empty unless exactly one page shows.
+QString shownPageTitle(QQuickItem* root) {
+    QStringList shown;
+    for (QQuickItem* page : test::itemNamed(root, QStringLiteral("pages"))->childItems()) {
+        if (page->objectName() == QStringLiteral("page") && page->isVisible()) {
+            shown.append(page->property("title").toString());
+        }
+    }
+    return shown.size() == 1 ? shown.first() : QString();
+}
+
 Overrides firstOverrides() {
     Overrides overrides = buildAppStateOverrides(AppState());
     overrides.append(buildConfigOverrides(Config{}));
@@ -109,10 +120,20 @@ private Q_SLOTS:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QVERIFY(test::waitUntil([&] { return test::itemNamed(root(), QStringLiteral("authGate")); }));
-        // Started without a session, then signed in: the home frame shows.
+        // Started without a session: the sign-in page shows, and the home frame is not made yet.
         m_airport.started.set(true);
         QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
+        QVERIFY(!test::itemNamed(root(), QStringLiteral("homeFrame")));
+    }
+
+    // The home frame is made at the sign-in, after the navigation has left its first page.
+    void theHomeFrameMadeLateShowsTheCurrentPage() {
+        m_controller.toPage(PageLabel::tools);
         m_airport.gate.authenticated();
+        QVERIFY(test::waitUntil([&] { return test::itemNamed(root(), QStringLiteral("homeFrame")); }));
+        QTRY_COMPARE(shownPageTitle(root()), QStringLiteral("Settings"));
+        m_controller.toPage(PageLabel::dashboard);
+        QTRY_COMPARE(shownPageTitle(root()), QStringLiteral("Home"));
     }
 
     void theFrameHasItsMeasures() {
@@ -125,9 +146,9 @@ private Q_SLOTS:
         QCOMPARE(sidebar->mapToScene({0, 0}), QPointF(0, 40));
         for (const QString& title : {QStringLiteral("Home"), QStringLiteral("Plans"), QStringLiteral("Me"),
                                      QStringLiteral("Settings")}) {
-            const QList<QQuickItem*> entries = findAllWith(sidebar, "title", title);
-            QCOMPARE(entries.size(), 1);
-            QCOMPARE(entries.first()->height(), 48.0);
+            // The side navigation lays its entries out before the frame's next drawing.
+            QTRY_COMPARE(findAllWith(sidebar, "title", title).size(), 1);
+            QCOMPARE(findAllWith(sidebar, "title", title).first()->height(), 48.0);
         }
     }
 
@@ -135,12 +156,12 @@ private Q_SLOTS:
         QQuickItem* sidebar = test::itemNamed(root(), QStringLiteral("sidebar"));
         test::tapOn(findAllWith(sidebar, "title", QStringLiteral("Settings")).value(0));
         QCOMPARE(m_store.currentPageLabelProvider.value(), PageLabel::tools);
-        QTRY_COMPARE(test::itemNamed(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QTRY_COMPARE(shownPageTitle(root()), QStringLiteral("Settings"));
         QVERIFY(
             findAllWith(sidebar, "title", QStringLiteral("Settings")).first()->property("selected").toBool());
         // The proxies page has no entry on the desktop: the page stays and home is marked.
         m_controller.toPage(PageLabel::proxies);
-        QCOMPARE(test::itemNamed(root(), QStringLiteral("pages"))->property("currentIndex").toInt(), 3);
+        QCOMPARE(shownPageTitle(root()), QStringLiteral("Settings"));
         QVERIFY(findAllWith(sidebar, "title", QStringLiteral("Home")).first()->property("selected").toBool());
     }
 
