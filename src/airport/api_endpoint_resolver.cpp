@@ -71,6 +71,19 @@ ApiEndpointResolver::ApiEndpointResolver(QStringList bases, Preferences& prefere
     }
 }
 
+ApiEndpointResolver::~ApiEndpointResolver() {
+    // The probes hold the pass beyond this object; marked decided, they end without calling back.
+    if (const auto pass = m_pass.lock()) {
+        pass->decided = true;
+        if (pass->timeLimit) {
+            timerSource().cancel(*pass->timeLimit);
+        }
+        for (Pass::Probe& probe : pass->probes) {
+            probe.cancel->cancel();
+        }
+    }
+}
+
 QCoro::Task<std::optional<QString>> ApiEndpointResolver::resolve() {
     if (m_bases.isEmpty()) {
         co_return std::nullopt;
@@ -149,6 +162,7 @@ QCoro::Task<std::optional<QString>> ApiEndpointResolver::probeAll(QStringList ca
         pass->probes.push_back({.base = base});
     }
     pass->pending = qsizetype(pass->probes.size());
+    m_pass = pass;
     pass->timeLimit = timerSource().start(m_timings.probePass, [this, weak = std::weak_ptr<Pass>(pass)] {
         if (const auto pass = weak.lock()) {
             pass->timeLimit.reset();

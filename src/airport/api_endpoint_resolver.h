@@ -32,6 +32,8 @@ class ApiEndpointResolver : public QObject {
 public:
     // `preferences` must outlive the resolver; trailing slashes of the bases are not part of them.
     ApiEndpointResolver(QStringList bases, Preferences& preferences, PanelTimings timings = {});
+    // A pass under way is given up without a result: its probes end and nothing of it resumes.
+    ~ApiEndpointResolver() override;
 
     const QStringList& bases() const { return m_bases; }
     std::optional<QString> activeBase() const { return m_activeBase; }
@@ -62,8 +64,9 @@ private:
     std::optional<QString> m_activeBase;
     bool m_restored = false;
     QSet<QString> m_deadBases;
-    // The pass under way.
+    // The pass under way, as its callers share it and as its probes hold it.
     std::optional<Completer<std::optional<QString>>> m_inflight;
+    std::weak_ptr<Pass> m_pass;
     // When every base was last made a candidate again.
     std::optional<DateTime> m_lastRevival;
 };

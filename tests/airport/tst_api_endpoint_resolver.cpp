@@ -12,6 +12,7 @@
 #include "support/standin_panel.h"
 #include "support/standin_panel_columns.h"
 #include "support/started_task.h"
+#include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
 
@@ -160,6 +161,21 @@ private Q_SLOTS:
         QCOMPARE(*a.value(), good->base());
         QCOMPARE(*b.value(), good->base());
         QCOMPARE(good->journal().count("GET", kPing), 1);
+    }
+
+    // The panel client may go while a pass is under way (a sign-out, the end of a test): the probe's
+    // late answer must find nothing of it to resume.
+    void aResolverThatIsGoneKeepsNoLateAnswer() {
+        const Panel late = goodPanel();
+        late->faults().always(kPing, Fault{.delay = 100ms});
+        test::TempHome home;
+        Preferences preferences(home.filePath(QStringLiteral("shared_preferences.json")));
+        auto resolver = std::make_unique<ApiEndpointResolver>(QStringList{late->base()}, preferences);
+        const test::StartedTask<std::optional<QString>> resolving(resolver->resolve());
+        QVERIFY(test::waitUntil([&] { return late->journal().count("GET", kPing) == 1; }));
+        resolver.reset();
+        QVERIFY(!test::waitUntil([&] { return preferences.getAirportActiveApiBase().has_value(); }, 1000));
+        QVERIFY(!resolving.isDone());
     }
 
     void stockPanelWithoutPingCounts() {
