@@ -2,7 +2,7 @@
 
 // A model whose upkeep can pause while no view shows its rows: views hold a ModelFollow of it while they
 // show it, and the model keeps its rows current only while one does. A model that is not a FollowedModel
-// is always current; following it is no-op.
+// is always current; following it does nothing.
 
 #include <QObject>
 #include <QPointer>
