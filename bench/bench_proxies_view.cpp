@@ -2,7 +2,8 @@
 // core in a temporary home): the time from making the screen to its first frame in both styles, the
 // frame intervals while the list style (every group unfolded) is scrolled from top to bottom one step per
 // frame, and a delay test of 3,000 proxies answered at once: the time to record the answers and to draw
-// the frame that shows them. Run under a display (Xvfb) for real frames.
+// the frame that shows them (medians of the rounds; the frame's scene synchronised after `sync_p50_ms`). Run
+// under a display (Xvfb) for real frames.
 //
 // With NELMO_PROXIES_SHOTS=<folder> it instead loads a smaller tricky profile and saves the window of
 // each style there (tab.png, list.png), holding each for a few seconds so that the whole screen can be
@@ -30,7 +31,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -283,22 +286,35 @@ void BM_DelayAnswersToFrame(benchmark::State& state) {
         }
     }
     int round = 0;
-    double recordMs = 0;
+    QList<double> recordMs;
+    QList<double> syncMs;
+    QList<double> frameMs;
+    // The interface thread's share ends when the frame's scene is synchronised, on the render thread.
+    std::atomic<std::chrono::steady_clock::time_point> syncedAt;
+    const auto synced = QObject::connect(
+        &world.window(), &QQuickWindow::beforeSynchronizing, &world.window(),
+        [&syncedAt] { syncedAt = std::chrono::steady_clock::now(); }, Qt::DirectConnection);
     for (auto _ : state) {
         ++round;
+        const auto start = std::chrono::steady_clock::now();
         QElapsedTimer clock;
         clock.start();
         for (Delay answer : answers) {
             answer.value = 100 + round;
             world.controller().setDelay(answer);
         }
-        recordMs = double(clock.nsecsElapsed()) / 1e6;
+        recordMs.append(double(clock.nsecsElapsed()) / 1e6);
         world.waitFrame();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        frameMs.append(double(clock.nsecsElapsed()) / 1e6);
+        syncMs.append(std::chrono::duration<double, std::milli>(syncedAt.load() - start).count());
+        state.SetIterationTime(frameMs.last() / 1000);
     }
+    QObject::disconnect(synced);
     const QString lastAnswer = QStringLiteral("%1 ms").arg(100 + round);
     const QList<QQuickItem*> cards = world.shownCards();
-    state.counters["record_ms"] = recordMs;
+    state.counters["record_p50_ms"] = percentile(recordMs, 0.5);
+    state.counters["sync_p50_ms"] = percentile(syncMs, 0.5);
+    state.counters["frame_p50_ms"] = percentile(frameMs, 0.5);
     state.counters["budget_ms"] = kFrameBudgetMs;
     // How many cards in view show the last answer; all of them should.
     state.counters["cards_in_view"] = double(cards.size());
@@ -307,7 +323,7 @@ void BM_DelayAnswersToFrame(benchmark::State& state) {
             return card->property("delayText").toString() == lastAnswer;
         }));
 }
-BENCHMARK(BM_DelayAnswersToFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DelayAnswersToFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The screenshots: both styles over a tricky profile.
 int takeShots(const QString& folder) {

@@ -133,42 +133,52 @@ CommonCard {
         }
     }
 
+    // Every new delay makes a child of the fade-through box: the child makes only what its state shows.
     Component {
         id: delayView
 
-        Item {
+        Loader {
             required property var value
 
-            implicitWidth: value === "none" || value === "running" ? Theme.measure.labelSmallHeight : label.implicitWidth
-            implicitHeight: Theme.measure.labelSmallHeight
+            sourceComponent: value === "none" ? testButton : value === "running" ? spinner : label
+        }
+    }
+    Component {
+        id: testButton
 
-            IconButton {
-                anchors.fill: parent
-                visible: parent.value === "none"
-                padding: 0
-                iconName: "bolt"
-                iconSize: Theme.measure.labelSmallHeight
-                iconColor: root.contentColor
-                text: qsTrId("delayTest")
-                onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
-            }
-            DelaySpinner {
-                anchors.fill: parent
-                visible: parent.value === "running"
-            }
-            Text {
-                id: label
-                visible: parent.value !== "none" && parent.value !== "running"
-                anchors.verticalCenter: parent.verticalCenter
-                text: parent.value
-                elide: Text.ElideRight
-                font: Theme.textTheme.labelSmall.font
-                color: root.bandColors[root.delayBand]
-                Accessible.ignored: true
+        IconButton {
+            width: Theme.measure.labelSmallHeight
+            height: Theme.measure.labelSmallHeight
+            padding: 0
+            iconName: "bolt"
+            iconSize: Theme.measure.labelSmallHeight
+            iconColor: root.contentColor
+            text: qsTrId("delayTest")
+            onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+        }
+    }
+    Component {
+        id: spinner
 
-                TapHandler {
-                    onTapped: ProxiesScreen.testProxy(root.name, root.testUrl)
-                }
+        DelaySpinner {
+            width: Theme.measure.labelSmallHeight
+            height: Theme.measure.labelSmallHeight
+        }
+    }
+    Component {
+        id: label
+
+        Text {
+            height: Theme.measure.labelSmallHeight
+            verticalAlignment: Text.AlignVCenter
+            text: parent ? parent.value : ""
+            elide: Text.ElideRight
+            font: Theme.textTheme.labelSmall.font
+            color: root.bandColors[root.delayBand]
+            Accessible.ignored: true
+
+            TapHandler {
+                onTapped: ProxiesScreen.testProxy(root.name, root.testUrl)
             }
         }
     }

@@ -3,7 +3,7 @@ import Nelmo
 
 // The page of one group in the tab style: the "Location" heading, then one row per member, gathered by
 // region under sub-headers when the names carry regions. The page returns to where it was scrolled for
-// this profile and group.
+// this profile and group. While the page is made, its cards follow their members' delays.
 Item {
     id: root
 
@@ -14,6 +14,10 @@ Item {
     readonly property real sidePadding: 16
     readonly property real rowSpacing: 8
     readonly property real endSpace: 96
+
+    ModelFollower {
+        model: root.cards
+    }
 
     ScrollPlaceKeeper {
         view: rows

@@ -6,11 +6,11 @@ namespace nelmo {
 
 namespace {
 
-enum class NameLanguage { english, simplifiedChinese, traditionalChinese, japanese, russian, korean };
+enum class NameTable { english, simplifiedChinese, traditionalChinese, japanese, russian, korean };
 
 struct CountryRow {
     const char* code;
-    // In the order of NameLanguage.
+    // In the order of NameTable (one table of names per interface language).
     const char* names[6];
 };
 
@@ -153,27 +153,27 @@ const QHash<QString, const CountryRow*>& rowsByCode() {
     return rows;
 }
 
-NameLanguage languageOf(const QString& locale) {
+NameTable tableOf(const QString& locale) {
     if (locale.startsWith(QLatin1String("zh"))) {
         const QString lower = locale.toLower();
         for (const char* traditional : {"tw", "hk", "hant", "mo"}) {
             if (lower.contains(QLatin1String(traditional))) {
-                return NameLanguage::traditionalChinese;
+                return NameTable::traditionalChinese;
             }
         }
-        return NameLanguage::simplifiedChinese;
+        return NameTable::simplifiedChinese;
     }
     const QString language = locale.section(QLatin1Char('_'), 0, 0);
     if (language == QLatin1String("ja")) {
-        return NameLanguage::japanese;
+        return NameTable::japanese;
     }
     if (language == QLatin1String("ru")) {
-        return NameLanguage::russian;
+        return NameTable::russian;
     }
     if (language == QLatin1String("ko")) {
-        return NameLanguage::korean;
+        return NameTable::korean;
     }
-    return NameLanguage::english;
+    return NameTable::english;
 }
 
 } // namespace
@@ -183,7 +183,7 @@ std::optional<QString> countryNameInLocale(const QString& upperCode, const QStri
     if (!row) {
         return std::nullopt;
     }
-    return QString::fromUtf8(row->names[static_cast<int>(languageOf(locale))]);
+    return QString::fromUtf8(row->names[static_cast<int>(tableOf(locale))]);
 }
 
 } // namespace nelmo

@@ -9,6 +9,9 @@ namespace nelmo {
 
 namespace {
 
+const QList<int> kDelayRoles{ProxyCardsModel::delayRole, ProxyCardsModel::delayTextRole,
+                             ProxyCardsModel::delayBandRole};
+
 bool sameMembers(const QList<ProxyCardRow>& a, const QList<ProxyCardRow>& b) {
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
                       [](const ProxyCardRow& x, const ProxyCardRow& y) {
@@ -124,6 +127,46 @@ void ProxyCardsModel::setDelay(const QString& proxyName, const std::optional<int
     }
 }
 
+std::optional<int> ProxyCardsModel::delayOf(const QString& proxyName) const {
+    const int row = rowOf(proxyName);
+    return row < 0 ? std::nullopt : m_rows.at(row).delay;
+}
+
+void ProxyCardsModel::readDelays(const std::function<std::optional<int>(const QString&)>& currentDelay) {
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const std::optional<int> delay = currentDelay(m_rows.at(row).proxy.name);
+        if (delay != m_rows.at(row).delay) {
+            m_rows[row].delay = delay;
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    if (first >= 0) {
+        Q_EMIT dataChanged(index(first), index(last), kDelayRoles);
+    }
+}
+
+void ProxyCardsModel::addFollower() {
+    ++m_followers;
+    setFollowed(true);
+}
+
+void ProxyCardsModel::removeFollower() {
+    if (--m_followers == 0) {
+        QMetaObject::invokeMethod(
+            this, [this] { setFollowed(m_followers > 0); }, Qt::QueuedConnection);
+    }
+}
+
+void ProxyCardsModel::setFollowed(bool followed) {
+    if (followed != m_followed) {
+        m_followed = followed;
+        Q_EMIT followedChanged();
+    }
+}
+
 void ProxyCardsModel::setTestUrl(const QString& url) {
     if (url != m_testUrl) {
         m_testUrl = url;
@@ -147,13 +190,12 @@ void ProxyCardsModel::notifyDelays() {
     QList<int> rows = std::exchange(m_delayedRows, {});
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    const QList<int> roles{delayRole, delayTextRole, delayBandRole};
     for (qsizetype start = 0; start < rows.size();) {
         qsizetype end = start + 1;
         while (end < rows.size() && rows.at(end) == rows.at(end - 1) + 1) {
             ++end;
         }
-        Q_EMIT dataChanged(index(rows.at(start)), index(rows.at(end - 1)), roles);
+        Q_EMIT dataChanged(index(rows.at(start)), index(rows.at(end - 1)), kDelayRoles);
         start = end;
     }
 }

@@ -5,13 +5,16 @@
 // only the rows it concerns (dataChanged on those roles), so thousands of delay answers never rebuild
 // the list; only a change of the members themselves resets it. Delays answered together are told
 // together: the rows they changed are gathered until the event loop runs again and then told as runs
-// of neighbouring rows, one dataChanged each, before the next frame is drawn.
+// of neighbouring rows, one dataChanged each, before the next frame is drawn. While no view follows it,
+// its delays are let go (the owner stops watching them) and read again, in one change, once one does.
 
 #include "models/group.h"
+#include "ui/proxies/followed_model.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 namespace nelmo {
@@ -24,8 +27,9 @@ struct ProxyCardRow {
     QString region;
 };
 
-class ProxyCardsModel : public QAbstractListModel {
+class ProxyCardsModel : public QAbstractListModel, public FollowedModel {
     Q_OBJECT
+    Q_INTERFACES(nelmo::FollowedModel)
     QML_ELEMENT
     QML_UNCREATABLE("Proxy cards come from the proxies view")
     // The group's own test URL; "" for the application's.
@@ -65,6 +69,17 @@ public:
     // A delay of one node; the rows showing that node are told, with the other delays of the same turn
     // of the event loop, when it differs.
     void setDelay(const QString& proxyName, const std::optional<int>& delay);
+    // The delay the rows of a node show.
+    std::optional<int> delayOf(const QString& proxyName) const;
+    // Every row's delay from `currentDelay`; the rows whose delay differs are told at once, as one run from
+    // the first to the last of them.
+    void readDelays(const std::function<std::optional<int>(const QString& proxyName)>& currentDelay);
+
+    // Whether a view follows the rows. The last view going is heard of once the event loop runs, so a
+    // row of a list given back and taken again within one pass does not let the delays go.
+    bool followed() const { return m_followed; }
+    void addFollower() override;
+    void removeFollower() override;
 
     // The row of a member, -1 for none: the view scrolls to the selection with it.
     Q_INVOKABLE int rowOf(const QString& proxyName) const;
@@ -74,10 +89,12 @@ public:
 
 Q_SIGNALS:
     void testUrlChanged();
+    void followedChanged();
 
 private:
     void notifyRows(const QString& proxyName, const QList<int>& roles);
     void notifyDelays();
+    void setFollowed(bool followed);
 
     QList<ProxyCardRow> m_rows;
     // Rows per node name: a group may list a node twice.
@@ -87,6 +104,8 @@ private:
     QString m_testUrl;
     // Rows whose delay changed since the last notice, in no order.
     QList<int> m_delayedRows;
+    int m_followers = 0;
+    bool m_followed = false;
 };
 
 } // namespace nelmo

@@ -34,7 +34,15 @@ QList<std::pair<Proxy, QString>> orderedMembers(const QList<Proxy>& members, Car
 ProxyGroupCards::ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model, CardOrder order)
     : m_state(state)
     , m_model(model)
-    , m_order(order) {}
+    , m_order(order)
+    , m_followed(
+          QObject::connect(&model, &ProxyCardsModel::followedChanged, &model, [this] { followDelays(); })) {
+    followDelays();
+}
+
+ProxyGroupCards::~ProxyGroupCards() {
+    QObject::disconnect(m_followed);
+}
 
 void ProxyGroupCards::show(const Group& group) {
     if (group.name != m_groupName || group.testUrl != m_testUrl) {
@@ -42,30 +50,53 @@ void ProxyGroupCards::show(const Group& group) {
     }
     m_groupName = group.name;
     m_testUrl = group.testUrl;
+    m_members = group.all;
+    const bool followed = m_model.followed();
+    if (followed) {
+        watchDelays();
+    }
 
     QList<ProxyCardRow> rows;
     rows.reserve(group.all.size());
-    std::unordered_map<QString, Subscription> delays;
     for (const auto& [proxy, region] : orderedMembers(group.all, m_order)) {
-        auto& delay = m_state.getDelayProvider(DelayQuery{proxy.name, group.testUrl});
-        rows.append(ProxyCardRow{proxy, m_state.getProxyDescProvider(proxy).value(), delay.value(), region});
-        if (delays.contains(proxy.name)) {
-            continue;
-        }
-        // A member already watched keeps its watch.
-        auto kept = m_delays.extract(proxy.name);
-        Subscription watch = kept ? std::move(kept.mapped()) : Subscription();
-        if (!watch) {
-            watch = delay.listen([this, name = proxy.name](const std::optional<int>& value) {
-                m_model.setDelay(name, value);
-            });
-        }
-        delays.emplace(proxy.name, std::move(watch));
+        // Unfollowed, a row keeps the delay it shows until it is followed again.
+        const std::optional<int> delay =
+            followed ? delayProvider(proxy.name).value() : m_model.delayOf(proxy.name);
+        rows.append(ProxyCardRow{proxy, m_state.getProxyDescProvider(proxy).value(), delay, region});
     }
-    m_delays = std::move(delays);
     m_model.setRows(rows);
     m_model.setTestUrl(group.testUrl.value_or(QString()));
     showMarks(group.name);
+}
+
+void ProxyGroupCards::followDelays() {
+    if (!m_model.followed()) {
+        m_delays.clear();
+        return;
+    }
+    watchDelays();
+    m_model.readDelays([this](const QString& proxyName) { return delayProvider(proxyName).value(); });
+}
+
+void ProxyGroupCards::watchDelays() {
+    std::unordered_map<QString, Subscription> delays;
+    for (const Proxy& proxy : std::as_const(m_members)) {
+        if (delays.contains(proxy.name)) {
+            continue;
+        }
+        auto kept = m_delays.extract(proxy.name);
+        delays.emplace(proxy.name,
+                       kept ? std::move(kept.mapped())
+                            : delayProvider(proxy.name)
+                                  .listen([this, name = proxy.name](const std::optional<int>& value) {
+                                      m_model.setDelay(name, value);
+                                  }));
+    }
+    m_delays = std::move(delays);
+}
+
+Derived<std::optional<int>>& ProxyGroupCards::delayProvider(const QString& proxyName) {
+    return m_state.getDelayProvider(DelayQuery{proxyName, m_testUrl});
 }
 
 void ProxyGroupCards::showMarks(const QString& groupName) {

@@ -26,6 +26,8 @@ void RowRange::setSlice(const RowSlice& slice) {
     const bool otherRoles = otherModel && (!slice.model || !m_slice.model ||
                                            slice.model->roleNames() != m_slice.model->roleNames());
     if (otherModel) {
+        // The new source brings its rows up to date before this run reads them.
+        holdFollow(slice.model);
         follow(slice.model);
     }
     // Every row shown is read anew below.
@@ -62,6 +64,7 @@ void RowRange::setFollowing(bool following) {
         return;
     }
     m_following = following;
+    holdFollow(m_slice.model);
     const Missed missed = following ? std::exchange(m_missed, Missed::nothing) : Missed::nothing;
     if (missed == Missed::rows) {
         reload();
@@ -123,6 +126,10 @@ void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bot
     } else {
         m_missed = std::max(m_missed, Missed::data);
     }
+}
+
+void RowRange::holdFollow(QAbstractItemModel* model) {
+    m_follow = m_following ? ModelFollow(model) : ModelFollow();
 }
 
 // The source's rows moved under the slice: what it shows is read again.

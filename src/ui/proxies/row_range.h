@@ -5,7 +5,10 @@
 // Moving the run to other rows (a row of the list made over for other cards) tells the rows it keeps as
 // changed and inserts or removes only the difference, so the cards shown are rebound, not made again.
 // A run that is not shown (a row kept hidden or waiting in the list's pool) does not follow its source;
-// once shown again it tells the rows it missed changes of as changed, in one step.
+// once shown again it tells the rows it missed changes of as changed, in one step. While it follows, it
+// counts as a view of its source (a FollowedModel keeps its rows current for it).
+
+#include "ui/proxies/followed_model.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -66,6 +69,8 @@ private:
     void follow(QAbstractItemModel* model);
     void forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void reload();
+    // Counts as a view of the model while following.
+    void holdFollow(QAbstractItemModel* model);
 
     // What the run missed while it did not follow.
     enum class Missed { nothing, data, rows };
@@ -75,6 +80,7 @@ private:
     bool m_following = true;
     Missed m_missed = Missed::nothing;
     QList<QMetaObject::Connection> m_connections;
+    ModelFollow m_follow;
 };
 
 } // namespace nelmo

@@ -1,4 +1,5 @@
 #include "support/derived_world.h"
+#include "ui/proxies/followed_model.h"
 #include "ui/proxies/proxy_group_cards.h"
 
 #include <QSignalSpy>
@@ -42,6 +43,7 @@ private Q_SLOTS:
         world.runtime.groupsProvider.set(reportWithAutoOn("JP1"));
         ProxyCardsModel model;
         ProxyGroupCards cards(world.proxies, model);
+        const ModelFollow view(&model);
         cards.show(world.runtime.groupsProvider.value().at(0));
         QCOMPARE(model.data(model.index(0), ProxyCardsModel::descriptionRole), QVariant("URLTest(JP1)"));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -61,6 +63,56 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
         QCOMPARE(reset.size(), 0);
+    }
+
+    // Cards no view shows let the delays go; a view following them again finds every row current, told
+    // in one change from the first row that differs to the last.
+    void cardsNoViewFollowsCatchUpWhenFollowed() {
+        DerivedWorld world;
+        world.runtime.groupsProvider.set(
+            {reportedGroup("Proxy", GroupType::Selector, {vmess("HK1"), vmess("JP1"), vmess("US1")}, "HK1")});
+        const QString url = world.config.appSettingProvider.value().testUrl;
+        ProxyCardsModel model;
+        ProxyGroupCards cards(world.proxies, model);
+        auto view = std::make_unique<ModelFollow>(&model);
+        cards.show(world.runtime.groupsProvider.value().at(0));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        view.reset();
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        world.runtime.delayDataSourceProvider.setDelay(Delay{"HK1", url, 120});
+        world.runtime.delayDataSourceProvider.setDelay(Delay{"US1", url, 0});
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        QCOMPARE(changed.size(), 0);
+
+        view = std::make_unique<ModelFollow>(&model);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
+        QCOMPARE(model.data(model.index(0), ProxyCardsModel::delayRole), QVariant(120));
+        QCOMPARE(model.data(model.index(2), ProxyCardsModel::delayRole), QVariant(0));
+
+        // Followed again, answers reach the rows as before.
+        world.runtime.delayDataSourceProvider.setDelay(Delay{"JP1", url, 80});
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        QCOMPARE(model.data(model.index(1), ProxyCardsModel::delayRole), QVariant(80));
+    }
+
+    // A view given back and taken again within one turn of the event loop keeps the delays watched: a
+    // list row moved to other cards of the same group costs no new watches.
+    void aViewTakenBackWithinOneTurnKeepsTheDelaysWatched() {
+        ProxyCardsModel model;
+        QSignalSpy followed(&model, &ProxyCardsModel::followedChanged);
+        auto view = std::make_unique<ModelFollow>(&model);
+        view.reset();
+        view = std::make_unique<ModelFollow>(&model);
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        QVERIFY(model.followed());
+        QCOMPARE(followed.size(), 1);
+
+        view.reset();
+        QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        QVERIFY(!model.followed());
     }
 
     // The core choosing another node moves the selection without rebuilding the rows.
