@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QtMath>
 #include <algorithm>
 
 namespace nelmo {
@@ -33,6 +34,15 @@ void GradientFill::paint(QPainter* painter) {
     QRadialGradient gradient(area.center(), std::min(area.width(), area.height()) / 2);
     gradient.setStops(stops());
     painter->fillRect(area, gradient);
+}
+
+void GradientFill::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    // A gradient has no detail to lose: a texture of a quarter of the item's size, scaled up smoothly,
+    // looks the same and holds a sixteenth of the pixels (a hero background is the window's height).
+    constexpr int kScaleDown = 4;
+    setTextureSize(QSize(std::max(1, qCeil(newGeometry.width() / kScaleDown)),
+                         std::max(1, qCeil(newGeometry.height() / kScaleDown))));
 }
 
 template <class T>

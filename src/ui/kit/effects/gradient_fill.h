@@ -30,6 +30,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
     QVariantList colors() const { return m_colors; }
