@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The status message of the moment as a card near the top of the window, swapped with the fade-through
@@ -39,11 +38,11 @@ Item {
             width: card.width
             height: Math.max(root.minCardHeight, row.implicitHeight + 16)
 
-            RectangularGlow {
-                anchors.fill: surface
-                anchors.topMargin: 5
-                glowRadius: 10
-                cornerRadius: surface.radius + glowRadius
+            ShapeShadow {
+                shape: surface
+                offset: 5
+                cornerRadius: surface.radius
+                blur: 10
                 color: Theme.withAlpha(Theme.scheme.shadow, 51)
             }
             Rectangle {

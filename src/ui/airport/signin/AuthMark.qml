@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The application's mark: its icon in a white rounded square with a soft glow of the brand colour.
@@ -12,12 +11,11 @@ Item {
     implicitHeight: root.size
     Accessible.ignored: true
 
-    DropShadow {
-        anchors.fill: tile
-        source: tile
-        radius: 10
-        samples: 21
-        verticalOffset: 2
+    ShapeShadow {
+        shape: tile
+        offset: 2
+        cornerRadius: tile.radius
+        blur: 10
         color: Theme.withAlpha(AirportColors.brand, 90)
     }
     Rectangle {

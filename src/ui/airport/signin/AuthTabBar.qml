@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The two-segment switch between sign in and sign up: a white pill slides under the shown tab's label.
@@ -24,12 +23,11 @@ Rectangle {
     radius: 11
     color: AirportColors.brandSoft
 
-    DropShadow {
-        anchors.fill: pill
-        source: pill
-        verticalOffset: 1
-        radius: 6
-        samples: 13
+    ShapeShadow {
+        shape: pill
+        offset: 1
+        cornerRadius: pill.radius
+        blur: 6
         color: Qt.rgba(0, 0, 0, 0.06)
     }
     Rectangle {

@@ -1,9 +1,8 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // A round glow of the brand colour that fades to nothing from its centre; it takes no pointer input.
-RadialGradient {
+GradientFill {
     id: root
 
     required property real size
@@ -14,14 +13,7 @@ RadialGradient {
     height: root.size
     enabled: false
     Accessible.ignored: true
-    gradient: Gradient {
-        GradientStop {
-            position: 0
-            color: Theme.withAlpha(AirportColors.brand, root.centreAlpha)
-        }
-        GradientStop {
-            position: 0.5
-            color: Theme.withAlpha(AirportColors.brand, 0)
-        }
-    }
+    kind: GradientFill.Radial
+    colors: [Theme.withAlpha(AirportColors.brand, root.centreAlpha), Theme.withAlpha(AirportColors.brand, 0)]
+    positions: [0, 1]
 }

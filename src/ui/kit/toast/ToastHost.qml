@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // Where the toast appears: lay it over the whole window once. The card slides down from above and fades
@@ -57,13 +56,11 @@ Item {
         opacity: root.visibility
 
         // The shadow (0x140F172A, 8 down, blurred by 24).
-        RectangularGlow {
-            x: panel.x
-            y: panel.y + 8
-            width: panel.width
-            height: panel.height
-            glowRadius: 12
-            cornerRadius: panel.radius + glowRadius
+        ShapeShadow {
+            shape: panel
+            offset: 8
+            cornerRadius: panel.radius
+            blur: 12
             color: "#140f172a"
         }
         Rectangle {
