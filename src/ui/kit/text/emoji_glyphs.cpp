@@ -28,20 +28,10 @@ QFont emojiFontOf(const QFont& font) {
     return emoji;
 }
 
-// Lays a layout out as one line.
-void layOutLine(QTextLayout& layout) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine().setLineWidth(kUnboundedLineWidth);
-    layout.endLayout();
-}
-
 // The sequence in the emoji font, laid out as one line.
 std::unique_ptr<QTextLayout> emojiLine(const QString& emoji, const QFont& emojiFont) {
     auto layout = std::make_unique<QTextLayout>(emoji, emojiFont);
-    layOutLine(*layout);
+    layOutOneLine(*layout);
     return layout;
 }
 
@@ -72,7 +62,7 @@ EmojiMetrics EmojiGlyphs::metrics(const QString& emoji, const QFont& font) {
     range.length = int(emoji.size());
     range.format.setFont(emojiFont);
     after.setFormats({range});
-    layOutLine(after);
+    layOutOneLine(after);
     const QTextLine context = after.lineAt(0);
     const auto aloneLayout = emojiLine(emoji, emojiFont);
     const QTextLine alone = aloneLayout->lineAt(0);
@@ -109,6 +99,15 @@ QImage EmojiGlyphs::image(const QString& emoji, const QFont& font, const QColor&
     const QMutexLocker locked(&cacheLock());
     remember(cache, key, drawn);
     return drawn;
+}
+
+void layOutOneLine(QTextLayout& layout) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(kUnboundedLineWidth);
+    layout.endLayout();
 }
 
 } // namespace nelmo

@@ -10,11 +10,15 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QTextLayout>
 
 namespace nelmo {
 
 // A line width no text reaches.
 inline constexpr double kUnboundedLineWidth = 1e6;
+
+// Lays a layout out as one line, without wrapping.
+void layOutOneLine(QTextLayout& layout);
 
 // Where an emoji's image sits on its line: the width it takes and its extent around the baseline.
 struct EmojiMetrics {

@@ -1,6 +1,7 @@
 #include "ui/kit/text/emoji_text.h"
 
 #include "ui/kit/kit_fonts.h"
+#include "ui/kit/text/emoji_glyphs.h"
 
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -9,16 +10,6 @@
 namespace nelmo {
 
 namespace {
-
-// Lays a one-line layout out without wrapping.
-void layOutOneLine(QTextLayout& layout) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine().setLineWidth(kUnboundedLineWidth);
-    layout.endLayout();
-}
 
 // Places a laid out line with its top at `top`, its baseline low enough for the emoji on it (the emoji
 // font reaches higher and lower than most); gives the top of the next line.
