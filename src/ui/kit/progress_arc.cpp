@@ -7,7 +7,7 @@
 namespace nelmo {
 
 ProgressArc::ProgressArc(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : PaintedLookItem(parent) {
     setAntialiasing(true);
 }
 
@@ -27,16 +27,6 @@ void ProgressArc::paint(QPainter* painter) {
     painter->setPen(pen);
     // Qt counts sixteenths of a degree anticlockwise from three o'clock.
     painter->drawArc(circle, int(std::lround((90 - m_startAngle) * 16)), int(std::lround(-m_spanAngle * 16)));
-}
-
-template <class T>
-void ProgressArc::change(T& member, const T& value) {
-    if (member == value) {
-        return;
-    }
-    member = value;
-    Q_EMIT appearanceChanged();
-    update();
 }
 
 void ProgressArc::setColor(const QColor& color) {

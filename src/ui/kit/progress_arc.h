@@ -3,13 +3,14 @@
 // `ProgressArc`: a circular track with an arc over it, drawn with round ends inside the item's square;
 // the spinner of the loading dialog turns and stretches it.
 
+#include "ui/kit/painted_look_item.h"
+
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class ProgressArc : public QQuickPaintedItem {
+class ProgressArc : public PaintedLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
@@ -35,13 +36,7 @@ public:
     double spanAngle() const { return m_spanAngle; }
     void setSpanAngle(double angle);
 
-Q_SIGNALS:
-    void appearanceChanged();
-
 private:
-    template <class T>
-    void change(T& member, const T& value);
-
     QColor m_color;
     QColor m_trackColor = Qt::transparent;
     double m_strokeWidth = 4;

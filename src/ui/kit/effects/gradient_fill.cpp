@@ -10,7 +10,7 @@
 namespace nelmo {
 
 GradientFill::GradientFill(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : PaintedLookItem(parent) {
     setOpaquePainting(false);
 }
 
@@ -37,22 +37,12 @@ void GradientFill::paint(QPainter* painter) {
 }
 
 void GradientFill::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PaintedLookItem::geometryChange(newGeometry, oldGeometry);
     // A gradient has no detail to lose: a texture of a quarter of the item's size, scaled up smoothly,
     // looks the same and holds a sixteenth of the pixels (a hero background is the window's height).
     constexpr int kScaleDown = 4;
     setTextureSize(QSize(std::max(1, qCeil(newGeometry.width() / kScaleDown)),
                          std::max(1, qCeil(newGeometry.height() / kScaleDown))));
-}
-
-template <class T>
-void GradientFill::change(T& member, const T& value) {
-    if (member == value) {
-        return;
-    }
-    member = value;
-    Q_EMIT appearanceChanged();
-    update();
 }
 
 void GradientFill::setKind(Kind kind) {

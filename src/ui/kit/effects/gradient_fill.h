@@ -4,15 +4,16 @@
 // edge of the circle inscribed in it, painted with QPainter so that no shader effect is needed.
 // `colors` and `positions` are the stops, pairwise.
 
+#include "ui/kit/painted_look_item.h"
+
 #include <QGradientStops>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class GradientFill : public QQuickPaintedItem {
+class GradientFill : public PaintedLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY appearanceChanged)
@@ -44,12 +45,7 @@ protected:
     QPointF end() const { return m_end; }
     void setEnd(const QPointF& end);
 
-Q_SIGNALS:
-    void appearanceChanged();
-
 private:
-    template <class T>
-    void change(T& member, const T& value);
     QGradientStops stops() const;
 
     Kind m_kind = Kind::Linear;

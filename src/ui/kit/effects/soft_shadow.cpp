@@ -5,17 +5,8 @@
 
 namespace nelmo {
 
-namespace {
-
-bool sameLook(const SoftShadowLook& a, const SoftShadowLook& b) {
-    return a.shape == b.shape && a.cornerRadius == b.cornerRadius && a.blur == b.blur && a.color == b.color &&
-           a.devicePixelRatio == b.devicePixelRatio;
-}
-
-} // namespace
-
 SoftShadow::SoftShadow(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
+    : PaintedLookItem(parent) {
     m_look.color = Qt::black;
 }
 
@@ -25,21 +16,11 @@ void SoftShadow::paint(QPainter* painter) {
     look.shape = QSizeF(width() - grown, height() - grown);
     look.devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Resizing the window repaints every item; the picture is only made again when its look changed.
-    if (m_picture.isNull() || !sameLook(look, m_paintedLook)) {
+    if (m_picture.isNull() || look != m_paintedLook) {
         m_picture = softShadowImage(look);
         m_paintedLook = look;
     }
     painter->drawImage(QPointF(0, 0), m_picture);
-}
-
-template <class T>
-void SoftShadow::change(T& member, const T& value) {
-    if (member == value) {
-        return;
-    }
-    member = value;
-    Q_EMIT appearanceChanged();
-    update();
 }
 
 void SoftShadow::setColor(const QColor& color) {

@@ -5,13 +5,13 @@
 // inside that margin.
 
 #include "ui/kit/effects/soft_shadow_image.h"
+#include "ui/kit/painted_look_item.h"
 
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class SoftShadow : public QQuickPaintedItem {
+class SoftShadow : public PaintedLookItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
@@ -32,13 +32,7 @@ public:
     void setBlur(double blur);
     int margin() const { return softShadowMargin(m_look.blur); }
 
-Q_SIGNALS:
-    void appearanceChanged();
-
 private:
-    template <class T>
-    void change(T& member, const T& value);
-
     SoftShadowLook m_look;
     SoftShadowLook m_paintedLook;
     QImage m_picture;

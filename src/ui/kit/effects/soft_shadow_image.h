@@ -17,6 +17,8 @@ struct SoftShadowLook {
     double blur = 0;
     QColor color;
     double devicePixelRatio = 1;
+
+    bool operator==(const SoftShadowLook&) const = default;
 };
 
 // Margin in item pixels that the blurred picture adds on each side of the shape.
