@@ -27,11 +27,8 @@ double placeholderAdvance(const QFont& font) {
         return *found;
     }
     QTextLayout layout(QString(kPlaceholder), font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(kUnboundedLineWidth);
-    layout.endLayout();
-    return *measured.insert(key, line.naturalTextWidth());
+    layOutOneLine(layout);
+    return *measured.insert(key, layout.lineAt(0).naturalTextWidth());
 }
 
 } // namespace
