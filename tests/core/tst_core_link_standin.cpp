@@ -259,6 +259,16 @@ private Q_SLOTS:
         const ProxiesData proxies = test::await(m_core->getProxies());
         QCOMPARE(proxies.all.size(), 1003);
     }
+
+    // The report reaches its consumer in the storage it was parsed into: moved all the way, never
+    // assigned into a value of the shared heap, which would copy it.
+    void proxiesReportReachesItsConsumerInItsOwnStorage() {
+        startCore(R"({"bigProxies": 1000})");
+        const std::optional<json::value> report = test::await(m_service->getProxiesReport());
+        QVERIFY(report);
+        QVERIFY(report->storage().is_shared());
+        QCOMPARE(report->at("all").as_array().size(), std::size_t(1003));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCoreLinkStandin)

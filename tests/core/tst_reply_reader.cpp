@@ -5,6 +5,8 @@
 #include "support/json_quotes.h"
 
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace nelmo;
 using nelmo::test::q;
@@ -75,6 +77,32 @@ private Q_SLOTS:
         QCOMPARE(got.size(), 3);
         QCOMPARE(got.last(), QStringLiteral("reply c: 3"));
         QVERIFY(!reader.overflowed());
+    }
+
+    // The proxies report is parsed into storage of its own, which its data keeps on the way out of the
+    // reader; every other line into the shared heap.
+    void theProxiesReportHasStorageOfItsOwn_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("ownStorage");
+        QTest::newRow("proxies report")
+            << q("{'method':'getProxies','data':{'proxies':{},'all':[]},'id':'g#1'}\n") << true;
+        QTest::newRow("other reply") << q("{'method':'getConfig','data':{'rule':[]},'id':'c#1'}\n") << false;
+        QTest::newRow("pushed event") << q("{'method':'message','data':{'type':'log'},'id':''}\n") << false;
+    }
+    void theProxiesReportHasStorageOfItsOwn() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, ownStorage);
+        for (const qsizetype cut : {qsizetype(1), qsizetype(7), line.size()}) {
+            ReplyReader reader;
+            std::vector<ReadLine> read;
+            for (qsizetype at = 0; at < line.size(); at += cut) {
+                std::ranges::move(reader.read(line.mid(at, cut)), std::back_inserter(read));
+            }
+            QCOMPARE(read.size(), std::size_t(1));
+            const json::value& data = std::get<ActionResult>(read.front()).data;
+            QVERIFY(data.is_object());
+            QCOMPARE(data.storage().is_shared(), ownStorage);
+        }
     }
 };
 

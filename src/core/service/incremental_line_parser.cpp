@@ -1,5 +1,7 @@
 #include "core/service/incremental_line_parser.h"
 
+#include "core/service/reply_storage.h"
+
 namespace nelmo {
 
 namespace {
@@ -21,6 +23,10 @@ void IncrementalLineParser::follow(QByteArrayView start) {
         m_parser.reset();
         m_failed = true;
     }
+    // A line's storage is told from its head: nothing is parsed before the head has come.
+    if (m_fed == 0 && start.size() < replyHeadBytes()) {
+        return;
+    }
     feed(start.sliced(m_fed));
 }
 
@@ -39,9 +45,13 @@ std::optional<json::value> IncrementalLineParser::complete(QByteArrayView line) 
 }
 
 void IncrementalLineParser::feed(QByteArrayView bytes) {
+    const bool lineStarts = m_fed == 0;
     m_fed += bytes.size();
     if (m_failed || bytes.isEmpty()) {
         return;
+    }
+    if (lineStarts) {
+        m_parser.reset(replyStorage(bytes));
     }
     boost::system::error_code error;
     m_parser.write(bytes.data(), std::size_t(bytes.size()), error);

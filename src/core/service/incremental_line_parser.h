@@ -10,8 +10,9 @@ namespace nelmo {
 // Parses a line of the core as JSON while its bytes are still arriving, so that a reply of megabytes is
 // parsed by the time its last byte comes in rather than only after it. A line that does not parse this
 // way (not JSON, padded with Unicode spaces, nested too deeply, ...) gives nothing, and its reader reads
-// the whole line again to tell why. A line longer than kMaxFollowedBytes is not followed any further: a
-// runaway line then costs only its bytes, not a parsed tree beside them.
+// the whole line again to tell why. The value is made in the storage replyStorage tells from the line's
+// head. A line longer than kMaxFollowedBytes is not followed any further: a runaway line then costs only
+// its bytes, not a parsed tree beside them.
 class IncrementalLineParser {
 public:
     static constexpr qsizetype kMaxFollowedBytes = qsizetype(32) * 1024 * 1024;

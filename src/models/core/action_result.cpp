@@ -19,18 +19,16 @@ std::optional<T> tryRead(const json::value& value) {
 } // namespace
 
 std::optional<ActionResult> readActionResult(json::value line) {
-    // The data is taken out before the record is read, so the reader only copies the small fields.
-    json::value data;
-    if (json::object* object = line.if_object()) {
-        if (json::value* found = object->if_contains("data")) {
-            data = std::move(*found);
-        }
+    // The data is taken out before the record is read, so the reader only copies the small fields. It
+    // is moved by construction only: assigning it to a value of another storage would copy it.
+    json::object* const object = line.if_object();
+    json::value* const found = object ? object->if_contains("data") : nullptr;
+    json::value data = found ? json::value(std::move(*found)) : json::value();
+    const std::optional<ActionResult> read = tryRead<ActionResult>(line);
+    if (!read) {
+        return std::nullopt;
     }
-    std::optional<ActionResult> result = tryRead<ActionResult>(line);
-    if (result) {
-        result->data = std::move(data);
-    }
-    return result;
+    return ActionResult{read->method, std::move(data), read->id, read->code};
 }
 
 std::optional<CoreEvent> readPushedEvent(const ActionResult& result) {
