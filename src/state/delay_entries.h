@@ -7,8 +7,9 @@
 #include "models/app_state.h"
 #include "state/notifier.h"
 
-#include <map>
+#include <QHashFunctions>
 #include <memory>
+#include <unordered_map>
 
 namespace nelmo {
 
@@ -27,9 +28,14 @@ public:
 
 private:
     using Key = std::pair<QString, QString>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return qHash(key); }
+    };
 
     Provider<DelayMap>& m_source;
-    std::map<Key, std::unique_ptr<Notifier<std::optional<int>>>> m_entries;
+    // Hashed: a test of thousands of members looks an entry up for each answer, and ordered keys would
+    // compare the long test URL they all share at every step.
+    std::unordered_map<Key, std::unique_ptr<Notifier<std::optional<int>>>, KeyHash> m_entries;
 };
 
 } // namespace nelmo

@@ -25,8 +25,10 @@ CommonCard {
     readonly property string cardType: ProxiesScreen.cardType
     readonly property bool expanded: root.cardType === "expand"
     readonly property bool computedSelected: root.groupType === "URLTest" || root.groupType === "Fallback"
-    readonly property string delayState: root.delay === undefined ? "none" : root.delay === 0 ? "running"
-                                                                                              : root.delayText
+    // What the delay shows: the test button, the spinner or the text. Only a change of it fades through;
+    // a new text is written into the shown one.
+    readonly property string delayKind: root.delay === undefined ? "none" : root.delay === 0 ? "running"
+                                                                                            : "text"
     readonly property real sidePadding: 12
     readonly property real nameGap: 8
     readonly property real descriptionGap: 6
@@ -103,7 +105,7 @@ CommonCard {
                 width: root.expanded ? parent.width : implicitWidth
                 height: Theme.measure.labelSmallHeight
                 alignment: root.expanded ? Qt.AlignLeft | Qt.AlignVCenter : Qt.AlignRight | Qt.AlignVCenter
-                value: root.delayState
+                value: root.delayKind
                 delegate: delayView
 
                 Binding on duration {
@@ -133,7 +135,7 @@ CommonCard {
         }
     }
 
-    // Every new delay makes a child of the fade-through box: the child makes only what its state shows.
+    // Each new kind of delay makes a child of the fade-through box, which makes only what its kind shows.
     Component {
         id: delayView
 
@@ -171,7 +173,7 @@ CommonCard {
         Text {
             height: Theme.measure.labelSmallHeight
             verticalAlignment: Text.AlignVCenter
-            text: parent ? parent.value : ""
+            text: root.delayText
             elide: Text.ElideRight
             font: Theme.textTheme.labelSmall.font
             color: root.bandColors[root.delayBand]

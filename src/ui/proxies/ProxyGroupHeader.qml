@@ -78,11 +78,12 @@ CommonCard {
                 font: Theme.textTheme.titleMedium.font
                 color: Theme.scheme.onSurface
             }
-            Text {
+            // The selection's name mostly starts with a flag: drawn as the title is, not decoded at each
+            // layout as a text in the emoji font would be.
+            EmojiText {
                 width: parent.width
                 text: root.selectedName !== "" ? root.groupType + " · " + root.selectedName : root.groupType
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                maxLines: 1
                 font: Theme.textTheme.bodyMedium.toLight().font
                 color: Theme.textTheme.bodyMedium.toLight().color
                 Accessible.ignored: true

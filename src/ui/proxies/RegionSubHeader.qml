@@ -27,20 +27,27 @@ Item {
         width: parent.width
         spacing: 0
 
-        Text {
+        // Drawn from the emoji images made once per process: a text in the emoji font decodes the flag's
+        // image again each time a sub-header scrolls in.
+        EmojiText {
             id: flag
             visible: root.emoji !== ""
             anchors.verticalCenter: parent.verticalCenter
-            rightPadding: root.emojiGap
             text: root.emoji
-            font.family: Theme.emojiFamily
             font.pixelSize: root.emojiSize
+            color: Theme.scheme.onSurface
             Accessible.ignored: true
+        }
+        Item {
+            visible: flag.visible
+            width: root.emojiGap
+            height: 1
         }
         Text {
             id: name
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, parent.width - (flag.visible ? flag.width : 0) - root.lineGap)
+            width: Math.min(implicitWidth, parent.width - (flag.visible ? flag.width + root.emojiGap : 0)
+                            - root.lineGap)
             text: ProxiesScreen.regionName(root.regionKey)
             elide: Text.ElideRight
             maximumLineCount: 1

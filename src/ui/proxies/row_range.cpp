@@ -1,5 +1,7 @@
 #include "ui/proxies/row_range.h"
 
+#include <algorithm>
+
 namespace nelmo {
 
 RowRange::RowRange(QObject* parent)
@@ -36,24 +38,26 @@ void RowRange::setSlice(const RowSlice& slice) {
         beginResetModel();
         m_slice = slice;
         m_shown = reachableRows(slice);
+        m_rows = m_shown;
         endResetModel();
         Q_EMIT sliceChanged();
         return;
     }
     // Rows go while they still show the old run, and come once the kept ones show the new one.
     const int shown = reachableRows(slice);
-    if (shown < m_shown) {
-        beginRemoveRows({}, shown, m_shown - 1);
-        m_shown = shown;
+    if (shown < m_rows && !m_keepsRows) {
+        beginRemoveRows({}, shown, m_rows - 1);
+        m_rows = shown;
         endRemoveRows();
     }
     m_slice = slice;
+    m_shown = std::min(shown, m_rows);
     if (m_shown > 0) {
         Q_EMIT dataChanged(index(0), index(m_shown - 1));
     }
-    if (shown > m_shown) {
-        beginInsertRows({}, m_shown, shown - 1);
-        m_shown = shown;
+    if (shown > m_rows) {
+        beginInsertRows({}, m_rows, shown - 1);
+        m_shown = m_rows = shown;
         endInsertRows();
     }
     Q_EMIT sliceChanged();
@@ -74,8 +78,16 @@ void RowRange::setFollowing(bool following) {
     Q_EMIT followingChanged();
 }
 
+void RowRange::setKeepsRows(bool keeps) {
+    if (keeps == m_keepsRows) {
+        return;
+    }
+    m_keepsRows = keeps;
+    Q_EMIT keepsRowsChanged();
+}
+
 int RowRange::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_shown;
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant RowRange::data(const QModelIndex& index, int role) const {
@@ -83,7 +95,12 @@ QVariant RowRange::data(const QModelIndex& index, int role) const {
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
         return {};
     }
-    return m_slice.model->data(m_slice.model->index(m_slice.first + index.row(), 0), role);
+    // A kept row hears of no change; read anyway, it gives the run's last row rather than one past it.
+    if (m_shown == 0) {
+        return {};
+    }
+    const int row = std::min(index.row(), m_shown - 1);
+    return m_slice.model->data(m_slice.model->index(m_slice.first + row, 0), role);
 }
 
 QHash<int, QByteArray> RowRange::roleNames() const {
@@ -140,6 +157,7 @@ void RowRange::reload() {
     }
     beginResetModel();
     m_shown = reachableRows(m_slice);
+    m_rows = m_shown;
     endResetModel();
 }
 

@@ -6,7 +6,9 @@
 // changed and inserts or removes only the difference, so the cards shown are rebound, not made again.
 // A run that is not shown (a row kept hidden or waiting in the list's pool) does not follow its source;
 // once shown again it tells the rows it missed changes of as changed, in one step. While it follows, it
-// counts as a view of its source (a FollowedModel keeps its rows current for it).
+// counts as a view of its source (a FollowedModel keeps its rows current for it). A run that keeps its
+// rows (`keepsRows`) removes none when it becomes shorter: the rows past `shown` stay, on what they last
+// showed, for the view to hide, and a longer run later rebinds them instead of making new ones.
 
 #include "ui/proxies/followed_model.h"
 
@@ -40,6 +42,10 @@ class RowRange : public QAbstractListModel {
     Q_PROPERTY(nelmo::RowSlice slice READ slice WRITE setSlice NOTIFY sliceChanged)
     // Whether changes of the source are passed on as they come (true by default).
     Q_PROPERTY(bool following READ following WRITE setFollowing NOTIFY followingChanged)
+    // Whether rows past a shorter run stay (false by default).
+    Q_PROPERTY(bool keepsRows READ keepsRows WRITE setKeepsRows NOTIFY keepsRowsChanged)
+    // The rows that show the run; the others, if any, are kept ones to hide.
+    Q_PROPERTY(int shown READ shown NOTIFY sliceChanged)
 
 public:
     explicit RowRange(QObject* parent = nullptr);
@@ -54,6 +60,9 @@ public:
     void setSlice(const RowSlice& slice);
     bool following() const { return m_following; }
     void setFollowing(bool following);
+    bool keepsRows() const { return m_keepsRows; }
+    void setKeepsRows(bool keeps);
+    int shown() const { return m_shown; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -62,6 +71,7 @@ public:
 Q_SIGNALS:
     void sliceChanged();
     void followingChanged();
+    void keepsRowsChanged();
 
 private:
     // The rows of the source the slice reaches.
@@ -77,6 +87,9 @@ private:
 
     RowSlice m_slice;
     int m_shown = 0;
+    // The rows the view has: the shown ones and the kept ones after them.
+    int m_rows = 0;
+    bool m_keepsRows = false;
     bool m_following = true;
     Missed m_missed = Missed::nothing;
     QList<QMetaObject::Connection> m_connections;

@@ -81,6 +81,46 @@ private Q_SLOTS:
         QCOMPARE(shownRows(range), shown);
     }
 
+    // A run that keeps its rows removes none when it becomes shorter, and the rows past it hear of no
+    // change; a longer run again rebinds them before it inserts any.
+    void keptRowsOutliveAShorterRun_data() {
+        QTest::addColumn<RowSpan>("shorter");
+        QTest::addColumn<RowSpan>("longer");
+        QTest::addColumn<QList<RowSpan>>("inserted");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("back to the same length")
+            << RowSpan{6, 2} << RowSpan{2, 4} << QList<RowSpan>{} << QStringList{"2", "3", "4", "5"};
+        QTest::newRow("past the rows kept") << RowSpan{6, 2} << RowSpan{2, 6} << QList<RowSpan>{{4, 5}}
+                                            << QStringList{"2", "3", "4", "5", "6", "7"};
+    }
+    void keptRowsOutliveAShorterRun() {
+        QFETCH(RowSpan, shorter);
+        QFETCH(RowSpan, longer);
+        QFETCH(QList<RowSpan>, inserted);
+        QFETCH(QStringList, shown);
+        RowRange range;
+        QAbstractItemModelTester tester(&range);
+        range.setKeepsRows(true);
+        range.setSlice(RowSlice{&m_source, 0, 4});
+        QSignalSpy removedSpy(&range, &QAbstractItemModel::rowsRemoved);
+        range.setSlice(RowSlice{&m_source, shorter.first, shorter.second});
+        QCOMPARE(removedSpy.size(), 0);
+        QCOMPARE(range.rowCount(), 4);
+        QCOMPARE(range.shown(), 2);
+        QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
+        // The source row after the run, where a kept row would stand.
+        m_source.setData(m_source.index(8), QStringLiteral("eight"));
+        QCOMPARE(changedSpy.size(), 0);
+        m_source.setData(m_source.index(8), QStringLiteral("8"));
+
+        QSignalSpy insertedSpy(&range, &QAbstractItemModel::rowsInserted);
+        range.setSlice(RowSlice{&m_source, longer.first, longer.second});
+        QCOMPARE(spans(changedSpy, 0), (QList<RowSpan>{{0, 3}}));
+        QCOMPARE(spans(insertedSpy, 1), inserted);
+        QCOMPARE(range.shown(), shown.size());
+        QCOMPARE(shownRows(range), shown);
+    }
+
     // A change of the source reaches the rows of the run that show it, and only those.
     void sourceChangesReachTheRunsRows() {
         RowRange range;

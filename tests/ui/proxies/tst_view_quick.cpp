@@ -79,6 +79,13 @@ public:
         }
         return out;
     }
+    // A delay answer for a member tested under the group's test URL (empty: the default one), as the core
+    // reports it; 0 stands for a test still running.
+    Q_INVOKABLE void answerDelay(const QString& testUrl, const QString& proxyName, int milliseconds) {
+        m_controller.setDelay(Delay{
+            proxyName, m_controller.getRealTestUrl(testUrl.isEmpty() ? std::nullopt : std::optional(testUrl)),
+            milliseconds});
+    }
     // How many delay tests the core received.
     Q_INVOKABLE int receivedDelayTests() const {
         return int(test::recordedMethods(m_recordPath).count(QStringLiteral("asyncTestDelay")));

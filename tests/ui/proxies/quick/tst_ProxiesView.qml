@@ -121,6 +121,39 @@ TestCase {
         tryVerify(() => cards().length === 3 && cards().every(card => card.delayText !== ""), testCase.coreWait)
     }
 
+    function test_aCardFadesItsDelayOnlyForAnotherKind_data() {
+        return [{
+                tag: "new milliseconds",
+                next: 102,
+                fades: false
+            }, {
+                tag: "timeout",
+                next: -1,
+                fades: false
+            }, {
+                tag: "test running",
+                next: 0,
+                fades: true
+            }]
+    }
+    function test_aCardFadesItsDelayOnlyForAnotherKind(data) {
+        const view = openView("list")
+        unfold("Regions")
+        const list = named(view, "proxiesList")[0]
+        tryVerify(() => named(list, "proxyCard").some(card => card.groupName === "Regions"))
+        const card = named(list, "proxyCard").find(card => card.groupName === "Regions")
+        const delay = named(card, "cardDelay")[0]
+        ProxiesWorld.answerDelay(card.testUrl, card.name, 101)
+        tryVerify(() => card.delay === 101 && !delay.switching)
+        const shown = delay.current
+
+        ProxiesWorld.answerDelay(card.testUrl, card.name, data.next)
+        tryVerify(() => card.delay === data.next)
+        compare(delay.current !== shown, data.fades)
+        if (!data.fades)
+            compare(delay.switching, false)
+    }
+
     function test_foldsAndScrollingOutliveAPageSwitch_data() {
         return [{
                 "tag": "list",
