@@ -1,10 +1,10 @@
 #include "airport/keyring_token_store.h"
 
+#include "airport/secret_library.h"
 #include "common/common_print.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <libsecret/secret.h>
 
 namespace nelmo {
 namespace {
@@ -29,12 +29,14 @@ const SecretSchema* sessionSchema() {
 }
 
 struct ErrorFree {
-    void operator()(GError* error) const { g_error_free(error); }
+    const SecretLibrary* secrets;
+    void operator()(GError* error) const { secrets->freeError(error); }
 };
 using ErrorHolder = std::unique_ptr<GError, ErrorFree>;
 
 struct SecretFree {
-    void operator()(gchar* secret) const { secret_password_free(secret); }
+    const SecretLibrary* secrets;
+    void operator()(gchar* secret) const { secrets->freeSecret(secret); }
 };
 using SecretHolder = std::unique_ptr<gchar, SecretFree>;
 
@@ -49,9 +51,10 @@ void logRefusal(const char* what, const GError* error) {
 
 std::optional<QString> KeyringTokenStore::token() const {
     GError* failure = nullptr;
-    const SecretHolder secret(secret_password_lookup_sync(sessionSchema(), nullptr, &failure,
-                                                          kAccountAttribute, kAccount, nullptr));
-    const ErrorHolder error(failure);
+    const SecretHolder secret(
+        m_secrets.lookup(sessionSchema(), nullptr, &failure, kAccountAttribute, kAccount, nullptr),
+        SecretFree{&m_secrets});
+    const ErrorHolder error(failure, ErrorFree{&m_secrets});
     if (error) {
         logRefusal("read", error.get());
     }
@@ -65,13 +68,12 @@ void KeyringTokenStore::setToken(const std::optional<QString>& token) {
     const bool storing = token && !token->isEmpty();
     GError* failure = nullptr;
     if (storing) {
-        secret_password_store_sync(sessionSchema(), SECRET_COLLECTION_DEFAULT, "Nelmo panel session",
-                                   token->toUtf8().constData(), nullptr, &failure, kAccountAttribute,
-                                   kAccount, nullptr);
+        m_secrets.store(sessionSchema(), SECRET_COLLECTION_DEFAULT, "Nelmo panel session",
+                        token->toUtf8().constData(), nullptr, &failure, kAccountAttribute, kAccount, nullptr);
     } else {
-        secret_password_clear_sync(sessionSchema(), nullptr, &failure, kAccountAttribute, kAccount, nullptr);
+        m_secrets.clear(sessionSchema(), nullptr, &failure, kAccountAttribute, kAccount, nullptr);
     }
-    const ErrorHolder error(failure);
+    const ErrorHolder error(failure, ErrorFree{&m_secrets});
     if (error) {
         logRefusal(storing ? "write" : "removal", error.get());
         m_file.setToken(token);
@@ -89,7 +91,9 @@ bool secretServiceAnswers() {
 
 std::unique_ptr<SessionTokenStore> openSessionTokenStore(Preferences& preferences) {
     if (secretServiceAnswers()) {
-        return std::make_unique<KeyringTokenStore>(preferences);
+        if (const SecretLibrary* secrets = secretLibrary()) {
+            return std::make_unique<KeyringTokenStore>(*secrets, preferences);
+        }
     }
     return std::make_unique<PreferencesTokenStore>(preferences);
 }

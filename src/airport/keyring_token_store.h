@@ -11,23 +11,28 @@
 
 namespace nelmo {
 
+struct SecretLibrary;
+
 class KeyringTokenStore final : public SessionTokenStore {
 public:
-    // `preferences` must outlive the store.
-    explicit KeyringTokenStore(Preferences& preferences)
-        : m_file(preferences) {}
+    // `secrets` and `preferences` must outlive the store.
+    KeyringTokenStore(const SecretLibrary& secrets, Preferences& preferences)
+        : m_secrets(secrets)
+        , m_file(preferences) {}
 
     std::optional<QString> token() const override;
     void setToken(const std::optional<QString>& token) override;
 
 private:
+    const SecretLibrary& m_secrets;
     PreferencesTokenStore m_file;
 };
 
 // Whether a Secret Service (a desktop keyring) is running on the session bus.
 bool secretServiceAnswers();
 
-// The keyring store when a Secret Service answers, else the preferences store.
+// The keyring store when a Secret Service answers (and its client library loads), else the preferences
+// store.
 std::unique_ptr<SessionTokenStore> openSessionTokenStore(Preferences& preferences);
 
 } // namespace nelmo

@@ -1,6 +1,7 @@
 #include "airport/panel_api.h"
 
 #include "airport/airport_auth_bridge.h"
+#include "airport/deferred_token_store.h"
 #include "airport/keyring_token_store.h"
 #include "airport/panel_bases.h"
 #include "airport/panel_transport.h"
@@ -22,8 +23,8 @@ PanelApi::PanelApi(QStringList bases, Preferences& preferences, SessionTokenStor
 }
 
 PanelApi& PanelApi::instance() {
-    static const std::unique_ptr<SessionTokenStore> tokens = openSessionTokenStore(Preferences::instance());
-    static PanelApi api(configuredPanelBases(), Preferences::instance(), *tokens,
+    static DeferredTokenStore tokens([] { return openSessionTokenStore(Preferences::instance()); });
+    static PanelApi api(configuredPanelBases(), Preferences::instance(), tokens,
                         AirportAuthBridge::instance());
     return api;
 }
