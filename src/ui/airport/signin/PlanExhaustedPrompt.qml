@@ -17,7 +17,7 @@ Item {
         target: root.form
 
         function onPlanExhaustedShown() {
-            const route = Overlays.host.showCommonDialog(dialog, {}, chosen => {
+            const route = Overlays.host.showCommonDialog(Qt.createComponent("PlanExhaustedDialog.qml"), {}, chosen => {
                 root.form.planExhaustedClosed()
                 if (chosen === true) {
                     root.signUp()
@@ -25,10 +25,5 @@ Item {
             })
             route.closePolicy = Popup.NoAutoClose
         }
-    }
-    Component {
-        id: dialog
-
-        PlanExhaustedDialog {}
     }
 }
