@@ -22,7 +22,8 @@ Item {
 
             // Loaded by its file when the gate first asks for it: a start without a session compiles
             // none of the home frame's types.
-            home: gate.homeWanted ? Qt.createComponent("../home/HomeFrame.qml", Component.Asynchronous, gate) : null
+            home: gate.homeWanted ? Qt.createComponent("../home/HomeFrame.qml", Component.Asynchronous, gate)
+                                  : null
         }
         OverlayHost {
             anchors.fill: parent

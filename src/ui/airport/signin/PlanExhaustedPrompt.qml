@@ -17,7 +17,9 @@ Item {
         target: root.form
 
         function onPlanExhaustedShown() {
-            const route = Overlays.host.showCommonDialog(Qt.createComponent("PlanExhaustedDialog.qml"), {}, chosen => {
+            // The dialog's file is loaded when it is first asked for.
+            const dialog = Qt.createComponent("PlanExhaustedDialog.qml")
+            const route = Overlays.host.showCommonDialog(dialog, {}, chosen => {
                 root.form.planExhaustedClosed()
                 if (chosen === true) {
                     root.signUp()
