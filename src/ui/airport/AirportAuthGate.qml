@@ -10,13 +10,17 @@ Item {
 
     // The home frame, made when it first shows and kept while the sign-in page shows after it.
     property Component home
+    // From the first time the home frame shows on: a home given by its file need not be loaded before.
+    readonly property bool homeWanted: homeLoader.active
     readonly property QtObject gate: Airport.gate
 
     function openRegisterPage() {
         registerPage.active = true
     }
     function openLegalPage(tab: int) {
-        legalPage.tab = tab
+        legalPage.setSource("legal/AirportLegalPage.qml", {
+            tab: tab
+        })
         legalPage.active = true
     }
 
@@ -45,14 +49,26 @@ Item {
         visible: root.gate.progressShown || (root.gate.homeShown && homeLoader.status !== Loader.Ready)
     }
 
+    // The pages' files are loaded when they first show: a start with a session loads no sign-in page.
     Loader {
+        id: signInPage
+
         objectName: "signInPage"
         anchors.fill: parent
         active: root.gate.signInShown
-        sourceComponent: AirportAuthShell {
-            onAuthenticated: root.gate.authenticated()
-            onSignUpRequested: root.openRegisterPage()
-            onLegalRequested: tab => root.openLegalPage(tab)
+        source: "signin/AirportAuthShell.qml"
+    }
+    Connections {
+        target: signInPage.item
+
+        function onAuthenticated() {
+            root.gate.authenticated()
+        }
+        function onSignUpRequested() {
+            root.openRegisterPage()
+        }
+        function onLegalRequested(tab: int) {
+            root.openLegalPage(tab)
         }
     }
 
@@ -62,37 +78,37 @@ Item {
 
         anchors.fill: parent
         active: false
-        sourceComponent: AirportAuthShell {
-            initialTab: 1
-            onAuthenticated: {
-                registerPage.active = false
-                root.gate.authenticated()
-            }
-            onSignUpRequested: root.openRegisterPage()
-            onLegalRequested: tab => root.openLegalPage(tab)
+        source: "signin/AirportRegisterPage.qml"
+    }
+    Connections {
+        target: registerPage.item
 
-            IconButton {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.margins: 12
-                iconName: "arrow_back"
-                iconColor: parent.wide ? "white" : Theme.scheme.onSurfaceVariant
-                text: ToolkitTexts.back
-                onClicked: registerPage.active = false
-            }
+        function onAuthenticated() {
+            registerPage.active = false
+            root.gate.authenticated()
+        }
+        function onSignUpRequested() {
+            root.openRegisterPage()
+        }
+        function onLegalRequested(tab: int) {
+            root.openLegalPage(tab)
+        }
+        function onClosed() {
+            registerPage.active = false
         }
     }
 
     Loader {
         id: legalPage
 
-        property int tab: AirportLegalPage.Terms
-
         anchors.fill: parent
         active: false
-        sourceComponent: AirportLegalPage {
-            tab: legalPage.tab
-            onDone: legalPage.active = false
+    }
+    Connections {
+        target: legalPage.item
+
+        function onDone() {
+            legalPage.active = false
         }
     }
 

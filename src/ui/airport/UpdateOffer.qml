@@ -10,14 +10,9 @@ Item {
         target: Airport
 
         function onUpdateOffered(model: QtObject) {
-            Overlays.host.showCommonDialog(dialog, {
+            Overlays.host.showCommonDialog(Qt.createComponent("UpdateDialog.qml"), {
                 model: model
             }, () => model.destroy())
         }
-    }
-    Component {
-        id: dialog
-
-        UpdateDialog {}
     }
 }

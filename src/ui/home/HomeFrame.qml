@@ -1,19 +1,21 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The home frame: the side navigation and, beside it, the page of the current entry. Every page is
 // made when first shown and kept while others are shown; a page whose screen is not built yet shows
-// the empty state.
+// the empty state. Its file is loaded when the gate first shows it, so it follows the shell's navigation
+// itself.
 Item {
     id: root
 
-    required property NavigationModel navigation
+    readonly property NavigationModel navigation: Shell.navigation
 
     readonly property color gradientStart: "#EFF6FF"
     readonly property color gradientMiddle: "#FDFEFF"
     readonly property color gradientEnd: "#D4E9FF"
+
+    objectName: "homeFrame"
 
     Sidebar {
         id: sidebar
@@ -34,24 +36,12 @@ Item {
         anchors.bottom: parent.bottom
         onWidthChanged: Shell.reportContentWidth(pageArea.width)
 
-        LinearGradient {
+        GradientFill {
             anchors.fill: parent
             start: Qt.point(0, 0)
             end: Qt.point(pageArea.width, pageArea.height)
-            gradient: Gradient {
-                GradientStop {
-                    position: 0
-                    color: root.gradientStart
-                }
-                GradientStop {
-                    position: 0.45
-                    color: root.gradientMiddle
-                }
-                GradientStop {
-                    position: 1
-                    color: root.gradientEnd
-                }
-            }
+            colors: [root.gradientStart, root.gradientMiddle, root.gradientEnd]
+            positions: [0, 0.45, 1]
         }
 
         // Each page shows while its row is the navigation's shown one. Its visibility follows the row

@@ -23,10 +23,20 @@ Item {
     readonly property QtObject topRoute: root.routes.length > 0 ? root.routes[root.routes.length - 1] : null
 
     readonly property real sideSheetWidth: 360
+    // The routes' components by file, each loaded at the first route of its kind: a window that shows
+    // none loads none of their types (nor the shadow and blur they import).
+    property var routeComponents: ({})
+
+    function routeComponent(file: string): Component {
+        if (!root.routeComponents[file]) {
+            root.routeComponents[file] = Qt.createComponent(file, Component.PreferSynchronous, root)
+        }
+        return root.routeComponents[file]
+    }
 
     // A dialog in the middle of the window over a blurred, darkened page. Gives the route.
     function showCommonDialog(component: Component, properties: var, onClosed: var): Popup {
-        const route = dialogRoute.createObject(root, {
+        const route = root.routeComponent("DialogRoute.qml").createObject(root, {
             backdrop: root.backdrop
         })
         route.dialog = component.createObject(route.contentItem, properties || {})
@@ -36,7 +46,7 @@ Item {
     }
     // The loading dialog with `text`; the caller closes the route it gets.
     function showLoading(text: string): Popup {
-        const route = dialogRoute.createObject(root, {
+        const route = root.routeComponent("DialogRoute.qml").createObject(root, {
             backdrop: root.backdrop,
             leftMargin: 28,
             rightMargin: 28,
@@ -44,7 +54,7 @@ Item {
             bottomMargin: 40,
             closePolicy: Popup.NoAutoClose
         })
-        route.dialog = loadingDialog.createObject(route.contentItem, {
+        route.dialog = root.routeComponent("LoadingDialog.qml").createObject(route.contentItem, {
             text: text
         })
         root.finishWith(route, null)
@@ -72,7 +82,7 @@ Item {
 
     function showSideSheet(component: Component, properties: var, width: real, blurred: bool,
                            onClosed: var): Popup {
-        const route = sideSheetRoute.createObject(root, {
+        const route = root.routeComponent("SideSheetRoute.qml").createObject(root, {
             backdrop: root.backdrop,
             blurred: blurred,
             sheetWidth: width
@@ -84,7 +94,7 @@ Item {
         return route
     }
     function showBottomSheet(component: Component, properties: var, onClosed: var): Popup {
-        const route = bottomSheetRoute.createObject(root)
+        const route = root.routeComponent("BottomSheetRoute.qml").createObject(root)
         route.sheet = root.createContent(component, route.contentItem, properties,
                                          AdaptiveSheetScaffold.BottomSheet)
         root.finishWith(route, onClosed)
@@ -146,26 +156,5 @@ Item {
         if (Overlays.host === root) {
             Overlays.host = null
         }
-    }
-
-    Component {
-        id: dialogRoute
-
-        DialogRoute {}
-    }
-    Component {
-        id: loadingDialog
-
-        LoadingDialog {}
-    }
-    Component {
-        id: sideSheetRoute
-
-        SideSheetRoute {}
-    }
-    Component {
-        id: bottomSheetRoute
-
-        BottomSheetRoute {}
     }
 }

@@ -35,15 +35,23 @@ void registerFontResource() {
 
 } // namespace
 
-void KitFonts::registerAll() {
+void KitFonts::registerIconFont() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerFontResource();
+        registerBundledFont(QStringLiteral("MaterialIcons-Regular.ttf"));
+    });
+}
+
+QString KitFonts::monoFamily() {
     static std::once_flag once;
     std::call_once(once, [] {
         registerFontResource();
         for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
             registerBundledFont(QStringLiteral("JetBrainsMono-%1.ttf").arg(QLatin1String(weight)));
         }
-        registerBundledFont(QStringLiteral("MaterialIcons-Regular.ttf"));
     });
+    return QStringLiteral("JetBrainsMono");
 }
 
 QString KitFonts::emojiFamily() {

@@ -7,11 +7,13 @@
 namespace nelmo {
 
 struct KitFonts {
-    // Registers the bundled text and icon fonts, once per process (later calls do nothing); needs the
-    // application object. The build has given them the family names below.
-    static void registerAll();
+    // Registers the icon font, once per process (later calls do nothing); needs the application object.
+    // The build has given the bundled fonts the family names below.
+    static void registerIconFont();
 
-    static QString monoFamily() { return QStringLiteral("JetBrainsMono"); }
+    // Registers the monospace font's four weights the first time it is asked for: few screens show it,
+    // and each weight is read and scanned when registered.
+    static QString monoFamily();
     // Registers the emoji font the first time it is asked for: it is some 11 MB, read into memory and
     // scanned when registered, and most windows never show an emoji.
     static QString emojiFamily();

@@ -17,7 +17,7 @@ Theme::Theme(QObject* parent)
     , m_measure(new Measure(m_textScale, this)) {}
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
-    KitFonts::registerAll();
+    KitFonts::registerIconFont();
     return new Theme(engine);
 }
 

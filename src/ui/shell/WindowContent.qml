@@ -20,10 +20,10 @@ Item {
             objectName: "authGate"
             anchors.fill: parent
 
-            home: HomeFrame {
-                objectName: "homeFrame"
-                navigation: Shell.navigation
-            }
+            // Loaded by its file when the gate first asks for it: a start without a session compiles
+            // none of the home frame's types.
+            home: gate.homeWanted ? Qt.createComponent("../home/HomeFrame.qml", Component.Asynchronous, gate)
+                                  : null
         }
         OverlayHost {
             anchors.fill: parent

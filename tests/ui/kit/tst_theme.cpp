@@ -6,6 +6,7 @@
 #include "ui/kit/text_scale.h"
 #include "ui/kit/theme.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,6 +159,16 @@ private Q_SLOTS:
         QCOMPARE(theme.bodySmall.color.rgba(), 0xFF6E6E73u);
     }
 
+    // The start reads the icon font only: the monospace and emoji fonts are registered when first asked
+    // for (before any other test here asks).
+    void theStartRegistersOnlyTheIconFont() {
+        KitFonts::registerIconFont();
+        const QStringList families = QFontDatabase::families();
+        QVERIFY(families.contains(KitFonts::iconFamily()));
+        QVERIFY(!families.contains(QStringLiteral("JetBrainsMono")));
+        QVERIFY(!families.contains(QStringLiteral("Twemoji")));
+    }
+
     void bundledFontsAnswerToTheirFamilies_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("resolved");
@@ -168,7 +179,7 @@ private Q_SLOTS:
     void bundledFontsAnswerToTheirFamilies() {
         QFETCH(QString, family);
         QFETCH(QString, resolved);
-        KitFonts::registerAll();
+        KitFonts::registerIconFont();
         QCOMPARE(QFontInfo(QFont(family)).family(), resolved);
     }
 };

@@ -20,6 +20,7 @@
 #include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,6 +55,12 @@ QString shownPageTitle(QQuickItem* root) {
         }
     }
     return shown.size() == 1 ? shown.first() : QString();
+}
+
+// Whether a shared library whose file name contains `name` is mapped into this process.
+bool libraryMapped(const QByteArray& name) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
 Overrides firstOverrides() {
@@ -124,6 +131,9 @@ private Q_SLOTS:
         m_airport.started.set(true);
         QVERIFY(test::waitUntil([&] { return m_airport.gate.signInShown(); }));
         QVERIFY(!test::itemNamed(root(), QStringLiteral("homeFrame")));
+        // Nor are the files of the home frame and the dialogs loaded, with the graphical effects one of
+        // them imports: that import alone loads the shader compiler, whose start writes megabytes.
+        QVERIFY(!libraryMapped("libQt6ShaderTools"));
     }
 
     // The home frame is made at the sign-in, after the navigation has left its first page.

@@ -34,11 +34,6 @@ Column {
             root.authenticated()
         }
     }
-    Component {
-        id: forgotPassword
-
-        ForgotPasswordDialog {}
-    }
 
     FormHeader {
         width: root.width
@@ -101,7 +96,8 @@ Column {
             enabled: !root.form.busy
             Accessible.role: Accessible.Button
             Accessible.name: forgot.text
-            onClicked: Overlays.host.showCommonDialog(forgotPassword, {
+            // The dialog's file is loaded at the first press, not with the form.
+            onClicked: Overlays.host.showCommonDialog(Qt.createComponent("ForgotPasswordDialog.qml"), {
                 initialEmail: email.text
             }, null)
         }

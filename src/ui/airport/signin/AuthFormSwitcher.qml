@@ -44,7 +44,8 @@ Item {
             required property var value
 
             width: switcher.width
-            sourceComponent: form.value === 0 ? login : register
+            // By file: the form of the other tab is loaded when first shown.
+            source: form.value === 0 ? "AirportLoginForm.qml" : "AirportRegisterForm.qml"
 
             Connections {
                 target: form.item
@@ -61,16 +62,5 @@ Item {
                 }
             }
         }
-    }
-
-    Component {
-        id: login
-
-        AirportLoginForm {}
-    }
-    Component {
-        id: register
-
-        AirportRegisterForm {}
     }
 }

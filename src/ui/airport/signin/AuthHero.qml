@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Nelmo
 
 // The branded panel of the wide sign-in screen: two soft glows over the dark gradient, the mark, the
@@ -28,79 +27,98 @@ Item {
         size: root.glowSize * 0.8
     }
 
-    ColumnLayout {
+    Item {
         anchors.fill: parent
         anchors.margins: root.padding
-        spacing: 0
 
-        HeroMarkRow {}
-        Item {
-            Layout.fillHeight: true
+        HeroMarkRow {
+            id: mark
         }
-        Text {
-            Layout.fillWidth: true
-            text: qsTrId("authHeroTitle")
-            wrapMode: Text.Wrap
-            font: Theme.textTheme.headlineMedium.withWeight(Font.ExtraBold).font
-            color: "white"
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        Text {
-            Layout.fillWidth: true
-            Layout.topMargin: 16
-            text: qsTrId("authHeroDesc")
-            wrapMode: Text.Wrap
-            lineHeight: 1.4
-            font: Theme.textTheme.bodyMedium.font
-            color: Qt.rgba(1, 1, 1, 0.72)
-        }
-        Repeater {
-            model: [{
-                    icon: "verified_user",
-                    text: qsTrId("authFeatureEncrypt")
-                }, {
-                    icon: "bolt",
-                    text: qsTrId("authFeatureLatency")
-                }, {
-                    icon: "public",
-                    text: qsTrId("authFeatureSync")
-                }]
+        // The title, the description and the features, midway between the mark and the copyright while
+        // there is room (laid out by positioners: the layouts module is not loaded for one column).
+        Column {
+            id: story
 
-            RowLayout {
-                id: feature
+            y: mark.height + Math.round(Math.max(0, (copyright.y - mark.height - story.height) / 2))
+            width: parent.width
 
-                required property var modelData
-                required property int index
+            Text {
+                width: story.width
+                text: qsTrId("authHeroTitle")
+                wrapMode: Text.Wrap
+                font: Theme.textTheme.headlineMedium.withWeight(Font.ExtraBold).font
+                color: "white"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                width: story.width
+                // Whole pixels, so that the features below stand on pixel rows whatever the line height.
+                height: Math.ceil(implicitHeight)
+                topPadding: 16
+                text: qsTrId("authHeroDesc")
+                wrapMode: Text.Wrap
+                lineHeight: 1.4
+                font: Theme.textTheme.bodyMedium.font
+                color: Qt.rgba(1, 1, 1, 0.72)
+            }
+            Repeater {
+                model: [{
+                        icon: "verified_user",
+                        text: qsTrId("authFeatureEncrypt")
+                    }, {
+                        icon: "bolt",
+                        text: qsTrId("authFeatureLatency")
+                    }, {
+                        icon: "public",
+                        text: qsTrId("authFeatureSync")
+                    }]
 
-                Layout.topMargin: feature.index === 0 ? 28 : 14
-                spacing: 12
+                Item {
+                    id: feature
 
-                Rectangle {
-                    implicitWidth: root.featureTile
-                    implicitHeight: root.featureTile
-                    radius: 9
-                    color: Qt.rgba(1, 1, 1, 0.08)
+                    required property var modelData
+                    required property int index
+                    readonly property real topMargin: feature.index === 0 ? 28 : 14
 
-                    KitIcon {
-                        anchors.centerIn: parent
-                        name: feature.modelData.icon
-                        size: 18
-                        color: AirportColors.brand
+                    width: line.width
+                    height: feature.topMargin + line.height
+
+                    Row {
+                        id: line
+
+                        y: feature.topMargin
+                        spacing: 12
+
+                        Rectangle {
+                            width: root.featureTile
+                            height: root.featureTile
+                            radius: 9
+                            color: Qt.rgba(1, 1, 1, 0.08)
+
+                            KitIcon {
+                                anchors.centerIn: parent
+                                name: feature.modelData.icon
+                                size: 18
+                                color: AirportColors.brand
+                            }
+                        }
+                        Text {
+                            // On a whole pixel, as the tile's icon.
+                            y: Math.round((line.height - height) / 2)
+                            text: feature.modelData.text
+                            font: Theme.textTheme.bodyMedium.withWeight(Font.Medium).font
+                            color: "white"
+                        }
                     }
-                }
-                Text {
-                    text: feature.modelData.text
-                    font: Theme.textTheme.bodyMedium.withWeight(Font.Medium).font
-                    color: "white"
                 }
             }
         }
-        Item {
-            Layout.fillHeight: true
-        }
         Text {
-            Layout.fillWidth: true
+            id: copyright
+
+            anchors.bottom: parent.bottom
+            width: parent.width
             text: qsTrId("authCopyright")
             font: Theme.textTheme.bodySmall.font
             color: Qt.rgba(1, 1, 1, 0.42)

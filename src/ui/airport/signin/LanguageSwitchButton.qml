@@ -19,7 +19,8 @@ T.AbstractButton {
     ToolTip.visible: root.hovered
     ToolTip.text: qsTrId("language")
     ToolTip.delay: 500
-    onClicked: Overlays.host.showCommonDialog(dialog, {}, null)
+    // The dialog's file is loaded at the first press, not with the sign-in page.
+    onClicked: Overlays.host.showCommonDialog(Qt.createComponent("LanguageDialog.qml"), {}, null)
 
     contentItem: Item {
         Row {
@@ -50,11 +51,5 @@ T.AbstractButton {
         color: root.hovered ? AirportColors.brandSoft : "white"
         border.width: 1
         border.color: Theme.withAlpha(AirportColors.brand, 60)
-    }
-
-    Component {
-        id: dialog
-
-        LanguageDialog {}
     }
 }

@@ -17,6 +17,8 @@ Item {
         target: root.form
 
         function onPlanExhaustedShown() {
+            // The dialog's file is loaded when it is first asked for.
+            const dialog = Qt.createComponent("PlanExhaustedDialog.qml")
             const route = Overlays.host.showCommonDialog(dialog, {}, chosen => {
                 root.form.planExhaustedClosed()
                 if (chosen === true) {
@@ -25,10 +27,5 @@ Item {
             })
             route.closePolicy = Popup.NoAutoClose
         }
-    }
-    Component {
-        id: dialog
-
-        PlanExhaustedDialog {}
     }
 }
