@@ -1,9 +1,10 @@
 // The proxies screen drawn with a large subscription (5,000 proxies in 100 groups, loaded by the stand-in
 // core in a temporary home): the time from making the screen to its first frame in both styles, the
 // frame intervals while the list style (every group unfolded) is scrolled from top to bottom one step per
-// frame, and a delay test of 3,000 proxies answered at once: the time to record the answers and to draw
-// the frame that shows them (medians of the rounds; the frame's scene synchronised after `sync_p50_ms`). Run
-// under a display (Xvfb) for real frames.
+// frame (at the top speed a user's flick reaches, the list's `maximumFlickVelocity` at 60 frames a
+// second, and at a stress speed ten times that), and a delay test of 3,000 proxies answered at once: the time
+// to record the answers and to draw the frame that shows them (medians of the rounds; the frame's scene
+// synchronised after `sync_p50_ms`). Run under a display (Xvfb) for real frames.
 //
 // With NELMO_PROXIES_SHOTS=<folder> it instead loads a smaller tricky profile and saves the window of
 // each style there (tab.png, list.png), holding each for a few seconds so that the whole screen can be
@@ -44,7 +45,8 @@ namespace {
 
 constexpr qint64 kProfileId = 7;
 constexpr int kFrameBudgetMs = 16;
-constexpr double kScrollStepPx = 400;
+constexpr double kStressStepPx = 400;
+constexpr double kFramesPerSecond = 60;
 constexpr int kDelayAnswers = 3000;
 constexpr int kShotHoldMs = 4000;
 constexpr int kWaitMs = 120000;
@@ -233,13 +235,16 @@ BENCHMARK(BM_FirstFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// One scroll step per drawn frame from the top of the list to its end.
-void BM_ScrollListToEnd(benchmark::State& state) {
+// One scroll step per drawn frame from the top of the list to its end; a step of 0 is the distance the
+// list's own top flick speed covers in one frame.
+void scrollListToEnd(benchmark::State& state, double stepPx) {
     World& world = largeWorld();
     world.useStyle(ProxiesType::list);
     world.unfoldAll();
     world.showScreen();
     auto* list = world.find(QStringLiteral("proxiesList"));
+    const double stride =
+        stepPx > 0 ? stepPx : list->property("maximumFlickVelocity").toDouble() / kFramesPerSecond;
     QList<double> intervals;
     for (auto _ : state) {
         list->setProperty("contentY", 0);
@@ -254,7 +259,7 @@ void BM_ScrollListToEnd(benchmark::State& state) {
             clock.restart();
             const double end = list->property("contentHeight").toDouble() +
                                list->property("originY").toDouble() - list->height();
-            const double next = list->property("contentY").toDouble() + kScrollStepPx;
+            const double next = list->property("contentY").toDouble() + stride;
             atEnd = next >= end;
             list->setProperty("contentY", std::min(next, end));
         });
@@ -265,8 +270,18 @@ void BM_ScrollListToEnd(benchmark::State& state) {
     state.counters["p50_ms"] = percentile(intervals, 0.5);
     state.counters["p95_ms"] = percentile(intervals, 0.95);
     state.counters["max_ms"] = percentile(intervals, 1.0);
+    state.counters["step_px"] = stride;
 }
-BENCHMARK(BM_ScrollListToEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FlickListToEnd(benchmark::State& state) {
+    scrollListToEnd(state, 0);
+}
+BENCHMARK(BM_FlickListToEnd)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollListToEndStress(benchmark::State& state) {
+    scrollListToEnd(state, kStressStepPx);
+}
+BENCHMARK(BM_ScrollListToEndStress)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Answers for the first 3,000 proxies recorded at once, then the frame that shows them, with the list at
 // its top, where the answered proxies are in view.
