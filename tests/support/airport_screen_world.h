@@ -162,7 +162,10 @@ public:
             return nullptr;
         }
         m_window->show();
-        QTest::qWaitForWindowExposed(m_window);
+        if (!QTest::qWaitForWindowExposed(m_window)) {
+            qWarning("the screen's window was never exposed");
+            return nullptr;
+        }
         return m_window->contentItem();
     }
 

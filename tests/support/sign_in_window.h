@@ -49,7 +49,9 @@ public:
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
         if (m_window) {
             m_window->resize(width, 720);
-            QTest::qWaitForWindowExposed(m_window);
+            if (!QTest::qWaitForWindowExposed(m_window)) {
+                qWarning("the sign-in window was never exposed");
+            }
         }
     }
     ~SignInWindow() { qDeleteAll(m_engine.rootObjects()); }

@@ -241,8 +241,8 @@ private Q_SLOTS:
                                     texts.loginFormSubmit(), texts.forgotPasswordLink()}) {
             QVERIFY2(m_view->shows(text), qPrintable(text));
         }
-        for (const QString& english : {"Welcome back", "Email address", "Forgot password?", "Sign up"}) {
-            QVERIFY2(!m_view->showsNow(english), qPrintable(english));
+        for (const char* english : {"Welcome back", "Email address", "Forgot password?", "Sign up"}) {
+            QVERIFY2(!m_view->showsNow(english), english);
         }
         // The pill names the choice in its own language.
         const QAccessibleInterface* pill =
