@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace nelmo::test {
 
@@ -74,8 +75,15 @@ public:
     bool showsNow(const QString& element) const {
         return AccessibleActions::find(*m_window, element) != nullptr;
     }
+    // Only a laid-out window is clicked: a page made in this turn of the event loop still has its
+    // positioners unrun and its controls piled up, so a click would land on whichever lies on top.
     bool press(const QString& element) {
-        return waitUntil([&] { return AccessibleActions::press(*m_window, element); }, 10000);
+        return waitUntil(
+            [&] {
+                return !QQuickTest::qIsPolishScheduled(m_window) &&
+                       AccessibleActions::press(*m_window, element);
+            },
+            10000);
     }
     bool type(const QString& element, const QString& text) {
         return shows(element) && AccessibleActions::type(*m_window, element, text);

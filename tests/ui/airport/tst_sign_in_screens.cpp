@@ -41,6 +41,8 @@ class TestSignInScreens : public QObject {
     void signInToHome() {
         signIn(test::kPaidAccount, test::kDemoPassword);
         QVERIFY(test::waitUntil([&] { return m_view->gate().homeShown(); }, 20000));
+        // The gate makes the home frame in slices: until it is made, a page opened in it has no size.
+        QVERIFY(m_view->shows(QStringLiteral("StaticText:Home frame"), 20000));
     }
 
 private Q_SLOTS:
