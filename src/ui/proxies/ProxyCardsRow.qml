@@ -3,8 +3,8 @@ import Nelmo
 
 // One row of the list style's grid: a run of members of a group as cards, a row short of the column
 // count keeping the other cells empty (their cards kept, hidden). Moved to another run, the row keeps
-// its cards and rebinds them. Hidden or waiting in the list's pool, its cards do not follow their members' delays; they catch up
-// when the row is shown again.
+// its cards and rebinds them. Hidden or waiting in the list's pool, its cards do not follow their
+// members' delays; they catch up when the row is shown again.
 Row {
     id: root
 

@@ -37,8 +37,8 @@ void RowRange::setSlice(const RowSlice& slice) {
     if (otherRoles) {
         beginResetModel();
         m_slice = slice;
-        m_shown = reachableRows(slice);
-        m_rows = m_shown;
+        m_rows = reachableRows(slice);
+        setShown(m_rows);
         endResetModel();
         Q_EMIT sliceChanged();
         return;
@@ -51,13 +51,14 @@ void RowRange::setSlice(const RowSlice& slice) {
         endRemoveRows();
     }
     m_slice = slice;
-    m_shown = std::min(shown, m_rows);
+    setShown(std::min(shown, m_rows));
     if (m_shown > 0) {
         Q_EMIT dataChanged(index(0), index(m_shown - 1));
     }
     if (shown > m_rows) {
         beginInsertRows({}, m_rows, shown - 1);
-        m_shown = m_rows = shown;
+        m_rows = shown;
+        setShown(shown);
         endInsertRows();
     }
     Q_EMIT sliceChanged();
@@ -156,9 +157,16 @@ void RowRange::reload() {
         return;
     }
     beginResetModel();
-    m_shown = reachableRows(m_slice);
-    m_rows = m_shown;
+    m_rows = reachableRows(m_slice);
+    setShown(m_rows);
     endResetModel();
+}
+
+void RowRange::setShown(int shown) {
+    if (shown != m_shown) {
+        m_shown = shown;
+        Q_EMIT shownChanged();
+    }
 }
 
 } // namespace nelmo

@@ -45,7 +45,7 @@ class RowRange : public QAbstractListModel {
     // Whether rows past a shorter run stay (false by default).
     Q_PROPERTY(bool keepsRows READ keepsRows WRITE setKeepsRows NOTIFY keepsRowsChanged)
     // The rows that show the run; the others, if any, are kept ones to hide.
-    Q_PROPERTY(int shown READ shown NOTIFY sliceChanged)
+    Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
 
 public:
     explicit RowRange(QObject* parent = nullptr);
@@ -72,8 +72,10 @@ Q_SIGNALS:
     void sliceChanged();
     void followingChanged();
     void keepsRowsChanged();
+    void shownChanged();
 
 private:
+    void setShown(int shown);
     // The rows of the source the slice reaches.
     int reachableRows(const RowSlice& slice) const;
     void follow(QAbstractItemModel* model);

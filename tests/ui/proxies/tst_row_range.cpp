@@ -121,6 +121,24 @@ private Q_SLOTS:
         QCOMPARE(shownRows(range), shown);
     }
 
+    // Rows moving under a run cut short by the source's end read it again, and the view learns how many
+    // rows show it now.
+    void aShortRunTellsItsRowsShownAfterTheSourceMoves() {
+        RowRange range;
+        QAbstractItemModelTester tester(&range);
+        range.setKeepsRows(true);
+        range.setSlice(RowSlice{&m_source, 0, 4});
+        range.setSlice(RowSlice{&m_source, 8, 4});
+        QCOMPARE(range.shown(), 2);
+        const QMetaProperty shown =
+            range.metaObject()->property(range.metaObject()->indexOfProperty("shown"));
+        QSignalSpy shownSpy(&range, shown.notifySignal());
+        m_source.insertRows(0, 2);
+        QCOMPARE(range.shown(), 4);
+        QCOMPARE(shownSpy.size(), 1);
+        m_source.removeRows(0, 2);
+    }
+
     // A change of the source reaches the rows of the run that show it, and only those.
     void sourceChangesReachTheRunsRows() {
         RowRange range;
