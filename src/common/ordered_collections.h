@@ -71,6 +71,11 @@ public:
         const auto found = m_index.constFind(key);
         return found == m_index.cend() ? nullptr : &m_entries[*found].second;
     }
+    // The value of the key to change in place, or null when absent.
+    V* find(const K& key) {
+        const auto found = m_index.constFind(key);
+        return found == m_index.cend() ? nullptr : &m_entries[*found].second;
+    }
     // The key's position in entries(), or -1 when absent.
     qsizetype indexOf(const K& key) const { return m_index.value(key, -1); }
     V value(const K& key, const V& fallback = V{}) const {

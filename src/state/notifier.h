@@ -67,6 +67,16 @@ protected:
         changed();
     }
 
+    // Changes the value in place when `change` says it did (it returns whether it changed anything): a
+    // lookup that finds what to compare also finds where to write.
+    template <class F>
+    void changeInPlaceIf(F&& change) {
+        refresh();
+        if (change(*m_value)) {
+            changed();
+        }
+    }
+
     void dispose() override { m_value.reset(); }
 
 private:

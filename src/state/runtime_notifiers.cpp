@@ -1,7 +1,5 @@
 #include "state/runtime_notifiers.h"
 
-#include "state/derived/proxies_view.h"
-
 #include <algorithm>
 
 namespace nelmo {
@@ -18,23 +16,33 @@ DelayDataSource::DelayDataSource(QString name)
     , m_passOn(subscribe([this] { passOnChanges(); })) {}
 
 void DelayDataSource::setDelay(const Delay& delay) {
-    if (delayOf(value(), delay.url, delay.name) == delay.value) {
-        return;
-    }
-    m_delaysSet.append({delay.url, delay.name});
-    changeInPlace([&delay](DelayMap& delays) { delays[delay.url].insert(delay.name, delay.value); });
+    // One lookup per level both compares and writes: a test of thousands of nodes records each answer.
+    changeInPlaceIf([this, &delay](DelayMap& delays) {
+        auto* byProxy = delays.find(delay.url);
+        auto* stored = byProxy ? byProxy->find(delay.name) : nullptr;
+        if (stored ? *stored == delay.value : !delay.value) {
+            return false;
+        }
+        if (stored) {
+            *stored = delay.value;
+        } else {
+            (byProxy ? *byProxy : delays[delay.url]).insert(delay.name, delay.value);
+        }
+        m_delaysSet.append(delay);
+        return true;
+    });
 }
 
 void DelayDataSource::passOnChanges() {
     // Every change moves the version by one. When all the changes since the entries were brought up
-    // came from setDelay, only their own entries can differ; otherwise the map was replaced.
-    const DelayMap& delays = value();
+    // came from setDelay, only their own entries can differ, and the last delay set for each is the one
+    // stored; otherwise the map was replaced.
     if (m_entriesAt + std::uint64_t(m_delaysSet.size()) == version()) {
-        for (const auto& [url, name] : std::as_const(m_delaysSet)) {
-            m_entries.update(url, name, delayOf(delays, url, name));
+        for (const Delay& delay : std::as_const(m_delaysSet)) {
+            m_entries.update(delay.url, delay.name, delay.value);
         }
     } else {
-        m_entries.updateAll(delays);
+        m_entries.updateAll(value());
     }
     m_delaysSet.clear();
     m_entriesAt = version();

@@ -42,9 +42,9 @@ private:
     void passOnChanges();
 
     DelayEntries m_entries;
-    // The version of the map that the entries show, and the delays set since.
+    // The version of the map that the entries show, and the delays set since, in order.
     std::uint64_t m_entriesAt = 0;
-    QList<std::pair<QString, QString>> m_delaysSet;
+    QList<Delay> m_delaysSet;
     Subscription m_passOn;
 };
 
