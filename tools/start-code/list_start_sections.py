@@ -8,7 +8,7 @@ mark, and prints the input sections (as a linker script names them) that hold th
 that ran, one a line, sorted. The sections are found in the link map the Release link writes beside the
 program (a constructor's or a thunk's code lies in another function's section; a library built without a
 section per function gives its whole object file). A first start outside Callgrind copies the geo data,
-so the listed starts are usual ones.
+so the listed starts are usual ones. Needs Valgrind (the Debian package valgrind) and binutils' nm.
 
     tools/start-code/list_start_sections.py build/release/bin/nelmo > cmake/start_sections.txt
 """
