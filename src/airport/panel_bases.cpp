@@ -1,7 +1,5 @@
 #include "airport/panel_bases.h"
 
-#include <QRegularExpression>
-
 namespace nelmo {
 
 QStringList configuredPanelBases() {
@@ -11,7 +9,8 @@ QStringList configuredPanelBases() {
 
 QStringList splitPanelBases(const QString& list) {
     QStringList bases;
-    for (const QString& entry : list.split(QRegularExpression(QStringLiteral("[;,]")))) {
+    // Read at every start: a pattern here would be the start's only one and bring the pattern engine in.
+    for (const QString& entry : QString(list).replace(u';', u',').split(u',')) {
         if (const QString base = entry.trimmed(); !base.isEmpty()) {
             bases.append(base);
         }

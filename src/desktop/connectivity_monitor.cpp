@@ -1,5 +1,9 @@
 #include "desktop/connectivity_monitor.h"
 
+#include "desktop/default_route_watch.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QNetworkInterface>
 #include <algorithm>
 
@@ -22,6 +26,11 @@ ConnectivityResult kindOf(QNetworkInformation::TransportMedium medium) {
         break;
     }
     return ConnectivityResult::other;
+}
+
+bool networkManagerRuns() {
+    const QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
+    return bus && bus->isServiceRegistered(QStringLiteral("org.freedesktop.NetworkManager"));
 }
 
 } // namespace
@@ -49,17 +58,32 @@ bool isVpnUp() {
 ConnectivityMonitor::ConnectivityMonitor(Handler handler, QObject* parent)
     : QObject(parent)
     , m_handler(std::move(handler)) {
-    if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    // Qt's other backend, GLib's network monitor, loads GIO with its modules and their libraries to
+    // learn whether a default route exists; the kernel's route changes say the same for much less. Even
+    // asking Qt for a backend by name loads every backend's plugin, so NetworkManager is looked for on
+    // the bus first.
+    if (!networkManagerRuns() || !QNetworkInformation::loadBackendByName(u"networkmanager")) {
+        m_routes = std::make_unique<DefaultRouteWatch>();
+        connect(m_routes.get(), &DefaultRouteWatch::onlineChanged, this, [this] {
+            report(m_routes->online() ? QNetworkInformation::Reachability::Online
+                                      : QNetworkInformation::Reachability::Disconnected,
+                   QNetworkInformation::TransportMedium::Unknown);
+        });
         return;
     }
-    QNetworkInformation* information = QNetworkInformation::instance();
-    connect(information, &QNetworkInformation::reachabilityChanged, this, &ConnectivityMonitor::report);
-    connect(information, &QNetworkInformation::transportMediumChanged, this, &ConnectivityMonitor::report);
+    const QNetworkInformation* information = QNetworkInformation::instance();
+    const auto reportInformation = [this, information] {
+        report(information->reachability(), information->transportMedium());
+    };
+    connect(information, &QNetworkInformation::reachabilityChanged, this, reportInformation);
+    connect(information, &QNetworkInformation::transportMediumChanged, this, reportInformation);
 }
 
-void ConnectivityMonitor::report() {
-    const QNetworkInformation* information = QNetworkInformation::instance();
-    m_handler(connectionKinds(information->reachability(), information->transportMedium(), isVpnUp()));
+ConnectivityMonitor::~ConnectivityMonitor() = default;
+
+void ConnectivityMonitor::report(QNetworkInformation::Reachability reachability,
+                                 QNetworkInformation::TransportMedium medium) {
+    m_handler(connectionKinds(reachability, medium, isVpnUp()));
 }
 
 } // namespace nelmo
