@@ -119,8 +119,6 @@ QCoro::Task<void> Application::run() {
 
         step = QStringLiteral("opening the window");
         openWindow(config.windowProps);
-        // The panel's address is chosen in the background, ready for the first panel request.
-        runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));
     } catch (const std::exception& error) {
         showInitError(QString::fromUtf8(error.what()), step);
         co_return;
@@ -192,14 +190,20 @@ QCoro::Task<void> Application::attachAndStart() {
     followWindowEvents();
     followBackBlocks();
     auto starting = runDetached(m_controller.init(), QStringLiteral("start"));
-    // The start sequence has shown the window or kept it hidden. The desktop's side draws nothing in
-    // the window: it follows the first frame instead of holding it back.
+    // The start sequence has shown the window or kept it hidden. The desktop's side and the panel's
+    // address draw nothing in the window: they follow the first frame instead of holding it back.
     if (m_window->window().isVisible()) {
-        runAfterNextFrame(this, [this] { followDesktop(); });
+        runAfterNextFrame(this, [this] { followFirstFrame(); });
     } else {
-        followDesktop();
+        followFirstFrame();
     }
     co_await starting;
+}
+
+void Application::followFirstFrame() {
+    followDesktop();
+    // The panel's address is chosen in the background, ready for the first panel request.
+    runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));
 }
 
 void Application::followDesktop() {

@@ -50,6 +50,9 @@ private:
     // Opens the window hidden at its place; throws when its interface cannot be made.
     void openWindow(const WindowProps& props);
     QCoro::Task<void> attachAndStart();
+    // What waits for the first frame (or starts at once while the window stays hidden): the desktop and
+    // the choice of the panel's address.
+    void followFirstFrame();
     // The tray, hotkeys, system proxy, start at login, lifecycle and connectivity.
     void followDesktop();
     void followWindowEvents();
