@@ -26,10 +26,12 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/kit/kit_fonts.h"
 #include "ui/shell/accessible_actions.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QTimer>
 #include <csignal>
@@ -40,6 +42,23 @@ namespace {
 
 const QUrl mainWindowUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml"));
 const QUrl initErrorWindowUrl(QStringLiteral("qrc:/qt/qml/Nelmo/ui/startup/InitErrorWindow.qml"));
+
+// The window's file is compiled first, then the icon font registered, then the window made. Compiling
+// imports the style, which reads the desktop's fonts; a font added afterwards but once the window
+// exists makes its first frame drop the font data of every text and lay them out again. Null (with
+// the errors appended) when the window cannot be made.
+std::unique_ptr<QQuickWindow> makeMainWindow(QQmlEngine& engine, QStringList& errors) {
+    QQmlComponent component(&engine, mainWindowUrl);
+    KitFonts::registerIconFont();
+    std::unique_ptr<QObject> root(component.create());
+    for (const QQmlError& error : component.errors()) {
+        errors.append(error.toString());
+    }
+    if (!qobject_cast<QQuickWindow*>(root.get())) {
+        return nullptr;
+    }
+    return std::unique_ptr<QQuickWindow>(static_cast<QQuickWindow*>(root.release()));
+}
 
 } // namespace
 
@@ -157,8 +176,8 @@ void Application::openWindow(const WindowProps& props) {
         ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
     m_qmlWarnings.clear();
-    m_engine.load(mainWindowUrl);
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+    m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);
+    QQuickWindow* window = m_mainWindow.get();
     if (!window) {
         throw std::runtime_error(("The window cannot be made: " + m_qmlWarnings.join(u'\n')).toStdString());
     }
