@@ -80,9 +80,11 @@ ApplicationWindow {
         onNotice: text => Shell.statusMessages.message(text)
     }
 
-    PreBanner {
+    // Only a build that is not a release has the banner; a release never makes it.
+    Loader {
         anchors.right: parent.right
         anchors.top: parent.top
-        visible: Shell.isPre
+        active: Shell.isPre
+        source: "ui/shell/PreBanner.qml"
     }
 }

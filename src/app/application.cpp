@@ -26,10 +26,12 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/kit/kit_fonts.h"
 #include "ui/shell/accessible_actions.h"
 #include "ui/shell/accessible_tree_dump.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlError>
 #include <QTimer>
 #include <csignal>
@@ -40,6 +42,23 @@ namespace {
 
 const QUrl mainWindowUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml"));
 const QUrl initErrorWindowUrl(QStringLiteral("qrc:/qt/qml/Nelmo/ui/startup/InitErrorWindow.qml"));
+
+// The window's file is compiled first, then the icon font registered, then the window made. Compiling
+// imports the style, which reads the desktop's fonts; a font added afterwards but once the window
+// exists makes its first frame drop the font data of every text and lay them out again. Null (with
+// the errors appended) when the window cannot be made.
+std::unique_ptr<QQuickWindow> makeMainWindow(QQmlEngine& engine, QStringList& errors) {
+    QQmlComponent component(&engine, mainWindowUrl);
+    KitFonts::registerIconFont();
+    std::unique_ptr<QObject> root(component.create());
+    for (const QQmlError& error : component.errors()) {
+        errors.append(error.toString());
+    }
+    if (!qobject_cast<QQuickWindow*>(root.get())) {
+        return nullptr;
+    }
+    return std::unique_ptr<QQuickWindow>(static_cast<QQuickWindow*>(root.release()));
+}
 
 } // namespace
 
@@ -119,8 +138,6 @@ QCoro::Task<void> Application::run() {
 
         step = QStringLiteral("opening the window");
         openWindow(config.windowProps);
-        // The panel's address is chosen in the background, ready for the first panel request.
-        runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));
     } catch (const std::exception& error) {
         showInitError(QString::fromUtf8(error.what()), step);
         co_return;
@@ -159,8 +176,8 @@ void Application::openWindow(const WindowProps& props) {
         ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
     m_qmlWarnings.clear();
-    m_engine.load(mainWindowUrl);
-    auto* window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
+    m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);
+    QQuickWindow* window = m_mainWindow.get();
     if (!window) {
         throw std::runtime_error(("The window cannot be made: " + m_qmlWarnings.join(u'\n')).toStdString());
     }
@@ -192,14 +209,20 @@ QCoro::Task<void> Application::attachAndStart() {
     followWindowEvents();
     followBackBlocks();
     auto starting = runDetached(m_controller.init(), QStringLiteral("start"));
-    // The start sequence has shown the window or kept it hidden. The desktop's side draws nothing in
-    // the window: it follows the first frame instead of holding it back.
+    // The start sequence has shown the window or kept it hidden. The desktop's side and the panel's
+    // address draw nothing in the window: they follow the first frame instead of holding it back.
     if (m_window->window().isVisible()) {
-        runAfterNextFrame(this, [this] { followDesktop(); });
+        runAfterNextFrame(this, [this] { followFirstFrame(); });
     } else {
-        followDesktop();
+        followFirstFrame();
     }
     co_await starting;
+}
+
+void Application::followFirstFrame() {
+    followDesktop();
+    // The panel's address is chosen in the background, ready for the first panel request.
+    runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));
 }
 
 void Application::followDesktop() {

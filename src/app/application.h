@@ -21,6 +21,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <memory>
 
 namespace nelmo {
@@ -50,6 +51,9 @@ private:
     // Opens the window hidden at its place; throws when its interface cannot be made.
     void openWindow(const WindowProps& props);
     QCoro::Task<void> attachAndStart();
+    // What waits for the first frame (or starts at once while the window stays hidden): the desktop and
+    // the choice of the panel's address.
+    void followFirstFrame();
     // The tray, hotkeys, system proxy, start at login, lifecycle and connectivity.
     void followDesktop();
     void followWindowEvents();
@@ -87,8 +91,10 @@ private:
     std::unique_ptr<DesktopManagers> m_desktop;
     // The QML warnings of the moment, for the error screen when the window cannot be made.
     QStringList m_qmlWarnings;
-    // Last: its objects (the window and the singletons over the state) go before what they show.
+    // Nearly last: its objects (the singletons over the state) go before what they show.
     QQmlApplicationEngine m_engine;
+    // Last: the window goes first, before the engine that made it.
+    std::unique_ptr<QQuickWindow> m_mainWindow;
 };
 
 } // namespace nelmo

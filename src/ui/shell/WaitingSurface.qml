@@ -1,5 +1,7 @@
 import QtQuick
-import QtQuick.Controls
+// The style's own module: QtQuick.Controls would load its implementation module and plugin as well,
+// before the window's first frame.
+import QtQuick.Controls.Material
 import Nelmo
 
 // The surface shown while the application starts: the window's first frame, then the sign-in gate's

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Nelmo
 
 // The window's own title bar: dragging moves the window, a double click maximises or restores it, and
@@ -9,7 +9,7 @@ import Nelmo
 Rectangle {
     id: root
 
-    required property ApplicationWindow window
+    required property T.ApplicationWindow window
     readonly property bool maximized: root.window.visibility === Window.Maximized
     // The window controls' names for screen readers say what they act on: a page or dialog of the
     // window may have a "Close" of its own, and the title bar comes first in the window's tree.

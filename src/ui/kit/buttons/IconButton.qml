@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import Nelmo
 
@@ -19,9 +18,9 @@ T.AbstractButton {
     opacity: root.enabled ? 1 : 0.38
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    ToolTip.visible: root.hovered && root.text !== ""
-    ToolTip.text: root.text
-    ToolTip.delay: 800
+    T.ToolTip.visible: root.hovered && root.text !== ""
+    T.ToolTip.text: root.text
+    T.ToolTip.delay: 800
 
     contentItem: KitIcon {
         name: root.iconName
