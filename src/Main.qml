@@ -80,7 +80,7 @@ ApplicationWindow {
         onNotice: text => Shell.statusMessages.message(text)
     }
 
-    // Only a build that is not a release has the banner; a release never makes it.
+    // The banner marks a pre-release; a started application has cleared the mark, so it is made only then.
     Loader {
         anchors.right: parent.right
         anchors.top: parent.top
