@@ -2,9 +2,10 @@
 // side in one run: the time from starting the process to its first drawn frame, the time to the
 // initialised mark with a stored profile of 5,000 proxies and 200,000 rules (the stand-in core beside it
 // loads it), and the resident memory one second after the mark (after the first frame for the bare
-// window). The program runs on the platform the run is given (QT_QPA_PLATFORM), in temporary homes
-// whose dashboard asks no public-IP service. Each home is started once before measuring, so the geo
-// data copy of a first start is not counted.
+// window). The two programs are measured once in blocks (means) and once started in turn (medians), so
+// that a change in the machine's load between the blocks does not land on one program only. The program runs
+// on the platform the run is given (QT_QPA_PLATFORM), in temporary homes whose dashboard asks no public-IP
+// service. Each home is started once before measuring, so the geo data copy of a first start is not counted.
 
 #include "event_loop_spin.h"
 #include "generated_profile.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <map>
 
@@ -174,10 +176,42 @@ void BM_ApplicationWithBigProfile(benchmark::State& state) {
             true);
 }
 
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Without a profile, each application start right after a bare window's: the figures are the medians of
+// each program's launches and the ratios of those medians.
+void BM_ApplicationAlternatingWithBare(benchmark::State& state) {
+    const Home bareHome(std::nullopt);
+    const Home home(std::nullopt);
+    launch(bareWindow, bareHome.environment(), false);
+    launch(application, home.environment(), true);
+    std::vector<double> bareFrame, bareResident, frame, resident;
+    for (auto _ : state) {
+        const Launch bare = launch(bareWindow, bareHome.environment(), false);
+        const Launch run = launch(application, home.environment(), true);
+        bareFrame.push_back(bare.firstFrameMs);
+        bareResident.push_back(bare.residentMiB);
+        frame.push_back(run.firstFrameMs);
+        resident.push_back(run.residentMiB);
+        state.SetIterationTime(run.firstFrameMs / 1000);
+    }
+    state.counters["bare_first_frame_ms"] = median(bareFrame);
+    state.counters["first_frame_ms"] = median(frame);
+    state.counters["first_frame_vs_bare"] = median(frame) / median(bareFrame);
+    state.counters["bare_resident_MiB"] = median(bareResident);
+    state.counters["resident_MiB"] = median(resident);
+    state.counters["resident_vs_bare"] = median(resident) / median(bareResident);
+}
+
 } // namespace
 
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ApplicationWithoutProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ApplicationWithBigProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ApplicationAlternatingWithBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 
 NELMO_QT_BENCHMARK_MAIN()
