@@ -28,7 +28,7 @@ Item {
     Image {
         anchors.fill: parent
         anchors.margins: root.size * 0.14
-        source: "qrc:/qt/qml/Nelmo/assets/images/icon/status_1.png"
+        source: "qrc:/qt/qml/Nelmo/assets/images/icon.png"
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
