@@ -37,6 +37,7 @@ void DelayDataSource::passOnChanges() {
     // Every change moves the version by one. When all the changes since the entries were brought up
     // came from setDelay, only their own entries can differ, and the last delay set for each is the one
     // stored; otherwise the map was replaced.
+    m_entries.dropUnwatched();
     if (m_entriesAt + std::uint64_t(m_delaysSet.size()) == version()) {
         for (const Delay& delay : std::as_const(m_delaysSet)) {
             m_entries.update(delay.url, delay.name, delay.value);

@@ -36,6 +36,8 @@ public:
     Notifier<std::optional<int>>& entry(const QString& testUrl, const QString& proxyName) {
         return m_entries.entry(testUrl, proxyName);
     }
+    // The entries kept for watchers (see DelayEntries).
+    qsizetype entryCount() const { return m_entries.size(); }
 
 private:
     // Brings the entries up to the map once its change is announced.

@@ -1,6 +1,7 @@
 #include "support/derived_world.h"
 
 #include <QTest>
+#include <optional>
 
 using namespace nelmo;
 using namespace nelmo::test;
@@ -324,6 +325,28 @@ private Q_SLOTS:
         QCOMPARE(jpCard.value(), jp);
         QCOMPARE(hkCount.calls, hk ? 1 : 0);
         QCOMPARE(jpCount.calls, jp ? 0 : 1);
+    }
+
+    // A delay nothing watches any more is let go of with the next answers; watched again, it shows the
+    // delay answered in between.
+    void delaysLeaveWithTheirLastWatcher() {
+        DerivedWorld world;
+        world.runtime.groupsProvider.set(reported());
+        const QString url = world.proxies.realTestUrlProvider(std::nullopt).value();
+        auto& delays = world.runtime.delayDataSourceProvider;
+        auto& hkCard = world.proxies.getDelayProvider(DelayQuery{QStringLiteral("HK1"), std::nullopt});
+        auto& jpCard = world.proxies.getDelayProvider(DelayQuery{QStringLiteral("JP1"), std::nullopt});
+        std::optional<Count<std::optional<int>>> hkCount(std::in_place, hkCard);
+        const Count jpCount(jpCard);
+        QCOMPARE(delays.entryCount(), 2);
+        hkCount.reset();
+        delays.setDelay(Delay{"HK1", url, 70});
+        QCOMPARE(delays.entryCount(), 1);
+        hkCount.emplace(hkCard);
+        QCOMPARE(hkCard.value(), std::optional<int>(70));
+        delays.setDelay(Delay{"HK1", url, 90});
+        QCOMPARE(hkCount->calls, 1);
+        QCOMPARE(delays.entryCount(), 2);
     }
 
     void profileColumnsFollowTheCount() {
