@@ -3,6 +3,7 @@
 #include "controller/global_state.h"
 #include "controller/state_access.h"
 #include "controller/system_host.h"
+#include "desktop/render.h"
 #include "desktop/window_control.h"
 #include "l10n/app_localizations.h"
 #include "storage/file_ext.h"
@@ -17,6 +18,8 @@ QCoro::Task<void> AppController::init() {
             window->hide();
         } else {
             window->show();
+            // Starting the core's process would hold the window's first frame back.
+            co_await nextFrameDrawn(&m_laterOwner);
         }
     }
     if (!host().preferences().isInit()) {

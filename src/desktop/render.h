@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <coroutine>
 #include <functional>
 
 class QQuickWindow;
@@ -78,5 +79,20 @@ void installRender(Render* instance);
 // current work is done. The callback belongs to `owner`: when the owner is destroyed first, it never
 // runs, so it may use the owner freely.
 void runAfterNextFrame(const QObject* owner, std::function<void()> callback);
+
+// `co_await nextFrameDrawn(owner)`: runAfterNextFrame for a coroutine, which resumes there (and never
+// when `owner` is destroyed first).
+struct NextFrameDrawn {
+    const QObject* owner;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const {
+        runAfterNextFrame(owner, [waiting] { waiting.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+inline NextFrameDrawn nextFrameDrawn(const QObject* owner) {
+    return NextFrameDrawn{owner};
+}
 
 } // namespace nelmo

@@ -1,15 +1,19 @@
-// The start sequence's first steps over a fake state, window and exit: the window's visibility and the
-// offer to delete a preferences file that could not be read.
+// The start sequence's first steps over a fake state, window and exit: the window's visibility, the
+// core waiting for the shown window's first frame, and the offer to delete a preferences file that could
+// not be read.
 
 #include "common/common_print.h"
 #include "controller/global_state.h"
+#include "desktop/render.h"
 #include "l10n/app_localizations.h"
+#include "support/fake_frames.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
 #include "support/scripted_controller.h"
 #include "support/wait.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +45,26 @@ private Q_SLOTS:
         globalState().interfaceBridge = nullptr;
         m_world.reset();
         m_host.reset();
+    }
+
+    // Starting the core's process would hold the window's first frame back.
+    void theCoreIsConnectedAfterTheShownWindowsFirstFrame() {
+        m_host =
+            std::make_unique<test::FakeSystemHost>(preferencesPath(), m_dir.filePath(QStringLiteral("db")));
+        m_world->controller.setSystemHost(m_host.get());
+        test::FakeFrames frames;
+        Render render(frames);
+        installRender(&render);
+        const auto uninstall = qScopeGuard([] { installRender(nullptr); });
+
+        auto starting = m_world->controller.init();
+
+        QVERIFY(m_host->windowControl.visible);
+        QVERIFY(m_state.statuses.isEmpty());
+        QCOMPARE(frames.waiting.size(), 1);
+        frames.waiting.takeFirst()();
+        QCOMPARE(m_state.statuses.value(0), CoreStatus::connecting);
+        test::await(std::move(starting));
     }
 
     void damagedPreferencesAreOfferedForDeletionThenTheApplicationQuits_data() {
