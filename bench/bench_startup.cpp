@@ -212,6 +212,6 @@ void BM_ApplicationAlternatingWithBare(benchmark::State& state) {
 BENCHMARK(BM_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ApplicationWithoutProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ApplicationWithBigProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ApplicationAlternatingWithBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_ApplicationAlternatingWithBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 NELMO_QT_BENCHMARK_MAIN()
