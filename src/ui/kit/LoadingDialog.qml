@@ -12,7 +12,6 @@ FocusScope {
     readonly property real maxCardWidth: 220
     readonly property real cardRadius: 22
     readonly property real spinnerSize: 38
-    readonly property real spinnerStroke: 3.4
     readonly property int enterDuration: 220
 
     // Asks the route to close; the loading dialog has no result.
@@ -52,41 +51,11 @@ FocusScope {
             width: parent.width - 56
             spacing: 18
 
-            ProgressArc {
-                id: spinner
-
+            LoadingSpinner {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.spinnerSize
                 height: root.spinnerSize
-                strokeWidth: root.spinnerStroke
-                color: Theme.scheme.primary
-                trackColor: Theme.withAlpha(Theme.scheme.primary, 31)
-                spanAngle: 90
-                Accessible.role: Accessible.ProgressBar
                 Accessible.name: root.text
-
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 1000
-                    loops: Animation.Infinite
-                }
-                SequentialAnimation on spanAngle {
-                    loops: Animation.Infinite
-
-                    NumberAnimation {
-                        from: 20
-                        to: 270
-                        duration: 700
-                        easing.type: Easing.InOutCubic
-                    }
-                    NumberAnimation {
-                        from: 270
-                        to: 20
-                        duration: 700
-                        easing.type: Easing.InOutCubic
-                    }
-                }
             }
             Text {
                 width: parent.width
