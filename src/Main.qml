@@ -47,6 +47,7 @@ ApplicationWindow {
 
         objectName: "windowHeader"
         window: root
+        controlsShown: firstFrame.drawn
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top

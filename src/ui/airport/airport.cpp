@@ -54,6 +54,8 @@ void Airport::install(const AirportLinks* links) {
 void Airport::offerUpdate(const V2AppVersionInfo& info) {
     if (g_shown) {
         auto* model = new UpdateDialogModel(info, g_shown);
+        // The dialog destroys it when it closes; an object made here would be refused that.
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
         Q_EMIT g_shown->updateOffered(model);
     }
 }

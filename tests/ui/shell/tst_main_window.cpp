@@ -15,15 +15,18 @@
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
+#include "ui/airport/airport.h"
 #include "ui/airport/airport_screen_links.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace nelmo;
@@ -120,12 +123,17 @@ private Q_SLOTS:
         m_controller.setSystemHost(nullptr);
     }
 
-    // The first frame holds the title bar and the waiting surface: the interface is made after it.
+    // The first frame holds the title bar and the waiting surface: the bar's buttons and the interface
+    // are made after it.
     void theInterfaceFollowsTheFirstFrame() {
-        QVERIFY(test::itemNamed(root(), QStringLiteral("windowHeader")));
+        QQuickItem* header = test::itemNamed(root(), QStringLiteral("windowHeader"));
+        QVERIFY(header);
+        QVERIFY(!test::accessibleNamed(header, QStringLiteral("Close window")));
         QVERIFY(!test::itemNamed(root(), QStringLiteral("authGate")));
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(
+            test::waitUntil([&] { return test::accessibleNamed(header, QStringLiteral("Close window")); }));
         QVERIFY(test::waitUntil([&] { return test::itemNamed(root(), QStringLiteral("authGate")); }));
         // Started without a session: the sign-in page shows, and the home frame is not made yet.
         m_airport.started.set(true);
@@ -215,6 +223,22 @@ private Q_SLOTS:
         test::tapOn(test::accessibleNamed(root(), QStringLiteral("Close window")));
         QTRY_COMPARE(m_host->windowControl.hides, 1);
         QCOMPARE(m_host->exits, 0);
+    }
+
+    // The update offer's model goes with its dialog.
+    void theUpdateOfferIsLetGoWhenItsDialogCloses() {
+        auto* airport = m_engine.singletonInstance<Airport*>(qmlTypeId("Nelmo", 1, 0, "Airport"));
+        QVERIFY(airport);
+        QSignalSpy offered(airport, &Airport::updateOffered);
+        Airport::offerUpdate(
+            V2AppVersionInfo{.version = QStringLiteral("9.9.9"), .downloadUrl = std::nullopt});
+        QCOMPARE(offered.size(), 1);
+        const QPointer<QObject> model = offered.first().first().value<QObject*>();
+        QQuickItem* cancel = nullptr;
+        QVERIFY(test::waitUntil(
+            [&] { return (cancel = test::accessibleNamed(root(), QStringLiteral("Cancel"))); }));
+        test::tapOn(cancel);
+        QVERIFY(test::waitUntil([&] { return model.isNull(); }));
     }
 };
 
