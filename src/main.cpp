@@ -4,6 +4,7 @@
 #include "desktop/instance_activation.h"
 #include "desktop/single_instance_lock.h"
 #include "storage/app_path.h"
+#include "ui/kit/kit_fonts.h"
 
 #include <QApplication>
 #include <QQuickStyle>
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.what());
     }
 
+    // Reading the desktop's fonts takes a good part of the window's compilation; it overlaps the
+    // reading of the stored data instead.
+    nelmo::KitFonts::readDesktopFontsAhead();
     nelmo::Application application;
     application.start();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QResource>
+#include <QThreadPool>
 #include <mutex>
 
 // The resource lives in an object file of its own that only this reference pulls out of the library.
@@ -34,6 +35,10 @@ void registerFontResource() {
 }
 
 } // namespace
+
+void KitFonts::readDesktopFontsAhead() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
 
 void KitFonts::registerIconFont() {
     static std::once_flag once;

@@ -7,6 +7,10 @@
 namespace nelmo {
 
 struct KitFonts {
+    // Reads the desktop's font list on a worker thread, so that whoever asks for a font next (the style,
+    // as the window's file is compiled) finds it read or waits only for the rest; needs the application
+    // object.
+    static void readDesktopFontsAhead();
     // Registers the icon font, once per process (later calls do nothing); needs the application object.
     // The build has given the bundled fonts the family names below.
     static void registerIconFont();
