@@ -22,6 +22,13 @@ TestCase {
     }
 
     Component {
+        id: loadingDialog
+        LoadingDialog {
+            width: implicitWidth
+            height: implicitHeight
+        }
+    }
+    Component {
         id: plainDialog
         CommonDialog {
             title: "Plain"
@@ -116,6 +123,23 @@ TestCase {
             texts = texts.concat(textsOf(item.children[index]))
         }
         return texts
+    }
+
+    // The card is as wide as its text on one line, up to 220, where a longer text wraps.
+    function test_loadingDialogFitsItsText_data() {
+        return [
+            { tag: "short", text: "Checking for updates", oneLine: true },
+            { tag: "long", text: "Downloading the profile from the subscription address", oneLine: false }
+        ]
+    }
+    function test_loadingDialogFitsItsText(data) {
+        const dialog = createTemporaryObject(loadingDialog, testCase, { text: data.text })
+        const label = findChild(dialog, "loadingText")
+        verify(label)
+        tryVerify(() => label.lineCount > 0)
+        compare(label.lineCount === 1, data.oneLine)
+        // Only a text that wraps takes the widest card.
+        compare(dialog.implicitWidth === dialog.maxCardWidth, !data.oneLine)
     }
 
     function test_sizeRules_data() {

@@ -17,7 +17,8 @@ FocusScope {
     // Asks the route to close; the loading dialog has no result.
     signal done(var result)
 
-    implicitWidth: Math.min(root.maxCardWidth, Math.max(content.implicitWidth + 56, root.spinnerSize + 56))
+    // As wide as the text on one line (the column's own width follows the card's), at most 220.
+    implicitWidth: Math.min(root.maxCardWidth, Math.max(label.implicitWidth + 56, root.spinnerSize + 56))
     implicitHeight: content.implicitHeight + 52
 
     Accessible.role: Accessible.Dialog
@@ -58,6 +59,9 @@ FocusScope {
                 Accessible.name: root.text
             }
             Text {
+                id: label
+
+                objectName: "loadingText"
                 width: parent.width
                 text: root.text
                 horizontalAlignment: Text.AlignHCenter
