@@ -11,14 +11,13 @@ FocusScope {
 
     readonly property real maxCardWidth: 220
     readonly property real cardRadius: 22
-    readonly property real spinnerSize: 38
     readonly property int enterDuration: 220
 
     // Asks the route to close; the loading dialog has no result.
     signal done(var result)
 
     // As wide as the text on one line (the column's own width follows the card's), at most 220.
-    implicitWidth: Math.min(root.maxCardWidth, Math.max(label.implicitWidth + 56, root.spinnerSize + 56))
+    implicitWidth: Math.min(root.maxCardWidth, Math.max(label.implicitWidth + 56, spinner.implicitWidth + 56))
     implicitHeight: content.implicitHeight + 52
 
     Accessible.role: Accessible.Dialog
@@ -53,9 +52,9 @@ FocusScope {
             spacing: 18
 
             LoadingSpinner {
+                id: spinner
+
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: root.spinnerSize
-                height: root.spinnerSize
                 Accessible.name: root.text
             }
             Text {
