@@ -71,7 +71,8 @@ public:
         const auto found = m_index.constFind(key);
         return found == m_index.cend() ? nullptr : &m_entries[*found].second;
     }
-    // The value of the key to change in place, or null when absent.
+    // The value of the key to change in place, or null when absent. Not the const one cast: indexing the
+    // list here detaches it from the copies that share it.
     V* find(const K& key) {
         const auto found = m_index.constFind(key);
         return found == m_index.cend() ? nullptr : &m_entries[*found].second;

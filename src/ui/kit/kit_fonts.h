@@ -1,6 +1,7 @@
 #pragma once
 
-// The fonts bundled in the library's resources, under the family names the interface uses.
+// The fonts bundled in the library's resources, under the family names the interface uses, and the
+// desktop's own, read ahead.
 
 #include <QString>
 
