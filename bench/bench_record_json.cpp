@@ -16,14 +16,18 @@ struct Entry {
     bool operator==(const Entry&) const = default;
     static constexpr auto describe() {
         return record<Entry>("Entry", field("id", &Entry::id), field("name", &Entry::name),
-                             field("mode", &Entry::mode), field("delay", &Entry::delay), field("tags", &Entry::tags));
+                             field("mode", &Entry::mode), field("delay", &Entry::delay),
+                             field("tags", &Entry::tags));
     }
 };
 
 QList<Entry> entries(int count) {
     QList<Entry> out;
     for (int i = 0; i < count; ++i) {
-        out.append({130000000000000000 + i, QStringLiteral("proxy-%1").arg(i), Mode::global, i % 7 ? std::optional(i) : std::nullopt,
+        out.append({130000000000000000 + i,
+                    QStringLiteral("proxy-%1").arg(i),
+                    Mode::global,
+                    i % 7 ? std::optional(i) : std::nullopt,
                     {QStringLiteral("a"), QStringLiteral("b")}});
     }
     return out;

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 #include <QTimeZone>
-
 #include <chrono>
 #include <stdexcept>
 
@@ -80,7 +79,8 @@ std::optional<DateTime> DateTime::tryParse(QStringView text) {
     if (!match.hasMatch()) {
         return std::nullopt;
     }
-    const QDate date(match.capturedView(1).toInt(), match.capturedView(2).toInt(), match.capturedView(3).toInt());
+    const QDate date(match.capturedView(1).toInt(), match.capturedView(2).toInt(),
+                     match.capturedView(3).toInt());
     const int hour = match.capturedView(4).toInt();
     const int minute = match.capturedView(5).toInt();
     const int second = match.capturedView(6).toInt();

@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
-
 #include <compare>
 #include <optional>
 
@@ -46,7 +45,9 @@ public:
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.m_micros <=> b.m_micros; }
 
 private:
-    DateTime(qint64 micros, bool utc) : m_micros(micros), m_utc(utc) {}
+    DateTime(qint64 micros, bool utc)
+        : m_micros(micros)
+        , m_utc(utc) {}
     QString format(QChar separator) const;
 
     qint64 m_micros = 0;

@@ -20,9 +20,9 @@ void writeDoubleText(QString& out, double value) {
     }
     std::array<char, 64> buffer{};
     const bool plain = std::abs(value) < 1e21 && (value == 0 || std::abs(value) >= 1e-6);
-    const auto result = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::fixed)
-                              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result =
+        plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed)
+              : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     QString text = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
     if (!text.contains(u'.') && !text.contains(u'e')) {
         text += u".0";

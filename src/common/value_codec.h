@@ -12,7 +12,6 @@
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -91,7 +90,8 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         if (value.is_int64()) {
             return checked(value.get_int64(), value);
         }
-        if (value.is_uint64() && value.get_uint64() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
+        if (value.is_uint64() &&
+            value.get_uint64() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) {
             return checked(std::int64_t(value.get_uint64()), value);
         }
         // A real number is cut to its integer part ("mixed-port": 7890.9 reads as 7890): the stored and
@@ -162,7 +162,8 @@ struct Codec<E> {
             if (value.is_int64() && (value.get_int64() == 0 || value.get_int64() == -1)) {
                 return value.get_int64() == 0 ? ResultType::success : ResultType::error;
             }
-            throwUnknownStored<E>(value.is_string() ? toQString(value.get_string()) : serializeJsonText(value));
+            throwUnknownStored<E>(value.is_string() ? toQString(value.get_string())
+                                                    : serializeJsonText(value));
         } else {
             if (!value.is_string()) {
                 throwJsonType("string", value);
@@ -188,7 +189,9 @@ struct Codec<DateTime> {
         return *parsed;
     }
     static void writeText(QString& out, const DateTime& value) { out += value.toString(); }
-    static std::size_t hash(const DateTime& value) { return std::hash<qint64>{}(value.microsecondsSinceEpoch()); }
+    static std::size_t hash(const DateTime& value) {
+        return std::hash<qint64>{}(value.microsecondsSinceEpoch());
+    }
 };
 
 // Durations travel as integer microseconds and print like "0:00:01.500000".
@@ -199,7 +202,9 @@ struct Codec<std::chrono::microseconds> {
         return std::chrono::microseconds(Codec<std::int64_t>::fromJson(value));
     }
     static void writeText(QString& out, std::chrono::microseconds value);
-    static std::size_t hash(std::chrono::microseconds value) { return std::hash<std::int64_t>{}(value.count()); }
+    static std::size_t hash(std::chrono::microseconds value) {
+        return std::hash<std::int64_t>{}(value.count());
+    }
 };
 
 // Free-form JSON held as it came (a parsed profile, a raw report).
@@ -242,7 +247,9 @@ struct Codec<std::optional<T>> {
             out += u"null";
         }
     }
-    static std::size_t hash(const std::optional<T>& value) { return value ? Codec<T>::hash(*value) : 0x2545f491; }
+    static std::size_t hash(const std::optional<T>& value) {
+        return value ? Codec<T>::hash(*value) : 0x2545f491;
+    }
 };
 
 namespace detail {
@@ -325,7 +332,9 @@ struct Codec<QList<T>> {
         detail::readArray<T>(value, [&](T element) { out.append(std::move(element)); });
         return out;
     }
-    static void writeText(QString& out, const QList<T>& value) { detail::writeSequenceText(out, value, u'[', u']'); }
+    static void writeText(QString& out, const QList<T>& value) {
+        detail::writeSequenceText(out, value, u'[', u']');
+    }
     static std::size_t hash(const QList<T>& value) {
         std::size_t seed = 0x345678;
         for (const auto& element : value) {

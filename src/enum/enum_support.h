@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -61,15 +60,20 @@ constexpr std::array<std::string_view, N> splitEnumNames(std::string_view list) 
         static constexpr auto names =                                                                        \
             ::nelmo::detail::splitEnumNames<::nelmo::detail::countEnumNames(#__VA_ARGS__)>(#__VA_ARGS__);    \
     };                                                                                                       \
-    constexpr Name##Descriptor describeEnum(Name) { return {}; }
+    constexpr Name##Descriptor describeEnum(Name) {                                                          \
+        return {};                                                                                           \
+    }
 
 template <class E>
-concept NelmoEnum = std::is_enum_v<E> && requires(E e) { describeEnum(e); };
+concept NelmoEnum = std::is_enum_v<E> && requires(E e) {
+    describeEnum(e);
+};
 
 template <NelmoEnum E>
 using EnumDescriptor = decltype(describeEnum(E{}));
 
-// Specialise with `static constexpr std::array<std::string_view, N> forms` to store other texts than the names.
+// Specialise with `static constexpr std::array<std::string_view, N> forms` to store other texts than the
+// names.
 template <class E>
 struct EnumStoredForms;
 
@@ -143,9 +147,10 @@ template <NelmoEnum E>
         forms += (forms.isEmpty() ? QString() : QStringLiteral(", ")) + u'"' + toStored(value) + u'"';
     }
     const auto type = enumTypeName<E>();
-    throw std::invalid_argument(QStringLiteral("Invalid argument: \"%1\" is not a value of %2; expected one of %3")
-                                    .arg(text, QString::fromLatin1(type.data(), qsizetype(type.size())), forms)
-                                    .toStdString());
+    throw std::invalid_argument(
+        QStringLiteral("Invalid argument: \"%1\" is not a value of %2; expected one of %3")
+            .arg(text, QString::fromLatin1(type.data(), qsizetype(type.size())), forms)
+            .toStdString());
 }
 
 template <NelmoEnum E>

@@ -78,9 +78,10 @@ private Q_SLOTS:
         QTest::newRow("fake-ip") << toText(toJson(DnsMode::fakeIp)) << QStringLiteral("fake-ip");
         QTest::newRow("redir-host") << toText(toJson(DnsMode::redirHost)) << QStringLiteral("redir-host");
         QTest::newRow("controller closed") << toText(toJson(ExternalControllerStatus::close)) << QString();
-        QTest::newRow("controller open") << toText(toJson(ExternalControllerStatus::open))
-                                         << QStringLiteral("127.0.0.1:9090");
-        QTest::newRow("result success") << serializeJsonText(toJson(ResultType::success)) << QStringLiteral("0");
+        QTest::newRow("controller open")
+            << toText(toJson(ExternalControllerStatus::open)) << QStringLiteral("127.0.0.1:9090");
+        QTest::newRow("result success")
+            << serializeJsonText(toJson(ResultType::success)) << QStringLiteral("0");
         QTest::newRow("result error") << serializeJsonText(toJson(ResultType::error)) << QStringLiteral("-1");
         QTest::newRow("keyword value") << toStored(ChipType::delete_) << QStringLiteral("delete");
         QTest::newRow("text form") << enumText(LogLevel::warning) << QStringLiteral("LogLevel.warning");

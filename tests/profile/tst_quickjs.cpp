@@ -1,5 +1,4 @@
 #include <QTest>
-
 #include <memory>
 
 extern "C" {
@@ -12,7 +11,8 @@ class TestQuickJs : public QObject {
 private Q_SLOTS:
     void evaluatesOnePlusOne() {
         std::unique_ptr<JSRuntime, decltype(&JS_FreeRuntime)> runtime(JS_NewRuntime(), JS_FreeRuntime);
-        std::unique_ptr<JSContext, decltype(&JS_FreeContext)> context(JS_NewContext(runtime.get()), JS_FreeContext);
+        std::unique_ptr<JSContext, decltype(&JS_FreeContext)> context(JS_NewContext(runtime.get()),
+                                                                      JS_FreeContext);
         const char source[] = "1+1";
         JSValue result = JS_Eval(context.get(), source, sizeof(source) - 1, "<smoke>", JS_EVAL_TYPE_GLOBAL);
         QVERIFY(!JS_IsException(result));

@@ -4,7 +4,6 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QUrl>
-
 #include <functional>
 #include <memory>
 

@@ -21,7 +21,8 @@ TempHome::TempHome() {
         QDir().mkpath(value);
         qputenv(name.constData(), value.toUtf8());
     }
-    QFile::setPermissions(values.at("XDG_RUNTIME_DIR"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(values.at("XDG_RUNTIME_DIR"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QStandardPaths::setTestModeEnabled(false);
 }
 

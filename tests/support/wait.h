@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
-
 #include <coroutine>
 #include <optional>
 #include <type_traits>
-
-#include <QCoroTask>
 
 namespace nelmo::test {
 

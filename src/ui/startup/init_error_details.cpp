@@ -6,7 +6,8 @@
 namespace nelmo {
 
 QString InitErrorDetails::clipboardText(const QString& error, const QString& stackTrace) {
-    return QStringLiteral("=== ERROR ===\n") + error + QStringLiteral("\n\n=== STACK TRACE ===\n") + stackTrace;
+    return QStringLiteral("=== ERROR ===\n") + error + QStringLiteral("\n\n=== STACK TRACE ===\n") +
+           stackTrace;
 }
 
 void InitErrorDetails::copy(const QString& error, const QString& stackTrace) const {

@@ -24,7 +24,8 @@ public:
 
     static QString title() { return QStringLiteral("Init Failed"); }
     static QString headline() {
-        return QStringLiteral("The application encountered a critical error during startup and cannot continue.");
+        return QStringLiteral(
+            "The application encountered a critical error during startup and cannot continue.");
     }
     static QString errorHeading() { return QStringLiteral("Error Details:"); }
     static QString stackHeading() { return QStringLiteral("Stack Trace:"); }

@@ -11,9 +11,8 @@ constexpr char16_t kFlagHighSurrogate = 0xD83C;
 
 // A regional indicator pair at the start: a high surrogate, a letter's low surrogate, a high surrogate.
 bool startsWithFlagPair(const QString& text) {
-    return text.size() >= 4 && text.at(0).unicode() == kFlagHighSurrogate &&
-           text.at(1).unicode() >= 0xDDE6 && text.at(1).unicode() <= 0xDDFF &&
-           text.at(2).unicode() == kFlagHighSurrogate;
+    return text.size() >= 4 && text.at(0).unicode() == kFlagHighSurrogate && text.at(1).unicode() >= 0xDDE6 &&
+           text.at(1).unicode() <= 0xDDFF && text.at(2).unicode() == kFlagHighSurrogate;
 }
 
 } // namespace
