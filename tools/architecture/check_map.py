@@ -28,7 +28,7 @@ FOLDER_LINE = re.compile(r"^- `(src(?:/[^`]*)?)`")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 # A backticked token that reads as a path of this tree: under a top folder, or a file at the root.
 PATH_TOKEN = re.compile(r"^(?:(?:src|tests|tools|docs|bench|scripts|cmake|\.ci)(?:/[^\s`]*)?|[\w.-]+\.md)$")
-BACKTICKED = re.compile(r"`([^`\n]+)`")
+BACKTICKED = re.compile(r"`([^`]+)`")
 LINK_TARGET = re.compile(r"\]\(([^)\s]+)\)")
 
 
