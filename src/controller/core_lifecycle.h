@@ -4,7 +4,7 @@
 // application controller. What they read and change of the application's state, and the set-up
 // operations they lead to, come through CoreLifecycleHost, which the controller implements.
 
-#include "controller/core_authorizer.h"
+#include "desktop/core_authorizer.h"
 #include "models/result.h"
 
 #include <QCoroTask>

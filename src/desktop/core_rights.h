@@ -4,8 +4,8 @@
 // the user for the administrator password and hands it to sudo on its standard input, never on a
 // command line, in a log or in storage. Only the user's own group may run the root-owned core.
 
-#include "controller/core_authorizer.h"
 #include "desktop/command_runner.h"
+#include "desktop/core_authorizer.h"
 
 #include <QCoroTask>
 #include <QList>

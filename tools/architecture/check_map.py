@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Keeps ARCHITECTURE.md true to the tree it maps.
+
+The map's section "## Layers and folders" is the one statement of the layer order: each "### " heading
+opens a layer, top first, and each line "- `src/...`: ..." under it puts that folder in the layer. The
+check reports, one line each:
+  - a folder under src/ without its line, or with two;
+  - a path the map names (in backticks or as a link target) that does not exist;
+  - an #include from a folder to a folder of a higher layer;
+  - a map longer than the words a newcomer reads in ten minutes.
+It exits 1 when it reports anything.
+
+Usage: check_map.py [--root DIR]   (DIR holds ARCHITECTURE.md and src/; the default is this checkout)
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+MAP_FILE = "ARCHITECTURE.md"
+LAYER_SECTION = "## Layers and folders"
+MAX_WORDS = 2000
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c")
+
+FOLDER_LINE = re.compile(r"^- `(src(?:/[^`]*)?)`")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# A backticked token that reads as a path of this tree: under a top folder, or a file at the root.
+PATH_TOKEN = re.compile(r"^(?:(?:src|tests|tools|docs|bench|scripts|cmake|\.ci)(?:/[^\s`]*)?|[\w.-]+\.md)$")
+BACKTICKED = re.compile(r"`([^`]+)`")
+LINK_TARGET = re.compile(r"\]\(([^)\s]+)\)")
+
+
+def read_layers(map_text):
+    """{folder: (layer index, layer title)} and the problems of the section itself."""
+    layers, problems = {}, []
+    in_section, index, title = False, -1, ""
+    for line in map_text.splitlines():
+        if line.startswith("## "):
+            in_section = line.strip() == LAYER_SECTION
+            continue
+        if not in_section:
+            continue
+        if line.startswith("### "):
+            index, title = index + 1, line[4:].strip()
+            continue
+        match = FOLDER_LINE.match(line)
+        if not match:
+            continue
+        folder = match.group(1).rstrip("/")
+        if index < 0:
+            problems.append(f"folder line before any layer heading: {folder}")
+        elif folder in layers:
+            problems.append(f"folder with two lines: {folder}")
+        else:
+            layers[folder] = (index, title)
+    if index < 0:
+        problems.append(f'no layer section: the map needs "{LAYER_SECTION}" with "### " layer headings')
+    return layers, problems
+
+
+def source_folders(root):
+    folders = []
+    for directory, subdirectories, _ in os.walk(os.path.join(root, "src")):
+        subdirectories.sort()
+        folders.append(os.path.relpath(directory, root).replace(os.sep, "/"))
+    return folders
+
+
+def named_paths(map_text):
+    paths = [token for token in BACKTICKED.findall(map_text) if PATH_TOKEN.match(token)]
+    paths += [target for target in LINK_TARGET.findall(map_text) if "://" not in target]
+    # A link may point into a file; a placeholder such as tests/<folder> names no one path.
+    return [path.split("#")[0] for path in paths if path.split("#")[0] and "<" not in path]
+
+
+def path_exists(root, path):
+    full = os.path.join(root, path)
+    return bool(glob.glob(full)) if "*" in path else os.path.exists(full)
+
+
+def included_folder(root, including_folder, include):
+    """The folder of the included file: includes are written from src/, or beside the including file."""
+    for base in (os.path.join(root, "src"), os.path.join(root, including_folder)):
+        target = os.path.normpath(os.path.join(base, include))
+        if os.path.isfile(target):
+            return os.path.relpath(os.path.dirname(target), root).replace(os.sep, "/")
+    return None
+
+
+def upward_includes(root, layers):
+    problems = []
+    for folder in source_folders(root):
+        if folder not in layers:
+            continue
+        for name in sorted(os.listdir(os.path.join(root, folder))):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            path = f"{folder}/{name}"
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                for number, line in enumerate(source, 1):
+                    match = INCLUDE.match(line)
+                    target = match and included_folder(root, folder, match.group(1))
+                    if not target or target not in layers:
+                        continue
+                    (own, own_title), (other, other_title) = layers[folder], layers[target]
+                    if other < own:
+                        problems.append(
+                            f"upward include: {path}:{number} includes {match.group(1)} "
+                            f'({target} is in the layer "{other_title}", above {folder} in "{own_title}")')
+    return problems
+
+
+def check(root):
+    with open(os.path.join(root, MAP_FILE), encoding="utf-8") as map_file:
+        map_text = map_file.read()
+    layers, problems = read_layers(map_text)
+    problems += [f"missing folder line: {folder}" for folder in source_folders(root) if folder not in layers]
+    problems += [f"no such path: {path}" for path in dict.fromkeys(named_paths(map_text))
+                 if not path_exists(root, path)]
+    problems += upward_includes(root, layers)
+    words = len(map_text.split())
+    if words > MAX_WORDS:
+        problems.append(f"the map has {words} words, more than {MAX_WORDS}: move detail into docs/")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    default_root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser.add_argument("--root", default=default_root)
+    problems = check(parser.parse_args().root)
+    for problem in problems:
+        print(problem)
+    print(f"{MAP_FILE}: {len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
