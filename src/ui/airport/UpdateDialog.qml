@@ -47,7 +47,7 @@ CommonDialog {
             visible: root.model.showsDownloadHint
             text: qsTrId("goDownload")
             font: Theme.textTheme.bodySmall.withSize(root.hintSize).font
-            color: AirportColors.slate
+            color: Theme.palette.slate
         }
     }
 }

@@ -66,7 +66,7 @@ Item {
                     SpeedMetricCard {
                         objectName: "downloadCard"
                         width: (metrics.width - metrics.spacing) / 2
-                        accent: AirportColors.download
+                        accent: Theme.palette.download
                         arrow: "arrow_downward"
                         label: qsTrId("networkSpeedCardDownload")
                         value: speed.downValue
@@ -76,7 +76,7 @@ Item {
                     SpeedMetricCard {
                         objectName: "uploadCard"
                         width: (metrics.width - metrics.spacing) / 2
-                        accent: AirportColors.upload
+                        accent: Theme.palette.upload
                         arrow: "arrow_upward"
                         label: qsTrId("networkSpeedCardUpload")
                         value: speed.upValue
@@ -96,8 +96,8 @@ Item {
                         height: root.chartHeight
                         first: speed.upPoints
                         second: speed.downPoints
-                        firstColor: AirportColors.upload
-                        secondColor: AirportColors.download
+                        firstColor: Theme.palette.upload
+                        secondColor: Theme.palette.download
                         duration: 0
                         fill: true
                         dashed: true

@@ -67,7 +67,7 @@ Item {
                 AirportTileItem {
                     objectName: "inviteTile"
                     iconName: "card_giftcard"
-                    accent: AirportColors.invite
+                    accent: Theme.palette.invite
                     text: qsTrId("inviteTitle")
                     subtitle: qsTrId("inviteEntryDesc")
                     first: true
@@ -82,7 +82,7 @@ Item {
 
                 AirportTileItem {
                     iconName: "receipt_long"
-                    accent: AirportColors.slate
+                    accent: Theme.palette.slate
                     text: qsTrId("orderHistoryTitle")
                     first: true
                     last: true
@@ -97,7 +97,7 @@ Item {
                 AirportTileItem {
                     objectName: "speedTile"
                     iconName: "speed"
-                    accent: AirportColors.brand
+                    accent: Theme.palette.brand
                     text: qsTrId("networkSpeed")
                     first: true
                     last: true
@@ -111,7 +111,7 @@ Item {
 
                 AirportTileItem {
                     iconName: "lock"
-                    accent: AirportColors.security
+                    accent: Theme.palette.security
                     text: qsTrId("changePassword")
                     subtitle: qsTrId("changePasswordDesc")
                     first: true

@@ -93,7 +93,7 @@ Rectangle {
                 width: body.width
                 implicitHeight: hint.implicitHeight + 2 * 14
                 radius: 12
-                color: AirportColors.brandSoft
+                color: Theme.palette.brandSoft
 
                 KitIcon {
                     id: info
@@ -102,7 +102,7 @@ Rectangle {
                     y: 14
                     name: "info"
                     size: 18
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                 }
                 Text {
                     id: hint

@@ -30,13 +30,13 @@ Column {
             width: root.tileSize
             height: root.tileSize
             radius: 12
-            color: Theme.withAlpha(AirportColors.brand, 28)
+            color: Theme.withAlpha(Theme.palette.brand, 28)
 
             KitIcon {
                 anchors.centerIn: parent
                 name: root.iconName
                 size: 20
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
         }
         T.TextField {
@@ -61,7 +61,7 @@ Column {
                 y: root.raised ? 4 : (editor.height - height) / 2
                 text: root.label
                 font: root.raised ? Theme.textTheme.bodySmall.font : Theme.textTheme.bodyLarge.font
-                color: root.errorText !== "" ? Theme.scheme.error : editor.activeFocus ? AirportColors.brand : Theme.scheme.onSurfaceVariant
+                color: root.errorText !== "" ? Theme.scheme.error : editor.activeFocus ? Theme.palette.brand : Theme.scheme.onSurfaceVariant
                 Accessible.ignored: true
 
                 Behavior on y {

@@ -18,7 +18,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 2 * root.padding
     radius: 18
-    color: AirportColors.white
+    color: Theme.palette.white
     clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + ": " + root.value + " " + root.unit
@@ -60,7 +60,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 36
                 text: root.label
-                color: AirportColors.slate
+                color: Theme.palette.slate
                 font.pixelSize: 12 * Theme.textScale
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -75,7 +75,7 @@ Rectangle {
 
                 objectName: "speedValue"
                 text: root.value
-                color: AirportColors.title
+                color: Theme.palette.title
                 font.pixelSize: 26 * Theme.textScale
                 font.bold: true
                 Accessible.ignored: true
@@ -93,7 +93,7 @@ Rectangle {
             objectName: "speedPeak"
             width: column.width
             text: root.peak
-            color: AirportColors.slate
+            color: Theme.palette.slate
             font.pixelSize: 12 * Theme.textScale
             elide: Text.ElideRight
             Accessible.ignored: true

@@ -17,7 +17,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 2 * root.padding
     radius: 18
-    color: AirportColors.white
+    color: Theme.palette.white
 
     Column {
         id: column
@@ -35,13 +35,13 @@ Rectangle {
                 width: 36
                 height: 36
                 radius: 10
-                color: Qt.alpha(AirportColors.brand, 0.12)
+                color: Qt.alpha(Theme.palette.brand, 0.12)
 
                 KitIcon {
                     anchors.centerIn: parent
                     name: root.iconName
                     size: 20
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                 }
             }
             Column {
@@ -52,7 +52,7 @@ Rectangle {
                 Text {
                     width: parent.width
                     text: root.title
-                    color: AirportColors.title
+                    color: Theme.palette.title
                     font.pixelSize: 15 * Theme.textScale
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -64,7 +64,7 @@ Rectangle {
                     visible: root.subtitle !== ""
                     width: parent.width
                     text: root.subtitle
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
@@ -79,7 +79,7 @@ Rectangle {
                 spacing: 10
 
                 Repeater {
-                    model: [[AirportColors.download, qsTrId("download")], [AirportColors.upload, qsTrId("upload")]]
+                    model: [[Theme.palette.download, qsTrId("download")], [Theme.palette.upload, qsTrId("upload")]]
 
                     Row {
                         id: entry
@@ -97,7 +97,7 @@ Rectangle {
                         }
                         Text {
                             text: entry.modelData[1]
-                            color: AirportColors.slate
+                            color: Theme.palette.slate
                             font.pixelSize: 12 * Theme.textScale
                         }
                     }

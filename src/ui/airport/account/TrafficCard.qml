@@ -13,7 +13,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 2 * root.padding
     radius: 18
-    color: AirportColors.white
+    color: Theme.palette.white
 
     Column {
         id: column
@@ -31,13 +31,13 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "speed"
                 size: 18
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 18 - refresh.width - 16
                 text: qsTrId("paidTrafficQuota")
-                color: AirportColors.title
+                color: Theme.palette.title
                 font.pixelSize: 15 * Theme.textScale
                 font.weight: Font.DemiBold
             }
@@ -63,7 +63,7 @@ Rectangle {
 
                 Text {
                     text: qsTrId("availableTrafficLabel")
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                 }
                 Row {
@@ -75,7 +75,7 @@ Rectangle {
 
                         objectName: "remainingValue"
                         text: root.model.remainingValue
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                         font.pixelSize: 28 * Theme.textScale
                         font.bold: true
                         Accessible.role: Accessible.StaticText
@@ -84,7 +84,7 @@ Rectangle {
                     Text {
                         anchors.baseline: remaining.baseline
                         text: root.model.remainingUnit
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                         font.pixelSize: 14 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.ignored: true
@@ -95,7 +95,7 @@ Rectangle {
                     visible: !root.model.hasQuota
                     width: available.width
                     text: qsTrId("refreshFromPanel")
-                    color: AirportColors.description
+                    color: Theme.palette.description
                     font.pixelSize: 13 * Theme.textScale
                     wrapMode: Text.Wrap
                 }
@@ -111,7 +111,7 @@ Rectangle {
                 Text {
                     anchors.right: parent.right
                     text: qsTrId("usedLabel")
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                 }
                 Rectangle {
@@ -119,7 +119,7 @@ Rectangle {
                     width: usedText.implicitWidth + 16
                     height: usedText.implicitHeight + 6
                     radius: 8
-                    color: AirportColors.page
+                    color: Theme.palette.page
 
                     Text {
                         id: usedText
@@ -127,7 +127,7 @@ Rectangle {
                         objectName: "usedText"
                         anchors.centerIn: parent
                         text: root.model.usedText
-                        color: AirportColors.description
+                        color: Theme.palette.description
                         font.pixelSize: 12 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.role: Accessible.StaticText
@@ -140,14 +140,14 @@ Rectangle {
             width: column.width
             height: root.barHeight
             radius: root.barHeight / 2
-            color: AirportColors.page
+            color: Theme.palette.page
 
             Rectangle {
                 objectName: "usedBar"
                 width: parent.width * root.model.usedRatio
                 height: parent.height
                 radius: parent.radius
-                color: root.model.nearlyUsedUp ? AirportColors.usedUp : AirportColors.brand
+                color: root.model.nearlyUsedUp ? Theme.palette.usedUp : Theme.palette.brand
             }
         }
         Rectangle {
@@ -164,12 +164,12 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "autorenew"
                 size: 14
-                color: AirportColors.slate
+                color: Theme.palette.slate
             }
             Text {
                 objectName: "resetDay"
                 text: root.model.resetDayText
-                color: AirportColors.slate
+                color: Theme.palette.slate
                 font.pixelSize: 12 * Theme.textScale
             }
         }

@@ -22,7 +22,7 @@ Item {
 
         width: root.width
         text: root.text
-        color: AirportColors.description
+        color: Theme.palette.description
         font.pixelSize: (root.cjk ? 16 : 18) * Theme.textScale
         lineHeight: 1.55
         wrapMode: Text.Wrap

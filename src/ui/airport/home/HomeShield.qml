@@ -34,11 +34,11 @@ Item {
 
         anchors.fill: parent
         radius: root.cornerRadius
-        color: AirportColors.mix(AirportColors.page, root.statusColor, root.tint)
+        color: Theme.mix(Theme.palette.page, root.statusColor, root.tint)
         border.width: root.protecting ? 0.45 : root.connecting ? 0.55 : 1
         border.color: root.protecting || root.connecting
-            ? AirportColors.mix(root.statusColor, AirportColors.page, 0.42)
-            : AirportColors.mix(AirportColors.unprotectedBorder, AirportColors.page, 0.38)
+            ? Theme.mix(root.statusColor, Theme.palette.page, 0.42)
+            : Theme.mix(Theme.palette.unprotectedBorder, Theme.palette.page, 0.38)
 
         Behavior on color {
             ColorAnimation {

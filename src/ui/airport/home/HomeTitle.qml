@@ -29,7 +29,7 @@ Item {
         objectName: "homeTitle"
         width: root.width
         text: root.text
-        color: AirportColors.title
+        color: Theme.palette.title
         font.weight: Font.DemiBold
         font.pixelSize: (root.wraps ? root.wrappedSize : root.size) * Theme.textScale
         font.letterSpacing: root.spacing

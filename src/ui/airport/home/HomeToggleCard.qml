@@ -24,7 +24,7 @@ Rectangle {
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 12
     radius: 16
-    color: AirportColors.white
+    color: Theme.palette.white
 
     Row {
         id: row
@@ -49,7 +49,7 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
-            color: AirportColors.title
+            color: Theme.palette.title
             font.pixelSize: 13 * Theme.textScale
             font.weight: Font.DemiBold
         }

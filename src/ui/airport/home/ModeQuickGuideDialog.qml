@@ -87,8 +87,8 @@ CommonDialog {
             width: parent.width
             height: notice.implicitHeight + 16
             radius: 10
-            color: Qt.alpha(AirportColors.notice, 0.1)
-            border.color: Qt.alpha(AirportColors.notice, 0.3)
+            color: Qt.alpha(Theme.palette.notice, 0.1)
+            border.color: Qt.alpha(Theme.palette.notice, 0.3)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("modeGuideTunPasswordHint")
 
@@ -103,12 +103,12 @@ CommonDialog {
                 KitIcon {
                     name: "lock"
                     size: 16
-                    color: AirportColors.notice
+                    color: Theme.palette.notice
                 }
                 Text {
                     width: notice.width - 22
                     text: qsTrId("modeGuideTunPasswordHint")
-                    color: AirportColors.notice
+                    color: Theme.palette.notice
                     font: Theme.textTheme.bodySmall.font
                     wrapMode: Text.Wrap
                     Accessible.ignored: true

@@ -100,7 +100,7 @@ Item {
                                 anchors.centerIn: parent
                                 name: feature.modelData.icon
                                 size: 18
-                                color: AirportColors.brand
+                                color: Theme.palette.brand
                             }
                         }
                         Text {

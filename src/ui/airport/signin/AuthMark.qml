@@ -16,7 +16,7 @@ Item {
         offset: 2
         cornerRadius: tile.radius
         blur: 10
-        color: Theme.withAlpha(AirportColors.brand, 90)
+        color: Theme.withAlpha(Theme.palette.brand, 90)
     }
     Rectangle {
         id: tile

@@ -41,7 +41,7 @@ T.Button {
     }
     background: Rectangle {
         radius: 12
-        color: root.dark ? AirportColors.dark : AirportColors.brand
+        color: root.dark ? Theme.palette.dark : Theme.palette.brand
 
         Rectangle {
             anchors.fill: parent

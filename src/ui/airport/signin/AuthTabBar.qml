@@ -21,7 +21,7 @@ Rectangle {
     implicitWidth: 224
     implicitHeight: 42
     radius: 11
-    color: AirportColors.brandSoft
+    color: Theme.palette.brandSoft
 
     ShapeShadow {
         shape: pill
@@ -77,7 +77,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(label.shown ? Font.Bold : Font.Medium).font
-                    color: label.shown ? AirportColors.brandDeep : Theme.scheme.onSurfaceVariant
+                    color: label.shown ? Theme.palette.brandDeep : Theme.scheme.onSurfaceVariant
                     Accessible.ignored: true
 
                     Behavior on color {

@@ -18,7 +18,7 @@ Column {
     property string errorText
     property alias text: editor.text
     property int inputMethodHints: Qt.ImhNone
-    property color fillColor: AirportColors.brandSoft
+    property color fillColor: Theme.palette.brandSoft
     // A button inside the field's right end.
     property Component trailing: null
 
@@ -32,7 +32,7 @@ Column {
         if (root.failed) {
             return editor.activeFocus ? Theme.scheme.error : Theme.withAlpha(Theme.scheme.error, 153)
         }
-        return editor.activeFocus ? AirportColors.brand : Theme.withAlpha(Theme.scheme.outline, 153)
+        return editor.activeFocus ? Theme.palette.brand : Theme.withAlpha(Theme.scheme.outline, 153)
     }
 
     // Enter in the field.
@@ -56,7 +56,7 @@ Column {
         inputMethodHints: root.inputMethodHints
         font: Theme.textTheme.bodyLarge.withSize(root.textSize).font
         color: Theme.scheme.onSurface
-        selectionColor: Theme.withAlpha(AirportColors.brand, 80)
+        selectionColor: Theme.withAlpha(Theme.palette.brand, 80)
         selectByMouse: true
         Accessible.role: Accessible.EditableText
         Accessible.name: root.accessibleName

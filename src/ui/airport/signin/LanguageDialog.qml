@@ -14,7 +14,7 @@ CommonDialog {
     icon: Component {
         KitIcon {
             name: "language"
-            color: AirportColors.brand
+            color: Theme.palette.brand
         }
     }
 
@@ -50,9 +50,9 @@ CommonDialog {
 
                 background: Rectangle {
                     radius: 12
-                    color: option.current ? AirportColors.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
+                    color: option.current ? Theme.palette.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
                     border.width: option.current ? 1 : 0
-                    border.color: AirportColors.brand
+                    border.color: Theme.palette.brand
                 }
                 contentItem: Item {
                     EmojiText {
@@ -74,7 +74,7 @@ CommonDialog {
                         text: option.label
                         elide: Text.ElideRight
                         font: Theme.textTheme.bodyLarge.font
-                        color: option.current ? AirportColors.brandDeep : Theme.scheme.onSurface
+                        color: option.current ? Theme.palette.brandDeep : Theme.scheme.onSurface
                     }
                     KitIcon {
                         id: check
@@ -85,7 +85,7 @@ CommonDialog {
                         name: "check_circle"
                         size: 20
                         visible: option.current
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                     }
                 }
             }

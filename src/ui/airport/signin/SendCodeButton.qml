@@ -45,6 +45,6 @@ T.Button {
     }
     background: Rectangle {
         radius: 10
-        color: root.enabled || root.form.sending ? AirportColors.brand : Theme.scheme.surfaceContainerHighest
+        color: root.enabled || root.form.sending ? Theme.palette.brand : Theme.scheme.surfaceContainerHighest
     }
 }
