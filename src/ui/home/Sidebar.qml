@@ -11,15 +11,15 @@ Rectangle {
 
     required property NavigationModel navigation
 
-    readonly property color selectedGround: "#F4F7FB"
-    readonly property color selectedInk: "#1A2233"
-    readonly property color ink: "#64748B"
+    readonly property color selectedGround: Theme.palette.page
+    readonly property color selectedInk: Theme.palette.title
+    readonly property color ink: Theme.palette.slate
     // 0xFF0F172A at 4 %.
-    readonly property color splash: "#0A0F172A"
+    readonly property color splash: Theme.withAlpha(Theme.palette.ink, 10)
     readonly property real entryHeight: 48
 
     implicitWidth: 88
-    color: "white"
+    color: Theme.palette.white
 
     Rectangle {
         anchors.right: parent.right

@@ -15,7 +15,7 @@ Popup {
 
     readonly property real maxSheetWidth: 640
     readonly property real cornerRadius: 28
-    readonly property color barrierColor: "#8A000000"
+    readonly property color barrierColor: Theme.palette.sheetBarrier
 
     signal finished(var result)
 

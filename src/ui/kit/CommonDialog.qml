@@ -36,8 +36,8 @@ FocusScope {
     readonly property real contentLineHeight: 1.5
     readonly property real contentMaxHeight: KitGeometry.dialogContentMaxHeight(root.viewHeight)
 
-    readonly property color titleColor: "#1A2233"
-    readonly property color tileColor: "#F4F7FB"
+    readonly property color titleColor: Theme.palette.title
+    readonly property color tileColor: Theme.palette.page
     readonly property real cardRadius: 22
 
     signal done(var result)
@@ -68,7 +68,7 @@ FocusScope {
 
         anchors.fill: parent
         radius: root.cardRadius
-        color: "white"
+        color: Theme.palette.white
         border.width: 1
         border.color: Theme.withAlpha(Theme.scheme.outlineVariant, 230)
     }

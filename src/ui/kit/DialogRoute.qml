@@ -11,7 +11,7 @@ Popup {
 
     // The page behind, blurred while the route is up.
     property Item backdrop: null
-    property color barrierColor: "#660F172A"
+    property color barrierColor: Theme.palette.barrier
     // The dialog shown; made by the host inside `contentItem`.
     property Item dialog: null
     // What the route closed with; undefined when dismissed.

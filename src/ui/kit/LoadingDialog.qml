@@ -39,7 +39,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: root.cardRadius
-            color: "white"
+            color: Theme.palette.white
             border.width: 1
             border.color: Theme.withAlpha(Theme.scheme.outlineVariant, 230)
         }

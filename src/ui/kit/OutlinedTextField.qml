@@ -18,7 +18,7 @@ FocusScope {
     // Validates after every edit by the user; otherwise only when asked.
     property bool autovalidate: true
     // The colour behind the field, under the risen label.
-    property color backgroundColor: "white"
+    property color backgroundColor: Theme.palette.white
 
     readonly property string text: root.obscureText ? lineEditor.text : areaEditor.text
     readonly property string errorText: root.validated ? root.errorFor(root.text) : ""

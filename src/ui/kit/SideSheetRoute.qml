@@ -25,7 +25,7 @@ Popup {
 
     readonly property int enterDuration: 300
     readonly property int exitDuration: 200
-    readonly property color barrierColor: "#8A000000"
+    readonly property color barrierColor: Theme.palette.sheetBarrier
 
     signal finished(var result)
 

@@ -10,8 +10,8 @@ T.AbstractButton {
 
     property bool running: false
 
-    readonly property color fillColor: "#FFFF7E5F"
-    readonly property color iconColor: "white"
+    readonly property color fillColor: Theme.palette.brand
+    readonly property color iconColor: Theme.palette.white
     readonly property real side: 40
     readonly property real cornerRadius: 12
     readonly property real iconSize: 22

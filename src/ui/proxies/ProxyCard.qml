@@ -34,9 +34,9 @@ CommonCard {
     readonly property real descriptionGap: 6
     readonly property real badgeInset: 8
     readonly property real badgePadding: 4
-    readonly property color failedColor: "#FFF44336"
-    readonly property color fastColor: "#FF4CAF50"
-    readonly property color slowColor: "#FFC57F0A"
+    readonly property color failedColor: Theme.palette.delayFailed
+    readonly property color fastColor: Theme.palette.delayFast
+    readonly property color slowColor: Theme.palette.delaySlow
     // The bands of delayBand: none, failed, fast, slow.
     readonly property var bandColors: ["transparent", root.failedColor, root.fastColor, root.slowColor]
 

@@ -35,9 +35,9 @@ T.AbstractButton {
     readonly property real trailingGap: 10
     readonly property real rowRadius: 12
     readonly property int tintDuration: 200
-    readonly property color selectedTint: "#FFF4F7FB"
-    readonly property color quietColor: "#FF94A3B8"
-    readonly property color greenColor: "#FF16A34A"
+    readonly property color selectedTint: Theme.palette.page
+    readonly property color quietColor: Theme.palette.quiet
+    readonly property color greenColor: Theme.palette.delayMeasured
     // 14 % of the green behind the check.
     readonly property int checkTintAlpha: 36
     readonly property bool switching: ProxiesScreen.switchingGroup === root.groupName

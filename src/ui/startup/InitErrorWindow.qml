@@ -13,7 +13,7 @@ ApplicationWindow {
     required property string stackTrace
 
     // Grey 200, the trace's box on a light theme.
-    readonly property color traceBoxColor: "#EEEEEE"
+    readonly property color traceBoxColor: Theme.palette.traceBox
 
     width: 720
     height: 520

@@ -26,7 +26,7 @@ GalleryPage {
             height: 120
             strokeWidth: Theme.measure.ap(10)
             values: [350 * 1024 * 1024, 2.1 * 1024 * 1024 * 1024]
-            colors: ["#3b82f6", "#10b981"]
+            colors: [Theme.palette.upload, Theme.palette.download]
         }
     }
     Specimen {
@@ -36,7 +36,7 @@ GalleryPage {
             height: 120
             strokeWidth: Theme.measure.ap(10)
             values: [0, 0]
-            colors: ["#3b82f6", "#10b981"]
+            colors: [Theme.palette.upload, Theme.palette.download]
         }
     }
     Specimen {

@@ -27,7 +27,7 @@ Rectangle {
         root.form.submit()
     }
 
-    color: "white"
+    color: Theme.palette.white
     Accessible.role: Accessible.Pane
     Accessible.name: qsTrId("changePassword")
 
@@ -122,7 +122,7 @@ Rectangle {
                 width: body.width
                 implicitHeight: fields.implicitHeight + 2 * 8
                 radius: 16
-                color: "white"
+                color: Theme.palette.white
                 border.width: 1
                 border.color: Theme.scheme.outlineVariant
 

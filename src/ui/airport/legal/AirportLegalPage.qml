@@ -22,7 +22,7 @@ Rectangle {
     // Closed by its close button.
     signal done(var result)
 
-    color: "white"
+    color: Theme.palette.white
 
     Component {
         id: terms

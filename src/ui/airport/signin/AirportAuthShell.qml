@@ -30,7 +30,7 @@ Rectangle {
         }
     }
 
-    color: "white"
+    color: Theme.palette.white
     Component.onCompleted: root.tab = root.initialTab
 
     AuthHero {

@@ -15,7 +15,7 @@ AirportAuthShell {
         anchors.top: parent.top
         anchors.margins: 12
         iconName: "arrow_back"
-        iconColor: root.wide ? "white" : Theme.scheme.onSurfaceVariant
+        iconColor: root.wide ? Theme.palette.white : Theme.scheme.onSurfaceVariant
         text: ToolkitTexts.back
         onClicked: root.closed()
     }

@@ -23,7 +23,7 @@ Item {
 
         anchors.fill: parent
         radius: root.size * 0.28
-        color: "white"
+        color: Theme.palette.white
     }
     Image {
         anchors.fill: parent

@@ -28,7 +28,7 @@ T.Button {
             visible: !root.busy
             text: root.text
             font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(Font.Bold).font
-            color: "white"
+            color: Theme.palette.white
         }
         BusyIndicator {
             anchors.centerIn: parent
@@ -36,7 +36,7 @@ T.Button {
             height: root.ringSize
             running: root.busy
             visible: root.busy
-            Material.accent: "white"
+            Material.accent: Theme.palette.white
         }
     }
     background: Rectangle {
@@ -46,7 +46,7 @@ T.Button {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.withAlpha("white", root.down ? 40 : root.hovered ? 24 : 0)
+            color: Theme.withAlpha(Theme.palette.white, root.down ? 40 : root.hovered ? 24 : 0)
         }
     }
 }

@@ -28,7 +28,7 @@ Rectangle {
         offset: 1
         cornerRadius: pill.radius
         blur: 6
-        color: Qt.rgba(0, 0, 0, 0.06)
+        color: Qt.alpha(Theme.palette.black, 0.06)
     }
     Rectangle {
         id: pill
@@ -38,7 +38,7 @@ Rectangle {
         width: root.pillWidth
         height: root.pillHeight
         radius: 8
-        color: "white"
+        color: Theme.palette.white
 
         Behavior on x {
             NumberAnimation {

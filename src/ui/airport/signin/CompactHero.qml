@@ -28,7 +28,7 @@ Item {
             text: qsTrId("authHeroTitle").replace(/\n/g, "")
             wrapMode: Text.Wrap
             font: Theme.textTheme.titleLarge.withWeight(Font.ExtraBold).font
-            color: "white"
+            color: Theme.palette.white
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -39,7 +39,7 @@ Item {
             maximumLineCount: root.descriptionLines
             elide: Text.ElideRight
             font: Theme.textTheme.bodyMedium.font
-            color: Qt.rgba(1, 1, 1, 0.72)
+            color: Qt.alpha(Theme.palette.white, 0.72)
         }
     }
 }

@@ -123,7 +123,7 @@ FocusScope {
                 accessibleName: qsTrId("forgotPasswordCodeLabel")
                 hintText: qsTrId("forgotPasswordCodeHint")
                 iconName: "sms"
-                fillColor: "white"
+                fillColor: Theme.palette.white
                 inputMethodHints: Qt.ImhDigitsOnly
                 errorText: root.form.codeError
                 trailing: SendCodeButton {

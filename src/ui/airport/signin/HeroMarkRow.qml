@@ -12,6 +12,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "NELMO"
         font: Theme.textTheme.titleLarge.withWeight(Font.ExtraBold).font
-        color: "white"
+        color: Theme.palette.white
     }
 }

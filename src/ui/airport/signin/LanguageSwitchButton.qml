@@ -48,7 +48,7 @@ T.AbstractButton {
     }
     background: Rectangle {
         radius: height / 2
-        color: root.hovered ? Theme.palette.brandSoft : "white"
+        color: root.hovered ? Theme.palette.brandSoft : Theme.palette.white
         border.width: 1
         border.color: Theme.withAlpha(Theme.palette.brand, 60)
     }

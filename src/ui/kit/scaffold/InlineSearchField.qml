@@ -17,7 +17,7 @@ T.TextField {
     bottomPadding: 12
     verticalAlignment: TextInput.AlignVCenter
     font: Theme.textTheme.titleMedium.withSize(15).withWeight(Font.Medium).font
-    color: "#ff1a2233"
+    color: Theme.palette.title
     selectionColor: Theme.opacity30(Theme.scheme.primary)
     selectedTextColor: root.color
     inputMethodHints: Qt.ImhNoPredictiveText
@@ -40,16 +40,16 @@ T.TextField {
     }
     background: Rectangle {
         radius: 22
-        color: "#fff1f5f9"
+        color: Theme.palette.fieldFill
         border.width: 1
-        border.color: root.activeFocus ? "#ff3b82f6" : "#ffe2e8f0"
+        border.color: root.activeFocus ? Theme.palette.fieldFocus : Theme.palette.fieldBorder
 
         KitIcon {
             x: 9
             anchors.verticalCenter: parent.verticalCenter
             name: "search"
             size: 22
-            color: "#ff64748b"
+            color: Theme.palette.slate
         }
     }
 }

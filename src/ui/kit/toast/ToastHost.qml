@@ -11,12 +11,12 @@ Item {
     // 0 hidden, 1 shown; drives both the fade and the slide.
     property real visibility: 0
     readonly property var palette: [
-        { fill: "#ffecfdf5", accent: "#ffff7e5f", icon: "check_circle" },
-        { fill: "#ffeff6ff", accent: "#ff2563eb", icon: "info" },
-        { fill: "#fffef2f2", accent: "#ffdc2626", icon: "error" }
+        { fill: Theme.palette.successFill, accent: Theme.palette.brand, icon: "check_circle" },
+        { fill: Theme.palette.infoFill, accent: Theme.palette.infoAccent, icon: "info" },
+        { fill: Theme.palette.errorFill, accent: Theme.palette.errorAccent, icon: "error" }
     ]
     readonly property var look: root.palette[AppToast.kind]
-    readonly property var messageStyle: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).withColor("#ff0f172a")
+    readonly property var messageStyle: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).withColor(Theme.palette.ink)
 
     states: State {
         when: AppToast.present && AppToast.shown
@@ -61,14 +61,14 @@ Item {
             offset: 8
             cornerRadius: panel.radius
             blur: 12
-            color: "#140f172a"
+            color: Theme.withAlpha(Theme.palette.ink, 20)
         }
         Rectangle {
             id: panel
             width: parent.width
             height: row.implicitHeight + 24
             radius: 14
-            color: "white"
+            color: Theme.palette.white
             border.width: 1
             border.color: Theme.withAlpha(root.look.accent, 46)
             Accessible.role: Accessible.AlertMessage
