@@ -63,7 +63,7 @@ Rectangle {
                 color: entry.down ? root.splash : entry.selected ? root.selectedGround : "transparent"
                 Behavior on color {
                     ColorAnimation {
-                        duration: 200
+                        duration: Theme.motion.short4
                     }
                 }
             }
@@ -73,7 +73,7 @@ Rectangle {
                 color: entry.selected ? root.selectedInk : root.ink
                 Behavior on color {
                     ColorAnimation {
-                        duration: 200
+                        duration: Theme.motion.short4
                     }
                 }
             }

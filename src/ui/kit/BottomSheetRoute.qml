@@ -65,7 +65,7 @@ Popup {
         NumberAnimation {
             property: "shown"
             to: 1
-            duration: 250
+            duration: Theme.motion.medium1
             easing.type: Easing.OutCubic
         }
     }
@@ -73,7 +73,7 @@ Popup {
         NumberAnimation {
             property: "shown"
             to: 0
-            duration: 200
+            duration: Theme.motion.short4
             easing.type: Easing.OutCubic
         }
     }

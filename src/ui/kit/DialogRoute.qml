@@ -18,7 +18,7 @@ Popup {
     property var result: undefined
     property bool closing: false
 
-    readonly property int enterDuration: 150
+    readonly property int enterDuration: Theme.motion.short3
     readonly property int exitDuration: 75
     // The fade-in takes the first 30 % of the entrance.
     readonly property real fadeInShare: 0.3

@@ -17,7 +17,7 @@ AdaptiveSheetScaffold {
 
     readonly property real listPadding: 16
     readonly property real listBottomPadding: 80
-    readonly property int liftDuration: 250
+    readonly property int liftDuration: Theme.motion.medium1
     readonly property real liftedScale: 1.02
 
     // Asks for a new or edited value; a text that is already another row's is refused.

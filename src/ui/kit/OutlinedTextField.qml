@@ -190,7 +190,7 @@ FocusScope {
 
             Behavior on y {
                 NumberAnimation {
-                    duration: 150
+                    duration: Theme.motion.short3
                     easing.type: Easing.OutCubic
                 }
             }

@@ -15,7 +15,7 @@ FocusScope {
     property list<PopupMenuEntry> subEntries
     property string subMenuTitle
 
-    readonly property int slideDuration: 250
+    readonly property int slideDuration: Theme.motion.medium1
     readonly property color headerColor: Theme.withAlpha(Theme.scheme.onSurfaceVariant, 204)
 
     signal closeRequested

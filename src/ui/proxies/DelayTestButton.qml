@@ -15,7 +15,7 @@ T.AbstractButton {
     readonly property real side: 40
     readonly property real cornerRadius: 12
     readonly property real iconSize: 22
-    readonly property int duration: 400
+    readonly property int duration: Theme.motion.medium4
     // 1 shown, 0 gone.
     property real shownShare: 1
 

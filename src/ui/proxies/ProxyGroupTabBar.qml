@@ -27,8 +27,8 @@ Item {
         model: root.tabs
         currentIndex: root.tabs.currentIndex
         highlightFollowsCurrentItem: true
-        highlightMoveDuration: 200
-        highlightResizeDuration: 200
+        highlightMoveDuration: Theme.motion.short4
+        highlightResizeDuration: Theme.motion.short4
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("proxyGroup")
 

@@ -34,7 +34,7 @@ T.AbstractButton {
     readonly property real spinnerSize: 16
     readonly property real trailingGap: 10
     readonly property real rowRadius: 12
-    readonly property int tintDuration: 200
+    readonly property int tintDuration: Theme.motion.short4
     readonly property color selectedTint: Theme.palette.page
     readonly property color quietColor: Theme.palette.quiet
     readonly property color greenColor: Theme.palette.delayMeasured

@@ -16,7 +16,7 @@ Item {
     height: card.visible ? card.height : 0
     Behavior on height {
         NumberAnimation {
-            duration: 100
+            duration: Theme.motion.short2
         }
     }
 

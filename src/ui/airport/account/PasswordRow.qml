@@ -66,7 +66,7 @@ Column {
 
                 Behavior on y {
                     NumberAnimation {
-                        duration: 150
+                        duration: Theme.motion.short3
                     }
                 }
             }

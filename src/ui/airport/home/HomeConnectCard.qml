@@ -14,7 +14,7 @@ Rectangle {
     readonly property real buttonRadius: 14
     readonly property real buttonHeight: 48
     readonly property real spinnerSize: 18
-    readonly property int changeDuration: 200
+    readonly property int changeDuration: Theme.motion.short4
     readonly property bool connecting: root.model.status === HomeViewModel.Connecting
     readonly property bool protecting: root.model.status === HomeViewModel.Protected
     readonly property color buttonColor: root.connecting ? Theme.palette.connecting

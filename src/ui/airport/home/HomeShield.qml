@@ -14,7 +14,7 @@ Item {
     readonly property real cornerRadius: 30
     readonly property real iconSize: 48
     readonly property real spinnerInset: 26
-    readonly property int changeDuration: 450
+    readonly property int changeDuration: Theme.motion.long1
     readonly property bool connecting: root.status === HomeViewModel.Connecting
     readonly property bool protecting: root.status === HomeViewModel.Protected
     readonly property real tint: root.protecting ? 0.11 : root.connecting ? 0.09 : 0.10

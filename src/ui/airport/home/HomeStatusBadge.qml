@@ -14,7 +14,7 @@ Rectangle {
     readonly property real mobileSize: 12
     readonly property real mobileCjkSize: 12.5
     readonly property real dotSize: 6
-    readonly property int changeDuration: 300
+    readonly property int changeDuration: Theme.motion.medium2
     readonly property string label: root.status === HomeViewModel.Connecting ? qsTrId("connecting")
         : root.status === HomeViewModel.Protected ? qsTrId("protected") : qsTrId("unprotected")
 

@@ -37,14 +37,14 @@ T.AbstractButton {
 
             Behavior on width {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.motion.short4
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: Curves.easeOutBack
                 }
             }
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.motion.short4
                 }
             }
             Text {

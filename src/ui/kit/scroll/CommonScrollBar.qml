@@ -25,7 +25,7 @@ ScrollBar {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 200
+                duration: Theme.motion.short4
             }
         }
     }

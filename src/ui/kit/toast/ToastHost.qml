@@ -17,6 +17,8 @@ Item {
     ]
     readonly property var look: root.palette[AppToast.kind]
     readonly property var messageStyle: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).withColor(Theme.palette.ink)
+    readonly property int enterDuration: 240
+    readonly property int exitDuration: 180
 
     states: State {
         when: AppToast.present && AppToast.shown
@@ -32,7 +34,7 @@ Item {
                 NumberAnimation {
                     target: root
                     property: "visibility"
-                    duration: AppToast.shown ? 240 : 180
+                    duration: AppToast.shown ? root.enterDuration : root.exitDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: AppToast.shown ? Curves.easeOutCubic : Curves.easeInCubic
                 }
