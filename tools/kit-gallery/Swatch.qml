@@ -9,7 +9,7 @@ Column {
     property color color
 
     width: 104
-    spacing: 2
+    spacing: Theme.space.xxSmall
 
     Rectangle {
         width: root.width

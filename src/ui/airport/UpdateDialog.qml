@@ -36,7 +36,7 @@ CommonDialog {
     ]
 
     Column {
-        spacing: 8
+        spacing: Theme.space.medium
 
         Text {
             text: root.model.versionLine

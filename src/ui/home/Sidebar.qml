@@ -34,8 +34,8 @@ Rectangle {
         anchors.topMargin: 8 + 12
         anchors.leftMargin: 10
         anchors.rightMargin: 10 + 1
-        anchors.bottomMargin: 8
-        spacing: 8
+        anchors.bottomMargin: Theme.space.medium
+        spacing: Theme.space.medium
         boundsBehavior: Flickable.StopAtBounds
         model: root.navigation
 

@@ -184,7 +184,7 @@ FocusScope {
                 x: 10
                 y: 10
                 width: parent.width - 24
-                spacing: 4
+                spacing: Theme.space.xSmall
                 layoutDirection: Qt.RightToLeft
                 // Laid out from the end, so the last action comes first.
                 children: {

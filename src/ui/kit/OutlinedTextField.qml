@@ -27,8 +27,8 @@ FocusScope {
     // The text the field starts with.
     property string initialText
 
-    readonly property real horizontalPadding: 16
-    readonly property real verticalPadding: 16
+    readonly property real horizontalPadding: Theme.space.xLarge
+    readonly property real verticalPadding: Theme.space.xLarge
     readonly property real outlineRadius: 4
     readonly property font editorFont: Theme.textTheme.bodyLarge.font
     readonly property color activeColor: root.errorText !== "" ? Theme.scheme.error : Theme.scheme.primary
@@ -203,7 +203,7 @@ FocusScope {
         anchors.top: outline.bottom
         x: root.horizontalPadding
         width: root.width - 2 * root.horizontalPadding
-        topPadding: 4
+        topPadding: Theme.space.xSmall
         text: root.errorText
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodySmall.font

@@ -10,7 +10,7 @@ Item {
 
     readonly property ProxiesListModel entries: ProxiesScreen.list
     readonly property string positionKey: "proxies_list"
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real gapHeight: 8
     readonly property real regionHeight: 40
     // A header's paddings and title gap; a card's paddings, name gap and (expanded) description gap.

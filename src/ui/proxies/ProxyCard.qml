@@ -29,11 +29,11 @@ CommonCard {
     // a new text is written into the shown one.
     readonly property string delayKind: root.delay === undefined ? "none" : root.delay === 0 ? "running"
                                                                                             : "text"
-    readonly property real sidePadding: 12
+    readonly property real sidePadding: Theme.space.large
     readonly property real nameGap: 8
     readonly property real descriptionGap: 6
     readonly property real badgeInset: 8
-    readonly property real badgePadding: 4
+    readonly property real badgePadding: Theme.space.xSmall
     readonly property color failedColor: Theme.palette.delayFailed
     readonly property color fastColor: Theme.palette.delayFast
     readonly property color slowColor: Theme.palette.delaySlow

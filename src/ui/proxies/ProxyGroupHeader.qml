@@ -16,8 +16,8 @@ CommonCard {
 
     readonly property string iconStyle: ProxiesScreen.iconStyle
     readonly property real rowHeight: Theme.measure.titleMediumHeight + root.titleGap + Theme.measure.bodyMediumHeight
-    readonly property real innerHorizontalPadding: 16
-    readonly property real innerVerticalPadding: 12
+    readonly property real innerHorizontalPadding: Theme.space.xLarge
+    readonly property real innerVerticalPadding: Theme.space.large
     readonly property real iconRadius: 12
     readonly property real iconGap: 16
     readonly property real cardRadius: 18

@@ -10,7 +10,7 @@ Item {
     required property GroupTabsModel tabs
 
     readonly property real barHeight: 48
-    readonly property real tabPadding: 16
+    readonly property real tabPadding: Theme.space.xLarge
     readonly property real indicatorHeight: 3
     readonly property real fadeWidth: 48
     readonly property bool overflowing: strip.contentWidth > strip.width

@@ -92,7 +92,7 @@ T.AbstractButton {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.width - x - delay.width - mark.width - 2 * root.trailingGap
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     width: parent.width
@@ -167,7 +167,7 @@ T.AbstractButton {
 
                 DelaySpinner {
                     anchors.fill: parent
-                    anchors.margins: 2
+                    anchors.margins: Theme.space.xxSmall
                     visible: root.switching
                 }
                 Rectangle {

@@ -46,11 +46,11 @@ ApplicationWindow {
 
         ColumnLayout {
             width: parent.width
-            spacing: 12
+            spacing: Theme.space.large
 
             RowLayout {
-                Layout.margins: 16
-                spacing: 12
+                Layout.margins: Theme.space.xLarge
+                spacing: Theme.space.large
 
                 KitIcon {
                     name: "warning"
@@ -68,15 +68,15 @@ ApplicationWindow {
                 }
             }
             Text {
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
                 text: details.errorHeading
                 font: Theme.textTheme.titleSmall.toBold().font
                 color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
+                Layout.rightMargin: Theme.space.xLarge
                 text: root.error
                 readOnly: true
                 selectByMouse: true
@@ -90,15 +90,15 @@ ApplicationWindow {
                 Accessible.name: details.errorHeading
             }
             Text {
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
                 text: details.stackHeading
                 font: Theme.textTheme.titleSmall.toBold().font
                 color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
+                Layout.rightMargin: Theme.space.xLarge
                 Layout.bottomMargin: 88
                 text: root.stackTrace
                 readOnly: true
@@ -119,7 +119,7 @@ ApplicationWindow {
     FilledButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
         text: details.copyLabel
         fillColor: Theme.scheme.error
         labelColor: Theme.scheme.onError

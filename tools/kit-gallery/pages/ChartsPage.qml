@@ -61,7 +61,7 @@ GalleryPage {
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: root.upload
                 second: root.download
                 heightFactor: 0.7
@@ -77,7 +77,7 @@ GalleryPage {
             color: Theme.scheme.surfaceContainerLowest
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: root.upload
                 second: root.download
                 fill: true
@@ -95,7 +95,7 @@ GalleryPage {
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: [Qt.point(0, 0), Qt.point(1, 0)]
                 second: [Qt.point(0, 0), Qt.point(1, 0)]
             }
@@ -104,7 +104,7 @@ GalleryPage {
     Specimen {
         caption: "circle loading"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             CommonCircleLoading {
                 width: 24
                 height: 24

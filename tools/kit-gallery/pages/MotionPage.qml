@@ -14,7 +14,7 @@ GalleryPage {
     Specimen {
         caption: "fade-scale entrance (replay: new box)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Loader {
                 id: entrance
                 sourceComponent: Component {
@@ -40,7 +40,7 @@ GalleryPage {
     Specimen {
         caption: "fade-through (delay text)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             FadeThroughBox {
                 width: 120
                 height: 24
@@ -61,7 +61,7 @@ GalleryPage {
     Specimen {
         caption: "fade-rotation-scale (FAB swap)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             FadeRotationScaleBox {
                 width: 56
                 height: 56
@@ -88,7 +88,7 @@ GalleryPage {
     Specimen {
         caption: "cross slide (first / second)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             AnimatedCrossSlide {
                 width: 220
                 shown: root.second ? AnimatedCrossSlide.ShowSecond : AnimatedCrossSlide.ShowFirst
@@ -126,7 +126,7 @@ GalleryPage {
             required property var modelData
             caption: modelData.caption
             Column {
-                spacing: 8
+                spacing: Theme.space.medium
                 RouteStack {
                     id: stack
                     width: 220
@@ -136,7 +136,7 @@ GalleryPage {
                     initialItem: routePage
                 }
                 Row {
-                    spacing: 8
+                    spacing: Theme.space.medium
                     Button {
                         text: "push"
                         onClicked: stack.push(routePage)

@@ -28,7 +28,7 @@ Column {
         Text {
             objectName: "avatarLabel"
             anchors.fill: parent
-            anchors.margins: 12
+            anchors.margins: Theme.space.large
             text: root.model.avatarLabel
             color: Theme.palette.white
             horizontalAlignment: Text.AlignHCenter
@@ -54,7 +54,7 @@ Column {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 8
+        spacing: Theme.space.medium
         scale: Math.min(1, root.width / Math.max(1, implicitWidth))
 
         AbstractButton {
@@ -77,7 +77,7 @@ Column {
                     id: planRow
 
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -109,7 +109,7 @@ Column {
                 id: expiryRow
 
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 KitIcon {
                     anchors.verticalCenter: parent.verticalCenter

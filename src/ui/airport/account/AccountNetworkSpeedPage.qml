@@ -9,7 +9,7 @@ Item {
 
     property bool embedded: true
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real chartHeight: 220
 
     signal done(var result)
@@ -49,7 +49,7 @@ Item {
                 x: root.padding
                 y: root.padding
                 width: parent.width - 2 * root.padding
-                spacing: 12
+                spacing: Theme.space.large
 
                 SpeedSectionCard {
                     width: column.width
@@ -61,7 +61,7 @@ Item {
                     id: metrics
 
                     width: column.width
-                    spacing: 12
+                    spacing: Theme.space.large
 
                     SpeedMetricCard {
                         objectName: "downloadCard"

@@ -10,7 +10,7 @@ Item {
 
     readonly property real splitWindowWidth: 600
     readonly property real listWidth: 300
-    readonly property real listPadding: 16
+    readonly property real listPadding: Theme.space.xLarge
     readonly property real sectionGap: 8
     readonly property bool split: root.Window.width > root.splitWindowWidth
 
@@ -50,7 +50,7 @@ Item {
             x: root.listPadding
             y: root.listPadding
             width: list.width - 2 * root.listPadding
-            spacing: 12
+            spacing: Theme.space.large
 
             AccountHeader {
                 width: entries.width

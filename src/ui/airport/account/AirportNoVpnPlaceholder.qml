@@ -76,7 +76,7 @@ Flickable {
                 id: badge
 
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: Theme.space.small
 
                 KitIcon {
                     name: "card_giftcard"

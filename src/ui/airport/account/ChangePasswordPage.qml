@@ -48,7 +48,7 @@ Rectangle {
 
         IconButton {
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: Theme.space.medium
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
             text: ToolkitTexts.back
@@ -79,7 +79,7 @@ Rectangle {
             x: root.embedded ? root.padding : (root.width - body.width) / 2
             y: root.padding
             width: Math.min(root.maxWidth, root.width - 2 * root.padding)
-            spacing: 16
+            spacing: Theme.space.xLarge
 
             Text {
                 visible: root.embedded

@@ -17,7 +17,7 @@ Column {
     readonly property real fieldHeight: 56
     readonly property bool raised: editor.activeFocus || editor.text !== ""
 
-    spacing: 4
+    spacing: Theme.space.xSmall
 
     Item {
         width: root.width

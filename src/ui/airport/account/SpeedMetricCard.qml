@@ -37,11 +37,11 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 8
+        spacing: Theme.space.medium
 
         Row {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             Rectangle {
                 width: 28
@@ -68,7 +68,7 @@ Rectangle {
             }
         }
         Row {
-            spacing: 4
+            spacing: Theme.space.xSmall
 
             Text {
                 id: valueText

@@ -13,7 +13,7 @@ Rectangle {
     property bool legend: false
     default property alias content: body.data
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
 
     implicitHeight: column.implicitHeight + 2 * root.padding
     radius: 18
@@ -25,7 +25,7 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             width: column.width
@@ -47,7 +47,7 @@ Rectangle {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 46 - (legendRow.visible ? legendRow.width + 10 : 0)
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     width: parent.width
@@ -86,7 +86,7 @@ Rectangle {
 
                         required property var modelData
 
-                        spacing: 4
+                        spacing: Theme.space.xSmall
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter

@@ -8,7 +8,7 @@ Rectangle {
 
     required property AccountViewModel model
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real barHeight: 8
 
     implicitHeight: column.implicitHeight + 2 * root.padding
@@ -21,11 +21,11 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -59,7 +59,7 @@ Rectangle {
                 id: available
 
                 width: parent.width - (used.visible ? used.width + 12 : 0)
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Text {
                     text: qsTrId("availableTrafficLabel")
@@ -68,7 +68,7 @@ Rectangle {
                 }
                 Row {
                     visible: root.model.hasQuota
-                    spacing: 4
+                    spacing: Theme.space.xSmall
 
                     Text {
                         id: remaining
@@ -106,7 +106,7 @@ Rectangle {
                 objectName: "usedColumn"
                 anchors.right: parent.right
                 visible: root.model.showsUsed
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Text {
                     anchors.right: parent.right
@@ -158,7 +158,7 @@ Rectangle {
         }
         Row {
             visible: root.model.resetDayText !== ""
-            spacing: 6
+            spacing: Theme.space.small
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter

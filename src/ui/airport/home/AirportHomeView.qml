@@ -9,7 +9,7 @@ Item {
 
     required property HomeViewModel model
 
-    readonly property real margin: 24
+    readonly property real margin: Theme.space.xxLarge
     readonly property real panelInset: 12
     readonly property real panelRadius: 28
     readonly property real badgeTitleGap: 14

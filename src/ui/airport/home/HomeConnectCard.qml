@@ -10,7 +10,7 @@ Rectangle {
 
     required property HomeViewModel model
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real buttonRadius: 14
     readonly property real buttonHeight: 48
     readonly property real spinnerSize: 18
@@ -33,7 +33,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         ItemDelegate {
             id: node
@@ -53,10 +53,10 @@ Rectangle {
             onClicked: root.model.showProxies()
 
             contentItem: Column {
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Row {
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Text {
                         text: qsTrId("homeTargetNode")
@@ -72,7 +72,7 @@ Rectangle {
                 }
                 Row {
                     width: node.width
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Text {
                         id: flag

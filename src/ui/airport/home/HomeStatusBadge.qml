@@ -36,7 +36,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.space.small
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

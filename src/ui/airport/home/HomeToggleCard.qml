@@ -30,7 +30,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.space.medium
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

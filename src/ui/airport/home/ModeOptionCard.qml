@@ -26,11 +26,11 @@ Rectangle {
         x: 10
         y: 10
         width: root.width - 20
-        spacing: 4
+        spacing: Theme.space.xSmall
 
         Flow {
             width: column.width
-            spacing: 4
+            spacing: Theme.space.xSmall
 
             Text {
                 text: root.name

@@ -54,13 +54,13 @@ CommonDialog {
 
     Column {
         width: parent.width
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             id: optionRow
 
             width: parent.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             Repeater {
                 id: optionCards
@@ -98,7 +98,7 @@ CommonDialog {
                 x: 8
                 y: 8
                 width: parent.width - 16
-                spacing: 6
+                spacing: Theme.space.small
 
                 KitIcon {
                     name: "lock"

@@ -15,7 +15,7 @@ Flickable {
     property string footer
 
     readonly property real maxWidth: 720
-    readonly property real padding: 24
+    readonly property real padding: Theme.space.xxLarge
 
     contentHeight: column.implicitHeight + 2 * root.padding
     boundsBehavior: Flickable.DragOverBounds
@@ -43,7 +43,7 @@ Flickable {
         }
         Flow {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             LegalChip {
                 iconName: "calendar_today"
@@ -63,7 +63,7 @@ Flickable {
                 required property var modelData
 
                 width: column.width
-                spacing: 6
+                spacing: Theme.space.small
 
                 Text {
                     width: section.width

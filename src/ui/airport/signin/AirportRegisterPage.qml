@@ -13,7 +13,7 @@ AirportAuthShell {
     IconButton {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 12
+        anchors.margins: Theme.space.large
         iconName: "arrow_back"
         iconColor: root.wide ? Theme.palette.white : Theme.scheme.onSurfaceVariant
         text: ToolkitTexts.back

@@ -55,7 +55,7 @@ Item {
                 width: story.width
                 // Whole pixels, so that the features below stand on pixel rows whatever the line height.
                 height: Math.ceil(implicitHeight)
-                topPadding: 16
+                topPadding: Theme.space.xLarge
                 text: qsTrId("authHeroDesc")
                 wrapMode: Text.Wrap
                 lineHeight: 1.4
@@ -88,7 +88,7 @@ Item {
                         id: line
 
                         y: feature.topMargin
-                        spacing: 12
+                        spacing: Theme.space.large
 
                         Rectangle {
                             width: root.featureTile

@@ -42,7 +42,7 @@ Column {
         editor.forceActiveFocus()
     }
 
-    spacing: 6
+    spacing: Theme.space.small
 
     T.TextField {
         id: editor
@@ -94,7 +94,7 @@ Column {
             id: trailingHolder
 
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: Theme.space.small
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.trailing
             width: item ? item.implicitWidth : 0
@@ -106,7 +106,7 @@ Column {
         visible: root.failed
         text: root.errorText
         wrapMode: Text.Wrap
-        leftPadding: 12
+        leftPadding: Theme.space.large
         font: Theme.textTheme.bodySmall.font
         color: Theme.scheme.error
         Accessible.role: Accessible.StaticText

@@ -6,7 +6,7 @@ import Nelmo
 Item {
     id: root
 
-    readonly property real padding: 24
+    readonly property real padding: Theme.space.xxLarge
     readonly property int descriptionLines: 3
 
     implicitHeight: column.implicitHeight + 2 * root.padding
@@ -20,7 +20,7 @@ Item {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         HeroMarkRow {}
         Text {

@@ -14,7 +14,7 @@ FocusScope {
     property bool confirmationHidden: true
 
     readonly property real maxWidth: 400
-    readonly property real sideMargin: 24
+    readonly property real sideMargin: Theme.space.xxLarge
     readonly property real padding: 22
     readonly property real sendButtonMinWidth: 112
     readonly property real viewHeight: Window.height
@@ -72,7 +72,7 @@ FocusScope {
 
                     anchors.left: parent.left
                     anchors.right: close.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Theme.space.medium
                     title: qsTrId("forgotPasswordTitle")
                     subtitle: qsTrId("forgotPasswordSubtitle")
                 }
@@ -195,7 +195,7 @@ FocusScope {
             }
             Row {
                 width: column.width
-                spacing: 12
+                spacing: Theme.space.large
 
                 DialogButton {
                     id: cancel

@@ -3,7 +3,7 @@ import Nelmo
 
 // The mark and the product name at the top of the hero.
 Row {
-    spacing: 12
+    spacing: Theme.space.large
 
     AuthMark {
         size: 36

@@ -22,7 +22,7 @@ CommonDialog {
         id: options
 
         width: parent.width
-        spacing: 6
+        spacing: Theme.space.small
 
         Repeater {
             model: Airport.languages
@@ -59,7 +59,7 @@ CommonDialog {
                         id: flagText
 
                         anchors.left: parent.left
-                        anchors.leftMargin: 12
+                        anchors.leftMargin: Theme.space.large
                         anchors.verticalCenter: parent.verticalCenter
                         width: root.flagSize
                         height: root.flagSize
@@ -68,7 +68,7 @@ CommonDialog {
                     }
                     Text {
                         anchors.left: flagText.right
-                        anchors.leftMargin: 12
+                        anchors.leftMargin: Theme.space.large
                         anchors.right: check.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: option.label
@@ -80,7 +80,7 @@ CommonDialog {
                         id: check
 
                         anchors.right: parent.right
-                        anchors.rightMargin: 12
+                        anchors.rightMargin: Theme.space.large
                         anchors.verticalCenter: parent.verticalCenter
                         name: "check_circle"
                         size: 20

@@ -27,7 +27,7 @@ T.AbstractButton {
             id: row
 
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Theme.space.small
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter

@@ -67,7 +67,7 @@ AbstractButton {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.width - root.iconBoxSize - root.chevronSize - 2 * row.spacing
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     objectName: "tileTitle"

@@ -15,7 +15,7 @@ T.AbstractButton {
 
     implicitWidth: leftPadding + rightPadding + icon.width + labelBox.width
     implicitHeight: 56
-    padding: 16
+    padding: Theme.space.xLarge
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: root.label

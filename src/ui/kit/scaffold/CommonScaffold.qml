@@ -170,7 +170,7 @@ CommonPopScope {
             Loader {
                 Layout.fillWidth: true
                 Layout.leftMargin: leading.visible ? 12 : 0
-                Layout.rightMargin: 8
+                Layout.rightMargin: Theme.space.medium
                 sourceComponent: root.inline ? inlineField : root.searching ? searchField : titleText
             }
             AppBarActions {
@@ -215,7 +215,7 @@ CommonPopScope {
         visible: pageState.keywords.length > 0
         height: visible ? implicitHeight : 0
         padding: visible ? 16 : 0
-        spacing: 8
+        spacing: Theme.space.medium
 
         Repeater {
             model: pageState.keywords
@@ -236,7 +236,7 @@ CommonPopScope {
     Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
         z: 3
         width: root.floatingActionButton ? root.floatingActionButton.implicitWidth : 0
         height: root.floatingActionButton ? root.floatingActionButton.implicitHeight : 0

@@ -12,9 +12,9 @@ T.TextField {
     implicitWidth: 200
     implicitHeight: Math.max(40, contentHeight + topPadding + bottomPadding)
     leftPadding: 40
-    rightPadding: 4
-    topPadding: 12
-    bottomPadding: 12
+    rightPadding: Theme.space.xSmall
+    topPadding: Theme.space.large
+    bottomPadding: Theme.space.large
     verticalAlignment: TextInput.AlignVCenter
     font: Theme.textTheme.titleMedium.withSize(15).withWeight(Font.Medium).font
     color: Theme.palette.title

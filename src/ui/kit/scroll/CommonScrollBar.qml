@@ -12,7 +12,7 @@ ScrollBar {
 
     interactive: true
     policy: root.thumbVisibility ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-    padding: 2
+    padding: Theme.space.xxSmall
     Accessible.role: Accessible.ScrollBar
     Accessible.name: ToolkitTexts.scrollBar
 

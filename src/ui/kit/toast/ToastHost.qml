@@ -85,7 +85,7 @@ Item {
                 x: 14
                 y: 12
                 width: parent.width - 28
-                spacing: 12
+                spacing: Theme.space.large
 
                 Rectangle {
                     width: 30
