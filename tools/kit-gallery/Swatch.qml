@@ -14,7 +14,7 @@ Column {
     Rectangle {
         width: root.width
         height: 36
-        radius: 8
+        radius: Theme.radius.small
         color: root.color
         border.color: Theme.scheme.outline
     }

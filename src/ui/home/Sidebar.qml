@@ -59,7 +59,7 @@ Rectangle {
             Accessible.description: entry.selected ? "selected" : ""
 
             background: Rectangle {
-                radius: 12
+                radius: Theme.radius.medium
                 color: entry.down ? root.splash : entry.selected ? root.selectedGround : "transparent"
                 Behavior on color {
                     ColorAnimation {

@@ -14,7 +14,7 @@ Popup {
     property real shown: 0
 
     readonly property real maxSheetWidth: 640
-    readonly property real cornerRadius: 28
+    readonly property real cornerRadius: Theme.radius.extraLarge
     readonly property color barrierColor: Theme.palette.sheetBarrier
 
     signal finished(var result)

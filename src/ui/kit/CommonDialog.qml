@@ -38,7 +38,7 @@ FocusScope {
 
     readonly property color titleColor: Theme.palette.title
     readonly property color tileColor: Theme.palette.page
-    readonly property real cardRadius: 22
+    readonly property real cardRadius: Theme.radius.dialog
 
     signal done(var result)
 
@@ -91,7 +91,7 @@ FocusScope {
                 visible: root.icon !== null
                 width: iconLoader.width + 20
                 height: iconLoader.height + 20
-                radius: 12
+                radius: Theme.radius.medium
                 color: root.tileColor
 
                 Loader {

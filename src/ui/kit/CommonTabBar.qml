@@ -26,7 +26,7 @@ Item {
     readonly property real labelSize: 13
     readonly property color disabledColor: Theme.palette.disabledSegment
     readonly property color thumbOutlineColor: Theme.withAlpha(Theme.palette.black, 10)
-    readonly property real thumbRadius: 8
+    readonly property real thumbRadius: Theme.radius.small
     readonly property real clipRadius: 9
     readonly property real fadedOpacity: 0.2
     readonly property int fadeDuration: 470

@@ -8,7 +8,7 @@ Item {
     id: root
 
     // The card's corner radius, which the shadows follow.
-    property real radius: 22
+    property real radius: Theme.radius.dialog
     // 0xFF0F172A at 10 % and at 6 %.
     readonly property color wideShadowColor: Theme.withAlpha(Theme.palette.ink, 26)
     readonly property color closeShadowColor: Theme.withAlpha(Theme.palette.ink, 15)

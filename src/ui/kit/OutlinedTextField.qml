@@ -29,7 +29,7 @@ FocusScope {
 
     readonly property real horizontalPadding: Theme.space.xLarge
     readonly property real verticalPadding: Theme.space.xLarge
-    readonly property real outlineRadius: 4
+    readonly property real outlineRadius: Theme.radius.extraSmall
     readonly property font editorFont: Theme.textTheme.bodyLarge.font
     readonly property color activeColor: root.errorText !== "" ? Theme.scheme.error : Theme.scheme.primary
 

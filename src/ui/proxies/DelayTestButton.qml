@@ -13,7 +13,7 @@ T.AbstractButton {
     readonly property color fillColor: Theme.palette.brand
     readonly property color iconColor: Theme.palette.white
     readonly property real side: 40
-    readonly property real cornerRadius: 12
+    readonly property real cornerRadius: Theme.radius.medium
     readonly property real iconSize: 22
     readonly property int duration: Theme.motion.medium4
     // 1 shown, 0 gone.

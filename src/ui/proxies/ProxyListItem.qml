@@ -33,7 +33,7 @@ T.AbstractButton {
     readonly property real boltSize: 18
     readonly property real spinnerSize: 16
     readonly property real trailingGap: 10
-    readonly property real rowRadius: 12
+    readonly property real rowRadius: Theme.radius.medium
     readonly property int tintDuration: Theme.motion.short4
     readonly property color selectedTint: Theme.palette.page
     readonly property color quietColor: Theme.palette.quiet

@@ -84,7 +84,7 @@ ApplicationWindow {
                 font: Theme.textTheme.bodyMedium.font
                 color: Theme.scheme.onErrorContainer
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radius.small
                     color: Theme.scheme.errorContainer
                 }
                 Accessible.name: details.errorHeading
@@ -108,7 +108,7 @@ ApplicationWindow {
                 font.pixelSize: 12
                 color: Theme.scheme.onSurface
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radius.small
                     color: root.traceBoxColor
                 }
                 Accessible.name: details.stackHeading

@@ -122,7 +122,7 @@ GalleryPage {
             floating: Rectangle {
                 implicitWidth: 56
                 implicitHeight: 56
-                radius: 20
+                radius: Theme.radius.largeIncreased
                 color: Theme.scheme.primary
                 KitIcon {
                     anchors.centerIn: parent

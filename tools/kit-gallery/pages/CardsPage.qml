@@ -60,7 +60,7 @@ GalleryPage {
         Rectangle {
             width: 260
             height: header.implicitHeight
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             InfoHeader {
                 id: header

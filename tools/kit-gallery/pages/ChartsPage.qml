@@ -57,7 +57,7 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 140
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent
@@ -73,7 +73,7 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 140
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLowest
             DualLineChart {
                 anchors.fill: parent
@@ -91,7 +91,7 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 80
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent

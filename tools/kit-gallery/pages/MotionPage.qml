@@ -22,7 +22,7 @@ GalleryPage {
                         Rectangle {
                             width: 160
                             height: 60
-                            radius: 16
+                            radius: Theme.radius.large
                             color: Theme.scheme.secondaryContainer
                         }
                     }
@@ -70,7 +70,7 @@ GalleryPage {
                     required property var value
                     width: 56
                     height: 56
-                    radius: 16
+                    radius: Theme.radius.large
                     color: Theme.scheme.primary
                     KitIcon {
                         anchors.centerIn: parent
@@ -94,7 +94,7 @@ GalleryPage {
                 shown: root.second ? AnimatedCrossSlide.ShowSecond : AnimatedCrossSlide.ShowFirst
                 first: Rectangle {
                     implicitHeight: 90
-                    radius: 12
+                    radius: Theme.radius.medium
                     color: Theme.scheme.surfaceContainer
                     Text {
                         anchors.centerIn: parent
@@ -104,7 +104,7 @@ GalleryPage {
                 }
                 second: Rectangle {
                     implicitHeight: 50
-                    radius: 12
+                    radius: Theme.radius.medium
                     color: Theme.scheme.primaryContainer
                     Text {
                         anchors.centerIn: parent

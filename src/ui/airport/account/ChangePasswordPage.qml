@@ -92,7 +92,7 @@ Rectangle {
             Rectangle {
                 width: body.width
                 implicitHeight: hint.implicitHeight + 2 * 14
-                radius: 12
+                radius: Theme.radius.medium
                 color: Theme.palette.brandSoft
 
                 KitIcon {
@@ -121,7 +121,7 @@ Rectangle {
             Rectangle {
                 width: body.width
                 implicitHeight: fields.implicitHeight + 2 * 8
-                radius: 16
+                radius: Theme.radius.large
                 color: Theme.palette.white
                 border.width: 1
                 border.color: Theme.scheme.outlineVariant

@@ -29,7 +29,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: root.tileSize
             height: root.tileSize
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.withAlpha(Theme.palette.brand, 28)
 
             KitIcon {

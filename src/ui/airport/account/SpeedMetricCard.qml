@@ -17,7 +17,7 @@ Rectangle {
     readonly property real backdropArrowSize: 88
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
+    radius: Theme.radius.card
     color: Theme.palette.white
     clip: true
     Accessible.role: Accessible.StaticText

@@ -16,7 +16,7 @@ Rectangle {
     readonly property real padding: Theme.space.xLarge
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
+    radius: Theme.radius.card
     color: Theme.palette.white
 
     Column {
@@ -92,7 +92,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
-                            radius: 4
+                            radius: Theme.radius.extraSmall
                             color: entry.modelData[0]
                         }
                         Text {

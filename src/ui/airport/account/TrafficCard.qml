@@ -12,7 +12,7 @@ Rectangle {
     readonly property real barHeight: 8
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
+    radius: Theme.radius.card
     color: Theme.palette.white
 
     Column {
@@ -118,7 +118,7 @@ Rectangle {
                     anchors.right: parent.right
                     width: usedText.implicitWidth + 16
                     height: usedText.implicitHeight + 6
-                    radius: 8
+                    radius: Theme.radius.small
                     color: Theme.palette.page
 
                     Text {

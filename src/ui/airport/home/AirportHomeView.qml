@@ -11,7 +11,7 @@ Item {
 
     readonly property real margin: Theme.space.xxLarge
     readonly property real panelInset: 12
-    readonly property real panelRadius: 28
+    readonly property real panelRadius: Theme.radius.extraLarge
     readonly property real badgeTitleGap: 14
     readonly property real titleDescriptionGap: 8
     readonly property real togglesCardGap: 10

@@ -31,7 +31,7 @@ Rectangle {
         y: root.inset
         width: root.segmentWidth
         height: root.height - 2 * root.inset
-        radius: 8
+        radius: Theme.radius.small
         color: Theme.palette.white
         border.color: Qt.alpha(root.accent, 0.18)
 

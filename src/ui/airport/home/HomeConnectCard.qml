@@ -25,7 +25,7 @@ Rectangle {
         : qsTrId("homeStopService")
 
     implicitHeight: row.implicitHeight + 2 * root.padding
-    radius: 20
+    radius: Theme.radius.largeIncreased
     color: Theme.palette.white
 
     Row {

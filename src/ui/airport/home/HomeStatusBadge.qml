@@ -20,7 +20,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 10
-    radius: 20
+    radius: Theme.radius.largeIncreased
     color: Qt.alpha(root.statusColor, 0.12)
     border.color: Qt.alpha(root.statusColor, 0.28)
     Accessible.role: Accessible.StaticText

@@ -23,7 +23,7 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 12
-    radius: 16
+    radius: Theme.radius.large
     color: Theme.palette.white
 
     Row {
@@ -36,7 +36,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: root.tileSize
             height: root.tileSize
-            radius: 8
+            radius: Theme.radius.small
             color: Qt.alpha(root.accent, 0.12)
 
             KitIcon {

@@ -12,7 +12,7 @@ Rectangle {
     required property bool chosen
 
     implicitHeight: column.implicitHeight + 20
-    radius: 12
+    radius: Theme.radius.medium
     color: root.chosen ? Qt.alpha(root.accent, 0.08) : Theme.palette.page
     border.width: root.chosen ? 1.5 : 1
     border.color: root.chosen ? root.accent : Theme.scheme.outlineVariant

@@ -89,7 +89,7 @@ Flickable {
             width: column.width
             visible: root.footer !== ""
             implicitHeight: footerText.implicitHeight + 2 * 14
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             border.width: 1
             border.color: Theme.scheme.outlineVariant

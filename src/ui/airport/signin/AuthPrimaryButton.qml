@@ -40,7 +40,7 @@ T.Button {
         }
     }
     background: Rectangle {
-        radius: 12
+        radius: Theme.radius.medium
         color: root.dark ? Theme.palette.dark : Theme.palette.brand
 
         Rectangle {

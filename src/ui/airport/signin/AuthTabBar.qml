@@ -37,7 +37,7 @@ Rectangle {
         y: root.inset
         width: root.pillWidth
         height: root.pillHeight
-        radius: 8
+        radius: Theme.radius.small
         color: Theme.palette.white
 
         Behavior on x {

@@ -22,7 +22,7 @@ Column {
     // A button inside the field's right end.
     property Component trailing: null
 
-    readonly property real radius: 12
+    readonly property real radius: Theme.radius.medium
     readonly property real leadingIconSize: 18
     readonly property real hintSize: 14.5
     readonly property real textSize: 15

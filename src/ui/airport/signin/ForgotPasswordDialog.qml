@@ -46,7 +46,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radius.large
         color: Theme.scheme.surface
     }
 

@@ -49,7 +49,7 @@ CommonDialog {
                 }
 
                 background: Rectangle {
-                    radius: 12
+                    radius: Theme.radius.medium
                     color: option.current ? Theme.palette.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
                     border.width: option.current ? 1 : 0
                     border.color: Theme.palette.brand

@@ -9,7 +9,7 @@ Item {
     property bool flat: false
     default property alias content: column.data
 
-    readonly property real cornerRadius: 18
+    readonly property real cornerRadius: Theme.radius.card
 
     implicitHeight: column.implicitHeight
 

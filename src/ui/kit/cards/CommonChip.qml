@@ -65,7 +65,7 @@ T.AbstractButton {
         }
     }
     background: Rectangle {
-        radius: 8
+        radius: Theme.radius.small
         color: Theme.withAlpha(Theme.scheme.onSurfaceVariant,
                                root.deletable ? 0 : root.down ? 26 : root.hovered || root.visualFocus ? 20 : 0)
         border.width: 1

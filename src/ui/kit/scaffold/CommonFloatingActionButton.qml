@@ -67,7 +67,7 @@ T.AbstractButton {
         Rectangle {
             id: fill
             anchors.fill: parent
-            radius: 20
+            radius: Theme.radius.largeIncreased
             color: Theme.scheme.primary
 
             Rectangle {

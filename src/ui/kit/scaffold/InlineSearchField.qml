@@ -39,7 +39,7 @@ T.TextField {
         Accessible.ignored: true
     }
     background: Rectangle {
-        radius: 22
+        radius: Theme.radius.dialog
         color: Theme.palette.fieldFill
         border.width: 1
         border.color: root.activeFocus ? Theme.palette.fieldFocus : Theme.palette.fieldBorder
