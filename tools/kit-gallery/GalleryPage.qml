@@ -14,7 +14,7 @@ ScrollView {
     Flow {
         id: flow
         width: root.availableWidth
-        padding: 16
-        spacing: 16
+        padding: Theme.space.xLarge
+        spacing: Theme.space.xLarge
     }
 }

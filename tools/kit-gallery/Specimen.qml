@@ -8,7 +8,7 @@ Column {
     required property string caption
     default property alias content: holder.data
 
-    spacing: 6
+    spacing: Theme.space.small
 
     Text {
         text: root.caption

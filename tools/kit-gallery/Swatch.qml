@@ -9,12 +9,12 @@ Column {
     property color color
 
     width: 104
-    spacing: 2
+    spacing: Theme.space.xxSmall
 
     Rectangle {
         width: root.width
         height: 36
-        radius: 8
+        radius: Theme.radius.small
         color: root.color
         border.color: Theme.scheme.outline
     }

@@ -36,7 +36,7 @@ CommonDialog {
     ]
 
     Column {
-        spacing: 8
+        spacing: Theme.space.medium
 
         Text {
             text: root.model.versionLine
@@ -47,7 +47,7 @@ CommonDialog {
             visible: root.model.showsDownloadHint
             text: qsTrId("goDownload")
             font: Theme.textTheme.bodySmall.withSize(root.hintSize).font
-            color: AirportColors.slate
+            color: Theme.palette.slate
         }
     }
 }

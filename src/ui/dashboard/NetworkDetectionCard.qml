@@ -10,7 +10,7 @@ DashboardCard {
 
     readonly property string shown: Dashboard.status.hasIpInfo ? "address"
                                    : Dashboard.status.detectionLoading ? "loading" : "timeout"
-    readonly property color timeoutColor: "red"
+    readonly property color timeoutColor: Theme.palette.timedOut
     readonly property real ringSize: 20
     readonly property real flagGap: 8
 

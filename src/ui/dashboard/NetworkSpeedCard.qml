@@ -6,8 +6,8 @@ import Nelmo
 DashboardCard {
     id: root
 
-    readonly property color uploadColor: "#FF3B82F6"
-    readonly property color downloadColor: "#FF10B981"
+    readonly property color uploadColor: Theme.palette.upload
+    readonly property color downloadColor: Theme.palette.download
     readonly property real chartHeightFactor: 0.7
     readonly property real rateMaxWidth: root.width / 2
 

@@ -25,8 +25,8 @@ CommonDialog {
     ListView {
         width: parent.width
         height: Math.min(contentHeight + topMargin + bottomMargin, root.listMaxHeight)
-        topMargin: 4
-        bottomMargin: 4
+        topMargin: Theme.space.xSmall
+        bottomMargin: Theme.space.xSmall
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.messages
@@ -43,8 +43,8 @@ CommonDialog {
                 width: parent.width
                 title: entry.modelData.label
                 subtitle: entry.modelData.message
-                leftPadding: 24
-                rightPadding: 24
+                leftPadding: Theme.space.xxLarge
+                rightPadding: Theme.space.xxLarge
                 interactive: false
             }
             Rectangle {

@@ -11,9 +11,9 @@ Item {
 
     readonly property NavigationModel navigation: Shell.navigation
 
-    readonly property color gradientStart: "#EFF6FF"
-    readonly property color gradientMiddle: "#FDFEFF"
-    readonly property color gradientEnd: "#D4E9FF"
+    readonly property color gradientStart: Theme.palette.homeStart
+    readonly property color gradientMiddle: Theme.palette.homeMiddle
+    readonly property color gradientEnd: Theme.palette.homeEnd
 
     objectName: "homeFrame"
 

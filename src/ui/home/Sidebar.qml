@@ -11,15 +11,15 @@ Rectangle {
 
     required property NavigationModel navigation
 
-    readonly property color selectedGround: "#F4F7FB"
-    readonly property color selectedInk: "#1A2233"
-    readonly property color ink: "#64748B"
+    readonly property color selectedGround: Theme.palette.page
+    readonly property color selectedInk: Theme.palette.title
+    readonly property color ink: Theme.palette.slate
     // 0xFF0F172A at 4 %.
-    readonly property color splash: "#0A0F172A"
+    readonly property color splash: Theme.withAlpha(Theme.palette.ink, 10)
     readonly property real entryHeight: 48
 
     implicitWidth: 88
-    color: "white"
+    color: Theme.palette.white
 
     Rectangle {
         anchors.right: parent.right
@@ -34,8 +34,8 @@ Rectangle {
         anchors.topMargin: 8 + 12
         anchors.leftMargin: 10
         anchors.rightMargin: 10 + 1
-        anchors.bottomMargin: 8
-        spacing: 8
+        anchors.bottomMargin: Theme.space.medium
+        spacing: Theme.space.medium
         boundsBehavior: Flickable.StopAtBounds
         model: root.navigation
 
@@ -59,11 +59,11 @@ Rectangle {
             Accessible.description: entry.selected ? "selected" : ""
 
             background: Rectangle {
-                radius: 12
+                radius: Theme.radius.medium
                 color: entry.down ? root.splash : entry.selected ? root.selectedGround : "transparent"
                 Behavior on color {
                     ColorAnimation {
-                        duration: 200
+                        duration: Theme.motion.short4
                     }
                 }
             }
@@ -73,7 +73,7 @@ Rectangle {
                 color: entry.selected ? root.selectedInk : root.ink
                 Behavior on color {
                     ColorAnimation {
-                        duration: 200
+                        duration: Theme.motion.short4
                     }
                 }
             }

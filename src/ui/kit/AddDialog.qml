@@ -42,7 +42,7 @@ CommonDialog {
 
     Column {
         width: parent.width
-        spacing: 16
+        spacing: Theme.space.xLarge
 
         OutlinedTextField {
             id: keyInput

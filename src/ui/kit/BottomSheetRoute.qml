@@ -14,8 +14,8 @@ Popup {
     property real shown: 0
 
     readonly property real maxSheetWidth: 640
-    readonly property real cornerRadius: 28
-    readonly property color barrierColor: "#8A000000"
+    readonly property real cornerRadius: Theme.radius.extraLarge
+    readonly property color barrierColor: Theme.palette.sheetBarrier
 
     signal finished(var result)
 
@@ -65,7 +65,7 @@ Popup {
         NumberAnimation {
             property: "shown"
             to: 1
-            duration: 250
+            duration: Theme.motion.medium1
             easing.type: Easing.OutCubic
         }
     }
@@ -73,7 +73,7 @@ Popup {
         NumberAnimation {
             property: "shown"
             to: 0
-            duration: 200
+            duration: Theme.motion.short4
             easing.type: Easing.OutCubic
         }
     }

@@ -8,6 +8,7 @@ Item {
 
     property color color: Theme.scheme.primary
     readonly property alias points: star.points
+    readonly property int turnDuration: 3000
 
     implicitWidth: 24
     implicitHeight: 24
@@ -23,7 +24,7 @@ Item {
         RotationAnimation on rotation {
             from: 0
             to: 360
-            duration: 3000
+            duration: root.turnDuration
             loops: Animation.Infinite
             running: root.visible
         }
@@ -33,14 +34,14 @@ Item {
             NumberAnimation {
                 from: 3
                 to: 9
-                duration: 1000
+                duration: Theme.motion.extraLong4
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Curves.easeInOut
             }
             NumberAnimation {
                 from: 9
                 to: 3
-                duration: 1000
+                duration: Theme.motion.extraLong4
                 easing.type: Easing.BezierSpline
                 easing.bezierCurve: Curves.easeInOut
             }

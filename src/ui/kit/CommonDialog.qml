@@ -36,9 +36,9 @@ FocusScope {
     readonly property real contentLineHeight: 1.5
     readonly property real contentMaxHeight: KitGeometry.dialogContentMaxHeight(root.viewHeight)
 
-    readonly property color titleColor: "#1A2233"
-    readonly property color tileColor: "#F4F7FB"
-    readonly property real cardRadius: 22
+    readonly property color titleColor: Theme.palette.title
+    readonly property color tileColor: Theme.palette.page
+    readonly property real cardRadius: Theme.radius.dialog
 
     signal done(var result)
 
@@ -68,7 +68,7 @@ FocusScope {
 
         anchors.fill: parent
         radius: root.cardRadius
-        color: "white"
+        color: Theme.palette.white
         border.width: 1
         border.color: Theme.withAlpha(Theme.scheme.outlineVariant, 230)
     }
@@ -91,7 +91,7 @@ FocusScope {
                 visible: root.icon !== null
                 width: iconLoader.width + 20
                 height: iconLoader.height + 20
-                radius: 12
+                radius: Theme.radius.medium
                 color: root.tileColor
 
                 Loader {
@@ -184,7 +184,7 @@ FocusScope {
                 x: 10
                 y: 10
                 width: parent.width - 24
-                spacing: 4
+                spacing: Theme.space.xSmall
                 layoutDirection: Qt.RightToLeft
                 // Laid out from the end, so the last action comes first.
                 children: {

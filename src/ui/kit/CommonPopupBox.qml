@@ -18,7 +18,7 @@ Item {
     // Added to the button's corner at the last opening.
     property point offset: Qt.point(0, 0)
 
-    readonly property int motionDuration: 250
+    readonly property int motionDuration: Theme.motion.medium1
 
     function open(offset: point) {
         root.offset = offset === undefined ? Qt.point(0, 0) : offset

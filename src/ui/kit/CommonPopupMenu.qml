@@ -25,7 +25,7 @@ FocusScope {
 
     RectangularGlow {
         anchors.fill: card
-        anchors.topMargin: 6
+        anchors.topMargin: Theme.space.small
         glowRadius: 12
         cornerRadius: root.cornerRadius + glowRadius
         color: Theme.withAlpha(Theme.scheme.shadow, 40)

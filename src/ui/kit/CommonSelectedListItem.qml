@@ -10,7 +10,7 @@ Item {
     required property string title
     property bool isSelected: false
 
-    readonly property real panelRadius: 18
+    readonly property real panelRadius: Theme.radius.card
 
     signal selected
     signal pressed

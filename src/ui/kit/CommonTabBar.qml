@@ -24,9 +24,9 @@ Item {
                                                          root.width - 2 * root.horizontalPadding,
                                                          root.width - 2 * root.horizontalPadding)
     readonly property real labelSize: 13
-    readonly property color disabledColor: "#737A7A7A"
-    readonly property color thumbOutlineColor: "#0A000000"
-    readonly property real thumbRadius: 8
+    readonly property color disabledColor: Theme.palette.disabledSegment
+    readonly property color thumbOutlineColor: Theme.withAlpha(Theme.palette.black, 10)
+    readonly property real thumbRadius: Theme.radius.small
     readonly property real clipRadius: 9
     readonly property real fadedOpacity: 0.2
     readonly property int fadeDuration: 470

@@ -11,14 +11,14 @@ Popup {
 
     // The page behind, blurred while the route is up.
     property Item backdrop: null
-    property color barrierColor: "#660F172A"
+    property color barrierColor: Theme.palette.barrier
     // The dialog shown; made by the host inside `contentItem`.
     property Item dialog: null
     // What the route closed with; undefined when dismissed.
     property var result: undefined
     property bool closing: false
 
-    readonly property int enterDuration: 150
+    readonly property int enterDuration: Theme.motion.short3
     readonly property int exitDuration: 75
     // The fade-in takes the first 30 % of the entrance.
     readonly property real fadeInShare: 0.3

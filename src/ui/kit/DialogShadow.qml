@@ -1,16 +1,17 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Nelmo
 
 // Two soft shadows under a dialog's card: a wide one below it and a close one.
 Item {
     id: root
 
     // The card's corner radius, which the shadows follow.
-    property real radius: 22
+    property real radius: Theme.radius.dialog
     // 0xFF0F172A at 10 % and at 6 %.
-    readonly property color wideShadowColor: "#1A0F172A"
-    readonly property color closeShadowColor: "#0F0F172A"
+    readonly property color wideShadowColor: Theme.withAlpha(Theme.palette.ink, 26)
+    readonly property color closeShadowColor: Theme.withAlpha(Theme.palette.ink, 15)
 
     RectangularGlow {
         // Spread −8, offset 18 down, blur 40.

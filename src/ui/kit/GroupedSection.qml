@@ -10,8 +10,8 @@ Column {
 
     property string title
     default property alias rows: rowHolder.data
-    readonly property real blockRadius: 18
-    readonly property real panelRadius: 4
+    readonly property real blockRadius: Theme.radius.card
+    readonly property real panelRadius: Theme.radius.extraSmall
     readonly property real rowGap: 2
 
     width: parent ? parent.width : implicitWidth

@@ -15,9 +15,9 @@ AdaptiveSheetScaffold {
     // The list as edited so far.
     readonly property alias editor: editor
 
-    readonly property real listPadding: 16
+    readonly property real listPadding: Theme.space.xLarge
     readonly property real listBottomPadding: 80
-    readonly property int liftDuration: 250
+    readonly property int liftDuration: Theme.motion.medium1
     readonly property real liftedScale: 1.02
 
     // Asks for a new or edited value; a text that is already another row's is refused.

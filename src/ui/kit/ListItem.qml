@@ -15,7 +15,7 @@ T.AbstractButton {
     property Item leading: null
     property Item trailing: null
     property real horizontalTitleGap: 16
-    property real minVerticalPadding: 12
+    property real minVerticalPadding: Theme.space.large
     // The row is never lower than this.
     property real minTileHeight: root.subtitle !== "" ? 72 : 56
     // Leading and trailing against the title: centred, or level with the title's first line.
@@ -27,7 +27,7 @@ T.AbstractButton {
 
     signal tapped
 
-    horizontalPadding: 16
+    horizontalPadding: Theme.space.xLarge
     verticalPadding: root.minVerticalPadding
     implicitWidth: 320
     implicitHeight: Math.max(root.minTileHeight, row.implicitHeight + root.topPadding + root.bottomPadding)

@@ -10,7 +10,7 @@ FocusScope {
     required property string text
 
     readonly property real maxCardWidth: 220
-    readonly property real cardRadius: 22
+    readonly property real cardRadius: Theme.radius.dialog
     readonly property int enterDuration: 220
 
     // Asks the route to close; the loading dialog has no result.
@@ -39,7 +39,7 @@ FocusScope {
         Rectangle {
             anchors.fill: parent
             radius: root.cardRadius
-            color: "white"
+            color: Theme.palette.white
             border.width: 1
             border.color: Theme.withAlpha(Theme.scheme.outlineVariant, 230)
         }

@@ -18,7 +18,7 @@ ProgressArc {
     RotationAnimator on rotation {
         from: 0
         to: 360
-        duration: 1000
+        duration: Theme.motion.extraLong4
         loops: Animation.Infinite
         running: root.visible
     }
@@ -29,13 +29,13 @@ ProgressArc {
         NumberAnimation {
             from: 20
             to: 270
-            duration: 700
+            duration: Theme.motion.extraLong1
             easing.type: Easing.InOutCubic
         }
         NumberAnimation {
             from: 270
             to: 20
-            duration: 700
+            duration: Theme.motion.extraLong1
             easing.type: Easing.InOutCubic
         }
     }

@@ -11,7 +11,7 @@ Item {
     // The page behind, blurred while `blurred`; nothing is blurred without one.
     property Item backdrop: null
     property bool blurred: true
-    property color color: "#660F172A"
+    property color color: Theme.palette.barrier
 
     Accessible.role: Accessible.Button
     Accessible.name: BarrierTexts.dismiss

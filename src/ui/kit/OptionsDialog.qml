@@ -12,8 +12,8 @@ CommonDialog {
     // The text shown for an option.
     property var textOf: option => String(option)
 
-    contentHorizontalPadding: 8
-    contentVerticalPadding: 16
+    contentHorizontalPadding: Theme.space.medium
+    contentVerticalPadding: Theme.space.xLarge
 
     Column {
         id: rows
@@ -29,10 +29,10 @@ CommonDialog {
                 width: rows.width
                 title: root.textOf(modelData)
                 checked: modelData === root.value
-                leftPadding: 12
-                rightPadding: 16
+                leftPadding: Theme.space.large
+                rightPadding: Theme.space.xLarge
                 horizontalTitleGap: 8
-                minVerticalPadding: 12
+                minVerticalPadding: Theme.space.large
                 minTileHeight: 0
                 onTapped: root.done(modelData)
                 // Once laid out, the current value's row scrolls into view.

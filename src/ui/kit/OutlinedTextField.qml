@@ -18,7 +18,7 @@ FocusScope {
     // Validates after every edit by the user; otherwise only when asked.
     property bool autovalidate: true
     // The colour behind the field, under the risen label.
-    property color backgroundColor: "white"
+    property color backgroundColor: Theme.palette.white
 
     readonly property string text: root.obscureText ? lineEditor.text : areaEditor.text
     readonly property string errorText: root.validated ? root.errorFor(root.text) : ""
@@ -27,9 +27,9 @@ FocusScope {
     // The text the field starts with.
     property string initialText
 
-    readonly property real horizontalPadding: 16
-    readonly property real verticalPadding: 16
-    readonly property real outlineRadius: 4
+    readonly property real horizontalPadding: Theme.space.xLarge
+    readonly property real verticalPadding: Theme.space.xLarge
+    readonly property real outlineRadius: Theme.radius.extraSmall
     readonly property font editorFont: Theme.textTheme.bodyLarge.font
     readonly property color activeColor: root.errorText !== "" ? Theme.scheme.error : Theme.scheme.primary
 
@@ -190,7 +190,7 @@ FocusScope {
 
             Behavior on y {
                 NumberAnimation {
-                    duration: 150
+                    duration: Theme.motion.short3
                     easing.type: Easing.OutCubic
                 }
             }
@@ -203,7 +203,7 @@ FocusScope {
         anchors.top: outline.bottom
         x: root.horizontalPadding
         width: root.width - 2 * root.horizontalPadding
-        topPadding: 4
+        topPadding: Theme.space.xSmall
         text: root.errorText
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodySmall.font

@@ -20,9 +20,9 @@ T.AbstractButton {
     enabled: root.actionable
     implicitWidth: Math.max(root.minWidth, leftPadding + content.implicitWidth + rightPadding)
     implicitHeight: topPadding + content.implicitHeight + bottomPadding
-    leftPadding: 16
-    topPadding: 16
-    bottomPadding: 16
+    leftPadding: Theme.space.xLarge
+    topPadding: Theme.space.xLarge
+    bottomPadding: Theme.space.xLarge
     rightPadding: 64
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -42,7 +42,7 @@ T.AbstractButton {
     contentItem: Row {
         id: content
 
-        spacing: 16
+        spacing: Theme.space.xLarge
 
         KitIcon {
             visible: root.entry.icon !== ""

@@ -15,7 +15,7 @@ FocusScope {
     property list<PopupMenuEntry> subEntries
     property string subMenuTitle
 
-    readonly property int slideDuration: 250
+    readonly property int slideDuration: Theme.motion.medium1
     readonly property color headerColor: Theme.withAlpha(Theme.scheme.onSurfaceVariant, 204)
 
     signal closeRequested
@@ -128,10 +128,10 @@ FocusScope {
             spacing: 0
 
             Row {
-                leftPadding: 8
-                topPadding: 6
-                bottomPadding: 2
-                spacing: 4
+                leftPadding: Theme.space.medium
+                topPadding: Theme.space.small
+                bottomPadding: Theme.space.xxSmall
+                spacing: Theme.space.xSmall
 
                 MinIconButton {
                     id: backButton
@@ -140,7 +140,7 @@ FocusScope {
                     text: ToolkitTexts.back
                     iconSize: 18
                     iconColor: root.headerColor
-                    padding: 8
+                    padding: Theme.space.medium
                     implicitWidth: iconSize + 16
                     implicitHeight: iconSize + 16
                     Keys.onLeftPressed: root.showsSubMenu = false

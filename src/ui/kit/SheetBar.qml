@@ -54,7 +54,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: root.actionsGap
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: Theme.space.xSmall
 
         IconButton {
             visible: root.showsClose
@@ -63,7 +63,7 @@ Item {
             onClicked: root.closePressed()
         }
         Row {
-            spacing: 4
+            spacing: Theme.space.xSmall
             children: root.actions
         }
     }

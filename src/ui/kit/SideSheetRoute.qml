@@ -23,9 +23,9 @@ Popup {
     readonly property real shown: Curves.valueAt(Curves.standardDecelerate, root.progress)
     readonly property real barrierShown: Curves.valueAt(Curves.ease, root.progress)
 
-    readonly property int enterDuration: 300
-    readonly property int exitDuration: 200
-    readonly property color barrierColor: "#8A000000"
+    readonly property int enterDuration: Theme.motion.medium2
+    readonly property int exitDuration: Theme.motion.short4
+    readonly property color barrierColor: Theme.palette.sheetBarrier
 
     signal finished(var result)
 

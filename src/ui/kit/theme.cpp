@@ -111,6 +111,10 @@ QColor Theme::darken(const QColor& color) const {
     return color::darken(color);
 }
 
+QColor Theme::mix(const QColor& from, const QColor& to, double amount) const {
+    return color::mix(from, to, amount);
+}
+
 QVariant Theme::logLevelColor(const QString& level) const {
     const std::optional<LogLevel> parsed = tryFromStored<LogLevel>(level);
     const std::optional<QColor> color = parsed ? color::logLevelColor(*parsed) : std::nullopt;

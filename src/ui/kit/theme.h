@@ -1,13 +1,18 @@
 #pragma once
 
 // The look of the interface as QML reads it (singleton `Theme`): the colour scheme made from the seed
-// colour, the text styles and measures at the text scale, derived colours and the font families. The
+// colour, the fixed colours, the text styles and measures at the text scale, the scales of spacing,
+// corners and motion, derived colours and the font families. The
 // theme's owner (the window's root) sets the seed and the text scale from the settings; kit components
 // only read.
 
 #include "ui/kit/color/color_scheme.h"
 #include "ui/kit/measure.h"
 #include "ui/kit/text_theme.h"
+#include "ui/kit/theme_motion.h"
+#include "ui/kit/theme_palette.h"
+#include "ui/kit/theme_radius.h"
+#include "ui/kit/theme_space.h"
 
 #include <QColor>
 #include <QObject>
@@ -24,6 +29,7 @@ class Theme : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QColor seedColor READ seedColor WRITE setSeedColor NOTIFY schemeChanged)
     Q_PROPERTY(nelmo::ColorScheme scheme READ scheme NOTIFY schemeChanged)
+    Q_PROPERTY(nelmo::ThemePalette* palette READ palette CONSTANT)
     // primaryContainer (primary when absent) blended 30 % darker.
     Q_PROPERTY(QColor darken3PrimaryContainer READ darken3PrimaryContainer NOTIFY schemeChanged)
     // secondaryContainer (secondary when absent) blended 20 % darker.
@@ -32,6 +38,9 @@ class Theme : public QObject {
     Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
     Q_PROPERTY(nelmo::TextTheme textTheme READ textTheme NOTIFY textScaleChanged)
     Q_PROPERTY(nelmo::Measure* measure READ measure NOTIFY textScaleChanged)
+    Q_PROPERTY(nelmo::ThemeSpace* space READ space CONSTANT)
+    Q_PROPERTY(nelmo::ThemeRadius* radius READ radius CONSTANT)
+    Q_PROPERTY(nelmo::ThemeMotion* motion READ motion CONSTANT)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
     Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
@@ -50,6 +59,7 @@ public:
     QColor seedColor() const { return m_seed; }
     void setSeedColor(const QColor& seed);
     const ColorScheme& scheme() const { return m_scheme; }
+    ThemePalette* palette() const { return m_palette; }
     QColor darken3PrimaryContainer() const;
     QColor darken2SecondaryContainer() const;
 
@@ -57,6 +67,9 @@ public:
     void setTextScale(double scale);
     const TextTheme& textTheme() const { return m_textTheme; }
     Measure* measure() const { return m_measure; }
+    ThemeSpace* space() const { return m_space; }
+    ThemeRadius* radius() const { return m_radius; }
+    ThemeMotion* motion() const { return m_motion; }
 
     QString monoFamily() const;
     QString emojiFamily() const;
@@ -75,6 +88,8 @@ public:
     Q_INVOKABLE QColor withAlpha(const QColor& color, int alpha) const;
     Q_INVOKABLE QColor blendDarken(const QColor& color, double amount) const;
     Q_INVOKABLE QColor darken(const QColor& color) const;
+    // `amount` of the way from `from` to `to`, alpha included.
+    Q_INVOKABLE QColor mix(const QColor& from, const QColor& to, double amount) const;
     // The colour of a log level ("debug", "info", ...), or undefined to keep the text's own colour.
     Q_INVOKABLE QVariant logLevelColor(const QString& level) const;
 
@@ -88,6 +103,11 @@ private:
     double m_textScale = 1;
     TextTheme m_textTheme;
     QPointer<Measure> m_measure;
+    // Children of the theme, constant for its life.
+    ThemePalette* const m_palette = new ThemePalette(this);
+    ThemeSpace* const m_space = new ThemeSpace(this);
+    ThemeRadius* const m_radius = new ThemeRadius(this);
+    ThemeMotion* const m_motion = new ThemeMotion(this);
 };
 
 } // namespace nelmo

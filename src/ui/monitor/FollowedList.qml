@@ -16,7 +16,7 @@ Item {
     required property string emptyText
     readonly property ListView view: list
 
-    readonly property int scrollDuration: 200
+    readonly property int scrollDuration: Theme.motion.short4
 
     function moveToNewestAfterFrame() {
         const window = list.Window.window

@@ -5,7 +5,7 @@ import Nelmo
 ProgressArc {
     id: root
 
-    readonly property int turnDuration: 1000
+    readonly property int turnDuration: Theme.motion.extraLong4
     readonly property real arcSpan: 270
 
     strokeWidth: 2

@@ -10,12 +10,12 @@ T.AbstractButton {
 
     property bool running: false
 
-    readonly property color fillColor: "#FFFF7E5F"
-    readonly property color iconColor: "white"
+    readonly property color fillColor: Theme.palette.brand
+    readonly property color iconColor: Theme.palette.white
     readonly property real side: 40
-    readonly property real cornerRadius: 12
+    readonly property real cornerRadius: Theme.radius.medium
     readonly property real iconSize: 22
-    readonly property int duration: 400
+    readonly property int duration: Theme.motion.medium4
     // 1 shown, 0 gone.
     property real shownShare: 1
 

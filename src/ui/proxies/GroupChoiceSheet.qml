@@ -8,7 +8,7 @@ AdaptiveSheetScaffold {
 
     required property GroupTabsModel tabs
 
-    readonly property real sheetPadding: 16
+    readonly property real sheetPadding: Theme.space.xLarge
     readonly property real cardSpacing: 8
 
     title: qsTrId("proxyGroup")

@@ -10,7 +10,7 @@ Item {
 
     readonly property ProxiesListModel entries: ProxiesScreen.list
     readonly property string positionKey: "proxies_list"
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real gapHeight: 8
     readonly property real regionHeight: 40
     // A header's paddings and title gap; a card's paddings, name gap and (expanded) description gap.
@@ -25,7 +25,7 @@ Item {
             return base + Theme.measure.labelSmallHeight + root.descriptionExtra
         return ProxiesScreen.cardType === "min" ? base - Theme.measure.bodyMediumHeight : base
     }
-    readonly property int scrollDuration: 300
+    readonly property int scrollDuration: Theme.motion.medium2
     readonly property real edgeRoom: 24
     // The pinned header: the group's position among the shown ones (-1 for none) and how far it is pushed
     // up.

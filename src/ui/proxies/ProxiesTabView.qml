@@ -29,7 +29,7 @@ Item {
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 250
+        highlightMoveDuration: Theme.motion.medium1
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // Pages as wide as a view without a width yet would all be made at once.

@@ -29,14 +29,14 @@ CommonCard {
     // a new text is written into the shown one.
     readonly property string delayKind: root.delay === undefined ? "none" : root.delay === 0 ? "running"
                                                                                             : "text"
-    readonly property real sidePadding: 12
+    readonly property real sidePadding: Theme.space.large
     readonly property real nameGap: 8
     readonly property real descriptionGap: 6
     readonly property real badgeInset: 8
-    readonly property real badgePadding: 4
-    readonly property color failedColor: "#FFF44336"
-    readonly property color fastColor: "#FF4CAF50"
-    readonly property color slowColor: "#FFC57F0A"
+    readonly property real badgePadding: Theme.space.xSmall
+    readonly property color failedColor: Theme.palette.delayFailed
+    readonly property color fastColor: Theme.palette.delayFast
+    readonly property color slowColor: Theme.palette.delaySlow
     // The bands of delayBand: none, failed, fast, slow.
     readonly property var bandColors: ["transparent", root.failedColor, root.fastColor, root.slowColor]
 

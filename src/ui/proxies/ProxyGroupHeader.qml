@@ -16,11 +16,11 @@ CommonCard {
 
     readonly property string iconStyle: ProxiesScreen.iconStyle
     readonly property real rowHeight: Theme.measure.titleMediumHeight + root.titleGap + Theme.measure.bodyMediumHeight
-    readonly property real innerHorizontalPadding: 16
-    readonly property real innerVerticalPadding: 12
-    readonly property real iconRadius: 12
+    readonly property real innerHorizontalPadding: Theme.space.xLarge
+    readonly property real innerVerticalPadding: Theme.space.large
+    readonly property real iconRadius: Theme.radius.medium
     readonly property real iconGap: 16
-    readonly property real cardRadius: 18
+    readonly property real cardRadius: Theme.radius.card
     readonly property real iconInset: 12
     readonly property real bareIconInset: 8
     readonly property real adjustIconSize: 19

@@ -10,7 +10,7 @@ Item {
     required property GroupTabsModel tabs
 
     readonly property real barHeight: 48
-    readonly property real tabPadding: 16
+    readonly property real tabPadding: Theme.space.xLarge
     readonly property real indicatorHeight: 3
     readonly property real fadeWidth: 48
     readonly property bool overflowing: strip.contentWidth > strip.width
@@ -27,8 +27,8 @@ Item {
         model: root.tabs
         currentIndex: root.tabs.currentIndex
         highlightFollowsCurrentItem: true
-        highlightMoveDuration: 200
-        highlightResizeDuration: 200
+        highlightMoveDuration: Theme.motion.short4
+        highlightResizeDuration: Theme.motion.short4
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("proxyGroup")
 

@@ -11,8 +11,8 @@ Item {
 
     readonly property var cards: ProxiesScreen.pageCards(root.groupName)
     readonly property string positionKey: ProxiesScreen.groupPageKey(root.groupName)
-    readonly property real sidePadding: 16
-    readonly property real rowSpacing: 8
+    readonly property real sidePadding: Theme.space.xLarge
+    readonly property real rowSpacing: Theme.space.medium
     readonly property real endSpace: 96
 
     ModelFollower {

@@ -33,11 +33,11 @@ T.AbstractButton {
     readonly property real boltSize: 18
     readonly property real spinnerSize: 16
     readonly property real trailingGap: 10
-    readonly property real rowRadius: 12
-    readonly property int tintDuration: 200
-    readonly property color selectedTint: "#FFF4F7FB"
-    readonly property color quietColor: "#FF94A3B8"
-    readonly property color greenColor: "#FF16A34A"
+    readonly property real rowRadius: Theme.radius.medium
+    readonly property int tintDuration: Theme.motion.short4
+    readonly property color selectedTint: Theme.palette.page
+    readonly property color quietColor: Theme.palette.quiet
+    readonly property color greenColor: Theme.palette.delayMeasured
     // 14 % of the green behind the check.
     readonly property int checkTintAlpha: 36
     readonly property bool switching: ProxiesScreen.switchingGroup === root.groupName
@@ -92,7 +92,7 @@ T.AbstractButton {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.width - x - delay.width - mark.width - 2 * root.trailingGap
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     width: parent.width
@@ -167,7 +167,7 @@ T.AbstractButton {
 
                 DelaySpinner {
                     anchors.fill: parent
-                    anchors.margins: 2
+                    anchors.margins: Theme.space.xxSmall
                     visible: root.switching
                 }
                 Rectangle {

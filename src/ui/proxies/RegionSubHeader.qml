@@ -13,7 +13,7 @@ Item {
     readonly property real nameSize: 17
     readonly property real emojiGap: 6
     readonly property real lineGap: 8
-    readonly property color lineColor: "#FFE5E7EB"
+    readonly property color lineColor: Theme.palette.divider
     readonly property string emoji: ProxiesScreen.regionEmoji(root.regionKey)
 
     objectName: "regionSubHeader"

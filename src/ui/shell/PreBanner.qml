@@ -15,7 +15,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: root.label
-        color: "white"
+        color: Theme.palette.white
         font.pixelSize: 10
         font.weight: Font.Black
         lineHeight: 1

@@ -11,12 +11,12 @@ Item {
 
     readonly property real maxCardWidth: 500
     readonly property real minCardHeight: 54
-    readonly property real sidePadding: 12
+    readonly property real sidePadding: Theme.space.large
 
     height: card.visible ? card.height : 0
     Behavior on height {
         NumberAnimation {
-            duration: 100
+            duration: Theme.motion.short2
         }
     }
 
@@ -66,7 +66,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 x: 16
                 width: parent.width - 32
-                spacing: 16
+                spacing: Theme.space.xLarge
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -13,7 +13,7 @@ ApplicationWindow {
     required property string stackTrace
 
     // Grey 200, the trace's box on a light theme.
-    readonly property color traceBoxColor: "#EEEEEE"
+    readonly property color traceBoxColor: Theme.palette.traceBox
 
     width: 720
     height: 520
@@ -46,11 +46,11 @@ ApplicationWindow {
 
         ColumnLayout {
             width: parent.width
-            spacing: 12
+            spacing: Theme.space.large
 
             RowLayout {
-                Layout.margins: 16
-                spacing: 12
+                Layout.margins: Theme.space.xLarge
+                spacing: Theme.space.large
 
                 KitIcon {
                     name: "warning"
@@ -68,15 +68,15 @@ ApplicationWindow {
                 }
             }
             Text {
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
                 text: details.errorHeading
                 font: Theme.textTheme.titleSmall.toBold().font
                 color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
+                Layout.rightMargin: Theme.space.xLarge
                 text: root.error
                 readOnly: true
                 selectByMouse: true
@@ -84,21 +84,21 @@ ApplicationWindow {
                 font: Theme.textTheme.bodyMedium.font
                 color: Theme.scheme.onErrorContainer
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radius.small
                     color: Theme.scheme.errorContainer
                 }
                 Accessible.name: details.errorHeading
             }
             Text {
-                Layout.leftMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
                 text: details.stackHeading
                 font: Theme.textTheme.titleSmall.toBold().font
                 color: Theme.scheme.onSurface
             }
             TextArea {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Theme.space.xLarge
+                Layout.rightMargin: Theme.space.xLarge
                 Layout.bottomMargin: 88
                 text: root.stackTrace
                 readOnly: true
@@ -108,7 +108,7 @@ ApplicationWindow {
                 font.pixelSize: 12
                 color: Theme.scheme.onSurface
                 background: Rectangle {
-                    radius: 8
+                    radius: Theme.radius.small
                     color: root.traceBoxColor
                 }
                 Accessible.name: details.stackHeading
@@ -119,7 +119,7 @@ ApplicationWindow {
     FilledButton {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
         text: details.copyLabel
         fillColor: Theme.scheme.error
         labelColor: Theme.scheme.onError

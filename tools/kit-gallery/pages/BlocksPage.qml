@@ -10,7 +10,7 @@ GalleryPage {
     Specimen {
         caption: "icon buttons: default, pressed, disabled, compact"
         Row {
-            spacing: 8
+            spacing: Theme.space.medium
             IconButton {
                 iconName: "search"
                 text: "Search"
@@ -35,7 +35,7 @@ GalleryPage {
     Specimen {
         caption: "filled buttons: default, pressed, disabled, compact"
         Row {
-            spacing: 8
+            spacing: Theme.space.medium
             FilledButton {
                 text: "Confirm"
             }
@@ -69,7 +69,7 @@ GalleryPage {
         caption: "quota: part used, over the total, long term, no total"
         Column {
             width: 260
-            spacing: 8
+            spacing: Theme.space.medium
             SubscriptionInfoView {
                 width: parent.width
                 upload: 1.2 * 1024 * 1024 * 1024
@@ -98,7 +98,7 @@ GalleryPage {
     Specimen {
         caption: "expand arrow: collapsed, expanded"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             CommonExpandIcon {}
             CommonExpandIcon {
                 expanded: true
@@ -122,7 +122,7 @@ GalleryPage {
             floating: Rectangle {
                 implicitWidth: 56
                 implicitHeight: 56
-                radius: 20
+                radius: Theme.radius.largeIncreased
                 color: Theme.scheme.primary
                 KitIcon {
                     anchors.centerIn: parent

@@ -60,7 +60,7 @@ GalleryPage {
         Rectangle {
             width: 260
             height: header.implicitHeight
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             InfoHeader {
                 id: header
@@ -83,7 +83,7 @@ GalleryPage {
     Specimen {
         caption: "text card: default, selected"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             SettingTextCard {
                 width: 200
                 cardText: "Sort by delay"
@@ -99,7 +99,7 @@ GalleryPage {
         caption: "chips: action, pressed, with avatar, delete, long"
         Flow {
             width: 300
-            spacing: 8
+            spacing: Theme.space.medium
             CommonChip {
                 label: "DIRECT"
             }
@@ -124,7 +124,7 @@ GalleryPage {
     Specimen {
         caption: "check box: clear, set, disabled; select badge"
         Row {
-            spacing: 8
+            spacing: Theme.space.medium
             CommonCheckBox {
                 text: "clear"
             }

@@ -26,7 +26,7 @@ GalleryPage {
             height: 120
             strokeWidth: Theme.measure.ap(10)
             values: [350 * 1024 * 1024, 2.1 * 1024 * 1024 * 1024]
-            colors: ["#3b82f6", "#10b981"]
+            colors: [Theme.palette.upload, Theme.palette.download]
         }
     }
     Specimen {
@@ -36,7 +36,7 @@ GalleryPage {
             height: 120
             strokeWidth: Theme.measure.ap(10)
             values: [0, 0]
-            colors: ["#3b82f6", "#10b981"]
+            colors: [Theme.palette.upload, Theme.palette.download]
         }
     }
     Specimen {
@@ -57,11 +57,11 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 140
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: root.upload
                 second: root.download
                 heightFactor: 0.7
@@ -73,11 +73,11 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 140
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLowest
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: root.upload
                 second: root.download
                 fill: true
@@ -91,11 +91,11 @@ GalleryPage {
         Rectangle {
             width: 360
             height: 80
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             DualLineChart {
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Theme.space.medium
                 first: [Qt.point(0, 0), Qt.point(1, 0)]
                 second: [Qt.point(0, 0), Qt.point(1, 0)]
             }
@@ -104,7 +104,7 @@ GalleryPage {
     Specimen {
         caption: "circle loading"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             CommonCircleLoading {
                 width: 24
                 height: 24

@@ -14,7 +14,7 @@ GalleryPage {
     Specimen {
         caption: "open for real"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Button {
                 text: "options dialog"
                 onClicked: host.showCommonDialog(optionsDialog, { value: "global" }, null)
@@ -87,7 +87,7 @@ GalleryPage {
     Specimen {
         caption: "options: current value marked / value not among them"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             OptionsDialog {
                 viewWidth: root.viewWidth
                 viewHeight: root.viewHeight
@@ -107,7 +107,7 @@ GalleryPage {
     Specimen {
         caption: "input: submit only / reset and submit / an error / obscured"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             InputDialog {
                 viewWidth: root.viewWidth
                 viewHeight: root.viewHeight
@@ -146,7 +146,7 @@ GalleryPage {
     Specimen {
         caption: "add: key and value / empty fields refused"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             AddDialog {
                 viewWidth: root.viewWidth
                 viewHeight: root.viewHeight
@@ -167,7 +167,7 @@ GalleryPage {
     Specimen {
         caption: "message: with and without cancel; loading"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             MessageDialog {
                 viewWidth: root.viewWidth
                 viewHeight: root.viewHeight

@@ -10,7 +10,7 @@ GalleryPage {
     component Tile: Rectangle {
         required property string label
         implicitHeight: 60
-        radius: 12
+        radius: Theme.radius.medium
         color: Theme.scheme.secondaryContainer
         Text {
             anchors.centerIn: parent

@@ -111,7 +111,7 @@ GalleryPage {
         caption: "section, grouped section, empty grouped section"
         Column {
             width: 360
-            spacing: 8
+            spacing: Theme.space.medium
             ListSection {
                 title: "General"
                 ListItem {
@@ -158,7 +158,7 @@ GalleryPage {
         caption: "grouped rows: single, first, middle, selected, last, lifted copy"
         Column {
             width: 360
-            spacing: 12
+            spacing: Theme.space.large
             CommonInputListItem {
                 width: parent.width
                 title: "Only row"

@@ -14,7 +14,7 @@ GalleryPage {
     Specimen {
         caption: "fade-scale entrance (replay: new box)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Loader {
                 id: entrance
                 sourceComponent: Component {
@@ -22,7 +22,7 @@ GalleryPage {
                         Rectangle {
                             width: 160
                             height: 60
-                            radius: 16
+                            radius: Theme.radius.large
                             color: Theme.scheme.secondaryContainer
                         }
                     }
@@ -40,7 +40,7 @@ GalleryPage {
     Specimen {
         caption: "fade-through (delay text)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             FadeThroughBox {
                 width: 120
                 height: 24
@@ -61,7 +61,7 @@ GalleryPage {
     Specimen {
         caption: "fade-rotation-scale (FAB swap)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             FadeRotationScaleBox {
                 width: 56
                 height: 56
@@ -70,7 +70,7 @@ GalleryPage {
                     required property var value
                     width: 56
                     height: 56
-                    radius: 16
+                    radius: Theme.radius.large
                     color: Theme.scheme.primary
                     KitIcon {
                         anchors.centerIn: parent
@@ -88,13 +88,13 @@ GalleryPage {
     Specimen {
         caption: "cross slide (first / second)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             AnimatedCrossSlide {
                 width: 220
                 shown: root.second ? AnimatedCrossSlide.ShowSecond : AnimatedCrossSlide.ShowFirst
                 first: Rectangle {
                     implicitHeight: 90
-                    radius: 12
+                    radius: Theme.radius.medium
                     color: Theme.scheme.surfaceContainer
                     Text {
                         anchors.centerIn: parent
@@ -104,7 +104,7 @@ GalleryPage {
                 }
                 second: Rectangle {
                     implicitHeight: 50
-                    radius: 12
+                    radius: Theme.radius.medium
                     color: Theme.scheme.primaryContainer
                     Text {
                         anchors.centerIn: parent
@@ -126,7 +126,7 @@ GalleryPage {
             required property var modelData
             caption: modelData.caption
             Column {
-                spacing: 8
+                spacing: Theme.space.medium
                 RouteStack {
                     id: stack
                     width: 220
@@ -136,7 +136,7 @@ GalleryPage {
                     initialItem: routePage
                 }
                 Row {
-                    spacing: 8
+                    spacing: Theme.space.medium
                     Button {
                         text: "push"
                         onClicked: stack.push(routePage)

@@ -103,7 +103,7 @@ GalleryPage {
                         required property int index
                         width: ListView.view.width
                         height: 36
-                        leftPadding: 16
+                        leftPadding: Theme.space.xLarge
                         verticalAlignment: Text.AlignVCenter
                         text: "setting " + index
                         font: Theme.textTheme.bodyMedium.font

@@ -31,7 +31,7 @@ GalleryPage {
                     required property int index
                     width: ListView.view.width
                     height: 32
-                    leftPadding: 12
+                    leftPadding: Theme.space.large
                     verticalAlignment: Text.AlignVCenter
                     text: "row " + index
                     font: Theme.textTheme.bodyMedium.font
@@ -56,7 +56,7 @@ GalleryPage {
                     required property int index
                     width: ListView.view.width
                     height: 32
-                    leftPadding: 12
+                    leftPadding: Theme.space.large
                     verticalAlignment: Text.AlignVCenter
                     text: "row " + index
                     font: Theme.textTheme.bodyMedium.font
@@ -67,7 +67,7 @@ GalleryPage {
     Specimen {
         caption: "followed log (" + (root.following ? "following" : "stopped by the user") + ")"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Rectangle {
                 width: 300
                 height: 200
@@ -83,7 +83,7 @@ GalleryPage {
                         required property string modelData
                         width: ListView.view.width
                         height: 24
-                        leftPadding: 8
+                        leftPadding: Theme.space.medium
                         verticalAlignment: Text.AlignVCenter
                         text: modelData
                         font: Theme.textTheme.bodySmall.toJetBrainsMono().font
@@ -97,7 +97,7 @@ GalleryPage {
                 }
             }
             Row {
-                spacing: 8
+                spacing: Theme.space.medium
                 Button {
                     text: "add line"
                     onClicked: root.lines = root.lines.concat(["line " + (root.lines.length + 1)])

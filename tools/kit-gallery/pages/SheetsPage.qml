@@ -10,7 +10,7 @@ GalleryPage {
     Specimen {
         caption: "open for real"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Button {
                 text: "side sheet (blurred)"
                 onClicked: host.showSheet(details, {}, null)

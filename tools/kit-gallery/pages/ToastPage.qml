@@ -16,7 +16,7 @@ GalleryPage {
     Specimen {
         caption: "toast: success, information, error, long"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Button {
                 text: "success"
                 onClicked: AppToast.show("Code sent to your e-mail")
@@ -38,7 +38,7 @@ GalleryPage {
     Specimen {
         caption: "emoji text: whole, one line cut, two lines cut, clipped"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             Repeater {
                 model: [
                     { maxLines: 0, elide: true },
@@ -68,7 +68,7 @@ GalleryPage {
     Specimen {
         caption: "tooltip text: fits, cut (long press)"
         Column {
-            spacing: 8
+            spacing: Theme.space.medium
             TooltipText {
                 width: 200
                 text: "Short label"
@@ -84,7 +84,7 @@ GalleryPage {
     Specimen {
         caption: "target icons: none, inline, undecodable, failed download"
         Row {
-            spacing: 16
+            spacing: Theme.space.xLarge
             CommonTargetIcon {
                 size: 32
             }

@@ -13,7 +13,7 @@ GalleryPage {
 
     Column {
         width: 440
-        spacing: 4
+        spacing: Theme.space.xSmall
         Repeater {
             model: root.styles
             Text {
@@ -27,7 +27,7 @@ GalleryPage {
     }
     Column {
         width: 440
-        spacing: 8
+        spacing: Theme.space.medium
         Specimen {
             caption: "toLight, toLighter, toBold"
             Column {

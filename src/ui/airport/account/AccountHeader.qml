@@ -19,18 +19,18 @@ Column {
         width: root.avatarSize
         height: root.avatarSize
         radius: root.avatarSize / 2
-        color: AirportColors.dark
+        color: Theme.palette.dark
         border.width: 3
-        border.color: Qt.alpha(AirportColors.brand, 0.35)
+        border.color: Qt.alpha(Theme.palette.brand, 0.35)
         Accessible.role: Accessible.StaticText
         Accessible.name: root.model.avatarLabel
 
         Text {
             objectName: "avatarLabel"
             anchors.fill: parent
-            anchors.margins: 12
+            anchors.margins: Theme.space.large
             text: root.model.avatarLabel
-            color: AirportColors.white
+            color: Theme.palette.white
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.pixelSize: 26 * Theme.textScale
@@ -45,7 +45,7 @@ Column {
         width: root.width
         text: root.model.accountName
         horizontalAlignment: Text.AlignHCenter
-        color: AirportColors.title
+        color: Theme.palette.title
         font.pixelSize: 18 * Theme.textScale
         font.bold: true
         elide: Text.ElideRight
@@ -54,7 +54,7 @@ Column {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 8
+        spacing: Theme.space.medium
         scale: Math.min(1, root.width / Math.max(1, implicitWidth))
 
         AbstractButton {
@@ -70,25 +70,25 @@ Column {
 
             background: Rectangle {
                 radius: height / 2
-                color: AirportColors.dark
+                color: Theme.palette.dark
             }
             contentItem: Item {
                 Row {
                     id: planRow
 
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 7
                         height: 7
                         radius: 2
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                     }
                     Text {
                         text: root.model.planLabel
-                        color: AirportColors.white
+                        color: Theme.palette.white
                         font.pixelSize: 12 * Theme.textScale
                         font.weight: Font.DemiBold
                     }
@@ -101,7 +101,7 @@ Column {
             height: root.pillHeight
             width: expiryRow.implicitWidth + 20
             radius: height / 2
-            color: Qt.alpha(root.model.expired ? AirportColors.slate : AirportColors.brand, 0.12)
+            color: Qt.alpha(root.model.expired ? Theme.palette.slate : Theme.palette.brand, 0.12)
             Accessible.role: Accessible.StaticText
             Accessible.name: root.model.expiryText
 
@@ -109,17 +109,17 @@ Column {
                 id: expiryRow
 
                 anchors.centerIn: parent
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 KitIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "schedule"
                     size: 14
-                    color: root.model.expired ? AirportColors.slate : AirportColors.brand
+                    color: root.model.expired ? Theme.palette.slate : Theme.palette.brand
                 }
                 Text {
                     text: root.model.expiryText
-                    color: root.model.expired ? AirportColors.slate : AirportColors.brand
+                    color: root.model.expired ? Theme.palette.slate : Theme.palette.brand
                     font.pixelSize: 12 * Theme.textScale
                     font.weight: Font.DemiBold
                     Accessible.ignored: true

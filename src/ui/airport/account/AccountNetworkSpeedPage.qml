@@ -9,7 +9,7 @@ Item {
 
     property bool embedded: true
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real chartHeight: 220
 
     signal done(var result)
@@ -49,7 +49,7 @@ Item {
                 x: root.padding
                 y: root.padding
                 width: parent.width - 2 * root.padding
-                spacing: 12
+                spacing: Theme.space.large
 
                 SpeedSectionCard {
                     width: column.width
@@ -61,12 +61,12 @@ Item {
                     id: metrics
 
                     width: column.width
-                    spacing: 12
+                    spacing: Theme.space.large
 
                     SpeedMetricCard {
                         objectName: "downloadCard"
                         width: (metrics.width - metrics.spacing) / 2
-                        accent: AirportColors.download
+                        accent: Theme.palette.download
                         arrow: "arrow_downward"
                         label: qsTrId("networkSpeedCardDownload")
                         value: speed.downValue
@@ -76,7 +76,7 @@ Item {
                     SpeedMetricCard {
                         objectName: "uploadCard"
                         width: (metrics.width - metrics.spacing) / 2
-                        accent: AirportColors.upload
+                        accent: Theme.palette.upload
                         arrow: "arrow_upward"
                         label: qsTrId("networkSpeedCardUpload")
                         value: speed.upValue
@@ -96,8 +96,8 @@ Item {
                         height: root.chartHeight
                         first: speed.upPoints
                         second: speed.downPoints
-                        firstColor: AirportColors.upload
-                        secondColor: AirportColors.download
+                        firstColor: Theme.palette.upload
+                        secondColor: Theme.palette.download
                         duration: 0
                         fill: true
                         dashed: true

@@ -8,7 +8,7 @@ Column {
     required property string label
     default property alias tiles: card.content
 
-    spacing: 8
+    spacing: Theme.space.medium
 
     AirportSectionLabel {
         text: root.label

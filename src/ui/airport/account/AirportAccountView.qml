@@ -10,7 +10,7 @@ Item {
 
     readonly property real splitWindowWidth: 600
     readonly property real listWidth: 300
-    readonly property real listPadding: 16
+    readonly property real listPadding: Theme.space.xLarge
     readonly property real sectionGap: 8
     readonly property bool split: root.Window.width > root.splitWindowWidth
 
@@ -50,7 +50,7 @@ Item {
             x: root.listPadding
             y: root.listPadding
             width: list.width - 2 * root.listPadding
-            spacing: 12
+            spacing: Theme.space.large
 
             AccountHeader {
                 width: entries.width
@@ -67,7 +67,7 @@ Item {
                 AirportTileItem {
                     objectName: "inviteTile"
                     iconName: "card_giftcard"
-                    accent: AirportColors.invite
+                    accent: Theme.palette.invite
                     text: qsTrId("inviteTitle")
                     subtitle: qsTrId("inviteEntryDesc")
                     first: true
@@ -82,7 +82,7 @@ Item {
 
                 AirportTileItem {
                     iconName: "receipt_long"
-                    accent: AirportColors.slate
+                    accent: Theme.palette.slate
                     text: qsTrId("orderHistoryTitle")
                     first: true
                     last: true
@@ -97,7 +97,7 @@ Item {
                 AirportTileItem {
                     objectName: "speedTile"
                     iconName: "speed"
-                    accent: AirportColors.brand
+                    accent: Theme.palette.brand
                     text: qsTrId("networkSpeed")
                     first: true
                     last: true
@@ -111,7 +111,7 @@ Item {
 
                 AirportTileItem {
                     iconName: "lock"
-                    accent: AirportColors.security
+                    accent: Theme.palette.security
                     text: qsTrId("changePassword")
                     subtitle: qsTrId("changePasswordDesc")
                     first: true

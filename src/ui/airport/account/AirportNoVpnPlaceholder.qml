@@ -30,20 +30,20 @@ Flickable {
             width: root.discSize
             height: root.discSize
             radius: root.discSize / 2
-            color: Qt.alpha(AirportColors.brand, 0.12)
+            color: Qt.alpha(Theme.palette.brand, 0.12)
 
             KitIcon {
                 anchors.centerIn: parent
                 name: "shield"
                 size: 36
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
         }
         Text {
             width: column.width
             text: qsTrId("noVpnAvailableTitle")
             horizontalAlignment: Text.AlignHCenter
-            color: AirportColors.title
+            color: Theme.palette.title
             font.pixelSize: 20 * Theme.textScale
             font.bold: true
             wrapMode: Text.Wrap
@@ -55,7 +55,7 @@ Flickable {
             width: column.width
             text: noVpn.description
             horizontalAlignment: Text.AlignHCenter
-            color: AirportColors.description
+            color: Theme.palette.description
             font.pixelSize: 14 * Theme.textScale
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
@@ -68,7 +68,7 @@ Flickable {
             width: badge.implicitWidth + 20
             height: badge.implicitHeight + 10
             radius: height / 2
-            color: Qt.alpha(AirportColors.brand, 0.12)
+            color: Qt.alpha(Theme.palette.brand, 0.12)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("freePlanAvailableBadge")
 
@@ -76,16 +76,16 @@ Flickable {
                 id: badge
 
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: Theme.space.small
 
                 KitIcon {
                     name: "card_giftcard"
                     size: 14
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                 }
                 Text {
                     text: qsTrId("freePlanAvailableBadge")
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                     font.pixelSize: 12 * Theme.textScale
                     font.weight: Font.DemiBold
                     Accessible.ignored: true
@@ -94,8 +94,8 @@ Flickable {
         }
         FilledButton {
             width: column.width
-            fillColor: AirportColors.brand
-            labelColor: AirportColors.white
+            fillColor: Theme.palette.brand
+            labelColor: Theme.palette.white
             text: qsTrId("goToPlansAction")
             onClicked: noVpn.showPlans()
         }

@@ -27,7 +27,7 @@ Rectangle {
         root.form.submit()
     }
 
-    color: "white"
+    color: Theme.palette.white
     Accessible.role: Accessible.Pane
     Accessible.name: qsTrId("changePassword")
 
@@ -48,7 +48,7 @@ Rectangle {
 
         IconButton {
             anchors.left: parent.left
-            anchors.leftMargin: 8
+            anchors.leftMargin: Theme.space.medium
             anchors.verticalCenter: parent.verticalCenter
             iconName: "arrow_back"
             text: ToolkitTexts.back
@@ -79,7 +79,7 @@ Rectangle {
             x: root.embedded ? root.padding : (root.width - body.width) / 2
             y: root.padding
             width: Math.min(root.maxWidth, root.width - 2 * root.padding)
-            spacing: 16
+            spacing: Theme.space.xLarge
 
             Text {
                 visible: root.embedded
@@ -92,8 +92,8 @@ Rectangle {
             Rectangle {
                 width: body.width
                 implicitHeight: hint.implicitHeight + 2 * 14
-                radius: 12
-                color: AirportColors.brandSoft
+                radius: Theme.radius.medium
+                color: Theme.palette.brandSoft
 
                 KitIcon {
                     id: info
@@ -102,7 +102,7 @@ Rectangle {
                     y: 14
                     name: "info"
                     size: 18
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                 }
                 Text {
                     id: hint
@@ -121,8 +121,8 @@ Rectangle {
             Rectangle {
                 width: body.width
                 implicitHeight: fields.implicitHeight + 2 * 8
-                radius: 16
-                color: "white"
+                radius: Theme.radius.large
+                color: Theme.palette.white
                 border.width: 1
                 border.color: Theme.scheme.outlineVariant
 

@@ -17,7 +17,7 @@ Column {
     readonly property real fieldHeight: 56
     readonly property bool raised: editor.activeFocus || editor.text !== ""
 
-    spacing: 4
+    spacing: Theme.space.xSmall
 
     Item {
         width: root.width
@@ -29,14 +29,14 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: root.tileSize
             height: root.tileSize
-            radius: 12
-            color: Theme.withAlpha(AirportColors.brand, 28)
+            radius: Theme.radius.medium
+            color: Theme.withAlpha(Theme.palette.brand, 28)
 
             KitIcon {
                 anchors.centerIn: parent
                 name: root.iconName
                 size: 20
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
         }
         T.TextField {
@@ -61,12 +61,12 @@ Column {
                 y: root.raised ? 4 : (editor.height - height) / 2
                 text: root.label
                 font: root.raised ? Theme.textTheme.bodySmall.font : Theme.textTheme.bodyLarge.font
-                color: root.errorText !== "" ? Theme.scheme.error : editor.activeFocus ? AirportColors.brand : Theme.scheme.onSurfaceVariant
+                color: root.errorText !== "" ? Theme.scheme.error : editor.activeFocus ? Theme.palette.brand : Theme.scheme.onSurfaceVariant
                 Accessible.ignored: true
 
                 Behavior on y {
                     NumberAnimation {
-                        duration: 150
+                        duration: Theme.motion.short3
                     }
                 }
             }

@@ -17,8 +17,8 @@ Rectangle {
     readonly property real backdropArrowSize: 88
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
-    color: AirportColors.white
+    radius: Theme.radius.card
+    color: Theme.palette.white
     clip: true
     Accessible.role: Accessible.StaticText
     Accessible.name: root.label + ": " + root.value + " " + root.unit
@@ -37,11 +37,11 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 8
+        spacing: Theme.space.medium
 
         Row {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             Rectangle {
                 width: 28
@@ -60,7 +60,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 36
                 text: root.label
-                color: AirportColors.slate
+                color: Theme.palette.slate
                 font.pixelSize: 12 * Theme.textScale
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -68,14 +68,14 @@ Rectangle {
             }
         }
         Row {
-            spacing: 4
+            spacing: Theme.space.xSmall
 
             Text {
                 id: valueText
 
                 objectName: "speedValue"
                 text: root.value
-                color: AirportColors.title
+                color: Theme.palette.title
                 font.pixelSize: 26 * Theme.textScale
                 font.bold: true
                 Accessible.ignored: true
@@ -93,7 +93,7 @@ Rectangle {
             objectName: "speedPeak"
             width: column.width
             text: root.peak
-            color: AirportColors.slate
+            color: Theme.palette.slate
             font.pixelSize: 12 * Theme.textScale
             elide: Text.ElideRight
             Accessible.ignored: true

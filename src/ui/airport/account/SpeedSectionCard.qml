@@ -13,11 +13,11 @@ Rectangle {
     property bool legend: false
     default property alias content: body.data
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
-    color: AirportColors.white
+    radius: Theme.radius.card
+    color: Theme.palette.white
 
     Column {
         id: column
@@ -25,7 +25,7 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             width: column.width
@@ -35,24 +35,24 @@ Rectangle {
                 width: 36
                 height: 36
                 radius: 10
-                color: Qt.alpha(AirportColors.brand, 0.12)
+                color: Qt.alpha(Theme.palette.brand, 0.12)
 
                 KitIcon {
                     anchors.centerIn: parent
                     name: root.iconName
                     size: 20
-                    color: AirportColors.brand
+                    color: Theme.palette.brand
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 46 - (legendRow.visible ? legendRow.width + 10 : 0)
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     width: parent.width
                     text: root.title
-                    color: AirportColors.title
+                    color: Theme.palette.title
                     font.pixelSize: 15 * Theme.textScale
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -64,7 +64,7 @@ Rectangle {
                     visible: root.subtitle !== ""
                     width: parent.width
                     text: root.subtitle
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText
@@ -79,25 +79,25 @@ Rectangle {
                 spacing: 10
 
                 Repeater {
-                    model: [[AirportColors.download, qsTrId("download")], [AirportColors.upload, qsTrId("upload")]]
+                    model: [[Theme.palette.download, qsTrId("download")], [Theme.palette.upload, qsTrId("upload")]]
 
                     Row {
                         id: entry
 
                         required property var modelData
 
-                        spacing: 4
+                        spacing: Theme.space.xSmall
 
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
-                            radius: 4
+                            radius: Theme.radius.extraSmall
                             color: entry.modelData[0]
                         }
                         Text {
                             text: entry.modelData[1]
-                            color: AirportColors.slate
+                            color: Theme.palette.slate
                             font.pixelSize: 12 * Theme.textScale
                         }
                     }

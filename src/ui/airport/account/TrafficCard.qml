@@ -8,12 +8,12 @@ Rectangle {
 
     required property AccountViewModel model
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real barHeight: 8
 
     implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: 18
-    color: AirportColors.white
+    radius: Theme.radius.card
+    color: Theme.palette.white
 
     Column {
         id: column
@@ -21,23 +21,23 @@ Rectangle {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "speed"
                 size: 18
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: column.width - 18 - refresh.width - 16
                 text: qsTrId("paidTrafficQuota")
-                color: AirportColors.title
+                color: Theme.palette.title
                 font.pixelSize: 15 * Theme.textScale
                 font.weight: Font.DemiBold
             }
@@ -59,23 +59,23 @@ Rectangle {
                 id: available
 
                 width: parent.width - (used.visible ? used.width + 12 : 0)
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Text {
                     text: qsTrId("availableTrafficLabel")
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                 }
                 Row {
                     visible: root.model.hasQuota
-                    spacing: 4
+                    spacing: Theme.space.xSmall
 
                     Text {
                         id: remaining
 
                         objectName: "remainingValue"
                         text: root.model.remainingValue
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                         font.pixelSize: 28 * Theme.textScale
                         font.bold: true
                         Accessible.role: Accessible.StaticText
@@ -84,7 +84,7 @@ Rectangle {
                     Text {
                         anchors.baseline: remaining.baseline
                         text: root.model.remainingUnit
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                         font.pixelSize: 14 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.ignored: true
@@ -95,7 +95,7 @@ Rectangle {
                     visible: !root.model.hasQuota
                     width: available.width
                     text: qsTrId("refreshFromPanel")
-                    color: AirportColors.description
+                    color: Theme.palette.description
                     font.pixelSize: 13 * Theme.textScale
                     wrapMode: Text.Wrap
                 }
@@ -106,20 +106,20 @@ Rectangle {
                 objectName: "usedColumn"
                 anchors.right: parent.right
                 visible: root.model.showsUsed
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Text {
                     anchors.right: parent.right
                     text: qsTrId("usedLabel")
-                    color: AirportColors.slate
+                    color: Theme.palette.slate
                     font.pixelSize: 12 * Theme.textScale
                 }
                 Rectangle {
                     anchors.right: parent.right
                     width: usedText.implicitWidth + 16
                     height: usedText.implicitHeight + 6
-                    radius: 8
-                    color: AirportColors.page
+                    radius: Theme.radius.small
+                    color: Theme.palette.page
 
                     Text {
                         id: usedText
@@ -127,7 +127,7 @@ Rectangle {
                         objectName: "usedText"
                         anchors.centerIn: parent
                         text: root.model.usedText
-                        color: AirportColors.description
+                        color: Theme.palette.description
                         font.pixelSize: 12 * Theme.textScale
                         font.weight: Font.DemiBold
                         Accessible.role: Accessible.StaticText
@@ -140,14 +140,14 @@ Rectangle {
             width: column.width
             height: root.barHeight
             radius: root.barHeight / 2
-            color: AirportColors.page
+            color: Theme.palette.page
 
             Rectangle {
                 objectName: "usedBar"
                 width: parent.width * root.model.usedRatio
                 height: parent.height
                 radius: parent.radius
-                color: root.model.nearlyUsedUp ? AirportColors.usedUp : AirportColors.brand
+                color: root.model.nearlyUsedUp ? Theme.palette.usedUp : Theme.palette.brand
             }
         }
         Rectangle {
@@ -158,18 +158,18 @@ Rectangle {
         }
         Row {
             visible: root.model.resetDayText !== ""
-            spacing: 6
+            spacing: Theme.space.small
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "autorenew"
                 size: 14
-                color: AirportColors.slate
+                color: Theme.palette.slate
             }
             Text {
                 objectName: "resetDay"
                 text: root.model.resetDayText
-                color: AirportColors.slate
+                color: Theme.palette.slate
                 font.pixelSize: 12 * Theme.textScale
             }
         }

@@ -9,9 +9,9 @@ Item {
 
     required property HomeViewModel model
 
-    readonly property real margin: 24
+    readonly property real margin: Theme.space.xxLarge
     readonly property real panelInset: 12
-    readonly property real panelRadius: 28
+    readonly property real panelRadius: Theme.radius.extraLarge
     readonly property real badgeTitleGap: 14
     readonly property real titleDescriptionGap: 8
     readonly property real togglesCardGap: 10
@@ -19,8 +19,8 @@ Item {
     readonly property int ringDuration: 3600
     readonly property int secondRingDelay: 1600
     readonly property int status: root.model.status
-    readonly property color statusColor: root.status === HomeViewModel.Connecting ? AirportColors.connecting
-        : root.status === HomeViewModel.Protected ? AirportColors.protectedGreen : AirportColors.unprotected
+    readonly property color statusColor: root.status === HomeViewModel.Connecting ? Theme.palette.connecting
+        : root.status === HomeViewModel.Protected ? Theme.palette.protectedGreen : Theme.palette.unprotected
     readonly property bool shown: root.visible && root.Window.visibility !== Window.Hidden
         && root.Window.visibility !== Window.Minimized
     readonly property bool ringing: root.shown && root.status === HomeViewModel.Protected
@@ -75,7 +75,7 @@ Item {
         anchors.fill: parent
         anchors.margins: root.model.mobile ? 0 : root.panelInset
         radius: root.model.mobile ? 0 : root.panelRadius
-        color: AirportColors.page
+        color: Theme.palette.page
         clip: true
 
         Item {

@@ -24,15 +24,15 @@ Rectangle {
     implicitWidth: root.trackWidth
     implicitHeight: root.trackHeight
     radius: 11
-    color: AirportColors.page
+    color: Theme.palette.page
 
     Rectangle {
         x: root.inset + root.shownIndex * root.segmentWidth
         y: root.inset
         width: root.segmentWidth
         height: root.height - 2 * root.inset
-        radius: 8
-        color: AirportColors.white
+        radius: Theme.radius.small
+        color: Theme.palette.white
         border.color: Qt.alpha(root.accent, 0.18)
 
         Behavior on x {
@@ -74,7 +74,7 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: 11 * Theme.textScale
                     font.bold: segment.selected
-                    color: segment.selected ? root.accent : AirportColors.slate
+                    color: segment.selected ? root.accent : Theme.palette.slate
                 }
                 background: null
             }

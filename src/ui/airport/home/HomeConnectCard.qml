@@ -10,30 +10,30 @@ Rectangle {
 
     required property HomeViewModel model
 
-    readonly property real padding: 16
+    readonly property real padding: Theme.space.xLarge
     readonly property real buttonRadius: 14
     readonly property real buttonHeight: 48
     readonly property real spinnerSize: 18
-    readonly property int changeDuration: 200
+    readonly property int changeDuration: Theme.motion.short4
     readonly property bool connecting: root.model.status === HomeViewModel.Connecting
     readonly property bool protecting: root.model.status === HomeViewModel.Protected
-    readonly property color buttonColor: root.connecting ? AirportColors.connecting
-        : !root.model.started ? AirportColors.brand : root.protecting ? AirportColors.unprotected
-        : AirportColors.slate
+    readonly property color buttonColor: root.connecting ? Theme.palette.connecting
+        : !root.model.started ? Theme.palette.brand : root.protecting ? Theme.palette.unprotected
+        : Theme.palette.slate
     readonly property string buttonLabel: root.connecting ? qsTrId("connecting")
         : !root.model.started ? qsTrId("startConnect") : root.protecting ? qsTrId("disconnect")
         : qsTrId("homeStopService")
 
     implicitHeight: row.implicitHeight + 2 * root.padding
-    radius: 20
-    color: AirportColors.white
+    radius: Theme.radius.largeIncreased
+    color: Theme.palette.white
 
     Row {
         id: row
 
         anchors.fill: parent
         anchors.margins: root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         ItemDelegate {
             id: node
@@ -53,26 +53,26 @@ Rectangle {
             onClicked: root.model.showProxies()
 
             contentItem: Column {
-                spacing: 4
+                spacing: Theme.space.xSmall
 
                 Row {
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Text {
                         text: qsTrId("homeTargetNode")
-                        color: AirportColors.slate
+                        color: Theme.palette.slate
                         font: Theme.textTheme.labelMedium.font
                     }
                     KitIcon {
                         visible: root.model.mobile
                         name: "swap_horiz"
                         size: 14
-                        color: AirportColors.slate
+                        color: Theme.palette.slate
                     }
                 }
                 Row {
                     width: node.width
-                    spacing: 6
+                    spacing: Theme.space.small
 
                     Text {
                         id: flag
@@ -88,13 +88,13 @@ Rectangle {
                         visible: root.model.nodeFlag === ""
                         name: "bolt"
                         size: 18
-                        color: AirportColors.protectedGreen
+                        color: Theme.palette.protectedGreen
                     }
                     Text {
                         objectName: "nodeText"
                         width: node.width - (flag.visible ? flag.width : bolt.width) - 6
                         text: root.model.nodeText
-                        color: AirportColors.title
+                        color: Theme.palette.title
                         font.pixelSize: 16 * Theme.textScale
                         font.bold: true
                         elide: Text.ElideRight
@@ -135,7 +135,7 @@ Rectangle {
                     anchors.centerIn: parent
                     visible: !root.connecting
                     text: root.buttonLabel
-                    color: AirportColors.white
+                    color: Theme.palette.white
                     font.pixelSize: 16 * Theme.textScale
                     font.weight: Font.DemiBold
                 }
@@ -145,7 +145,7 @@ Rectangle {
                     width: root.spinnerSize
                     height: root.spinnerSize
                     strokeWidth: 2
-                    color: AirportColors.white
+                    color: Theme.palette.white
                 }
             }
         }

@@ -8,7 +8,7 @@ Item {
     required property int status
     required property bool cjk
 
-    readonly property int fadeDuration: 300
+    readonly property int fadeDuration: Theme.motion.medium2
     readonly property string text: root.status === HomeViewModel.Connecting ? qsTrId("homeConnectingDesc")
         : root.status === HomeViewModel.Protected ? qsTrId("homeConnectedDesc") : qsTrId("homeUnprotectedDesc")
 
@@ -22,7 +22,7 @@ Item {
 
         width: root.width
         text: root.text
-        color: AirportColors.description
+        color: Theme.palette.description
         font.pixelSize: (root.cjk ? 16 : 18) * Theme.textScale
         lineHeight: 1.55
         wrapMode: Text.Wrap

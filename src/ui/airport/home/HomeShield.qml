@@ -14,7 +14,7 @@ Item {
     readonly property real cornerRadius: 30
     readonly property real iconSize: 48
     readonly property real spinnerInset: 26
-    readonly property int changeDuration: 450
+    readonly property int changeDuration: Theme.motion.long1
     readonly property bool connecting: root.status === HomeViewModel.Connecting
     readonly property bool protecting: root.status === HomeViewModel.Protected
     readonly property real tint: root.protecting ? 0.11 : root.connecting ? 0.09 : 0.10
@@ -34,11 +34,11 @@ Item {
 
         anchors.fill: parent
         radius: root.cornerRadius
-        color: AirportColors.mix(AirportColors.page, root.statusColor, root.tint)
+        color: Theme.mix(Theme.palette.page, root.statusColor, root.tint)
         border.width: root.protecting ? 0.45 : root.connecting ? 0.55 : 1
         border.color: root.protecting || root.connecting
-            ? AirportColors.mix(root.statusColor, AirportColors.page, 0.42)
-            : AirportColors.mix(AirportColors.unprotectedBorder, AirportColors.page, 0.38)
+            ? Theme.mix(root.statusColor, Theme.palette.page, 0.42)
+            : Theme.mix(Theme.palette.unprotectedBorder, Theme.palette.page, 0.38)
 
         Behavior on color {
             ColorAnimation {

@@ -5,7 +5,7 @@ import Nelmo
 ProgressArc {
     id: root
 
-    readonly property int turnDuration: 1000
+    readonly property int turnDuration: Theme.motion.extraLong4
 
     spanAngle: 90
     trackColor: "transparent"

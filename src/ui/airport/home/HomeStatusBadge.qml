@@ -14,13 +14,13 @@ Rectangle {
     readonly property real mobileSize: 12
     readonly property real mobileCjkSize: 12.5
     readonly property real dotSize: 6
-    readonly property int changeDuration: 300
+    readonly property int changeDuration: Theme.motion.medium2
     readonly property string label: root.status === HomeViewModel.Connecting ? qsTrId("connecting")
         : root.status === HomeViewModel.Protected ? qsTrId("protected") : qsTrId("unprotected")
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 10
-    radius: 20
+    radius: Theme.radius.largeIncreased
     color: Qt.alpha(root.statusColor, 0.12)
     border.color: Qt.alpha(root.statusColor, 0.28)
     Accessible.role: Accessible.StaticText
@@ -36,7 +36,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.space.small
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

@@ -14,7 +14,7 @@ Item {
     readonly property real spacing: root.cjk ? -0.5 : -0.2
     readonly property real wrappedSize: 32
     readonly property bool wraps: root.mobile && !root.cjk
-    readonly property int enterDuration: 300
+    readonly property int enterDuration: Theme.motion.medium2
     readonly property string text: root.status === HomeViewModel.Connecting ? qsTrId("homeTitleConnecting")
         : root.status === HomeViewModel.Protected ? qsTrId("homeTitleConnected") : qsTrId("homeTitleUnprotected")
 
@@ -29,7 +29,7 @@ Item {
         objectName: "homeTitle"
         width: root.width
         text: root.text
-        color: AirportColors.title
+        color: Theme.palette.title
         font.weight: Font.DemiBold
         font.pixelSize: (root.wraps ? root.wrappedSize : root.size) * Theme.textScale
         font.letterSpacing: root.spacing

@@ -23,20 +23,20 @@ Rectangle {
 
     implicitWidth: row.implicitWidth + 16
     implicitHeight: row.implicitHeight + 12
-    radius: 16
-    color: AirportColors.white
+    radius: Theme.radius.large
+    color: Theme.palette.white
 
     Row {
         id: row
 
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Theme.space.medium
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: root.tileSize
             height: root.tileSize
-            radius: 8
+            radius: Theme.radius.small
             color: Qt.alpha(root.accent, 0.12)
 
             KitIcon {
@@ -49,7 +49,7 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
-            color: AirportColors.title
+            color: Theme.palette.title
             font.pixelSize: 13 * Theme.textScale
             font.weight: Font.DemiBold
         }

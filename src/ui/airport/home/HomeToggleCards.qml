@@ -28,13 +28,13 @@ Flow {
 
         objectName: "routingCard"
         iconName: "public"
-        accent: AirportColors.routing
+        accent: Theme.palette.routing
         label: qsTrId("routingShortLabel")
         segments: [qsTrId("rule"), qsTrId("global")]
         trackWidth: root.model.segmentTrackWidth(routing.segments)
         selectedIndex: root.model.routingIndex
         trailingText: qsTrId("effectiveRoutingRules")
-        onChosen: index => root.confirm("routing", index, AirportColors.routing, i => root.model.applyRouting(i))
+        onChosen: index => root.confirm("routing", index, Theme.palette.routing, i => root.model.applyRouting(i))
         onTrailingClicked: Overlays.host.showExtend(rules, {}, {
             maxWidth: root.rulesSheetWidth
         }, null)
@@ -45,12 +45,12 @@ Flow {
         objectName: "takeoverCard"
         visible: !root.model.mobile
         iconName: "desktop_windows"
-        accent: AirportColors.takeover
+        accent: Theme.palette.takeover
         label: qsTrId("proxyShortLabel")
         segments: [qsTrId("systemShortLabel"), qsTrId("tunShortLabel")]
         trackWidth: root.model.segmentTrackWidth(takeover.segments)
         selectedIndex: root.model.takeoverIndex
-        onChosen: index => root.confirm("proxy", index, AirportColors.takeover, i => root.model.applyTakeover(i))
+        onChosen: index => root.confirm("proxy", index, Theme.palette.takeover, i => root.model.applyTakeover(i))
     }
 
     Component {

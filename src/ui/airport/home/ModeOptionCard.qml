@@ -12,8 +12,8 @@ Rectangle {
     required property bool chosen
 
     implicitHeight: column.implicitHeight + 20
-    radius: 12
-    color: root.chosen ? Qt.alpha(root.accent, 0.08) : AirportColors.page
+    radius: Theme.radius.medium
+    color: root.chosen ? Qt.alpha(root.accent, 0.08) : Theme.palette.page
     border.width: root.chosen ? 1.5 : 1
     border.color: root.chosen ? root.accent : Theme.scheme.outlineVariant
     Accessible.role: Accessible.StaticText
@@ -26,15 +26,15 @@ Rectangle {
         x: 10
         y: 10
         width: root.width - 20
-        spacing: 4
+        spacing: Theme.space.xSmall
 
         Flow {
             width: column.width
-            spacing: 4
+            spacing: Theme.space.xSmall
 
             Text {
                 text: root.name
-                color: root.chosen ? root.accent : AirportColors.title
+                color: root.chosen ? root.accent : Theme.palette.title
                 font.pixelSize: 14 * Theme.textScale
                 font.weight: Font.DemiBold
                 Accessible.ignored: true
@@ -51,7 +51,7 @@ Rectangle {
 
                     anchors.centerIn: parent
                     text: qsTrId("modeGuideCurrent")
-                    color: AirportColors.white
+                    color: Theme.palette.white
                     font.pixelSize: 10 * Theme.textScale
                     font.bold: true
                     Accessible.ignored: true
@@ -61,7 +61,7 @@ Rectangle {
         Text {
             width: column.width
             text: root.description
-            color: AirportColors.slate
+            color: Theme.palette.slate
             font: Theme.textTheme.bodySmall.font
             wrapMode: Text.Wrap
             Accessible.ignored: true

@@ -54,13 +54,13 @@ CommonDialog {
 
     Column {
         width: parent.width
-        spacing: 12
+        spacing: Theme.space.large
 
         Row {
             id: optionRow
 
             width: parent.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             Repeater {
                 id: optionCards
@@ -87,8 +87,8 @@ CommonDialog {
             width: parent.width
             height: notice.implicitHeight + 16
             radius: 10
-            color: Qt.alpha(AirportColors.notice, 0.1)
-            border.color: Qt.alpha(AirportColors.notice, 0.3)
+            color: Qt.alpha(Theme.palette.notice, 0.1)
+            border.color: Qt.alpha(Theme.palette.notice, 0.3)
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTrId("modeGuideTunPasswordHint")
 
@@ -98,17 +98,17 @@ CommonDialog {
                 x: 8
                 y: 8
                 width: parent.width - 16
-                spacing: 6
+                spacing: Theme.space.small
 
                 KitIcon {
                     name: "lock"
                     size: 16
-                    color: AirportColors.notice
+                    color: Theme.palette.notice
                 }
                 Text {
                     width: notice.width - 22
                     text: qsTrId("modeGuideTunPasswordHint")
-                    color: AirportColors.notice
+                    color: Theme.palette.notice
                     font: Theme.textTheme.bodySmall.font
                     wrapMode: Text.Wrap
                     Accessible.ignored: true

@@ -22,7 +22,7 @@ Rectangle {
     // Closed by its close button.
     signal done(var result)
 
-    color: "white"
+    color: Theme.palette.white
 
     Component {
         id: terms
@@ -113,7 +113,7 @@ Rectangle {
             x: (header.width - width) / 2
             width: Math.min(root.headerMaxWidth, header.width)
             height: header.height
-            spacing: 8
+            spacing: Theme.space.medium
 
             IconButton {
                 anchors.verticalCenter: parent.verticalCenter

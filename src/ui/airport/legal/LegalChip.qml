@@ -17,7 +17,7 @@ Rectangle {
         id: row
 
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.space.small
 
         KitIcon {
             anchors.verticalCenter: parent.verticalCenter

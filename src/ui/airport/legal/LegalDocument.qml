@@ -15,7 +15,7 @@ Flickable {
     property string footer
 
     readonly property real maxWidth: 720
-    readonly property real padding: 24
+    readonly property real padding: Theme.space.xxLarge
 
     contentHeight: column.implicitHeight + 2 * root.padding
     boundsBehavior: Flickable.DragOverBounds
@@ -43,7 +43,7 @@ Flickable {
         }
         Flow {
             width: column.width
-            spacing: 8
+            spacing: Theme.space.medium
 
             LegalChip {
                 iconName: "calendar_today"
@@ -63,7 +63,7 @@ Flickable {
                 required property var modelData
 
                 width: column.width
-                spacing: 6
+                spacing: Theme.space.small
 
                 Text {
                     width: section.width
@@ -89,7 +89,7 @@ Flickable {
             width: column.width
             visible: root.footer !== ""
             implicitHeight: footerText.implicitHeight + 2 * 14
-            radius: 12
+            radius: Theme.radius.medium
             color: Theme.scheme.surfaceContainerLow
             border.width: 1
             border.color: Theme.scheme.outlineVariant

@@ -20,7 +20,7 @@ T.TabButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font: Theme.textTheme.titleSmall.withWeight(root.selected ? Font.Bold : Font.Normal).font
-        color: root.selected ? AirportColors.brand : Theme.scheme.onSurfaceVariant
+        color: root.selected ? Theme.palette.brand : Theme.scheme.onSurfaceVariant
     }
     background: Item {
         Rectangle {
@@ -29,7 +29,7 @@ T.TabButton {
             width: label.implicitWidth
             height: 2
             visible: root.selected
-            color: AirportColors.brand
+            color: Theme.palette.brand
         }
     }
 }

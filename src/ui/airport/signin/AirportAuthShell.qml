@@ -17,7 +17,7 @@ Rectangle {
     readonly property real formMaxWidth: 460
     readonly property real heroShare: 9 / 20
     readonly property real paneTopPadding: 72
-    readonly property real compactPadding: 24
+    readonly property real compactPadding: Theme.space.xxLarge
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -30,7 +30,7 @@ Rectangle {
         }
     }
 
-    color: "white"
+    color: Theme.palette.white
     Component.onCompleted: root.tab = root.initialTab
 
     AuthHero {
@@ -90,6 +90,6 @@ Rectangle {
     LanguageSwitchButton {
         anchors.right: root.right
         anchors.top: root.top
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
     }
 }

@@ -92,7 +92,7 @@ Column {
             flat: true
             text: qsTrId("forgotPasswordLink")
             font.capitalization: Font.MixedCase
-            Material.foreground: AirportColors.brand
+            Material.foreground: Theme.palette.brand
             enabled: !root.form.busy
             Accessible.role: Accessible.Button
             Accessible.name: forgot.text

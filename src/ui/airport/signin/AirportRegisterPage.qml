@@ -13,9 +13,9 @@ AirportAuthShell {
     IconButton {
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.margins: 12
+        anchors.margins: Theme.space.large
         iconName: "arrow_back"
-        iconColor: root.wide ? "white" : Theme.scheme.onSurfaceVariant
+        iconColor: root.wide ? Theme.palette.white : Theme.scheme.onSurfaceVariant
         text: ToolkitTexts.back
         onClicked: root.closed()
     }

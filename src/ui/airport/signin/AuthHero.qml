@@ -47,7 +47,7 @@ Item {
                 text: qsTrId("authHeroTitle")
                 wrapMode: Text.Wrap
                 font: Theme.textTheme.headlineMedium.withWeight(Font.ExtraBold).font
-                color: "white"
+                color: Theme.palette.white
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -55,12 +55,12 @@ Item {
                 width: story.width
                 // Whole pixels, so that the features below stand on pixel rows whatever the line height.
                 height: Math.ceil(implicitHeight)
-                topPadding: 16
+                topPadding: Theme.space.xLarge
                 text: qsTrId("authHeroDesc")
                 wrapMode: Text.Wrap
                 lineHeight: 1.4
                 font: Theme.textTheme.bodyMedium.font
-                color: Qt.rgba(1, 1, 1, 0.72)
+                color: Qt.alpha(Theme.palette.white, 0.72)
             }
             Repeater {
                 model: [{
@@ -88,19 +88,19 @@ Item {
                         id: line
 
                         y: feature.topMargin
-                        spacing: 12
+                        spacing: Theme.space.large
 
                         Rectangle {
                             width: root.featureTile
                             height: root.featureTile
                             radius: 9
-                            color: Qt.rgba(1, 1, 1, 0.08)
+                            color: Qt.alpha(Theme.palette.white, 0.08)
 
                             KitIcon {
                                 anchors.centerIn: parent
                                 name: feature.modelData.icon
                                 size: 18
-                                color: AirportColors.brand
+                                color: Theme.palette.brand
                             }
                         }
                         Text {
@@ -108,7 +108,7 @@ Item {
                             y: Math.round((line.height - height) / 2)
                             text: feature.modelData.text
                             font: Theme.textTheme.bodyMedium.withWeight(Font.Medium).font
-                            color: "white"
+                            color: Theme.palette.white
                         }
                     }
                 }
@@ -121,7 +121,7 @@ Item {
             width: parent.width
             text: qsTrId("authCopyright")
             font: Theme.textTheme.bodySmall.font
-            color: Qt.rgba(1, 1, 1, 0.42)
+            color: Qt.alpha(Theme.palette.white, 0.42)
         }
     }
 }

@@ -6,7 +6,7 @@ Text {
     required property string label
 
     text: label
-    bottomPadding: 8
+    bottomPadding: Theme.space.medium
     font: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).font
     color: Theme.scheme.onSurface
     Accessible.ignored: true

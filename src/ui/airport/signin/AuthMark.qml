@@ -16,14 +16,14 @@ Item {
         offset: 2
         cornerRadius: tile.radius
         blur: 10
-        color: Theme.withAlpha(AirportColors.brand, 90)
+        color: Theme.withAlpha(Theme.palette.brand, 90)
     }
     Rectangle {
         id: tile
 
         anchors.fill: parent
         radius: root.size * 0.28
-        color: "white"
+        color: Theme.palette.white
     }
     Image {
         anchors.fill: parent

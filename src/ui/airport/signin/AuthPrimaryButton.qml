@@ -28,7 +28,7 @@ T.Button {
             visible: !root.busy
             text: root.text
             font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(Font.Bold).font
-            color: "white"
+            color: Theme.palette.white
         }
         BusyIndicator {
             anchors.centerIn: parent
@@ -36,17 +36,17 @@ T.Button {
             height: root.ringSize
             running: root.busy
             visible: root.busy
-            Material.accent: "white"
+            Material.accent: Theme.palette.white
         }
     }
     background: Rectangle {
-        radius: 12
-        color: root.dark ? AirportColors.dark : AirportColors.brand
+        radius: Theme.radius.medium
+        color: root.dark ? Theme.palette.dark : Theme.palette.brand
 
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Theme.withAlpha("white", root.down ? 40 : root.hovered ? 24 : 0)
+            color: Theme.withAlpha(Theme.palette.white, root.down ? 40 : root.hovered ? 24 : 0)
         }
     }
 }

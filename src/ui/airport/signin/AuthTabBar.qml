@@ -21,14 +21,14 @@ Rectangle {
     implicitWidth: 224
     implicitHeight: 42
     radius: 11
-    color: AirportColors.brandSoft
+    color: Theme.palette.brandSoft
 
     ShapeShadow {
         shape: pill
         offset: 1
         cornerRadius: pill.radius
         blur: 6
-        color: Qt.rgba(0, 0, 0, 0.06)
+        color: Qt.alpha(Theme.palette.black, 0.06)
     }
     Rectangle {
         id: pill
@@ -37,8 +37,8 @@ Rectangle {
         y: root.inset
         width: root.pillWidth
         height: root.pillHeight
-        radius: 8
-        color: "white"
+        radius: Theme.radius.small
+        color: Theme.palette.white
 
         Behavior on x {
             NumberAnimation {
@@ -77,7 +77,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(label.shown ? Font.Bold : Font.Medium).font
-                    color: label.shown ? AirportColors.brandDeep : Theme.scheme.onSurfaceVariant
+                    color: label.shown ? Theme.palette.brandDeep : Theme.scheme.onSurfaceVariant
                     Accessible.ignored: true
 
                     Behavior on color {

@@ -18,11 +18,11 @@ Column {
     property string errorText
     property alias text: editor.text
     property int inputMethodHints: Qt.ImhNone
-    property color fillColor: AirportColors.brandSoft
+    property color fillColor: Theme.palette.brandSoft
     // A button inside the field's right end.
     property Component trailing: null
 
-    readonly property real radius: 12
+    readonly property real radius: Theme.radius.medium
     readonly property real leadingIconSize: 18
     readonly property real hintSize: 14.5
     readonly property real textSize: 15
@@ -32,7 +32,7 @@ Column {
         if (root.failed) {
             return editor.activeFocus ? Theme.scheme.error : Theme.withAlpha(Theme.scheme.error, 153)
         }
-        return editor.activeFocus ? AirportColors.brand : Theme.withAlpha(Theme.scheme.outline, 153)
+        return editor.activeFocus ? Theme.palette.brand : Theme.withAlpha(Theme.scheme.outline, 153)
     }
 
     // Enter in the field.
@@ -42,7 +42,7 @@ Column {
         editor.forceActiveFocus()
     }
 
-    spacing: 6
+    spacing: Theme.space.small
 
     T.TextField {
         id: editor
@@ -56,7 +56,7 @@ Column {
         inputMethodHints: root.inputMethodHints
         font: Theme.textTheme.bodyLarge.withSize(root.textSize).font
         color: Theme.scheme.onSurface
-        selectionColor: Theme.withAlpha(AirportColors.brand, 80)
+        selectionColor: Theme.withAlpha(Theme.palette.brand, 80)
         selectByMouse: true
         Accessible.role: Accessible.EditableText
         Accessible.name: root.accessibleName
@@ -94,7 +94,7 @@ Column {
             id: trailingHolder
 
             anchors.right: parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: Theme.space.small
             anchors.verticalCenter: parent.verticalCenter
             sourceComponent: root.trailing
             width: item ? item.implicitWidth : 0
@@ -106,7 +106,7 @@ Column {
         visible: root.failed
         text: root.errorText
         wrapMode: Text.Wrap
-        leftPadding: 12
+        leftPadding: Theme.space.large
         font: Theme.textTheme.bodySmall.font
         color: Theme.scheme.error
         Accessible.role: Accessible.StaticText

@@ -6,7 +6,7 @@ import Nelmo
 Item {
     id: root
 
-    readonly property real padding: 24
+    readonly property real padding: Theme.space.xxLarge
     readonly property int descriptionLines: 3
 
     implicitHeight: column.implicitHeight + 2 * root.padding
@@ -20,7 +20,7 @@ Item {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 12
+        spacing: Theme.space.large
 
         HeroMarkRow {}
         Text {
@@ -28,7 +28,7 @@ Item {
             text: qsTrId("authHeroTitle").replace(/\n/g, "")
             wrapMode: Text.Wrap
             font: Theme.textTheme.titleLarge.withWeight(Font.ExtraBold).font
-            color: "white"
+            color: Theme.palette.white
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -39,7 +39,7 @@ Item {
             maximumLineCount: root.descriptionLines
             elide: Text.ElideRight
             font: Theme.textTheme.bodyMedium.font
-            color: Qt.rgba(1, 1, 1, 0.72)
+            color: Qt.alpha(Theme.palette.white, 0.72)
         }
     }
 }

@@ -31,9 +31,9 @@ Rectangle {
         id: message
 
         anchors.left: icon.right
-        anchors.leftMargin: 8
+        anchors.leftMargin: Theme.space.medium
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Theme.space.large
         y: 12
         text: root.text
         wrapMode: Text.Wrap

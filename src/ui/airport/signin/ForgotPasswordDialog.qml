@@ -14,7 +14,7 @@ FocusScope {
     property bool confirmationHidden: true
 
     readonly property real maxWidth: 400
-    readonly property real sideMargin: 24
+    readonly property real sideMargin: Theme.space.xxLarge
     readonly property real padding: 22
     readonly property real sendButtonMinWidth: 112
     readonly property real viewHeight: Window.height
@@ -46,7 +46,7 @@ FocusScope {
 
     Rectangle {
         anchors.fill: parent
-        radius: 16
+        radius: Theme.radius.large
         color: Theme.scheme.surface
     }
 
@@ -72,7 +72,7 @@ FocusScope {
 
                     anchors.left: parent.left
                     anchors.right: close.left
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Theme.space.medium
                     title: qsTrId("forgotPasswordTitle")
                     subtitle: qsTrId("forgotPasswordSubtitle")
                 }
@@ -123,7 +123,7 @@ FocusScope {
                 accessibleName: qsTrId("forgotPasswordCodeLabel")
                 hintText: qsTrId("forgotPasswordCodeHint")
                 iconName: "sms"
-                fillColor: "white"
+                fillColor: Theme.palette.white
                 inputMethodHints: Qt.ImhDigitsOnly
                 errorText: root.form.codeError
                 trailing: SendCodeButton {
@@ -195,7 +195,7 @@ FocusScope {
             }
             Row {
                 width: column.width
-                spacing: 12
+                spacing: Theme.space.large
 
                 DialogButton {
                     id: cancel

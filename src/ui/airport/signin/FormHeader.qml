@@ -8,7 +8,7 @@ Column {
     required property string title
     required property string subtitle
 
-    spacing: 6
+    spacing: Theme.space.small
 
     Text {
         width: root.width

@@ -5,6 +5,6 @@ import Nelmo
 GradientFill {
     start: Qt.point(0, 0)
     end: Qt.point(width, height)
-    colors: [AirportColors.heroStart, AirportColors.heroMiddle, AirportColors.heroEnd]
+    colors: [Theme.palette.heroStart, Theme.palette.heroMiddle, Theme.palette.heroEnd]
     positions: [0, 0.55, 1]
 }

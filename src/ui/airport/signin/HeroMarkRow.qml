@@ -3,7 +3,7 @@ import Nelmo
 
 // The mark and the product name at the top of the hero.
 Row {
-    spacing: 12
+    spacing: Theme.space.large
 
     AuthMark {
         size: 36
@@ -12,6 +12,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "NELMO"
         font: Theme.textTheme.titleLarge.withWeight(Font.ExtraBold).font
-        color: "white"
+        color: Theme.palette.white
     }
 }

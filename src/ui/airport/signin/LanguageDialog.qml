@@ -14,7 +14,7 @@ CommonDialog {
     icon: Component {
         KitIcon {
             name: "language"
-            color: AirportColors.brand
+            color: Theme.palette.brand
         }
     }
 
@@ -22,7 +22,7 @@ CommonDialog {
         id: options
 
         width: parent.width
-        spacing: 6
+        spacing: Theme.space.small
 
         Repeater {
             model: Airport.languages
@@ -49,17 +49,17 @@ CommonDialog {
                 }
 
                 background: Rectangle {
-                    radius: 12
-                    color: option.current ? AirportColors.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
+                    radius: Theme.radius.medium
+                    color: option.current ? Theme.palette.brandSoft : option.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
                     border.width: option.current ? 1 : 0
-                    border.color: AirportColors.brand
+                    border.color: Theme.palette.brand
                 }
                 contentItem: Item {
                     EmojiText {
                         id: flagText
 
                         anchors.left: parent.left
-                        anchors.leftMargin: 12
+                        anchors.leftMargin: Theme.space.large
                         anchors.verticalCenter: parent.verticalCenter
                         width: root.flagSize
                         height: root.flagSize
@@ -68,24 +68,24 @@ CommonDialog {
                     }
                     Text {
                         anchors.left: flagText.right
-                        anchors.leftMargin: 12
+                        anchors.leftMargin: Theme.space.large
                         anchors.right: check.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: option.label
                         elide: Text.ElideRight
                         font: Theme.textTheme.bodyLarge.font
-                        color: option.current ? AirportColors.brandDeep : Theme.scheme.onSurface
+                        color: option.current ? Theme.palette.brandDeep : Theme.scheme.onSurface
                     }
                     KitIcon {
                         id: check
 
                         anchors.right: parent.right
-                        anchors.rightMargin: 12
+                        anchors.rightMargin: Theme.space.large
                         anchors.verticalCenter: parent.verticalCenter
                         name: "check_circle"
                         size: 20
                         visible: option.current
-                        color: AirportColors.brand
+                        color: Theme.palette.brand
                     }
                 }
             }

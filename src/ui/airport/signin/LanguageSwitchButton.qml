@@ -27,13 +27,13 @@ T.AbstractButton {
             id: row
 
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Theme.space.small
 
             KitIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "language"
                 size: 18
-                color: AirportColors.brand
+                color: Theme.palette.brand
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -42,14 +42,14 @@ T.AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.textTheme.labelLarge.font
-                color: AirportColors.brandDeep
+                color: Theme.palette.brandDeep
             }
         }
     }
     background: Rectangle {
         radius: height / 2
-        color: root.hovered ? AirportColors.brandSoft : "white"
+        color: root.hovered ? Theme.palette.brandSoft : Theme.palette.white
         border.width: 1
-        border.color: Theme.withAlpha(AirportColors.brand, 60)
+        border.color: Theme.withAlpha(Theme.palette.brand, 60)
     }
 }

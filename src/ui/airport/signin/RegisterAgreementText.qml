@@ -46,7 +46,7 @@ Item {
             text: part.modelData
             lineHeight: root.lineHeight
             font: part.link ? Theme.textTheme.bodySmall.withWeight(Font.DemiBold).font : Theme.textTheme.bodySmall.font
-            color: part.link ? AirportColors.brand : Theme.scheme.onSurfaceVariant
+            color: part.link ? Theme.palette.brand : Theme.scheme.onSurfaceVariant
             Accessible.role: part.link ? Accessible.Link : Accessible.StaticText
             Accessible.name: part.modelData
             Accessible.onPressAction: part.open()

@@ -32,7 +32,7 @@ T.Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: Theme.textTheme.labelLarge.font
-            color: root.enabled ? "white" : Theme.withAlpha(Theme.scheme.onSurface, 97)
+            color: root.enabled ? Theme.palette.white : Theme.withAlpha(Theme.scheme.onSurface, 97)
         }
         BusyIndicator {
             anchors.centerIn: parent
@@ -40,11 +40,11 @@ T.Button {
             height: root.ringSize
             visible: root.form.sending
             running: root.form.sending
-            Material.accent: "white"
+            Material.accent: Theme.palette.white
         }
     }
     background: Rectangle {
         radius: 10
-        color: root.enabled || root.form.sending ? AirportColors.brand : Theme.scheme.surfaceContainerHighest
+        color: root.enabled || root.form.sending ? Theme.palette.brand : Theme.scheme.surfaceContainerHighest
     }
 }

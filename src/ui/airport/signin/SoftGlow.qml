@@ -14,6 +14,6 @@ GradientFill {
     enabled: false
     Accessible.ignored: true
     kind: GradientFill.Radial
-    colors: [Theme.withAlpha(AirportColors.brand, root.centreAlpha), Theme.withAlpha(AirportColors.brand, 0)]
+    colors: [Theme.withAlpha(Theme.palette.brand, root.centreAlpha), Theme.withAlpha(Theme.palette.brand, 0)]
     positions: [0, 1]
 }

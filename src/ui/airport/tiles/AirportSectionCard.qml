@@ -9,7 +9,7 @@ Item {
     property bool flat: false
     default property alias content: column.data
 
-    readonly property real cornerRadius: 18
+    readonly property real cornerRadius: Theme.radius.card
 
     implicitHeight: column.implicitHeight
 
@@ -19,14 +19,14 @@ Item {
         anchors.topMargin: 3
         glowRadius: 10
         cornerRadius: root.cornerRadius + glowRadius
-        color: AirportColors.cardShadow
+        color: Theme.palette.cardShadow
     }
     Rectangle {
         id: surface
 
         anchors.fill: parent
         radius: root.cornerRadius
-        color: AirportColors.white
+        color: Theme.palette.white
     }
     Column {
         id: column

@@ -5,7 +5,7 @@ import Nelmo
 Text {
     id: root
 
-    leftPadding: 4
+    leftPadding: Theme.space.xSmall
     color: Theme.scheme.onSurfaceVariant
     font.pixelSize: 13 * Theme.textScale
     font.weight: Font.DemiBold

@@ -11,7 +11,7 @@ AbstractButton {
     required property string iconName
     required property color accent
     property string subtitle: ""
-    property color titleColor: AirportColors.title
+    property color titleColor: Theme.palette.title
     property bool selected: false
     property bool first: false
     property bool last: false
@@ -36,8 +36,8 @@ AbstractButton {
         objectName: "tileShape"
         first: root.first
         last: root.last
-        color: root.down ? Qt.alpha(AirportColors.slate, 0.12) : root.selected ? AirportColors.page
-            : root.hovered ? Qt.alpha(AirportColors.slate, 0.05) : "transparent"
+        color: root.down ? Qt.alpha(Theme.palette.slate, 0.12) : root.selected ? Theme.palette.page
+            : root.hovered ? Qt.alpha(Theme.palette.slate, 0.05) : "transparent"
     }
     contentItem: Item {
         implicitHeight: row.implicitHeight
@@ -67,7 +67,7 @@ AbstractButton {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.width - root.iconBoxSize - root.chevronSize - 2 * row.spacing
-                spacing: 2
+                spacing: Theme.space.xxSmall
 
                 Text {
                     objectName: "tileTitle"

@@ -16,7 +16,7 @@ Item {
     Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
         width: root.floating ? root.floating.implicitWidth : 0
         height: root.floating ? root.floating.implicitHeight : 0
         children: root.floating ? [root.floating] : []

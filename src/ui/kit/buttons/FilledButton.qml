@@ -28,7 +28,7 @@ T.Button {
         elide: Text.ElideRight
     }
     background: Rectangle {
-        radius: 16
+        radius: Theme.radius.large
         color: root.enabled ? root.fillColor : Theme.withAlpha(Theme.scheme.onSurface, 31)
 
         Rectangle {

@@ -12,7 +12,7 @@ T.AbstractButton {
 
     implicitWidth: Math.max(40, root.iconSize + root.leftPadding + root.rightPadding)
     implicitHeight: Math.max(40, root.iconSize + root.topPadding + root.bottomPadding)
-    padding: 8
+    padding: Theme.space.medium
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: root.enabled ? 1 : 0.38

@@ -5,10 +5,10 @@ import Nelmo
 // a tap area as small as the drawing.
 IconButton {
     iconSize: Theme.measure.ap(20)
-    leftPadding: 4
-    rightPadding: 4
-    topPadding: 4
-    bottomPadding: 4
+    leftPadding: Theme.space.xSmall
+    rightPadding: Theme.space.xSmall
+    topPadding: Theme.space.xSmall
+    bottomPadding: Theme.space.xSmall
     implicitWidth: iconSize + leftPadding + rightPadding
     implicitHeight: iconSize + topPadding + bottomPadding
 }

@@ -20,7 +20,7 @@ T.AbstractButton {
     property bool pressable: true
     property string label: ""
     property string iconName: ""
-    property real radius: 22
+    property real radius: Theme.radius.dialog
     // The proxy group headers enter with the kit's entrance.
     property bool enterAnimated: false
     default property alias content: body.data

@@ -24,7 +24,7 @@ T.AbstractButton {
 
     implicitWidth: row.implicitWidth + root.leftPadding + root.rightPadding
     implicitHeight: 32
-    leftPadding: 8
+    leftPadding: Theme.space.medium
     rightPadding: root.deletable ? 2 : 8
     hoverEnabled: !root.deletable
     focusPolicy: root.deletable ? Qt.NoFocus : Qt.StrongFocus
@@ -44,8 +44,8 @@ T.AbstractButton {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 4
-            rightPadding: 4
+            leftPadding: Theme.space.xSmall
+            rightPadding: Theme.space.xSmall
             text: root.label
             font: root.labelStyle.font
             color: root.labelStyle.color.valid ? root.labelStyle.color : Theme.scheme.onSurfaceVariant
@@ -65,7 +65,7 @@ T.AbstractButton {
         }
     }
     background: Rectangle {
-        radius: 8
+        radius: Theme.radius.small
         color: Theme.withAlpha(Theme.scheme.onSurfaceVariant,
                                root.deletable ? 0 : root.down ? 26 : root.hovered || root.visualFocus ? 20 : 0)
         border.width: 1

@@ -29,7 +29,7 @@ Item {
         y: root.topSpace + (root.rowHeight - height) / 2
         visible: root.iconName !== ""
         width: visible ? implicitWidth : 0
-        rightPadding: 8
+        rightPadding: Theme.space.medium
 
         KitIcon {
             name: root.iconName

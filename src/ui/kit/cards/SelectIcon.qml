@@ -6,7 +6,7 @@ import Nelmo
 Rectangle {
     implicitWidth: 24
     implicitHeight: 24
-    radius: 12
+    radius: Theme.radius.medium
     color: Theme.scheme.inversePrimary
     Accessible.role: Accessible.Graphic
     Accessible.name: qsTrId("selected")

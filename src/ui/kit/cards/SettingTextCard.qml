@@ -12,7 +12,7 @@ CommonCard {
 
     Text {
         width: parent.width
-        padding: 12
+        padding: Theme.space.large
         text: root.cardText
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodyMedium.font

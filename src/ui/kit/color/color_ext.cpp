@@ -15,6 +15,13 @@ QColor blendDarken(QColor color, double amount) {
     return moveToward(color, QColor(0, 0, 0), amount);
 }
 
+QColor mix(const QColor& from, const QColor& to, double amount) {
+    const auto channel = [amount](double a, double b) { return a + (b - a) * amount; };
+    return QColor::fromRgbF(
+        float(channel(from.redF(), to.redF())), float(channel(from.greenF(), to.greenF())),
+        float(channel(from.blueF(), to.blueF())), float(channel(from.alphaF(), to.alphaF())));
+}
+
 QColor darken(QColor color) {
     const QColor hsl = color.toHsl();
     const QColor darker = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(),

@@ -25,6 +25,9 @@ QColor withAlpha(QColor color, int alpha);
 // "darker" never means toward white here.
 QColor blendDarken(QColor color, double amount);
 
+// `amount` of the way from `from` to `to` in every channel, alpha included, without rounding to 8 bits.
+QColor mix(const QColor& from, const QColor& to, double amount);
+
 // Lightness (HSL) lowered by 0.1; hue, saturation and alpha kept.
 QColor darken(QColor color);
 

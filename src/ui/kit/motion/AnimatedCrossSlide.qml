@@ -15,7 +15,7 @@ Item {
     required property Component first
     required property Component second
     property int shown: AnimatedCrossSlide.ShowFirst
-    property int duration: 300
+    property int duration: Theme.motion.medium2
 
     // 0 shows the first child, 1 the second; moves from wherever it is.
     property real value: 0

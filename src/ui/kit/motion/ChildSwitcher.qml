@@ -1,4 +1,5 @@
 import QtQuick
+import Nelmo
 
 // Shows one child made from `delegate` for the current `value` and, when the value changes, makes a new
 // child and moves from the old one to it over `duration`: the leaving child and the entering one
@@ -10,7 +11,7 @@ Item {
     // Made with the value as its required property `value`.
     required property Component delegate
     property var value
-    property int duration: 300
+    property int duration: Theme.motion.medium2
     property int alignment: Qt.AlignCenter
     // How a child looks at a progress from 0 to 1 of its entrance or of its exit.
     property var enteringLook: function (item, progress) {}

@@ -13,7 +13,7 @@ ChildSwitcher {
         item.scale = curved
     }
 
-    duration: 300
+    duration: Theme.motion.medium2
     alignment: Qt.AlignCenter
     enteringLook: function (item, progress) {
         root.look(item, Curves.valueAt(Curves.easeOutBack, progress))

@@ -18,7 +18,7 @@ QtObject {
         property: "progress"
         from: 0
         to: 1
-        duration: 300
+        duration: Theme.motion.medium2
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Curves.easeInOut
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Nelmo
 
 // Swaps its child with the fade-through motion when `value` changes (300 ms): the old child fades out
 // during the first 35 %, the new one fades in and grows from 0.92 during the rest. An unchanged value
@@ -6,7 +7,7 @@ import QtQuick
 ChildSwitcher {
     id: root
 
-    duration: 300
+    duration: Theme.motion.medium2
     alignment: Qt.AlignLeft | Qt.AlignVCenter
     enteringLook: function (item, progress) {
         const shown = Math.max(0, (progress - 0.35) / 0.65)

@@ -9,7 +9,7 @@ StackView {
     id: root
 
     property bool sharedAxis: false
-    readonly property int duration: root.sharedAxis ? 300 : 200
+    readonly property int duration: root.sharedAxis ? Theme.motion.medium2 : Theme.motion.short4
 
     background: Rectangle {
         color: root.sharedAxis ? Theme.scheme.surface : "transparent"

@@ -9,7 +9,7 @@ Transition {
     property real fromX: 0
     property real toX: 0
     property bool entering: true
-    property int duration: 300
+    property int duration: Theme.motion.medium2
 
     ParallelAnimation {
         NumberAnimation {

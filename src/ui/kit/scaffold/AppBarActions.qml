@@ -7,5 +7,5 @@ Row {
     property real space: 4
 
     spacing: root.space
-    rightPadding: 8
+    rightPadding: Theme.space.medium
 }

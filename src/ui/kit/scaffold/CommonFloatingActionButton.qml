@@ -15,7 +15,7 @@ T.AbstractButton {
 
     implicitWidth: leftPadding + rightPadding + icon.width + labelBox.width
     implicitHeight: 56
-    padding: 16
+    padding: Theme.space.xLarge
     hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -37,14 +37,14 @@ T.AbstractButton {
 
             Behavior on width {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.motion.short4
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: Curves.easeOutBack
                 }
             }
             Behavior on opacity {
                 NumberAnimation {
-                    duration: 200
+                    duration: Theme.motion.short4
                 }
             }
             Text {
@@ -67,7 +67,7 @@ T.AbstractButton {
         Rectangle {
             id: fill
             anchors.fill: parent
-            radius: 20
+            radius: Theme.radius.largeIncreased
             color: Theme.scheme.primary
 
             Rectangle {

@@ -130,13 +130,13 @@ CommonPopScope {
             visible: root.scrolledUnder && !root.inline
             glowRadius: 3
             cornerRadius: 22
-            color: "#120f172a"
+            color: Theme.withAlpha(Theme.palette.ink, 18)
         }
         Rectangle {
             id: barShape
             anchors.fill: parent
             radius: root.inline ? 0 : 22
-            color: "white"
+            color: Theme.palette.white
 
             // The top corners stay square.
             Rectangle {
@@ -150,7 +150,7 @@ CommonPopScope {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#ffe5e7eb"
+            color: Theme.palette.divider
         }
         RowLayout {
             anchors.fill: parent
@@ -163,14 +163,14 @@ CommonPopScope {
                 objectName: "leadingButton"
                 visible: root.searching || root.canGoBack
                 iconName: "arrow_back"
-                iconColor: root.searching ? "#ff9e9e9e" : Theme.scheme.primary
+                iconColor: root.searching ? Theme.palette.mutedIcon : Theme.scheme.primary
                 text: root.searching ? qsTrId("cancel") : ToolkitTexts.back
                 onClicked: root.searching ? pageState.exitSearching() : root.goBack()
             }
             Loader {
                 Layout.fillWidth: true
                 Layout.leftMargin: leading.visible ? 12 : 0
-                Layout.rightMargin: 8
+                Layout.rightMargin: Theme.space.medium
                 sourceComponent: root.inline ? inlineField : root.searching ? searchField : titleText
             }
             AppBarActions {
@@ -202,7 +202,7 @@ CommonPopScope {
         objectName: "closeButton"
         visible: root.searching
         iconName: "close"
-        iconColor: "#ff9e9e9e"
+        iconColor: Theme.palette.mutedIcon
         text: ToolkitTexts.close
         onClicked: pageState.clearOrClose()
     }
@@ -215,7 +215,7 @@ CommonPopScope {
         visible: pageState.keywords.length > 0
         height: visible ? implicitHeight : 0
         padding: visible ? 16 : 0
-        spacing: 8
+        spacing: Theme.space.medium
 
         Repeater {
             model: pageState.keywords
@@ -236,7 +236,7 @@ CommonPopScope {
     Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Theme.space.xLarge
         z: 3
         width: root.floatingActionButton ? root.floatingActionButton.implicitWidth : 0
         height: root.floatingActionButton ? root.floatingActionButton.implicitHeight : 0

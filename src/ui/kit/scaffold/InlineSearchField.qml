@@ -12,12 +12,12 @@ T.TextField {
     implicitWidth: 200
     implicitHeight: Math.max(40, contentHeight + topPadding + bottomPadding)
     leftPadding: 40
-    rightPadding: 4
-    topPadding: 12
-    bottomPadding: 12
+    rightPadding: Theme.space.xSmall
+    topPadding: Theme.space.large
+    bottomPadding: Theme.space.large
     verticalAlignment: TextInput.AlignVCenter
     font: Theme.textTheme.titleMedium.withSize(15).withWeight(Font.Medium).font
-    color: "#ff1a2233"
+    color: Theme.palette.title
     selectionColor: Theme.opacity30(Theme.scheme.primary)
     selectedTextColor: root.color
     inputMethodHints: Qt.ImhNoPredictiveText
@@ -39,17 +39,17 @@ T.TextField {
         Accessible.ignored: true
     }
     background: Rectangle {
-        radius: 22
-        color: "#fff1f5f9"
+        radius: Theme.radius.dialog
+        color: Theme.palette.fieldFill
         border.width: 1
-        border.color: root.activeFocus ? "#ff3b82f6" : "#ffe2e8f0"
+        border.color: root.activeFocus ? Theme.palette.fieldFocus : Theme.palette.fieldBorder
 
         KitIcon {
             x: 9
             anchors.verticalCenter: parent.verticalCenter
             name: "search"
             size: 22
-            color: "#ff64748b"
+            color: Theme.palette.slate
         }
     }
 }

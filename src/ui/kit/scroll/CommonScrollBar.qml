@@ -12,7 +12,7 @@ ScrollBar {
 
     interactive: true
     policy: root.thumbVisibility ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-    padding: 2
+    padding: Theme.space.xxSmall
     Accessible.role: Accessible.ScrollBar
     Accessible.name: ToolkitTexts.scrollBar
 
@@ -25,7 +25,7 @@ ScrollBar {
 
         Behavior on opacity {
             NumberAnimation {
-                duration: 200
+                duration: Theme.motion.short4
             }
         }
     }

@@ -80,7 +80,7 @@ Item {
         id: toEnd
         target: root.target
         property: "contentY"
-        duration: 200
+        duration: Theme.motion.short4
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Curves.easeOut
         onFinished: root.fastToEnd = false

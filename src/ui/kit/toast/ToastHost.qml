@@ -11,12 +11,14 @@ Item {
     // 0 hidden, 1 shown; drives both the fade and the slide.
     property real visibility: 0
     readonly property var palette: [
-        { fill: "#ffecfdf5", accent: "#ffff7e5f", icon: "check_circle" },
-        { fill: "#ffeff6ff", accent: "#ff2563eb", icon: "info" },
-        { fill: "#fffef2f2", accent: "#ffdc2626", icon: "error" }
+        { fill: Theme.palette.successFill, accent: Theme.palette.brand, icon: "check_circle" },
+        { fill: Theme.palette.infoFill, accent: Theme.palette.infoAccent, icon: "info" },
+        { fill: Theme.palette.errorFill, accent: Theme.palette.errorAccent, icon: "error" }
     ]
     readonly property var look: root.palette[AppToast.kind]
-    readonly property var messageStyle: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).withColor("#ff0f172a")
+    readonly property var messageStyle: Theme.textTheme.bodyMedium.withWeight(Font.DemiBold).withColor(Theme.palette.ink)
+    readonly property int enterDuration: 240
+    readonly property int exitDuration: 180
 
     states: State {
         when: AppToast.present && AppToast.shown
@@ -32,7 +34,7 @@ Item {
                 NumberAnimation {
                     target: root
                     property: "visibility"
-                    duration: AppToast.shown ? 240 : 180
+                    duration: AppToast.shown ? root.enterDuration : root.exitDuration
                     easing.type: Easing.BezierSpline
                     easing.bezierCurve: AppToast.shown ? Curves.easeOutCubic : Curves.easeInCubic
                 }
@@ -61,14 +63,14 @@ Item {
             offset: 8
             cornerRadius: panel.radius
             blur: 12
-            color: "#140f172a"
+            color: Theme.withAlpha(Theme.palette.ink, 20)
         }
         Rectangle {
             id: panel
             width: parent.width
             height: row.implicitHeight + 24
             radius: 14
-            color: "white"
+            color: Theme.palette.white
             border.width: 1
             border.color: Theme.withAlpha(root.look.accent, 46)
             Accessible.role: Accessible.AlertMessage
@@ -83,7 +85,7 @@ Item {
                 x: 14
                 y: 12
                 width: parent.width - 28
-                spacing: 12
+                spacing: Theme.space.large
 
                 Rectangle {
                     width: 30

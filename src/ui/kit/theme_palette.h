@@ -1,0 +1,143 @@
+#pragma once
+
+// The fixed colours (`Theme.palette`): the airport's brand and screens, the home frame and the kit's own
+// surfaces keep their look whatever the seed colour, so they stand beside the scheme rather than being
+// derived from it. Screens name a colour here by its role; a shade of one is made in QML with
+// `Theme.withAlpha` or `Qt.alpha`.
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace nelmo {
+
+class ThemePalette : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor white MEMBER white CONSTANT)
+    Q_PROPERTY(QColor black MEMBER black CONSTANT)
+    Q_PROPERTY(QColor brand MEMBER brand CONSTANT)
+    // The sign-in's active tab label and language button text, and its fields' fill and tab track: the
+    // brand mixed toward black and toward white.
+    Q_PROPERTY(QColor brandDeep MEMBER brandDeep CONSTANT)
+    Q_PROPERTY(QColor brandSoft MEMBER brandSoft CONSTANT)
+    // The sign-in hero's gradient, from the top-left to the bottom-right corner.
+    Q_PROPERTY(QColor heroStart MEMBER heroStart CONSTANT)
+    Q_PROPERTY(QColor heroMiddle MEMBER heroMiddle CONSTANT)
+    Q_PROPERTY(QColor heroEnd MEMBER heroEnd CONSTANT)
+    // The home frame's gradient, from the top to the bottom.
+    Q_PROPERTY(QColor homeStart MEMBER homeStart CONSTANT)
+    Q_PROPERTY(QColor homeMiddle MEMBER homeMiddle CONSTANT)
+    Q_PROPERTY(QColor homeEnd MEMBER homeEnd CONSTANT)
+    Q_PROPERTY(QColor connecting MEMBER connecting CONSTANT)
+    Q_PROPERTY(QColor protectedGreen MEMBER protectedGreen CONSTANT)
+    Q_PROPERTY(QColor unprotected MEMBER unprotected CONSTANT)
+    // The unprotected shield's border before it is mixed toward the page.
+    Q_PROPERTY(QColor unprotectedBorder MEMBER unprotectedBorder CONSTANT)
+    // The ground of pages, tiles and selected rows.
+    Q_PROPERTY(QColor page MEMBER page CONSTANT)
+    // Headings and selected labels.
+    Q_PROPERTY(QColor title MEMBER title CONSTANT)
+    Q_PROPERTY(QColor description MEMBER description CONSTANT)
+    // Secondary labels and icons.
+    Q_PROPERTY(QColor slate MEMBER slate CONSTANT)
+    // Quieter labels and icons than slate.
+    Q_PROPERTY(QColor quiet MEMBER quiet CONSTANT)
+    Q_PROPERTY(QColor dark MEMBER dark CONSTANT)
+    // The darkest text, and in shades the barriers, shadows and splashes over light surfaces.
+    Q_PROPERTY(QColor ink MEMBER ink CONSTANT)
+    // What dims the window behind a dialog.
+    Q_PROPERTY(QColor barrier MEMBER barrier CONSTANT)
+    // What dims the window behind a side or bottom sheet.
+    Q_PROPERTY(QColor sheetBarrier MEMBER sheetBarrier CONSTANT)
+    Q_PROPERTY(QColor cardShadow MEMBER cardShadow CONSTANT)
+    // Hairlines between sections.
+    Q_PROPERTY(QColor divider MEMBER divider CONSTANT)
+    // Icons of the app bar's resting actions.
+    Q_PROPERTY(QColor mutedIcon MEMBER mutedIcon CONSTANT)
+    // The search field's fill, border and focused border.
+    Q_PROPERTY(QColor fieldFill MEMBER fieldFill CONSTANT)
+    Q_PROPERTY(QColor fieldBorder MEMBER fieldBorder CONSTANT)
+    Q_PROPERTY(QColor fieldFocus MEMBER fieldFocus CONSTANT)
+    // A segment of a tab bar that cannot be chosen.
+    Q_PROPERTY(QColor disabledSegment MEMBER disabledSegment CONSTANT)
+    // The start-up error screen's box around the trace.
+    Q_PROPERTY(QColor traceBox MEMBER traceBox CONSTANT)
+    Q_PROPERTY(QColor routing MEMBER routing CONSTANT)
+    Q_PROPERTY(QColor takeover MEMBER takeover CONSTANT)
+    Q_PROPERTY(QColor download MEMBER download CONSTANT)
+    Q_PROPERTY(QColor upload MEMBER upload CONSTANT)
+    Q_PROPERTY(QColor usedUp MEMBER usedUp CONSTANT)
+    Q_PROPERTY(QColor notice MEMBER notice CONSTANT)
+    Q_PROPERTY(QColor invite MEMBER invite CONSTANT)
+    Q_PROPERTY(QColor security MEMBER security CONSTANT)
+    // A proxy's delay: failed, fast and slow bands of a card, a measured delay in the list.
+    Q_PROPERTY(QColor delayFailed MEMBER delayFailed CONSTANT)
+    Q_PROPERTY(QColor delayFast MEMBER delayFast CONSTANT)
+    Q_PROPERTY(QColor delaySlow MEMBER delaySlow CONSTANT)
+    Q_PROPERTY(QColor delayMeasured MEMBER delayMeasured CONSTANT)
+    // A network check that got no answer.
+    Q_PROPERTY(QColor timedOut MEMBER timedOut CONSTANT)
+    // The toasts' fills by kind (a success toast's accent is the brand) and the accents of the others.
+    Q_PROPERTY(QColor successFill MEMBER successFill CONSTANT)
+    Q_PROPERTY(QColor infoFill MEMBER infoFill CONSTANT)
+    Q_PROPERTY(QColor infoAccent MEMBER infoAccent CONSTANT)
+    Q_PROPERTY(QColor errorFill MEMBER errorFill CONSTANT)
+    Q_PROPERTY(QColor errorAccent MEMBER errorAccent CONSTANT)
+
+public:
+    explicit ThemePalette(QObject* parent = nullptr);
+
+    const QColor white{0xFF, 0xFF, 0xFF};
+    const QColor black{0x00, 0x00, 0x00};
+    const QColor brand{0xFF, 0x7E, 0x5F};
+    const QColor brandDeep;
+    const QColor brandSoft;
+    const QColor heroStart{0x0B, 0x17, 0x22};
+    const QColor heroMiddle{0x11, 0x20, 0x2E};
+    const QColor heroEnd{0x0F, 0x2A, 0x26};
+    const QColor homeStart{0xEF, 0xF6, 0xFF};
+    const QColor homeMiddle{0xFD, 0xFE, 0xFF};
+    const QColor homeEnd{0xD4, 0xE9, 0xFF};
+    const QColor connecting{0xF5, 0xA5, 0x24};
+    const QColor protectedGreen{0x54, 0xC4, 0x98};
+    const QColor unprotected{0xF2, 0x6A, 0x69};
+    const QColor unprotectedBorder{0xF4, 0xDC, 0xE0};
+    const QColor page{0xF4, 0xF7, 0xFB};
+    const QColor title{0x1A, 0x22, 0x33};
+    const QColor description{0x37, 0x41, 0x51};
+    const QColor slate{0x64, 0x74, 0x8B};
+    const QColor quiet{0x94, 0xA3, 0xB8};
+    const QColor dark{0x0E, 0x1E, 0x2A};
+    const QColor ink{0x0F, 0x17, 0x2A};
+    const QColor barrier{0x0F, 0x17, 0x2A, 0x66};
+    const QColor sheetBarrier{0x00, 0x00, 0x00, 0x8A};
+    const QColor cardShadow{0x0F, 0x17, 0x2A, 0x0D};
+    const QColor divider{0xE5, 0xE7, 0xEB};
+    const QColor mutedIcon{0x9E, 0x9E, 0x9E};
+    const QColor fieldFill{0xF1, 0xF5, 0xF9};
+    const QColor fieldBorder{0xE2, 0xE8, 0xF0};
+    const QColor fieldFocus{0x3B, 0x82, 0xF6};
+    const QColor disabledSegment{0x7A, 0x7A, 0x7A, 0x73};
+    const QColor traceBox{0xEE, 0xEE, 0xEE};
+    const QColor routing{0x3B, 0x82, 0xF6};
+    const QColor takeover{0x8B, 0x5C, 0xF6};
+    const QColor download{0x10, 0xB9, 0x81};
+    const QColor upload{0x3B, 0x82, 0xF6};
+    const QColor usedUp{0xEF, 0x44, 0x44};
+    const QColor notice{0xF9, 0x73, 0x16};
+    const QColor invite{0xE0, 0xA0, 0x2C};
+    const QColor security{0x5B, 0x8D, 0xEF};
+    const QColor delayFailed{0xF4, 0x43, 0x36};
+    const QColor delayFast{0x4C, 0xAF, 0x50};
+    const QColor delaySlow{0xC5, 0x7F, 0x0A};
+    const QColor delayMeasured{0x16, 0xA3, 0x4A};
+    const QColor timedOut{0xFF, 0x00, 0x00};
+    const QColor successFill{0xEC, 0xFD, 0xF5};
+    const QColor infoFill{0xEF, 0xF6, 0xFF};
+    const QColor infoAccent{0x25, 0x63, 0xEB};
+    const QColor errorFill{0xFE, 0xF2, 0xF2};
+    const QColor errorAccent{0xDC, 0x26, 0x26};
+};
+
+} // namespace nelmo

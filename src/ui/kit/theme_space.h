@@ -1,0 +1,34 @@
+#pragma once
+
+// The spacing scale (`Theme.space`): the gaps between items and the insets around them that the screens
+// share, from the smallest up. A size that only one screen uses is a named property of that screen.
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace nelmo {
+
+class ThemeSpace : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(double xxSmall MEMBER xxSmall CONSTANT)
+    Q_PROPERTY(double xSmall MEMBER xSmall CONSTANT)
+    Q_PROPERTY(double small MEMBER small CONSTANT)
+    Q_PROPERTY(double medium MEMBER medium CONSTANT)
+    Q_PROPERTY(double large MEMBER large CONSTANT)
+    Q_PROPERTY(double xLarge MEMBER xLarge CONSTANT)
+    Q_PROPERTY(double xxLarge MEMBER xxLarge CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    const double xxSmall = 2;
+    const double xSmall = 4;
+    const double small = 6;
+    const double medium = 8;
+    const double large = 12;
+    const double xLarge = 16;
+    const double xxLarge = 24;
+};
+
+} // namespace nelmo
