@@ -30,7 +30,7 @@ Column {
     Connections {
         target: root.form
 
-        function onAuthenticated() {
+        function onDone() {
             root.authenticated()
         }
     }

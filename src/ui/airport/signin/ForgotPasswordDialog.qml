@@ -39,7 +39,7 @@ FocusScope {
         function onToast(text: string) {
             AppToast.show(text, AppToast.Success)
         }
-        function onFinished() {
+        function onDone() {
             root.done(true)
         }
     }
@@ -82,7 +82,7 @@ FocusScope {
                     anchors.right: parent.right
                     iconName: "close"
                     text: ToolkitTexts.close
-                    enabled: !root.form.submitting
+                    enabled: !root.form.busy
                     onClicked: root.done(undefined)
                 }
             }
@@ -201,13 +201,13 @@ FocusScope {
                     id: cancel
 
                     text: qsTrId("cancel")
-                    enabled: !root.form.submitting
+                    enabled: !root.form.busy
                     onClicked: root.done(undefined)
                 }
                 AuthPrimaryButton {
                     width: column.width - cancel.width - parent.spacing
                     text: qsTrId("forgotPasswordSubmit")
-                    busy: root.form.submitting
+                    busy: root.form.busy
                     onClicked: {
                         root.fill()
                         root.form.submit()
