@@ -10,8 +10,6 @@ FocusScope {
     // The sign-in form's e-mail.
     property string initialEmail
     readonly property QtObject form: Airport.resetPasswordForm(root, root.initialEmail)
-    property bool passwordHidden: true
-    property bool confirmationHidden: true
 
     readonly property real maxWidth: 400
     readonly property real sideMargin: 24
@@ -142,19 +140,14 @@ FocusScope {
             AuthLabel {
                 label: qsTrId("newPasswordLabel")
             }
-            AuthTextField {
+            PasswordField {
                 id: password
 
                 width: column.width
                 accessibleName: qsTrId("newPasswordLabel")
                 hintText: qsTrId("passwordFieldHintNew")
                 iconName: "lock"
-                obscured: root.passwordHidden
                 errorText: root.form.passwordError
-                trailing: PasswordEye {
-                    hidden: root.passwordHidden
-                    onClicked: root.passwordHidden = !root.passwordHidden
-                }
             }
             Item {
                 width: 1
@@ -163,19 +156,14 @@ FocusScope {
             AuthLabel {
                 label: qsTrId("confirmPasswordFieldLabel")
             }
-            AuthTextField {
+            PasswordField {
                 id: confirmation
 
                 width: column.width
                 accessibleName: qsTrId("confirmPasswordFieldLabel")
                 hintText: qsTrId("confirmPasswordFieldHint")
                 iconName: "shield"
-                obscured: root.confirmationHidden
                 errorText: root.form.confirmationError
-                trailing: PasswordEye {
-                    hidden: root.confirmationHidden
-                    onClicked: root.confirmationHidden = !root.confirmationHidden
-                }
             }
             Item {
                 width: 1
