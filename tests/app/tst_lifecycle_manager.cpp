@@ -1,7 +1,6 @@
 #include "app/lifecycle_manager.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_controller.h"
-#include "support/virtual_time.h"
 
 #include <QTest>
 
@@ -26,16 +25,15 @@ private Q_SLOTS:
         QFETCH(Qt::ApplicationState, state);
         QFETCH(bool, known);
         QFETCH(int, checks);
-        test::VirtualTime time;
         test::FakeStateAccess access;
         if (known) {
             access.detection.ipInfo = IpInfo{};
         }
-        test::ScriptedController world(access);
+        test::ControllerWorld world(access, test::ControllerWorld::Clock::virtualTime);
         LifecycleManager manager(world.controller);
         manager.onStateChanged(state);
         QCOMPARE(access.checkIpNum, 0);
-        time.advance(0ms);
+        world.time->advance(0ms);
         QCOMPARE(access.checkIpNum, checks);
     }
 };

@@ -2,8 +2,8 @@
 // go to the core.
 
 #include "storage/app_path.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -45,7 +45,7 @@ class TestBackupControllerExt : public QObject {
 
     test::TempHome m_home;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
+    std::optional<test::ControllerWorld> m_world;
 
     // The paths the core was asked to delete, in order.
     QStringList deletedPaths() const {

@@ -2,11 +2,9 @@
 #include "controller/global_state.h"
 #include "l10n/app_localizations.h"
 #include "models/log.h"
-#include "support/fake_interface_bridge.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_controller.h"
-#include "support/virtual_time.h"
 #include "support/wait.h"
 
 #include <QTest>
@@ -17,10 +15,8 @@ using namespace std::chrono_literals;
 class TestCommonControllerExt : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::VirtualTime> m_time;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
-    test::FakeInterfaceBridge m_bridge;
+    std::optional<test::ControllerWorld> m_world;
     QStringList m_warnings;
 
     static std::function<QCoro::Task<int>()> failing(const char* text) {
@@ -33,35 +29,24 @@ class TestCommonControllerExt : public QObject {
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_bridge = test::FakeInterfaceBridge();
-        globalState().interfaceBridge = &m_bridge;
         m_warnings.clear();
+        m_state = test::FakeStateAccess();
+        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
         commonPrint().attach([this](const QString& line, LogLevel level) {
             if (level == LogLevel::warning) {
                 m_warnings.append(line);
             }
         });
-        m_time = std::make_unique<test::VirtualTime>();
-        m_state = test::FakeStateAccess();
-        m_world.emplace(m_state);
         m_world->link.reply(ActionMethod::startListener, true);
         m_world->link.reply(ActionMethod::stopListener, true);
-        globalState().startTime.reset();
     }
-    void cleanup() {
-        commonPrint().attach({});
-        globalState().interfaceBridge = nullptr;
-        globalState().stopUpdateTasks();
-        globalState().startTime.reset();
-        m_world.reset();
-        m_time.reset();
-    }
+    void cleanup() { m_world.reset(); }
 
     void runTimeCountsFromTheFirstStartAndEndsWithTheStop() {
         test::await(globalState().handleStart(m_world->core, {}));
-        m_time->advance(1500ms);
+        m_world->time->advance(1500ms);
         test::await(globalState().handleStart(m_world->core, {}));
-        m_time->advance(500ms);
+        m_world->time->advance(500ms);
         m_world->controller.updateRunTime();
         QCOMPARE(m_state.runTime, std::optional<qint64>(2000));
         test::await(globalState().handleStop(m_world->core));
@@ -93,10 +78,10 @@ private Q_SLOTS:
         m_world->link.reply(ActionMethod::getTraffic, toJsonString(u"not json"_qs));
         const UpdateTask traffic = [this] { return m_world->controller.updateTraffic(); };
         test::await(globalState().handleStart(m_world->core, {traffic}));
-        m_time->advance(1s);
+        m_world->time->advance(1s);
         m_world->link.reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':1,'down':2}")));
         m_world->link.reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':1,'down':2}")));
-        m_time->advance(1s);
+        m_world->time->advance(1s);
         QCOMPARE(m_state.traffics.size(), 1);
     }
 
@@ -110,7 +95,8 @@ private Q_SLOTS:
             true, std::nullopt, [&] { calls << u"start"_qs; }, [&] { calls << u"end"_qs; }));
         QCOMPARE(result, std::optional<int>(7));
         QCOMPARE(calls, (QStringList{u"start"_qs, u"run"_qs, u"end"_qs}));
-        QVERIFY(m_bridge.notices.isEmpty() && m_bridge.messages.isEmpty() && m_warnings.isEmpty());
+        QVERIFY(m_world->bridge.notices.isEmpty() && m_world->bridge.messages.isEmpty() &&
+                m_warnings.isEmpty());
     }
 
     // A failure is logged ("null" without a title) and shown: silently as a status message, else as a
@@ -138,15 +124,15 @@ private Q_SLOTS:
         QVERIFY2(m_warnings.first().startsWith(u"[APP] "_qs + logStart), qPrintable(m_warnings.first()));
         QVERIFY(!m_warnings.join(u'\n').contains(u"SECRET"_qs));
         if (silence) {
-            QCOMPARE(m_bridge.notices.size(), 1);
-            QVERIFY(m_bridge.messages.isEmpty());
-            QVERIFY(!m_bridge.notices.first().isEmpty());
-            QVERIFY(!m_bridge.notices.first().contains(u"SECRET"_qs));
+            QCOMPARE(m_world->bridge.notices.size(), 1);
+            QVERIFY(m_world->bridge.messages.isEmpty());
+            QVERIFY(!m_world->bridge.notices.first().isEmpty());
+            QVERIFY(!m_world->bridge.notices.first().contains(u"SECRET"_qs));
         } else {
-            QCOMPARE(m_bridge.messages.size(), 1);
-            QVERIFY(m_bridge.notices.isEmpty());
-            QCOMPARE(m_bridge.messages.first().title, *title);
-            QVERIFY(m_bridge.messages.first().cancelable);
+            QCOMPARE(m_world->bridge.messages.size(), 1);
+            QVERIFY(m_world->bridge.notices.isEmpty());
+            QCOMPARE(m_world->bridge.messages.first().title, *title);
+            QVERIFY(m_world->bridge.messages.first().cancelable);
         }
     }
 
@@ -181,7 +167,7 @@ private Q_SLOTS:
                                                   {LoadingTag::profiles, false},
                                                   {LoadingTag::proxies, true},
                                                   {LoadingTag::proxies, false}}));
-        QCOMPARE(m_bridge.messages.size(), 1);
+        QCOMPARE(m_world->bridge.messages.size(), 1);
         test::await(m_world->controller.loadingRun<int>(failing("bad"), std::nullopt));
         QCOMPARE(m_state.loadings.size(), 4);
     }

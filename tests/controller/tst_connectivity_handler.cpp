@@ -1,8 +1,7 @@
 #include "controller/connectivity_handler.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
-#include "support/scripted_controller.h"
-#include "support/virtual_time.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,11 +31,10 @@ private Q_SLOTS:
     void aReportThatOnlyAddsOrRemovesAVpnChecksNoIp() {
         QFETCH(QList<QList<ConnectivityResult>>, reports);
         QFETCH(int, checks);
-        test::VirtualTime time;
         QTemporaryDir dir;
         test::FakeSystemHost host(dir.filePath(QStringLiteral("p.json")), dir.filePath(QStringLiteral("db")));
         test::FakeStateAccess state;
-        test::ScriptedController world(state);
+        test::ControllerWorld world(state, test::ControllerWorld::Clock::virtualTime);
         world.controller.setSystemHost(&host);
         ConnectivityHandler handler(world.controller);
         for (const QList<ConnectivityResult>& report : reports) {
@@ -44,7 +42,7 @@ private Q_SLOTS:
         }
         QCOMPARE(state.checkIpNum, checks);
         // Each report looks the local address up again.
-        time.advance(300ms);
+        world.time->advance(300ms);
         QCOMPARE(state.localIps.count(std::optional(host.address)), reports.size());
     }
 };

@@ -2,15 +2,12 @@
 // core waiting for the shown window's first frame, and the offer to delete a preferences file that could
 // not be read.
 
-#include "common/common_print.h"
-#include "controller/global_state.h"
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
+#include "support/controller_world.h"
 #include "support/fake_frames.h"
-#include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
-#include "support/scripted_controller.h"
 #include "support/wait.h"
 
 #include <QScopeGuard>
@@ -27,22 +24,18 @@ class TestInitControllerExt : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<test::FakeSystemHost> m_host;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
-    test::FakeInterfaceBridge m_bridge;
+    std::optional<test::ControllerWorld> m_world;
 
     QString preferencesPath() const { return m_dir.filePath(QStringLiteral("shared_preferences.json")); }
 
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_bridge = test::FakeInterfaceBridge();
-        globalState().interfaceBridge = &m_bridge;
         m_state = test::FakeStateAccess();
         m_state.init = false;
         m_world.emplace(m_state);
     }
     void cleanup() {
-        globalState().interfaceBridge = nullptr;
         m_world.reset();
         m_host.reset();
     }
@@ -87,15 +80,16 @@ private Q_SLOTS:
             std::make_unique<test::FakeSystemHost>(preferencesPath(), m_dir.filePath(QStringLiteral("db")));
         m_world->controller.setSystemHost(m_host.get());
         m_state.setting.silentLaunch = silentLaunch;
-        m_bridge.answer = answer;
+        m_world->bridge.answer = answer;
 
         test::await(m_world->controller.init());
 
         QCOMPARE(m_host->windowControl.visible, !silentLaunch);
-        QCOMPARE(m_bridge.messages.size(), 1);
-        QCOMPARE(m_bridge.messages[0].text, QStringLiteral("The cache is corrupt. Do you want to clear it?"));
-        QCOMPARE(m_bridge.messages[0].title, QStringLiteral("Notice"));
-        QVERIFY(m_bridge.messages[0].cancelable);
+        QCOMPARE(m_world->bridge.messages.size(), 1);
+        QCOMPARE(m_world->bridge.messages[0].text,
+                 QStringLiteral("The cache is corrupt. Do you want to clear it?"));
+        QCOMPARE(m_world->bridge.messages[0].title, QStringLiteral("Notice"));
+        QVERIFY(m_world->bridge.messages[0].cancelable);
         QCOMPARE(QFile::exists(preferencesPath()), !deleted);
         QCOMPARE(m_host->exits, 1);
         QVERIFY(m_world->link.sent.isEmpty());

@@ -2,9 +2,9 @@
 
 #include "controller/store_state_access.h"
 #include "state/store.h"
+#include "support/controller_world.h"
 #include "support/fake_picker.h"
 #include "support/file_contents.h"
-#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -21,7 +21,7 @@ class TestLogsControllerExt : public QObject {
     test::FakePicker m_picker;
     std::unique_ptr<Store> m_store;
     std::unique_ptr<StoreStateAccess> m_access;
-    std::optional<test::ScriptedController> m_world;
+    std::optional<test::ControllerWorld> m_world;
 
 private Q_SLOTS:
     void init() {
@@ -32,7 +32,6 @@ private Q_SLOTS:
         m_world.emplace(*m_access);
     }
     void cleanup() {
-        installPicker(nullptr);
         m_world.reset();
         m_access.reset();
         m_store.reset();

@@ -1,13 +1,10 @@
 // Picking a proxy of a group: what is stored, what the core is told after the debounce, and the
 // groups that cannot be changed.
 
-#include "controller/global_state.h"
 #include "l10n/app_localizations.h"
-#include "support/fake_interface_bridge.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_controller.h"
-#include "support/virtual_time.h"
 #include "support/wait.h"
 
 #include <QTest>
@@ -18,27 +15,18 @@ using namespace std::chrono_literals;
 class TestProxySelection : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::VirtualTime> m_time;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
-    test::FakeInterfaceBridge m_bridge;
+    std::optional<test::ControllerWorld> m_world;
 
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_bridge = test::FakeInterfaceBridge();
-        globalState().interfaceBridge = &m_bridge;
-        m_time = std::make_unique<test::VirtualTime>();
         m_state = test::FakeStateAccess();
         m_state.setting.closeConnections = false;
-        m_world.emplace(m_state);
+        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
         m_world->link.reply(ActionMethod::changeProxy, json::value(""));
     }
-    void cleanup() {
-        globalState().interfaceBridge = nullptr;
-        m_world.reset();
-        m_time.reset();
-    }
+    void cleanup() { m_world.reset(); }
 
     void pickStoresTellsTheCoreAndShowsTheDashboard_data() {
         QTest::addColumn<GroupType>("type");
@@ -79,13 +67,13 @@ private Q_SLOTS:
         QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), choice);
         QCOMPARE(m_state.pageLabel, std::optional(PageLabel::dashboard));
         QVERIFY(m_world->link.sent.isEmpty());
-        m_time->advance(600ms);
+        m_world->time->advance(600ms);
         QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
         QCOMPARE(m_world->link.sent.first().method, ActionMethod::changeProxy);
         QCOMPARE(
             parseJson(toQString(m_world->link.sent.first().data.as_string())),
             parseJson(QString::fromLatin1(test::q("{'group-name':'Proxy','proxy-name':'%1'}")).arg(choice)));
-        QVERIFY(m_bridge.notices.isEmpty());
+        QVERIFY(m_world->bridge.notices.isEmpty());
     }
 
     void groupsTheUserCannotChange_data() {
@@ -99,8 +87,8 @@ private Q_SLOTS:
         profile.id = 1;
         m_state.profile = profile;
         test::await(m_world->controller.selectProxy(QStringLiteral("Balance"), type, QStringLiteral("a")));
-        m_time->advance(600ms);
-        QCOMPARE(m_bridge.notices, QStringList{"This server group cannot be selected."});
+        m_world->time->advance(600ms);
+        QCOMPARE(m_world->bridge.notices, QStringList{"This server group cannot be selected."});
         QVERIFY(m_state.putProfiles.isEmpty());
         QVERIFY(m_state.airportSwitchBegins.isEmpty());
         QCOMPARE(m_state.pageLabel, std::nullopt);

@@ -6,8 +6,8 @@
 #include "profile/script_file.h"
 #include "profile/yaml.h"
 #include "storage/app_path.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
-#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -43,7 +43,7 @@ class TestSetupControllerExt : public QObject {
 
     test::TempHome m_home;
     FakeState m_state;
-    std::optional<test::ScriptedController> m_world;
+    std::optional<test::ControllerWorld> m_world;
 
     json::object profileOf(OverwriteType type, std::optional<Script> script = std::nullopt) {
         return test::await(m_world->controller.getProfile(m_state.patch, setupFor(type, std::move(script))));

@@ -4,11 +4,10 @@
 #include "controller/global_state.h"
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
+#include "support/controller_world.h"
 #include "support/fake_frames.h"
-#include "support/fake_interface_bridge.h"
 #include "support/fake_state_access.h"
 #include "support/json_quotes.h"
-#include "support/scripted_controller.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -24,8 +23,7 @@ class TestStateControllerExt : public QObject {
 
     test::TempHome m_home;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
-    test::FakeInterfaceBridge m_bridge;
+    std::optional<test::ControllerWorld> m_world;
 
     // A current profile whose set-up inputs differ from the last applied ones, so an unforced apply
     // sets up (and, the scripted core answering nothing, fails at reading the profile).
@@ -49,17 +47,10 @@ class TestStateControllerExt : public QObject {
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_bridge = test::FakeInterfaceBridge();
-        globalState().interfaceBridge = &m_bridge;
         m_state = test::FakeStateAccess();
         m_world.emplace(m_state);
     }
-    void cleanup() {
-        installRender(nullptr);
-        globalState().interfaceBridge = nullptr;
-        globalState().lastSetupState.reset();
-        m_world.reset();
-    }
+    void cleanup() { m_world.reset(); }
 
     void tryCheckIp_data() {
         QTest::addColumn<bool>("known");
@@ -97,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(setupStarted());
         QCOMPARE(m_state.loadings, (QList<std::pair<LoadingTag, bool>>{{LoadingTag::proxies, true},
                                                                        {LoadingTag::proxies, false}}));
-        QCOMPARE(m_bridge.notices.size(), 1);
+        QCOMPARE(m_world->bridge.notices.size(), 1);
     }
 
     void autoApplyProfileIsNotForced() {

@@ -1,12 +1,11 @@
 // The controller's system, store and back-block operations over a fake state, window and exit.
 
 #include "storage/app_path.h"
+#include "support/controller_world.h"
 #include "support/fake_state_access.h"
 #include "support/fake_system_host.h"
 #include "support/file_contents.h"
-#include "support/scripted_controller.h"
 #include "support/temp_home.h"
-#include "support/virtual_time.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -29,27 +28,24 @@ class TestSystemControllerExt : public QObject {
 
     // First: every path of the process lies in it.
     test::TempHome m_home;
-    std::unique_ptr<test::VirtualTime> m_time;
     std::unique_ptr<test::FakeSystemHost> m_host;
     test::FakeStateAccess m_state;
-    std::optional<test::ScriptedController> m_world;
+    std::optional<test::ControllerWorld> m_world;
 
     QString preferencesPath() const { return m_home.filePath(QStringLiteral("shared_preferences.json")); }
 
 private Q_SLOTS:
     void init() {
         QFile::remove(preferencesPath());
-        m_time = std::make_unique<test::VirtualTime>();
         m_host =
             std::make_unique<test::FakeSystemHost>(preferencesPath(), AppPath::instance().databasePath());
         m_state = test::FakeStateAccess();
-        m_world.emplace(m_state);
+        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
         m_world->controller.setSystemHost(m_host.get());
     }
     void cleanup() {
         m_world.reset();
         m_host.reset();
-        m_time.reset();
     }
 
     void closeRequest_data() {
@@ -118,7 +114,7 @@ private Q_SLOTS:
         m_world->controller.updateBrightness();
         QVERIFY(!m_state.viewSize);
         QVERIFY(!m_state.brightness);
-        m_time->advance(0ms);
+        m_world->time->advance(0ms);
         QCOMPARE(m_state.viewSize, std::optional(Size{1000, 640}));
         QCOMPARE(m_state.brightness, std::optional(Brightness::dark));
     }
@@ -126,9 +122,9 @@ private Q_SLOTS:
     void localAddressSettlesFor300Milliseconds() {
         auto updating = m_world->controller.updateLocalIp();
         QCOMPARE(m_state.localIps, QList<std::optional<QString>>{std::nullopt});
-        m_time->advance(299ms);
+        m_world->time->advance(299ms);
         QCOMPARE(m_state.localIps.size(), 1);
-        m_time->advance(1ms);
+        m_world->time->advance(1ms);
         test::await(std::move(updating));
         QCOMPARE(m_state.localIps.last(), std::optional(QStringLiteral("192.168.1.20")));
     }
@@ -137,10 +133,10 @@ private Q_SLOTS:
         for (int port = 7000; port < 7010; ++port) {
             m_state.wholeConfig.patchClashConfig.mixedPort = port;
             m_world->controller.savePreferencesDebounce();
-            m_time->advance(100ms);
+            m_world->time->advance(100ms);
         }
         QVERIFY(!QFile::exists(preferencesPath()));
-        m_time->advance(500ms);
+        m_world->time->advance(500ms);
         m_host->reopenPreferences();
         const std::optional<json::object> saved = m_host->preferences().getConfigMap();
         QVERIFY(saved);

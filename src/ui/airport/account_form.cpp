@@ -8,7 +8,7 @@
 namespace nelmo {
 
 AccountForm::AccountForm(AccountServices services, QObject* parent)
-    : QObject(parent)
+    : FormBackend(parent)
     , m_services(services) {}
 
 QCoro::Task<void> AccountForm::enter(TokenSource tokenSource, QString fallbackLabel) {
@@ -34,7 +34,7 @@ QCoro::Task<void> AccountForm::enter(TokenSource tokenSource, QString fallbackLa
                 co_return;
             }
         }
-        Q_EMIT authenticated();
+        Q_EMIT done();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -45,20 +45,6 @@ QCoro::Task<void> AccountForm::enter(TokenSource tokenSource, QString fallbackLa
         setErrorText(describeErrorForUser(failure));
     }
     setBusy(false);
-}
-
-void AccountForm::setBusy(bool busy) {
-    if (m_busy != busy) {
-        m_busy = busy;
-        Q_EMIT busyChanged();
-    }
-}
-
-void AccountForm::setErrorText(const QString& text) {
-    if (m_errorText != text) {
-        m_errorText = text;
-        Q_EMIT errorTextChanged();
-    }
 }
 
 } // namespace nelmo

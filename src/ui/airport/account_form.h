@@ -1,16 +1,16 @@
 #pragma once
 
-// What the sign-in and registration forms share: one attempt at a time (busy while it runs), the
-// panel's token obtained the form's way, then the account accepted (a plan required), the session kept
-// and the profiles in step, the plan-exhausted dialog for a used-up free plan, and `authenticated`. A
-// refusal shows in the user's words (the panel's own message). When the form goes while an attempt
-// runs, the attempt still keeps the session and syncs the profiles, but nothing more is shown.
+// What the sign-in and registration forms share: the panel's token obtained the form's way, then the
+// account accepted (a plan required), the session kept and the profiles in step, the plan-exhausted
+// dialog for a used-up free plan, and `done` once signed in. A refusal shows in the user's words (the
+// panel's own message). When the form goes while an attempt runs, the attempt still keeps the session
+// and syncs the profiles, but nothing more is shown.
 
 #include "ui/airport/account_entry.h"
 #include "ui/airport/dialog_wait.h"
+#include "ui/kit/form_backend.h"
 
 #include <QCoroTask>
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -19,25 +19,17 @@ namespace nelmo {
 
 class V2boardClient;
 
-class AccountForm : public QObject {
+class AccountForm : public FormBackend {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
-    QString errorText() const { return m_errorText; }
-    bool busy() const { return m_busy; }
-
     // The plan-exhausted dialog closed.
     Q_INVOKABLE void planExhaustedClosed() { m_planExhausted.close(); }
 
 Q_SIGNALS:
-    void errorTextChanged();
-    void busyChanged();
     // Show the plan-exhausted dialog; report its closing.
     void planExhaustedShown();
-    void authenticated();
 
 protected:
     // The session token of the form's account; it must not refer to the form, which may go meanwhile.
@@ -45,18 +37,13 @@ protected:
 
     AccountForm(AccountServices services, QObject* parent);
 
-    // One attempt; the caller has checked that none runs. The profile is labelled with the
-    // subscription's e-mail, else `fallbackLabel`.
+    // One attempt, started by `send()`. The profile is labelled with the subscription's e-mail, else
+    // `fallbackLabel`.
     QCoro::Task<void> enter(TokenSource tokenSource, QString fallbackLabel);
 
 private:
-    void setBusy(bool busy);
-    void setErrorText(const QString& text);
-
     AccountServices m_services;
     DialogWait m_planExhausted;
-    QString m_errorText;
-    bool m_busy = false;
 };
 
 } // namespace nelmo

@@ -18,14 +18,11 @@ constexpr qsizetype kMinPasswordLength = 8;
 } // namespace
 
 ChangePasswordForm::ChangePasswordForm(AccountServices services, AirportAuthBridge& bridge, QObject* parent)
-    : QObject(parent)
+    : FormBackend(parent)
     , m_services(services)
     , m_bridge(bridge) {}
 
-void ChangePasswordForm::submit() {
-    if (m_busy || !validate()) {
-        return;
-    }
+void ChangePasswordForm::send() {
     change(m_currentPassword.trimmed(), m_newPassword.trimmed());
 }
 
@@ -53,10 +50,7 @@ QCoro::Task<void> ChangePasswordForm::change(QString currentPassword, QString ne
     const AccountServices services = m_services;
     AirportAuthBridge& bridge = m_bridge;
     setBusy(true);
-    if (!m_errorText.isEmpty()) {
-        m_errorText.clear();
-        Q_EMIT errorTextChanged();
-    }
+    setErrorText({});
     std::exception_ptr failure;
     try {
         const std::optional<QString> token = services.api.session().token();
@@ -75,6 +69,7 @@ QCoro::Task<void> ChangePasswordForm::change(QString currentPassword, QString ne
         if (!self) {
             co_return;
         }
+        Q_EMIT done();
         bridge.requireLogin();
         co_return;
     } catch (...) {
@@ -83,16 +78,8 @@ QCoro::Task<void> ChangePasswordForm::change(QString currentPassword, QString ne
     if (!self) {
         co_return;
     }
-    m_errorText = describeErrorForUser(failure);
-    Q_EMIT errorTextChanged();
+    setErrorText(describeErrorForUser(failure));
     setBusy(false);
-}
-
-void ChangePasswordForm::setBusy(bool busy) {
-    if (m_busy != busy) {
-        m_busy = busy;
-        Q_EMIT busyChanged();
-    }
 }
 
 } // namespace nelmo

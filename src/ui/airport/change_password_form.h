@@ -7,9 +7,9 @@
 // without the white space around it: a password set here never carries a stray blank.
 
 #include "ui/airport/account_entry.h"
+#include "ui/kit/form_backend.h"
 
 #include <QCoroTask>
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,7 +17,7 @@ namespace nelmo {
 
 class AirportAuthBridge;
 
-class ChangePasswordForm : public QObject {
+class ChangePasswordForm : public FormBackend {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Airport singleton")
@@ -27,8 +27,6 @@ class ChangePasswordForm : public QObject {
     Q_PROPERTY(QString currentPasswordError READ currentPasswordError NOTIFY validated)
     Q_PROPERTY(QString newPasswordError READ newPasswordError NOTIFY validated)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     // Everything given must outlive the form.
@@ -37,27 +35,20 @@ public:
     QString currentPasswordError() const { return m_currentPasswordError; }
     QString newPasswordError() const { return m_newPasswordError; }
     QString confirmationError() const { return m_confirmationError; }
-    QString errorText() const { return m_errorText; }
-    // Stays set after a change: the page goes with the home frame.
-    bool busy() const { return m_busy; }
-
-    // The change; nothing while one runs or while a field fails its check.
-    Q_INVOKABLE void submit();
 
 Q_SIGNALS:
     void currentPasswordChanged();
     void newPasswordChanged();
     void confirmationChanged();
     void validated();
-    void errorTextChanged();
-    void busyChanged();
     // A message for the bar at the bottom of the window.
     void message(const QString& text);
 
 private:
-    bool validate();
+    bool validate() override;
+    // The change; `busy` stays set after it, since the page goes with the home frame.
+    void send() override;
     QCoro::Task<void> change(QString currentPassword, QString newPassword);
-    void setBusy(bool busy);
 
     AccountServices m_services;
     AirportAuthBridge& m_bridge;
@@ -67,8 +58,6 @@ private:
     QString m_currentPasswordError;
     QString m_newPasswordError;
     QString m_confirmationError;
-    QString m_errorText;
-    bool m_busy = false;
 };
 
 } // namespace nelmo

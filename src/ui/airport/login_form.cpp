@@ -9,10 +9,7 @@ namespace nelmo {
 LoginForm::LoginForm(AccountServices services, QObject* parent)
     : AccountForm(services, parent) {}
 
-void LoginForm::submit() {
-    if (busy() || !validate()) {
-        return;
-    }
+void LoginForm::send() {
     enter([email = m_email.trimmed(),
            password = m_password](V2boardClient& client) { return client.login(email, password); },
           AppLocalizations::current().profile());

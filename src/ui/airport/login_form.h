@@ -25,16 +25,15 @@ public:
     QString emailError() const { return m_emailError; }
     QString passwordError() const { return m_passwordError; }
 
-    // The sign-in; nothing while one runs or while a field fails its check.
-    Q_INVOKABLE void submit();
-
 Q_SIGNALS:
     void emailChanged();
     void passwordChanged();
     void validated();
 
 private:
-    bool validate();
+    bool validate() override;
+    // The sign-in.
+    void send() override;
 
     QString m_email;
     QString m_password;

@@ -25,10 +25,7 @@ QCoro::Task<QString> registerAndSignIn(V2boardClient& client, QString email, QSt
 RegisterForm::RegisterForm(AccountServices services, QObject* parent)
     : AccountForm(services, parent) {}
 
-void RegisterForm::submit() {
-    if (busy() || !validate()) {
-        return;
-    }
+void RegisterForm::send() {
     const QString email = m_email.trimmed();
     enter([email, password = m_password, inviteCode = m_inviteCode](
               V2boardClient& client) { return registerAndSignIn(client, email, password, inviteCode); },

@@ -30,9 +30,6 @@ public:
     QString passwordError() const { return m_passwordError; }
     QString confirmationError() const { return m_confirmationError; }
 
-    // The registration; nothing while one runs or while a field fails its check.
-    Q_INVOKABLE void submit();
-
 Q_SIGNALS:
     void emailChanged();
     void passwordChanged();
@@ -41,7 +38,9 @@ Q_SIGNALS:
     void validated();
 
 private:
-    bool validate();
+    bool validate() override;
+    // The registration.
+    void send() override;
 
     QString m_email;
     QString m_password;

@@ -39,9 +39,11 @@ std::optional<qint64> parseVerificationCode(const QString& text) {
 }
 
 ResetPasswordForm::ResetPasswordForm(PanelApi& api, QString initialEmail, QObject* parent)
-    : QObject(parent)
+    : FormBackend(parent)
     , m_api(api)
-    , m_email(std::move(initialEmail)) {}
+    , m_email(std::move(initialEmail)) {
+    connect(this, &FormBackend::busyChanged, this, &ResetPasswordForm::stateChanged);
+}
 
 ResetPasswordForm::~ResetPasswordForm() {
     if (m_tick) {
@@ -93,17 +95,13 @@ QCoro::Task<void> ResetPasswordForm::requestCode(QString email) {
     Q_EMIT stateChanged();
 }
 
-void ResetPasswordForm::submit() {
-    if (m_submitting || !validate()) {
-        return;
-    }
+void ResetPasswordForm::send() {
     reset(m_email.trimmed(), *parseVerificationCode(m_code), m_password);
 }
 
 QCoro::Task<void> ResetPasswordForm::reset(QString email, qint64 code, QString password) {
     const QPointer<ResetPasswordForm> self(this);
-    m_submitting = true;
-    Q_EMIT stateChanged();
+    setBusy(true);
     setErrorText({});
     std::exception_ptr failure;
     try {
@@ -116,14 +114,13 @@ QCoro::Task<void> ResetPasswordForm::reset(QString email, qint64 code, QString p
     if (!self) {
         co_return;
     }
-    m_submitting = false;
-    Q_EMIT stateChanged();
+    setBusy(false);
     if (failure) {
         setErrorText(describeErrorForUser(failure));
         co_return;
     }
     Q_EMIT toast(AppLocalizations::current().forgotPasswordSuccess());
-    Q_EMIT finished();
+    Q_EMIT done();
 }
 
 bool ResetPasswordForm::validate() {
@@ -150,13 +147,6 @@ void ResetPasswordForm::tick() {
     m_tick = m_cooldown > 0 ? std::optional(timerSource().start(std::chrono::seconds(1), [this] { tick(); }))
                             : std::nullopt;
     Q_EMIT stateChanged();
-}
-
-void ResetPasswordForm::setErrorText(const QString& text) {
-    if (m_errorText != text) {
-        m_errorText = text;
-        Q_EMIT errorTextChanged();
-    }
 }
 
 } // namespace nelmo

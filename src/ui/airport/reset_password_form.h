@@ -3,13 +3,13 @@
 // The password-reset dialog: a code e-mailed on request (then 60 s before the next one may be asked
 // for, counted down each second), and the new password set with that code. Nobody is signed in by it.
 // The e-mail is checked for the code request in the banner; all four fields are checked when the
-// reset is submitted. The screen shows `toast` texts and closes the dialog on `finished`; a new
-// dialog starts without a cooldown.
+// reset is submitted. The screen shows `toast` texts and closes the dialog on `done`; a new dialog
+// starts without a cooldown. `busy` covers the reset, `sending` the code request.
 
 #include "common/timer_source.h"
+#include "ui/kit/form_backend.h"
 
 #include <QCoroTask>
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -18,7 +18,7 @@ namespace nelmo {
 
 class PanelApi;
 
-class ResetPasswordForm : public QObject {
+class ResetPasswordForm : public FormBackend {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Airport singleton")
@@ -30,9 +30,7 @@ class ResetPasswordForm : public QObject {
     Q_PROPERTY(QString codeError READ codeError NOTIFY validated)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY validated)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY stateChanged)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
     Q_PROPERTY(int cooldown READ cooldown NOTIFY stateChanged)
     Q_PROPERTY(bool canSendCode READ canSendCode NOTIFY stateChanged)
     Q_PROPERTY(QString sendCodeLabel READ sendCodeLabel NOTIFY stateChanged)
@@ -46,19 +44,15 @@ public:
     QString codeError() const { return m_codeError; }
     QString passwordError() const { return m_passwordError; }
     QString confirmationError() const { return m_confirmationError; }
-    QString errorText() const { return m_errorText; }
     bool sending() const { return m_sending; }
-    bool submitting() const { return m_submitting; }
     // Whole seconds before another code may be asked for.
     int cooldown() const { return m_cooldown; }
-    bool canSendCode() const { return !m_sending && !m_submitting && m_cooldown == 0; }
+    bool canSendCode() const { return !m_sending && !busy() && m_cooldown == 0; }
     // "Send code", or "Resend in <seconds>s" during the cooldown.
     QString sendCodeLabel() const;
 
     // Asks the panel to e-mail a code; nothing unless canSendCode.
     Q_INVOKABLE void sendCode();
-    // Sets the new password; nothing while a reset runs or while a field fails its check.
-    Q_INVOKABLE void submit();
 
 Q_SIGNALS:
     void emailChanged();
@@ -66,19 +60,18 @@ Q_SIGNALS:
     void passwordChanged();
     void confirmationChanged();
     void validated();
-    void errorTextChanged();
+    // Sending, the cooldown, and with `busyChanged` what depends on it.
     void stateChanged();
     void toast(const QString& text);
-    // The password is set: the dialog closes.
-    void finished();
 
 private:
     QCoro::Task<void> requestCode(QString email);
+    bool validate() override;
+    // Sets the new password.
+    void send() override;
     QCoro::Task<void> reset(QString email, qint64 code, QString password);
-    bool validate();
     void startCooldown();
     void tick();
-    void setErrorText(const QString& text);
 
     PanelApi& m_api;
     QString m_email;
@@ -89,9 +82,7 @@ private:
     QString m_codeError;
     QString m_passwordError;
     QString m_confirmationError;
-    QString m_errorText;
     bool m_sending = false;
-    bool m_submitting = false;
     int m_cooldown = 0;
     std::optional<TimerId> m_tick;
 };

@@ -5,39 +5,20 @@ import Nelmo
 
 // A modal sheet rising from the bottom edge (narrow layout), as tall as its content, at most 640 wide;
 // a tap on the darkened page above closes it without a result.
-Popup {
+OverlayRoute {
     id: root
 
     property Item sheet: null
-    property var result: undefined
-    property bool closing: false
     property real shown: 0
 
     readonly property real maxSheetWidth: 640
     readonly property real cornerRadius: Theme.radius.extraLarge
     readonly property color barrierColor: Theme.palette.sheetBarrier
 
-    signal finished(var result)
-
-    function closeWith(value: var) {
-        if (root.closing) {
-            return
-        }
-        root.closing = true
-        root.result = value
-        root.close()
-    }
-
-    parent: Overlay.overlay
     width: parent ? Math.min(parent.width, root.maxSheetWidth) : 0
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height * root.shown : 0
     margins: 0
-    padding: 0
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
         color: Theme.scheme.surfaceContainerLow
         radius: root.cornerRadius
@@ -81,10 +62,7 @@ Popup {
     onSheetChanged: {
         if (root.sheet) {
             root.sheet.width = Qt.binding(() => root.contentItem.width)
-            if (root.sheet.done) {
-                root.sheet.done.connect(root.closeWith)
-            }
+            root.closeOnDone(root.sheet)
         }
     }
-    onClosed: root.finished(root.result)
 }

@@ -6,7 +6,7 @@ import Nelmo
 // A modal route for one dialog in the middle of the window: the page behind blurred under a dark
 // barrier, the dialog fading and scaling in over 150 ms and fading out over 75 ms. A tap on the barrier
 // or Escape dismisses it (no result); the dialog's `done(result)` closes it with that result.
-Popup {
+OverlayRoute {
     id: root
 
     // The page behind, blurred while the route is up.
@@ -14,9 +14,6 @@ Popup {
     property color barrierColor: Theme.palette.barrier
     // The dialog shown; made by the host inside `contentItem`.
     property Item dialog: null
-    // What the route closed with; undefined when dismissed.
-    property var result: undefined
-    property bool closing: false
 
     readonly property int enterDuration: Theme.motion.short3
     readonly property int exitDuration: 75
@@ -24,30 +21,11 @@ Popup {
     readonly property real fadeInShare: 0.3
     readonly property real enterScale: 0.8
 
-    // Ends with `result` once the exit transition is over.
-    signal finished(var result)
-
-    // Closes the route with `value`; only the first call counts.
-    function closeWith(value: var) {
-        if (root.closing) {
-            return
-        }
-        root.closing = true
-        root.result = value
-        root.close()
-    }
-
-    parent: Overlay.overlay
     anchors.centerIn: parent
     leftMargin: 26
     rightMargin: 26
     topMargin: 36
     bottomMargin: 36
-    padding: 0
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: null
     contentItem: Item {
         implicitWidth: root.dialog ? root.dialog.implicitWidth : 0
@@ -92,10 +70,7 @@ Popup {
     onDialogChanged: {
         if (root.dialog) {
             root.dialog.focus = true
-            if (root.dialog.done) {
-                root.dialog.done.connect(root.closeWith)
-            }
+            root.closeOnDone(root.dialog)
         }
     }
-    onClosed: root.finished(root.result)
 }

@@ -7,7 +7,7 @@ import Nelmo
 // from where it stands when closed on the way in. It is `sheetWidth` wide whatever the window's width (a
 // narrower window cuts off its left part) and as high as the window. The page behind darkens and, when
 // `blurred`, blurs; a tap there closes the sheet without a result.
-Popup {
+OverlayRoute {
     id: root
 
     property Item backdrop: null
@@ -15,8 +15,6 @@ Popup {
     property real sheetWidth: 360
     // The sheet's content; made by the host inside the sheet.
     property Item sheet: null
-    property var result: undefined
-    property bool closing: false
     // The route's progress, 0 to 1, run linearly; the sheet slides by it decelerating and the barrier
     // fades by it with the ease curve, both ways.
     property real progress: 0
@@ -27,30 +25,12 @@ Popup {
     readonly property int exitDuration: Theme.motion.short4
     readonly property color barrierColor: Theme.palette.sheetBarrier
 
-    signal finished(var result)
-
-    // Closes the sheet with `value`; only the first call counts.
-    function closeWith(value: var) {
-        if (root.closing) {
-            return
-        }
-        root.closing = true
-        root.result = value
-        root.close()
-    }
-
-    parent: Overlay.overlay
     x: parent ? parent.width - root.sheetWidth * root.shown : 0
     y: 0
     width: root.sheetWidth
     height: parent ? parent.height : 0
     margins: 0
-    padding: 0
-    modal: true
-    dim: true
-    focus: true
     clip: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
         color: Theme.scheme.surface
     }
@@ -82,10 +62,7 @@ Popup {
         if (root.sheet) {
             root.sheet.width = Qt.binding(() => root.contentItem.width)
             root.sheet.height = Qt.binding(() => root.contentItem.height)
-            if (root.sheet.done) {
-                root.sheet.done.connect(root.closeWith)
-            }
+            root.closeOnDone(root.sheet)
         }
     }
-    onClosed: root.finished(root.result)
 }

@@ -99,12 +99,14 @@ private Q_SLOTS:
     void aChangeSignsOutEverywhere() {
         signIn();
         QSignalSpy messages(m_form.get(), &ChangePasswordForm::message);
+        QSignalSpy done(m_form.get(), &ChangePasswordForm::done);
         const int signInShown = m_world->client.signInShown;
         // Blanks around a field are no part of it, whichever field they are in.
         fill(QStringLiteral(" password123 "), QStringLiteral(" new pass 9 "), QStringLiteral("new pass 9"));
         m_form->submit();
         QVERIFY(test::waitUntil([&] { return m_world->client.signInShown > signInShown; }, 20000));
         QCOMPARE(m_form->errorText(), QString());
+        QCOMPARE(done.size(), 1);
         QCOMPARE(messages.value(0).value(0).toString(),
                  QStringLiteral("Password changed, please log in again"));
         QCOMPARE(m_world->panel.journal().count("GET", QStringLiteral("/user/logout")), 1);

@@ -87,11 +87,11 @@ private Q_SLOTS:
     }
 
     void signInKeepsTheSessionAndSyncsTheProfiles() {
-        QSignalSpy authenticated(m_form.get(), &LoginForm::authenticated);
+        QSignalSpy done(m_form.get(), &LoginForm::done);
         fill(QStringLiteral("  ") + test::kPaidAccount + QStringLiteral(" "), test::kDemoPassword);
         submit();
         QCOMPARE(m_form->errorText(), QString());
-        QCOMPARE(authenticated.size(), 1);
+        QCOMPARE(done.size(), 1);
         const auto request = m_world->panel.journal().last(kLoginPath);
         QVERIFY(request);
         QCOMPARE(request->jsonBody().at("email").as_string(), "demo@example.com");
@@ -116,11 +116,11 @@ private Q_SLOTS:
         QFETCH(QString, email);
         QFETCH(QString, password);
         QFETCH(QString, errorText);
-        QSignalSpy authenticated(m_form.get(), &LoginForm::authenticated);
+        QSignalSpy done(m_form.get(), &LoginForm::done);
         fill(email, password);
         submit();
         QCOMPARE(m_form->errorText(), errorText);
-        QCOMPARE(authenticated.size(), 0);
+        QCOMPARE(done.size(), 0);
         QCOMPARE(m_world->storedToken(), std::nullopt);
         QVERIFY(m_world->host.list.isEmpty());
         // The fields keep their text for the next attempt.
@@ -129,15 +129,15 @@ private Q_SLOTS:
 
     void aUsedUpFreePlanShowsItsDialogBeforeTheHomeFrame() {
         QSignalSpy exhausted(m_form.get(), &LoginForm::planExhaustedShown);
-        QSignalSpy authenticated(m_form.get(), &LoginForm::authenticated);
+        QSignalSpy done(m_form.get(), &LoginForm::done);
         fill(test::kUsedUpFreeAccount, test::kDemoPassword);
         m_form->submit();
         QVERIFY(test::waitUntil([&] { return exhausted.size() == 1; }, 20000));
         QCOMPARE(m_world->host.list.size(), 1);
         QVERIFY(m_form->busy());
-        QCOMPARE(authenticated.size(), 0);
+        QCOMPARE(done.size(), 0);
         m_form->planExhaustedClosed();
-        QCOMPARE(authenticated.size(), 1);
+        QCOMPARE(done.size(), 1);
         QVERIFY(!m_form->busy());
     }
 

@@ -99,7 +99,7 @@ private Q_SLOTS:
     void registrationSignsTheNewAccountIn() {
         QFETCH(QString, inviteCode);
         QFETCH(bool, inviteSent);
-        QSignalSpy authenticated(m_form.get(), &RegisterForm::authenticated);
+        QSignalSpy done(m_form.get(), &RegisterForm::done);
         fill(QStringLiteral(" ") + kNewAccount, QStringLiteral("secret 12"), QStringLiteral("secret 12"),
              inviteCode);
         submit();
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(body.as_object().contains("invite_code"), inviteSent);
         QVERIFY(m_world->storedToken());
         QCOMPARE(m_world->host.list.size(), 1);
-        QCOMPARE(authenticated.size(), 1);
+        QCOMPARE(done.size(), 1);
     }
 
     void anAccountCreatedWithoutTokenIsSignedIn() {

@@ -115,14 +115,14 @@ private Q_SLOTS:
     void theResetSendsTheCodeAsANumber() {
         sendCode();
         const QString code = *m_world->panel.store().emailCode(test::kPaidAccount);
-        QSignalSpy finished(m_form.get(), &ResetPasswordForm::finished);
+        QSignalSpy done(m_form.get(), &ResetPasswordForm::done);
         QSignalSpy toasts(m_form.get(), &ResetPasswordForm::toast);
         fillReset(QStringLiteral(" ") + code + QStringLiteral(" "), QStringLiteral("new pass 1"),
                   QStringLiteral("new pass 1"));
         m_form->submit();
-        QVERIFY(test::waitUntil([&] { return !m_form->submitting(); }, 20000));
+        QVERIFY(test::waitUntil([&] { return !m_form->busy(); }, 20000));
         QCOMPARE(m_form->errorText(), QString());
-        QCOMPARE(finished.size(), 1);
+        QCOMPARE(done.size(), 1);
         QCOMPARE(toasts.last().value(0).toString(), QStringLiteral("Password updated. You can sign in now."));
         const json::value body = m_world->panel.journal().last(kResetPath)->jsonBody();
         QCOMPARE(body.at("email_code").as_int64(), code.toLongLong());
@@ -143,12 +143,12 @@ private Q_SLOTS:
         if (!answer.isEmpty()) {
             m_world->panel.faults().queue(kResetPath, Fault{.body = answer});
         }
-        QSignalSpy finished(m_form.get(), &ResetPasswordForm::finished);
+        QSignalSpy done(m_form.get(), &ResetPasswordForm::done);
         fillReset(code, QStringLiteral("new pass 1"), QStringLiteral("new pass 1"));
         m_form->submit();
-        QVERIFY(test::waitUntil([&] { return !m_form->submitting(); }, 20000));
+        QVERIFY(test::waitUntil([&] { return !m_form->busy(); }, 20000));
         QCOMPARE(m_form->errorText(), errorText);
-        QCOMPARE(finished.size(), 0);
+        QCOMPARE(done.size(), 0);
     }
 
     void invalidFieldsSendNothing() {
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->codeError(), QStringLiteral("Enter a valid verification code."));
         QCOMPARE(m_form->passwordError(), QStringLiteral("Password must be at least 8 characters"));
         QCOMPARE(m_form->confirmationError(), QStringLiteral("The two passwords do not match"));
-        QVERIFY(!m_form->submitting());
+        QVERIFY(!m_form->busy());
         QCOMPARE(m_world->panel.journal().count("POST", kResetPath), 0);
     }
 };

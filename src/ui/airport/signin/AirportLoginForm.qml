@@ -9,7 +9,6 @@ Column {
     id: root
 
     readonly property QtObject form: Airport.loginForm(root)
-    property bool passwordHidden: true
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -30,7 +29,7 @@ Column {
     Connections {
         target: root.form
 
-        function onAuthenticated() {
+        function onDone() {
             root.authenticated()
         }
     }
@@ -65,7 +64,7 @@ Column {
     AuthLabel {
         label: qsTrId("password")
     }
-    AuthTextField {
+    PasswordField {
         id: password
 
         width: root.width
@@ -73,12 +72,7 @@ Column {
         accessibleName: qsTrId("password")
         hintText: qsTrId("passwordFieldHint")
         iconName: "lock"
-        obscured: root.passwordHidden
         errorText: root.form.passwordError
-        trailing: PasswordEye {
-            hidden: root.passwordHidden
-            onClicked: root.passwordHidden = !root.passwordHidden
-        }
         onAccepted: root.submit()
     }
     Item {

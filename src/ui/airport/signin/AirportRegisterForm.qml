@@ -7,8 +7,6 @@ Column {
     id: root
 
     readonly property QtObject form: Airport.registerForm(root)
-    property bool passwordHidden: true
-    property bool confirmationHidden: true
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -30,7 +28,7 @@ Column {
     Connections {
         target: root.form
 
-        function onAuthenticated() {
+        function onDone() {
             root.authenticated()
         }
     }
@@ -64,19 +62,14 @@ Column {
     AuthLabel {
         label: qsTrId("password")
     }
-    AuthTextField {
+    PasswordField {
         id: password
 
         width: root.width
         accessibleName: qsTrId("password")
         hintText: qsTrId("passwordFieldHintNew")
         iconName: "lock"
-        obscured: root.passwordHidden
         errorText: root.form.passwordError
-        trailing: PasswordEye {
-            hidden: root.passwordHidden
-            onClicked: root.passwordHidden = !root.passwordHidden
-        }
     }
     Item {
         width: 1
@@ -85,19 +78,14 @@ Column {
     AuthLabel {
         label: qsTrId("confirmPasswordFieldLabel")
     }
-    AuthTextField {
+    PasswordField {
         id: confirmation
 
         width: root.width
         accessibleName: qsTrId("confirmPasswordFieldLabel")
         hintText: qsTrId("confirmPasswordFieldHint")
         iconName: "shield"
-        obscured: root.confirmationHidden
         errorText: root.form.confirmationError
-        trailing: PasswordEye {
-            hidden: root.confirmationHidden
-            onClicked: root.confirmationHidden = !root.confirmationHidden
-        }
     }
     Item {
         width: 1

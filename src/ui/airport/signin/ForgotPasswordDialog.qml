@@ -10,8 +10,6 @@ FocusScope {
     // The sign-in form's e-mail.
     property string initialEmail
     readonly property QtObject form: Airport.resetPasswordForm(root, root.initialEmail)
-    property bool passwordHidden: true
-    property bool confirmationHidden: true
 
     readonly property real maxWidth: 400
     readonly property real sideMargin: Theme.space.xxLarge
@@ -39,7 +37,7 @@ FocusScope {
         function onToast(text: string) {
             AppToast.show(text, AppToast.Success)
         }
-        function onFinished() {
+        function onDone() {
             root.done(true)
         }
     }
@@ -82,7 +80,7 @@ FocusScope {
                     anchors.right: parent.right
                     iconName: "close"
                     text: ToolkitTexts.close
-                    enabled: !root.form.submitting
+                    enabled: !root.form.busy
                     onClicked: root.done(undefined)
                 }
             }
@@ -142,19 +140,14 @@ FocusScope {
             AuthLabel {
                 label: qsTrId("newPasswordLabel")
             }
-            AuthTextField {
+            PasswordField {
                 id: password
 
                 width: column.width
                 accessibleName: qsTrId("newPasswordLabel")
                 hintText: qsTrId("passwordFieldHintNew")
                 iconName: "lock"
-                obscured: root.passwordHidden
                 errorText: root.form.passwordError
-                trailing: PasswordEye {
-                    hidden: root.passwordHidden
-                    onClicked: root.passwordHidden = !root.passwordHidden
-                }
             }
             Item {
                 width: 1
@@ -163,19 +156,14 @@ FocusScope {
             AuthLabel {
                 label: qsTrId("confirmPasswordFieldLabel")
             }
-            AuthTextField {
+            PasswordField {
                 id: confirmation
 
                 width: column.width
                 accessibleName: qsTrId("confirmPasswordFieldLabel")
                 hintText: qsTrId("confirmPasswordFieldHint")
                 iconName: "shield"
-                obscured: root.confirmationHidden
                 errorText: root.form.confirmationError
-                trailing: PasswordEye {
-                    hidden: root.confirmationHidden
-                    onClicked: root.confirmationHidden = !root.confirmationHidden
-                }
             }
             Item {
                 width: 1
@@ -201,13 +189,13 @@ FocusScope {
                     id: cancel
 
                     text: qsTrId("cancel")
-                    enabled: !root.form.submitting
+                    enabled: !root.form.busy
                     onClicked: root.done(undefined)
                 }
                 AuthPrimaryButton {
                     width: column.width - cancel.width - parent.spacing
                     text: qsTrId("forgotPasswordSubmit")
-                    busy: root.form.submitting
+                    busy: root.form.busy
                     onClicked: {
                         root.fill()
                         root.form.submit()
