@@ -9,7 +9,7 @@
 // its delays are let go (the owner stops watching them) and read again, in one change, once one does.
 
 #include "models/group.h"
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QAbstractListModel>
 #include <QHash>

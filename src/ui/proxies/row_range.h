@@ -10,7 +10,7 @@
 // rows (`keepsRows`) removes none when it becomes shorter: the rows past `shown` stay, on what they last
 // showed, for the view to hide, and a longer run later rebinds them instead of making new ones.
 
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

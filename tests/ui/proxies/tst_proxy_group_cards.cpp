@@ -1,5 +1,5 @@
 #include "support/derived_world.h"
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 #include "ui/proxies/proxy_group_cards.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "ui/proxies/model_follower.h"
+#include "ui/proxies/model_watcher.h"
 
 namespace nelmo {
 

@@ -3,7 +3,7 @@
 // A view's hold on the model it shows whole (a group page over its card model), for QML: while it
 // lives with a model, the model counts it as following.
 
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QAbstractItemModel>
 #include <QtQml/qqmlregistration.h>

@@ -1,4 +1,4 @@
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 namespace nelmo {
 
