@@ -2,15 +2,15 @@
 
 namespace nelmo {
 
-ModelFollower::ModelFollower(QObject* parent)
+ModelWatcher::ModelWatcher(QObject* parent)
     : QObject(parent) {}
 
-void ModelFollower::setModel(QAbstractItemModel* model) {
+void ModelWatcher::setModel(QAbstractItemModel* model) {
     if (model == m_model) {
         return;
     }
     m_model = model;
-    m_follow = ModelFollow(model);
+    m_watch = ModelWatch(model);
     Q_EMIT modelChanged();
 }
 

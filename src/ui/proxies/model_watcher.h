@@ -1,7 +1,7 @@
 #pragma once
 
 // A view's hold on the model it shows whole (a group page over its card model), for QML: while it
-// lives with a model, the model counts it as following.
+// lives with a model, the model counts it as watching.
 
 #include "ui/proxies/watched_model.h"
 
@@ -10,13 +10,13 @@
 
 namespace nelmo {
 
-class ModelFollower : public QObject {
+class ModelWatcher : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
-    explicit ModelFollower(QObject* parent = nullptr);
+    explicit ModelWatcher(QObject* parent = nullptr);
 
     QAbstractItemModel* model() const { return m_model; }
     void setModel(QAbstractItemModel* model);
@@ -26,7 +26,7 @@ Q_SIGNALS:
 
 private:
     QPointer<QAbstractItemModel> m_model;
-    ModelFollow m_follow;
+    ModelWatch m_watch;
 };
 
 } // namespace nelmo

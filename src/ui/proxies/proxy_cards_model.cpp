@@ -148,22 +148,22 @@ void ProxyCardsModel::readDelays(const std::function<std::optional<int>(const QS
     }
 }
 
-void ProxyCardsModel::addFollower() {
-    ++m_followers;
-    setFollowed(true);
+void ProxyCardsModel::addWatcher() {
+    ++m_watchers;
+    setWatched(true);
 }
 
-void ProxyCardsModel::removeFollower() {
-    if (--m_followers == 0) {
+void ProxyCardsModel::removeWatcher() {
+    if (--m_watchers == 0) {
         QMetaObject::invokeMethod(
-            this, [this] { setFollowed(m_followers > 0); }, Qt::QueuedConnection);
+            this, [this] { setWatched(m_watchers > 0); }, Qt::QueuedConnection);
     }
 }
 
-void ProxyCardsModel::setFollowed(bool followed) {
-    if (followed != m_followed) {
-        m_followed = followed;
-        Q_EMIT followedChanged();
+void ProxyCardsModel::setWatched(bool watched) {
+    if (watched != m_watched) {
+        m_watched = watched;
+        Q_EMIT watchedChanged();
     }
 }
 

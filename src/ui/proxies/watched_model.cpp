@@ -2,17 +2,17 @@
 
 namespace nelmo {
 
-ModelFollow::ModelFollow(QObject* model) {
-    if (auto* followed = qobject_cast<FollowedModel*>(model)) {
-        followed->addFollower();
+ModelWatch::ModelWatch(QObject* model) {
+    if (auto* watched = qobject_cast<WatchedModel*>(model)) {
+        watched->addWatcher();
         m_model = model;
     }
 }
 
-ModelFollow::ModelFollow(ModelFollow&& other) noexcept
+ModelWatch::ModelWatch(ModelWatch&& other) noexcept
     : m_model(std::exchange(other.m_model, nullptr)) {}
 
-ModelFollow& ModelFollow::operator=(ModelFollow&& other) noexcept {
+ModelWatch& ModelWatch::operator=(ModelWatch&& other) noexcept {
     if (this != &other) {
         release();
         m_model = std::exchange(other.m_model, nullptr);
@@ -20,13 +20,13 @@ ModelFollow& ModelFollow::operator=(ModelFollow&& other) noexcept {
     return *this;
 }
 
-ModelFollow::~ModelFollow() {
+ModelWatch::~ModelWatch() {
     release();
 }
 
-void ModelFollow::release() {
-    if (auto* followed = qobject_cast<FollowedModel*>(m_model.data())) {
-        followed->removeFollower();
+void ModelWatch::release() {
+    if (auto* watched = qobject_cast<WatchedModel*>(m_model.data())) {
+        watched->removeWatcher();
     }
     m_model = nullptr;
 }

@@ -1,38 +1,38 @@
 #pragma once
 
-// A model whose upkeep can pause while no view shows its rows: views hold a ModelFollow of it while they
-// show it, and the model keeps its rows current only while one does. A model that is not a FollowedModel
-// is always current; following it does nothing.
+// A model whose upkeep can pause while no view shows its rows: views hold a ModelWatch of it while they
+// show it, and the model keeps its rows current only while one does. A model that is not a WatchedModel
+// is always current; watching it does nothing.
 
 #include <QObject>
 #include <QPointer>
 
 namespace nelmo {
 
-class FollowedModel {
+class WatchedModel {
 public:
-    virtual ~FollowedModel() = default;
+    virtual ~WatchedModel() = default;
 
-    virtual void addFollower() = 0;
-    virtual void removeFollower() = 0;
+    virtual void addWatcher() = 0;
+    virtual void removeWatcher() = 0;
 };
 
-// One view following one model, for as long as it lives. Move-only.
-class ModelFollow {
+// One view watching one model, for as long as it lives. Move-only.
+class ModelWatch {
 public:
-    ModelFollow() = default;
-    explicit ModelFollow(QObject* model);
-    ModelFollow(ModelFollow&& other) noexcept;
-    ModelFollow& operator=(ModelFollow&& other) noexcept;
-    ~ModelFollow();
+    ModelWatch() = default;
+    explicit ModelWatch(QObject* model);
+    ModelWatch(ModelWatch&& other) noexcept;
+    ModelWatch& operator=(ModelWatch&& other) noexcept;
+    ~ModelWatch();
 
 private:
     void release();
 
-    // Gone with the model, which then has no follower to forget.
+    // Gone with the model, which then has no watcher to forget.
     QPointer<QObject> m_model;
 };
 
 } // namespace nelmo
 
-Q_DECLARE_INTERFACE(nelmo::FollowedModel, "nelmo.FollowedModel")
+Q_DECLARE_INTERFACE(nelmo::WatchedModel, "nelmo.WatchedModel")

@@ -170,7 +170,7 @@ private Q_SLOTS:
         RowRange range;
         QAbstractItemModelTester tester(&range);
         range.setSlice(RowSlice{&source, 3, 4});
-        range.setFollowing(false);
+        range.setWatching(false);
         QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
         QSignalSpy resetSpy(&range, &QAbstractItemModel::modelReset);
         for (const int row : changedRows) {
@@ -180,7 +180,7 @@ private Q_SLOTS:
             source.removeRows(0, 1);
         }
         QCOMPARE(changedSpy.size() + resetSpy.size(), 0);
-        range.setFollowing(true);
+        range.setWatching(true);
         QCOMPARE(spans(changedSpy, 0), changed);
         QCOMPARE(resetSpy.size(), resets);
         QCOMPARE(shownRows(range).size(), 4);
