@@ -51,9 +51,6 @@ Item {
             function onCurrentIndexChanged() {
                 pages.showChosenTab()
             }
-            function onModelReset() {
-                pages.showChosenTab()
-            }
         }
 
         delegate: ProxyGroupView {

@@ -3,15 +3,15 @@
 // The members of one group as a QML list model: a card or row per member with its description, its
 // delay and whether it is the group's selection or the user's pin. A new delay or selection changes
 // only the rows it concerns (dataChanged on those roles), so thousands of delay answers never rebuild
-// the list; only a change of the members themselves resets it. Delays answered together are told
-// together: the rows they changed are gathered until the event loop runs again and then told as runs
-// of neighbouring rows, one dataChanged each, before the next frame is drawn. While no view watches it,
-// its delays are let go (the owner stops watching them) and read again, in one change, once one does.
+// the list; new members move the rows by names (added, removed, moved, changed). Delays answered together are
+// told together: the rows they changed are gathered until the event loop runs again and then told as runs of
+// neighbouring rows, one dataChanged each, before the next frame is drawn. While no view watches it, its
+// delays are let go (the owner stops watching them) and read again, in one change, once one does.
 
 #include "models/group.h"
+#include "ui/kit/keyed_list_model.h"
 #include "ui/proxies/watched_model.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -27,7 +27,7 @@ struct ProxyCardRow {
     QString region;
 };
 
-class ProxyCardsModel : public QAbstractListModel, public WatchedModel {
+class ProxyCardsModel : public KeyedListModel, public WatchedModel {
     Q_OBJECT
     Q_INTERFACES(nelmo::WatchedModel)
     QML_ELEMENT
@@ -62,7 +62,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The members in order; the model resets only when they differ from those shown.
+    // The members in order, shown by their names.
     void setRows(const QList<ProxyCardRow>& rows);
     // The group's selection and the user's pin; rows whose marks change are told.
     void setMarks(const QString& selectedName, const QString& pinnedName);

@@ -1,5 +1,7 @@
 #include "ui/proxies/row_range.h"
 
+#include "ui/kit/keyed_list_model.h"
+
 #include <algorithm>
 
 namespace nelmo {
@@ -120,6 +122,8 @@ void RowRange::connectSource(QAbstractItemModel* model) {
         disconnect(connection);
     }
     m_connections.clear();
+    m_inSourceSnapshot = false;
+    m_reloadAfterSnapshot = false;
     if (!model) {
         return;
     }
@@ -130,6 +134,12 @@ void RowRange::connectSource(QAbstractItemModel* model) {
                      connect(model, &QAbstractItemModel::rowsMoved, this, &RowRange::reload),
                      connect(model, &QAbstractItemModel::layoutChanged, this, &RowRange::reload),
                      connect(model, &QObject::destroyed, this, &RowRange::reload)};
+    if (auto* keyed = qobject_cast<KeyedListModel*>(model)) {
+        m_connections.append(
+            connect(keyed, &KeyedListModel::snapshotStarted, this, [this] { m_inSourceSnapshot = true; }));
+        m_connections.append(
+            connect(keyed, &KeyedListModel::snapshotEnded, this, &RowRange::endSourceSnapshot));
+    }
 }
 
 void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -152,6 +162,10 @@ void RowRange::holdWatch(QAbstractItemModel* model) {
 
 // The source's rows moved under the slice: what it shows is read again.
 void RowRange::reload() {
+    if (m_inSourceSnapshot) {
+        m_reloadAfterSnapshot = true;
+        return;
+    }
     if (!m_watching) {
         m_missed = Missed::rows;
         return;
@@ -160,6 +174,13 @@ void RowRange::reload() {
     m_rows = reachableRows(m_slice);
     setShown(m_rows);
     endResetModel();
+}
+
+void RowRange::endSourceSnapshot() {
+    m_inSourceSnapshot = false;
+    if (std::exchange(m_reloadAfterSnapshot, false)) {
+        reload();
+    }
 }
 
 void RowRange::setShown(int shown) {

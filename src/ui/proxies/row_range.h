@@ -81,6 +81,7 @@ private:
     void connectSource(QAbstractItemModel* model);
     void forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void reload();
+    void endSourceSnapshot();
     // Counts as a view of the model while watching.
     void holdWatch(QAbstractItemModel* model);
 
@@ -94,6 +95,9 @@ private:
     bool m_keepsRows = false;
     bool m_watching = true;
     Missed m_missed = Missed::nothing;
+    // While the source moves its rows to a new snapshot, step by step: the run reads them once, at the end.
+    bool m_inSourceSnapshot = false;
+    bool m_reloadAfterSnapshot = false;
     QList<QMetaObject::Connection> m_connections;
     ModelWatch m_watch;
 };
