@@ -168,12 +168,12 @@ void Application::openWindow(const WindowProps& props) {
     Monitoring::install(m_monitorLinks.get());
     m_airportScreenLinks =
         std::make_unique<AirportScreenLinks>(AirportScreenLinks{.store = m_composition->store(),
-                                                                .controller = m_controller,
+                                                                .actions = m_controller,
                                                                 .quota = &m_airport->quota(),
                                                                 .sync = &m_airport->sync()});
     AirportScreenLinks::install(m_airportScreenLinks.get());
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
-        ProxiesLinks{.store = m_composition->store(), .controller = m_controller});
+        ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
     m_qmlWarnings.clear();
     m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);

@@ -2,11 +2,14 @@
 
 // The application controller. It holds the root view, in which dialogs and messages are shown, and the
 // access to the state container; its operations are grouped by concern, one source file per group
-// (setup_controller_ext.cpp, ...). One instance per process, reached through appController().
+// (setup_controller_ext.cpp, ...). One instance per process, reached through appController(). The
+// screens that have their own interface (ProxiesActions, AirportActions) receive only that.
 
 #include "common/json.h"
 #include "common/timer_source.h"
+#include "controller/airport_actions.h"
 #include "controller/core_lifecycle.h"
+#include "controller/proxies_actions.h"
 #include "controller/setup_queue.h"
 #include "controller/state_access.h"
 #include "models/clash_config.h"
@@ -34,7 +37,10 @@ class CoreController;
 class StateAccess;
 class SystemHost;
 
-class AppController : private CoreLifecycleHost, private CoreAuthorizer {
+class AppController : public ProxiesActions,
+                      public AirportActions,
+                      private CoreLifecycleHost,
+                      private CoreAuthorizer {
 public:
     // `core` must outlive the controller.
     explicit AppController(CoreController& core);
@@ -70,7 +76,7 @@ public:
     // Starts or stops the proxy. A start during the start sequence (`isInit`) is a forced apply that
     // begins the update loop as soon as the configuration has been sent; a later start restarts a
     // core whose link is down, else starts the listener and the loop and re-applies.
-    QCoro::Task<void> updateStatus(bool isStart, bool isInit = false);
+    QCoro::Task<void> updateStatus(bool isStart, bool isInit = false) override;
     // Starts the proxy when it is stopped, stops it when it runs.
     QCoro::Task<void> updateStart();
     // Whether the current profile's set-up inputs differ from those of the last set-up.
@@ -80,7 +86,7 @@ public:
     void updateConfigDebounce();
     // Sends the live settings to the core; a failure becomes a status message.
     QCoro::Task<void> pushUpdateConfigToCore();
-    void changeMode(Mode mode);
+    void changeMode(Mode mode) override;
     // Points GLOBAL at the first Selector group that is not GLOBAL itself.
     void syncGlobalModeToMainSelector();
     void resetConnectionsAfterRoutingChange();
@@ -101,38 +107,32 @@ public:
     // The user picked a proxy of a group: only Selector, URLTest and Fallback groups can be changed
     // (others show a notice). Picking the pinned proxy of a group the core chooses for removes the pin.
     // The choice is stored, the core told after the debounce, and the dashboard shown.
-    QCoro::Task<void> selectProxy(QString groupName, GroupType groupType, QString proxyName);
+    QCoro::Task<void> selectProxy(QString groupName, GroupType groupType, QString proxyName) override;
     QCoro::Task<void> updateCurrentSelectedMap(QString groupName, QString proxyName);
-    QCoro::Task<void> updateCurrentGroupName(QString groupName);
-    QCoro::Task<void> updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet);
+    QCoro::Task<void> updateCurrentGroupName(QString groupName) override;
+    QCoro::Task<void> updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet) override;
     QCoro::Task<void> updateProviders();
     // The core's delay test of one node under the URL.
-    QCoro::Task<Delay> getDelay(QString testUrl, QString proxyName);
+    QCoro::Task<Delay> getDelay(QString testUrl, QString proxyName) override;
     // Records one delay result.
-    void setDelay(const Delay& delay);
+    void setDelay(const Delay& delay) override;
     // Bumps the sort counter, which sorts the groups again; gives the counter's value before the bump.
-    int addSortNum();
+    int addSortNum() override;
 
     // StateControllerExt: reads of the state container at the moment of the call
     // (state_controller_ext.cpp).
     Config config() const;
     // Whether the proxy runs.
     bool isStart() const override;
-    std::optional<Profile> currentProfile() const;
-    QList<Group> groups() const;
+    std::optional<Profile> currentProfile() const override;
+    QList<Group> groups() const override;
     SetupParams setupParams() const;
     // The patch's global User-Agent when it is not blank (trimmed), else the application's own.
     QString ua() const;
-    // Whether the narrow layout is active.
-    bool isMobile() const;
     // The group open in the proxies view of the current profile; none without a profile.
-    std::optional<QString> getCurrentGroupName() const;
-    // The groups the proxies view lists for the current mode.
-    QList<Group> getCurrentGroups() const;
+    std::optional<QString> getCurrentGroupName() const override;
     // The URL trimmed when it is not blank, else the test URL of the settings.
-    QString getRealTestUrl(const std::optional<QString>& url) const;
-    // The member shown as selected in the group; none when there is no such group.
-    std::optional<QString> getSelectedProxyName(const QString& groupName) const;
+    QString getRealTestUrl(const std::optional<QString>& url) const override;
 
     // CoreControllerExt: the core's life (core_controller_ext.cpp).
     QCoro::Task<void> connectCore();
@@ -211,7 +211,7 @@ public:
     QCoro::Task<void> updateTraffic();
     // The outbound mode's successor in the cycle rule, global, direct, rule.
     void updateMode();
-    void toPage(PageLabel label);
+    void toPage(PageLabel label) override;
 
     // Runs a user-started operation: a failure is logged at warning level and shown in the user's
     // words, as a status message when `silence`, else in a message dialog (not waited for); the

@@ -102,14 +102,14 @@ public:
         m_sync = std::make_shared<AirportProfileSync>(*m_host, m_database->rulesDao(), client.preferences,
                                                       client.api, *m_quota);
         m_links = std::make_unique<AirportScreenLinks>(AirportScreenLinks{.store = store(),
-                                                                          .controller = m_link.controller(),
+                                                                          .actions = m_link.controller(),
                                                                           .quota = m_quota.get(),
                                                                           .sync = m_sync.get(),
                                                                           .bridge = client.bridge});
         AirportScreenLinks::install(m_links.get());
         // The home page holds the proxies beside it.
         m_proxiesLinks =
-            std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .controller = m_link.controller()});
+            std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .actions = m_link.controller()});
         ProxiesScreen::install(m_proxiesLinks.get());
         globalState().interfaceBridge = &interface;
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

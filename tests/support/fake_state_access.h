@@ -4,7 +4,6 @@
 
 #include "controller/state_access.h"
 
-#include <QHash>
 #include <QList>
 #include <stdexcept>
 
@@ -30,15 +29,11 @@ public:
     ProxiesSortType sort = ProxiesSortType::none;
     DelayMap delays;
     QList<ExternalProvider> providers;
-    QList<Group> shownGroups;
-    // Group name -> the member shown as selected.
-    QHash<QString, QString> shownSelections;
     QList<Delay> delayResults;
     int sortNum = 0;
     QList<std::pair<QString, QString>> airportSwitchBegins;
     int airportSwitchEnds = 0;
     Config wholeConfig;
-    bool mobile = false;
     NetworkDetectionState detection;
     QList<CoreStatus> statuses;
     bool realTun = false;
@@ -89,11 +84,6 @@ public:
     ProxiesSortType sortType() const override { return sort; }
     DelayMap delayMap() const override { return delays; }
     void setProviders(const QList<ExternalProvider>& value) override { providers = value; }
-    QList<Group> currentGroups() const override { return shownGroups; }
-    std::optional<QString> selectedProxyName(const QString& groupName) const override {
-        const auto found = shownSelections.constFind(groupName);
-        return found == shownSelections.cend() ? std::nullopt : std::optional<QString>(*found);
-    }
     void setDelay(const Delay& delay) override { delayResults.append(delay); }
     int addSortNum() override { return sortNum++; }
     void beginAirportProxySwitching(const QString& groupName, const QString& proxyName) override {
@@ -101,7 +91,6 @@ public:
     }
     void endAirportProxySwitching() override { ++airportSwitchEnds; }
     Config config() const override { return wholeConfig; }
-    bool isMobile() const override { return mobile; }
     NetworkDetectionState networkDetection() const override { return detection; }
     void setCoreStatus(CoreStatus status) override { statuses.append(status); }
     bool realTunEnable() const override { return realTun; }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Nelmo
 
 // The tab style: a scrollable bar with one tab per shown group (none for a single group) over the
-// groups' pages, which follow the chosen tab and choose it when swiped to. Without groups, the
+// groups' pages, which keep to the chosen tab and choose it when swiped to. Without groups, the
 // placeholder.
 Item {
     id: root
@@ -38,21 +38,18 @@ Item {
         Accessible.name: qsTrId("proxyGroup")
 
         // The chosen tab is the model's; a swipe chooses the tab it ends on.
-        function follow() {
+        function showChosenTab() {
             pages.currentIndex = root.tabs.currentIndex
         }
         onMovementEnded: root.tabs.select(pages.indexAt(pages.contentX + pages.width / 2, 0))
-        Component.onCompleted: pages.follow()
-        onModelChanged: pages.follow()
+        Component.onCompleted: pages.showChosenTab()
+        onModelChanged: pages.showChosenTab()
 
         Connections {
             target: root.tabs
 
             function onCurrentIndexChanged() {
-                pages.follow()
-            }
-            function onModelReset() {
-                pages.follow()
+                pages.showChosenTab()
             }
         }
 

@@ -3,7 +3,7 @@ import Nelmo
 
 // One row of the list style's grid: a run of members of a group as cards, a row short of the column
 // count keeping the other cells empty (their cards kept, hidden). Moved to another run, the row keeps
-// its cards and rebinds them. Hidden or waiting in the list's pool, its cards do not follow their
+// its cards and rebinds them. Hidden or waiting in the list's pool, its cards do not watch their
 // members' delays; they catch up when the row is shown again.
 Row {
     id: root
@@ -25,7 +25,7 @@ Row {
         model: RowRange {
             id: range
             slice: root.slice
-            following: root.visible && !root.pooled
+            watching: root.visible && !root.pooled
             // A shorter run (the end of a region) hides the cards it does not need instead of dropping
             // them, so that the next full run does not make them again.
             keepsRows: true

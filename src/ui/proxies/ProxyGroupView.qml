@@ -3,7 +3,7 @@ import Nelmo
 
 // The page of one group in the tab style: the "Location" heading, then one row per member, gathered by
 // region under sub-headers when the names carry regions. The page returns to where it was scrolled for
-// this profile and group. While the page is made, its cards follow their members' delays.
+// this profile and group. While the page is made, its cards watch their members' delays.
 Item {
     id: root
 
@@ -15,7 +15,7 @@ Item {
     readonly property real rowSpacing: Theme.space.medium
     readonly property real endSpace: 96
 
-    ModelFollower {
+    ModelWatcher {
         model: root.cards
     }
 

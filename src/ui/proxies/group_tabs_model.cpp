@@ -3,7 +3,7 @@
 namespace nelmo {
 
 GroupTabsModel::GroupTabsModel(std::function<void(const QString&)> storeCurrentGroup, QObject* parent)
-    : QAbstractListModel(parent)
+    : KeyedListModel(parent)
     , m_storeCurrentGroup(std::move(storeCurrentGroup)) {}
 
 int GroupTabsModel::rowCount(const QModelIndex& parent) const {
@@ -27,19 +27,19 @@ void GroupTabsModel::setGroups(const QList<QString>& names, const std::optional<
         return;
     }
     const bool sizeChanged = names.size() != m_names.size();
-    beginResetModel();
-    m_names = names;
-    endResetModel();
+    showSnapshot(
+        m_names, names, [](const QString& name) { return name; },
+        [](const QString&, const QString&) { return QList<int>(); });
     if (sizeChanged) {
         Q_EMIT countChanged();
     }
     const int index = currentGroupName ? int(names.indexOf(*currentGroupName)) : -1;
-    if (names.isEmpty()) {
-        m_currentIndex = -1;
-        Q_EMIT currentIndexChanged();
-        return;
+    m_currentIndex = names.isEmpty() ? -1 : std::max(index, 0);
+    // Told even when the number stays: a view moves its own current row along with the rows it moves.
+    Q_EMIT currentIndexChanged();
+    if (!names.isEmpty()) {
+        m_storeCurrentGroup(names.at(m_currentIndex));
     }
-    select(std::max(index, 0));
 }
 
 void GroupTabsModel::select(int index) {

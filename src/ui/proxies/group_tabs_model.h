@@ -1,17 +1,18 @@
 #pragma once
 
 // The tabs of the proxies view's tab style: one per shown group, with the tab of the profile's current
-// group selected. The tabs are rebuilt only when the list of names differs; a change of the current
-// group alone keeps them, so a tab switch the user made is not undone by its own echo.
+// group selected. New names move the tabs by keys (added, removed, moved), never by a reset; a change of
+// the current group alone keeps them, so a tab switch the user made is not undone by its own echo.
 
-#include <QAbstractListModel>
+#include "ui/kit/keyed_list_model.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 
 namespace nelmo {
 
-class GroupTabsModel : public QAbstractListModel {
+class GroupTabsModel : public KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Group tabs come from the proxies view")

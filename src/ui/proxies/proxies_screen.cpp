@@ -1,6 +1,6 @@
 #include "ui/proxies/proxies_screen.h"
 
-#include "controller/app_controller.h"
+#include "controller/proxies_actions.h"
 #include "controller/run_detached.h"
 #include "desktop/render.h"
 #include "state/store.h"
@@ -44,9 +44,8 @@ struct ProxiesScreen::CardsBinding {
 ProxiesScreen::ProxiesScreen(const ProxiesLinks& links, QObject* parent)
     : QObject(parent)
     , m_links(links)
-    , m_delayHost(std::make_shared<AppDelayTestHost>(links.controller))
-    , m_tabs([&controller = links.controller](const QString& name) {
-        runDetached(controller.updateCurrentGroupName(name), QStringLiteral("updateCurrentGroupName"));
+    , m_tabs([&actions = links.actions](const QString& name) {
+        runDetached(actions.updateCurrentGroupName(name), QStringLiteral("updateCurrentGroupName"));
     }) {
     m_list.setCardsOf([this](const QString& groupName) { return gridCards(groupName); });
     Store& store = m_links.store;
@@ -267,12 +266,12 @@ void ProxiesScreen::selectProxy(const QString& groupName, const QString& proxyNa
     if (!group) {
         return;
     }
-    runDetached(m_links.controller.selectProxy(groupName, group->type, proxyName),
+    runDetached(m_links.actions.selectProxy(groupName, group->type, proxyName),
                 QStringLiteral("selectProxy"));
 }
 
 void ProxiesScreen::testProxy(const QString& proxyName, const QString& testUrl) {
-    runDetached(proxyDelayTest(*m_delayHost, proxyName,
+    runDetached(proxyDelayTest(m_links.actions, proxyName,
                                testUrl.isEmpty() ? std::nullopt : std::optional<QString>(testUrl)),
                 QStringLiteral("proxyDelayTest"));
 }
@@ -290,7 +289,7 @@ void ProxiesScreen::testCurrentGroup() {
     if (m_currentGroupTesting) {
         return;
     }
-    const QString name = m_links.controller.getCurrentGroupName().value_or(QString());
+    const QString name = m_links.actions.getCurrentGroupName().value_or(QString());
     const Group* group = shownGroup(m_links.store.proxiesTabStateProvider.value().groups, name);
     runDetached(testMarked(name, group ? memberNames(*group) : QList<QString>(),
                            group ? group->testUrl : std::nullopt, true),
@@ -300,8 +299,6 @@ void ProxiesScreen::testCurrentGroup() {
 QCoro::Task<void> ProxiesScreen::testMarked(QString groupName, QList<QString> names,
                                             std::optional<QString> testUrl, bool currentGroup) {
     const QPointer<ProxiesScreen> self(this);
-    // The host outlives the screen while the test runs.
-    const std::shared_ptr<DelayTestHost> host = m_delayHost;
     const auto mark = [&](bool testing) {
         if (currentGroup) {
             m_currentGroupTesting = testing;
@@ -315,7 +312,7 @@ QCoro::Task<void> ProxiesScreen::testMarked(QString groupName, QList<QString> na
         }
     };
     mark(true);
-    auto testing = delayTest(*host, std::move(names), std::move(testUrl));
+    auto testing = delayTest(m_links.actions, std::move(names), std::move(testUrl));
     co_await testing;
     if (self) {
         mark(false);
@@ -327,7 +324,7 @@ void ProxiesScreen::toggleFold(const QString& groupName) {
     if (!unfolded.remove(groupName)) {
         unfolded.insert(groupName);
     }
-    runDetached(m_links.controller.updateCurrentUnfoldSet(std::move(unfolded)),
+    runDetached(m_links.actions.updateCurrentUnfoldSet(std::move(unfolded)),
                 QStringLiteral("updateCurrentUnfoldSet"));
 }
 
@@ -336,14 +333,15 @@ double ProxiesScreen::selectedOffset(const QString& groupName) const {
     if (!group) {
         return 0;
     }
-    const QString selected = m_links.controller.getSelectedProxyName(groupName).value_or(QString());
+    const QString selected =
+        m_links.store.getSelectedProxyNameProvider(groupName).value().value_or(QString());
     const auto found = std::find_if(group->all.begin(), group->all.end(),
                                     [&](const Proxy& proxy) { return proxy.name == selected; });
     return found == group->all.end() ? 0 : double(found - group->all.begin()) * kSelectedMemberStride;
 }
 
 void ProxiesScreen::showDashboard() {
-    m_links.controller.toPage(PageLabel::dashboard);
+    m_links.actions.toPage(PageLabel::dashboard);
 }
 
 QString ProxiesScreen::groupPageKey(const QString& groupName) const {
@@ -374,7 +372,7 @@ void ProxiesScreen::runAutomaticTests() {
         }
         for (const Group& group : m_links.store.currentGroupsStateProvider.value().value) {
             if (!group.all.isEmpty()) {
-                runDetached(delayTest(*m_delayHost, memberNames(group), group.testUrl),
+                runDetached(delayTest(m_links.actions, memberNames(group), group.testUrl),
                             QStringLiteral("delayTest"));
             }
         }

@@ -22,13 +22,14 @@
 
 namespace nelmo {
 
-class AppController;
+class ProxiesActions;
 class Store;
 
-// What the screen reaches; the application installs it before the window's QML loads.
+// What the screen reaches; the application installs it before the window's QML loads. Both outlive
+// the screen and the delay tests it starts.
 struct ProxiesLinks {
     Store& store;
-    AppController& controller;
+    ProxiesActions& actions;
 };
 
 class ProxiesScreen : public QObject {
@@ -132,7 +133,6 @@ private:
                                  bool currentGroup);
 
     ProxiesLinks m_links;
-    std::shared_ptr<DelayTestHost> m_delayHost;
     GroupTabsModel m_tabs;
     ProxiesListModel m_list;
     ScrollPositions m_positions;

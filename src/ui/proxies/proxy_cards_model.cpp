@@ -12,18 +12,30 @@ namespace {
 const QList<int> kDelayRoles{ProxyCardsModel::delayRole, ProxyCardsModel::delayTextRole,
                              ProxyCardsModel::delayBandRole};
 
-bool sameMembers(const QList<ProxyCardRow>& a, const QList<ProxyCardRow>& b) {
-    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
-                      [](const ProxyCardRow& x, const ProxyCardRow& y) {
-                          return x.proxy.name == y.proxy.name && x.proxy.type == y.proxy.type &&
-                                 x.description == y.description && x.region == y.region;
-                      });
+// The roles that differ between two rows of one member.
+QList<int> changedRoles(const ProxyCardRow& shown, const ProxyCardRow& next) {
+    QList<int> roles;
+    if (shown.proxy.type != next.proxy.type) {
+        roles << ProxyCardsModel::typeRole << ProxyCardsModel::rowTitleRole
+              << ProxyCardsModel::rowSubtitleRole << ProxyCardsModel::avatarFlagRole
+              << ProxyCardsModel::avatarInitialRole;
+    }
+    if (shown.description != next.description) {
+        roles << ProxyCardsModel::descriptionRole;
+    }
+    if (shown.delay != next.delay) {
+        roles << kDelayRoles;
+    }
+    if (shown.region != next.region) {
+        roles << ProxyCardsModel::regionRole;
+    }
+    return roles;
 }
 
 } // namespace
 
 ProxyCardsModel::ProxyCardsModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : KeyedListModel(parent) {}
 
 int ProxyCardsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -83,21 +95,14 @@ QHash<int, QByteArray> ProxyCardsModel::roleNames() const {
 }
 
 void ProxyCardsModel::setRows(const QList<ProxyCardRow>& rows) {
-    if (sameMembers(rows, m_rows)) {
-        for (const ProxyCardRow& row : rows) {
-            setDelay(row.proxy.name, row.delay);
-        }
-        return;
-    }
-    beginResetModel();
-    // The rows are read anew; changes not told yet are in them.
-    m_delayedRows.clear();
-    m_rows = rows;
+    // Delays not told yet are told at the rows they were recorded for, before the rows move.
+    notifyDelays();
+    showSnapshot(
+        m_rows, rows, [](const ProxyCardRow& row) { return row.proxy.name; }, changedRoles);
     m_rowsByName.clear();
     for (int i = 0; i < m_rows.size(); ++i) {
         m_rowsByName[m_rows.at(i).proxy.name].append(i);
     }
-    endResetModel();
 }
 
 void ProxyCardsModel::setMarks(const QString& selectedName, const QString& pinnedName) {
@@ -148,22 +153,22 @@ void ProxyCardsModel::readDelays(const std::function<std::optional<int>(const QS
     }
 }
 
-void ProxyCardsModel::addFollower() {
-    ++m_followers;
-    setFollowed(true);
+void ProxyCardsModel::addWatcher() {
+    ++m_watchers;
+    setWatched(true);
 }
 
-void ProxyCardsModel::removeFollower() {
-    if (--m_followers == 0) {
+void ProxyCardsModel::removeWatcher() {
+    if (--m_watchers == 0) {
         QMetaObject::invokeMethod(
-            this, [this] { setFollowed(m_followers > 0); }, Qt::QueuedConnection);
+            this, [this] { setWatched(m_watchers > 0); }, Qt::QueuedConnection);
     }
 }
 
-void ProxyCardsModel::setFollowed(bool followed) {
-    if (followed != m_followed) {
-        m_followed = followed;
-        Q_EMIT followedChanged();
+void ProxyCardsModel::setWatched(bool watched) {
+    if (watched != m_watched) {
+        m_watched = watched;
+        Q_EMIT watchedChanged();
     }
 }
 

@@ -3,15 +3,15 @@
 // The members of one group as a QML list model: a card or row per member with its description, its
 // delay and whether it is the group's selection or the user's pin. A new delay or selection changes
 // only the rows it concerns (dataChanged on those roles), so thousands of delay answers never rebuild
-// the list; only a change of the members themselves resets it. Delays answered together are told
-// together: the rows they changed are gathered until the event loop runs again and then told as runs
-// of neighbouring rows, one dataChanged each, before the next frame is drawn. While no view follows it,
-// its delays are let go (the owner stops watching them) and read again, in one change, once one does.
+// the list; new members move the rows by names (added, removed, moved, changed). Delays answered together are
+// told together: the rows they changed are gathered until the event loop runs again and then told as runs of
+// neighbouring rows, one dataChanged each, before the next frame is drawn. While no view watches it, its
+// delays are let go (the owner stops watching them) and read again, in one change, once one does.
 
 #include "models/group.h"
-#include "ui/proxies/followed_model.h"
+#include "ui/kit/keyed_list_model.h"
+#include "ui/proxies/watched_model.h"
 
-#include <QAbstractListModel>
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -27,9 +27,9 @@ struct ProxyCardRow {
     QString region;
 };
 
-class ProxyCardsModel : public QAbstractListModel, public FollowedModel {
+class ProxyCardsModel : public KeyedListModel, public WatchedModel {
     Q_OBJECT
-    Q_INTERFACES(nelmo::FollowedModel)
+    Q_INTERFACES(nelmo::WatchedModel)
     QML_ELEMENT
     QML_UNCREATABLE("Proxy cards come from the proxies view")
     // The group's own test URL; "" for the application's.
@@ -62,7 +62,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // The members in order; the model resets only when they differ from those shown.
+    // The members in order, shown by their names.
     void setRows(const QList<ProxyCardRow>& rows);
     // The group's selection and the user's pin; rows whose marks change are told.
     void setMarks(const QString& selectedName, const QString& pinnedName);
@@ -75,11 +75,11 @@ public:
     // the first to the last of them.
     void readDelays(const std::function<std::optional<int>(const QString& proxyName)>& currentDelay);
 
-    // Whether a view follows the rows. The last view going is heard of once the event loop runs, so a
+    // Whether a view watches the rows. The last view going is heard of once the event loop runs, so a
     // row of a list given back and taken again within one pass does not let the delays go.
-    bool followed() const { return m_followed; }
-    void addFollower() override;
-    void removeFollower() override;
+    bool watched() const { return m_watched; }
+    void addWatcher() override;
+    void removeWatcher() override;
 
     // The row of a member, -1 for none: the view scrolls to the selection with it.
     Q_INVOKABLE int rowOf(const QString& proxyName) const;
@@ -89,12 +89,12 @@ public:
 
 Q_SIGNALS:
     void testUrlChanged();
-    void followedChanged();
+    void watchedChanged();
 
 private:
     void notifyRows(const QString& proxyName, const QList<int>& roles);
     void notifyDelays();
-    void setFollowed(bool followed);
+    void setWatched(bool watched);
 
     QList<ProxyCardRow> m_rows;
     // Rows per node name: a group may list a node twice.
@@ -104,8 +104,8 @@ private:
     QString m_testUrl;
     // Rows whose delay changed since the last notice, in no order.
     QList<int> m_delayedRows;
-    int m_followers = 0;
-    bool m_followed = false;
+    int m_watchers = 0;
+    bool m_watched = false;
 };
 
 } // namespace nelmo

@@ -35,13 +35,13 @@ ProxyGroupCards::ProxyGroupCards(ProxiesViewState& state, ProxyCardsModel& model
     : m_state(state)
     , m_model(model)
     , m_order(order)
-    , m_followed(
-          QObject::connect(&model, &ProxyCardsModel::followedChanged, &model, [this] { followDelays(); })) {
-    followDelays();
+    , m_watched(QObject::connect(&model, &ProxyCardsModel::watchedChanged, &model,
+                                 [this] { watchMembersDelays(); })) {
+    watchMembersDelays();
 }
 
 ProxyGroupCards::~ProxyGroupCards() {
-    QObject::disconnect(m_followed);
+    QObject::disconnect(m_watched);
 }
 
 void ProxyGroupCards::show(const Group& group) {
@@ -51,17 +51,17 @@ void ProxyGroupCards::show(const Group& group) {
     m_groupName = group.name;
     m_testUrl = group.testUrl;
     m_members = group.all;
-    const bool followed = m_model.followed();
-    if (followed) {
+    const bool watched = m_model.watched();
+    if (watched) {
         watchDelays();
     }
 
     QList<ProxyCardRow> rows;
     rows.reserve(group.all.size());
     for (const auto& [proxy, region] : orderedMembers(group.all, m_order)) {
-        // Unfollowed, a row keeps the delay it shows until it is followed again.
+        // Unwatched, a row keeps the delay it shows until it is watched again.
         const std::optional<int> delay =
-            followed ? delayProvider(proxy.name).value() : m_model.delayOf(proxy.name);
+            watched ? delayProvider(proxy.name).value() : m_model.delayOf(proxy.name);
         rows.append(ProxyCardRow{proxy, m_state.getProxyDescProvider(proxy).value(), delay, region});
     }
     m_model.setRows(rows);
@@ -69,8 +69,8 @@ void ProxyGroupCards::show(const Group& group) {
     showMarks(group.name);
 }
 
-void ProxyGroupCards::followDelays() {
-    if (!m_model.followed()) {
+void ProxyGroupCards::watchMembersDelays() {
+    if (!m_model.watched()) {
         m_delays.clear();
         return;
     }

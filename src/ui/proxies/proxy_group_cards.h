@@ -1,9 +1,9 @@
 #pragma once
 
 // Keeps a ProxyCardsModel showing one group of the proxies view: its members with their descriptions,
-// the group's selection and the user's pin, and, while a view follows the model, one watch per member's
-// delay, so that a delay answer reaches the rows of its node alone. A model no view follows costs the
-// delay answers nothing; it reads its members' delays again when a view follows it.
+// the group's selection and the user's pin, and, while a view watches the model, one watch per member's
+// delay, so that a delay answer reaches the rows of its node alone. A model no view watches costs the
+// delay answers nothing; it reads its members' delays again when a view watches it.
 
 #include "state/proxies_view_state.h"
 #include "ui/proxies/proxy_cards_model.h"
@@ -30,7 +30,7 @@ public:
 
 private:
     void showMarks(const QString& groupName);
-    void followDelays();
+    void watchMembersDelays();
     // Watches the delay of every member, keeping the watches it has.
     void watchDelays();
     Derived<std::optional<int>>& delayProvider(const QString& proxyName);
@@ -44,7 +44,7 @@ private:
     Subscription m_selected;
     Subscription m_pinned;
     std::unordered_map<QString, Subscription> m_delays;
-    QMetaObject::Connection m_followed;
+    QMetaObject::Connection m_watched;
 };
 
 } // namespace nelmo

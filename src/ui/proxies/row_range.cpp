@@ -1,5 +1,7 @@
 #include "ui/proxies/row_range.h"
 
+#include "ui/kit/keyed_list_model.h"
+
 #include <algorithm>
 
 namespace nelmo {
@@ -29,8 +31,8 @@ void RowRange::setSlice(const RowSlice& slice) {
                                            slice.model->roleNames() != m_slice.model->roleNames());
     if (otherModel) {
         // The new source brings its rows up to date before this run reads them.
-        holdFollow(slice.model);
-        follow(slice.model);
+        holdWatch(slice.model);
+        connectSource(slice.model);
     }
     // Every row shown is read anew below.
     m_missed = Missed::nothing;
@@ -64,19 +66,19 @@ void RowRange::setSlice(const RowSlice& slice) {
     Q_EMIT sliceChanged();
 }
 
-void RowRange::setFollowing(bool following) {
-    if (following == m_following) {
+void RowRange::setWatching(bool watching) {
+    if (watching == m_watching) {
         return;
     }
-    m_following = following;
-    holdFollow(m_slice.model);
-    const Missed missed = following ? std::exchange(m_missed, Missed::nothing) : Missed::nothing;
+    m_watching = watching;
+    holdWatch(m_slice.model);
+    const Missed missed = watching ? std::exchange(m_missed, Missed::nothing) : Missed::nothing;
     if (missed == Missed::rows) {
         reload();
     } else if (missed == Missed::data && m_shown > 0) {
         Q_EMIT dataChanged(index(0), index(m_shown - 1));
     }
-    Q_EMIT followingChanged();
+    Q_EMIT watchingChanged();
 }
 
 void RowRange::setKeepsRows(bool keeps) {
@@ -115,11 +117,13 @@ int RowRange::reachableRows(const RowSlice& slice) const {
     return std::clamp(slice.model->rowCount() - slice.first, 0, std::max(slice.count, 0));
 }
 
-void RowRange::follow(QAbstractItemModel* model) {
+void RowRange::connectSource(QAbstractItemModel* model) {
     for (const QMetaObject::Connection& connection : std::as_const(m_connections)) {
         disconnect(connection);
     }
     m_connections.clear();
+    m_inSourceSnapshot = false;
+    m_reloadAfterSnapshot = false;
     if (!model) {
         return;
     }
@@ -130,6 +134,12 @@ void RowRange::follow(QAbstractItemModel* model) {
                      connect(model, &QAbstractItemModel::rowsMoved, this, &RowRange::reload),
                      connect(model, &QAbstractItemModel::layoutChanged, this, &RowRange::reload),
                      connect(model, &QObject::destroyed, this, &RowRange::reload)};
+    if (auto* keyed = qobject_cast<KeyedListModel*>(model)) {
+        m_connections.append(
+            connect(keyed, &KeyedListModel::snapshotStarted, this, [this] { m_inSourceSnapshot = true; }));
+        m_connections.append(
+            connect(keyed, &KeyedListModel::snapshotEnded, this, &RowRange::endSourceSnapshot));
+    }
 }
 
 void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -139,20 +149,24 @@ void RowRange::forwardChanges(const QModelIndex& topLeft, const QModelIndex& bot
     if (top > bottom) {
         return;
     }
-    if (m_following) {
+    if (m_watching) {
         Q_EMIT dataChanged(index(top), index(bottom), roles);
     } else {
         m_missed = std::max(m_missed, Missed::data);
     }
 }
 
-void RowRange::holdFollow(QAbstractItemModel* model) {
-    m_follow = m_following ? ModelFollow(model) : ModelFollow();
+void RowRange::holdWatch(QAbstractItemModel* model) {
+    m_watch = m_watching ? ModelWatch(model) : ModelWatch();
 }
 
 // The source's rows moved under the slice: what it shows is read again.
 void RowRange::reload() {
-    if (!m_following) {
+    if (m_inSourceSnapshot) {
+        m_reloadAfterSnapshot = true;
+        return;
+    }
+    if (!m_watching) {
         m_missed = Missed::rows;
         return;
     }
@@ -160,6 +174,13 @@ void RowRange::reload() {
     m_rows = reachableRows(m_slice);
     setShown(m_rows);
     endResetModel();
+}
+
+void RowRange::endSourceSnapshot() {
+    m_inSourceSnapshot = false;
+    if (std::exchange(m_reloadAfterSnapshot, false)) {
+        reload();
+    }
 }
 
 void RowRange::setShown(int shown) {

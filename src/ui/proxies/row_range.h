@@ -4,13 +4,13 @@
 // its cards from the group's card model through one, so a delay answer changes the one card it concerns.
 // Moving the run to other rows (a row of the list made over for other cards) tells the rows it keeps as
 // changed and inserts or removes only the difference, so the cards shown are rebound, not made again.
-// A run that is not shown (a row kept hidden or waiting in the list's pool) does not follow its source;
-// once shown again it tells the rows it missed changes of as changed, in one step. While it follows, it
-// counts as a view of its source (a FollowedModel keeps its rows current for it). A run that keeps its
+// A run that is not shown (a row kept hidden or waiting in the list's pool) does not watch its source;
+// once shown again it tells the rows it missed changes of as changed, in one step. While it watches, it
+// counts as a view of its source (a WatchedModel keeps its rows current for it). A run that keeps its
 // rows (`keepsRows`) removes none when it becomes shorter: the rows past `shown` stay, on what they last
 // showed, for the view to hide, and a longer run later rebinds them instead of making new ones.
 
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -41,7 +41,7 @@ class RowRange : public QAbstractListModel {
     // All three at once: a row of the list moved to other cards changes its run in one step.
     Q_PROPERTY(nelmo::RowSlice slice READ slice WRITE setSlice NOTIFY sliceChanged)
     // Whether changes of the source are passed on as they come (true by default).
-    Q_PROPERTY(bool following READ following WRITE setFollowing NOTIFY followingChanged)
+    Q_PROPERTY(bool watching READ watching WRITE setWatching NOTIFY watchingChanged)
     // Whether rows past a shorter run stay (false by default).
     Q_PROPERTY(bool keepsRows READ keepsRows WRITE setKeepsRows NOTIFY keepsRowsChanged)
     // The rows that show the run; the others, if any, are kept ones to hide.
@@ -58,8 +58,8 @@ public:
     void setCount(int count);
     RowSlice slice() const { return m_slice; }
     void setSlice(const RowSlice& slice);
-    bool following() const { return m_following; }
-    void setFollowing(bool following);
+    bool watching() const { return m_watching; }
+    void setWatching(bool watching);
     bool keepsRows() const { return m_keepsRows; }
     void setKeepsRows(bool keeps);
     int shown() const { return m_shown; }
@@ -70,7 +70,7 @@ public:
 
 Q_SIGNALS:
     void sliceChanged();
-    void followingChanged();
+    void watchingChanged();
     void keepsRowsChanged();
     void shownChanged();
 
@@ -78,13 +78,14 @@ private:
     void setShown(int shown);
     // The rows of the source the slice reaches.
     int reachableRows(const RowSlice& slice) const;
-    void follow(QAbstractItemModel* model);
+    void connectSource(QAbstractItemModel* model);
     void forwardChanges(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
     void reload();
-    // Counts as a view of the model while following.
-    void holdFollow(QAbstractItemModel* model);
+    void endSourceSnapshot();
+    // Counts as a view of the model while watching.
+    void holdWatch(QAbstractItemModel* model);
 
-    // What the run missed while it did not follow.
+    // What the run missed while it did not watch.
     enum class Missed { nothing, data, rows };
 
     RowSlice m_slice;
@@ -92,10 +93,13 @@ private:
     // The rows the view has: the shown ones and the kept ones after them.
     int m_rows = 0;
     bool m_keepsRows = false;
-    bool m_following = true;
+    bool m_watching = true;
     Missed m_missed = Missed::nothing;
+    // While the source moves its rows to a new snapshot, step by step: the run reads them once, at the end.
+    bool m_inSourceSnapshot = false;
+    bool m_reloadAfterSnapshot = false;
     QList<QMetaObject::Connection> m_connections;
-    ModelFollow m_follow;
+    ModelWatch m_watch;
 };
 
 } // namespace nelmo

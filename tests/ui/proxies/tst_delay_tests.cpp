@@ -10,7 +10,7 @@ namespace {
 const QString kAppTestUrl = QStringLiteral("https://app.test/generate_204");
 
 // Answers only when the test says so, so that what runs at once can be observed.
-class FakeDelayHost final : public DelayTestHost {
+class FakeDelayActions final : public DelayTestActions {
 public:
     QList<Group> groupList;
     OrderedMap<QString, QString> selections;
@@ -21,8 +21,12 @@ public:
     QList<int> inFlightAtSort;
 
     QList<Group> groups() const override { return groupList; }
-    OrderedMap<QString, QString> selectedMap() const override { return selections; }
-    QString realTestUrl(const std::optional<QString>& url) const override {
+    std::optional<Profile> currentProfile() const override {
+        Profile profile;
+        profile.selectedMap = selections;
+        return profile;
+    }
+    QString getRealTestUrl(const std::optional<QString>& url) const override {
         return url && !url->trimmed().isEmpty() ? url->trimmed() : kAppTestUrl;
     }
     QCoro::Task<Delay> getDelay(QString testUrl, QString proxyName) override {
@@ -34,7 +38,10 @@ public:
         co_return co_await waiting;
     }
     void setDelay(const Delay& delay) override { recorded.append(delay); }
-    void addSortNum() override { inFlightAtSort.append(int(m_pending.size())); }
+    int addSortNum() override {
+        inFlightAtSort.append(int(m_pending.size()));
+        return int(inFlightAtSort.size() - 1);
+    }
 
     qsizetype pendingCount() const { return m_pending.size(); }
     // Answers every call in flight with the value, or fails them when there is none.
@@ -85,31 +92,31 @@ class TestDelayTests : public QObject {
 private Q_SLOTS:
     // 250 names, one of them twice: batches of 100, 100 and 50, each after the previous one has ended.
     void batchesOneAfterAnother() {
-        FakeDelayHost host;
+        FakeDelayActions actions;
         QList<QString> names = numberedNames(250);
         names.insert(10, names.at(3));
         bool ended = false;
-        auto running = noteEnd(delayTest(host, names, std::nullopt), ended);
+        auto running = noteEnd(delayTest(actions, names, std::nullopt), ended);
 
         for (const qsizetype batch : {100, 100, 50}) {
-            QCOMPARE(host.pendingCount(), batch);
-            QVERIFY(host.inFlightAtSort.isEmpty());
-            host.answerAll(42);
+            QCOMPARE(actions.pendingCount(), batch);
+            QVERIFY(actions.inFlightAtSort.isEmpty());
+            actions.answerAll(42);
         }
         QVERIFY(ended);
-        QCOMPARE(host.asked.size(), 250);
-        QCOMPARE(host.inFlightAtCall.at(100), 0);
-        QCOMPARE(host.inFlightAtCall.at(200), 0);
-        QCOMPARE(host.inFlightAtSort, QList<int>{0});
+        QCOMPARE(actions.asked.size(), 250);
+        QCOMPARE(actions.inFlightAtCall.at(100), 0);
+        QCOMPARE(actions.inFlightAtCall.at(200), 0);
+        QCOMPARE(actions.inFlightAtSort, QList<int>{0});
     }
 
     void emptyListStillSortsAgain() {
-        FakeDelayHost host;
+        FakeDelayActions actions;
         bool ended = false;
-        auto running = noteEnd(delayTest(host, {}, std::nullopt), ended);
+        auto running = noteEnd(delayTest(actions, {}, std::nullopt), ended);
         QVERIFY(ended);
-        QVERIFY(host.asked.isEmpty());
-        QCOMPARE(host.inFlightAtSort, QList<int>{0});
+        QVERIFY(actions.asked.isEmpty());
+        QCOMPARE(actions.inFlightAtSort, QList<int>{0});
     }
 
     // A test shows as running, then as its answer; a failure of one test is -1 for that node only.
@@ -122,13 +129,13 @@ private Q_SLOTS:
     void recordsRunningThenResult() {
         QFETCH(std::optional<int>, answer);
         QFETCH(int, recorded);
-        FakeDelayHost host;
+        FakeDelayActions actions;
         bool ended = false;
-        auto running = noteEnd(delayTest(host, {"a", "b"}, std::nullopt), ended);
-        QCOMPARE(host.recorded, (QList<Delay>{{"a", kAppTestUrl, 0}, {"b", kAppTestUrl, 0}}));
-        host.answerAll(answer);
+        auto running = noteEnd(delayTest(actions, {"a", "b"}, std::nullopt), ended);
+        QCOMPARE(actions.recorded, (QList<Delay>{{"a", kAppTestUrl, 0}, {"b", kAppTestUrl, 0}}));
+        actions.answerAll(answer);
         QVERIFY(ended);
-        QCOMPARE(host.recorded.mid(2),
+        QCOMPARE(actions.recorded.mid(2),
                  (QList<Delay>{{"a", kAppTestUrl, recorded}, {"b", kAppTestUrl, recorded}}));
     }
 
@@ -156,18 +163,18 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, givenUrl);
         QFETCH(QString, node);
         QFETCH(QString, url);
-        FakeDelayHost host;
-        host.groupList = {groupNamed("Proxy", GroupType::Selector, "Auto"),
-                          groupNamed("Auto", GroupType::URLTest, "JP 02", "https://auto.test"),
-                          groupNamed("Fallback", GroupType::Fallback, "US 03")};
+        FakeDelayActions actions;
+        actions.groupList = {groupNamed("Proxy", GroupType::Selector, "Auto"),
+                             groupNamed("Auto", GroupType::URLTest, "JP 02", "https://auto.test"),
+                             groupNamed("Fallback", GroupType::Fallback, "US 03")};
         bool ended = false;
-        auto running = noteEnd(proxyDelayTest(host, name, givenUrl), ended);
-        host.answerAll(10);
+        auto running = noteEnd(proxyDelayTest(actions, name, givenUrl), ended);
+        actions.answerAll(10);
         QVERIFY(ended);
         const QList<std::pair<QString, QString>> expected =
             node.isEmpty() ? QList<std::pair<QString, QString>>{}
                            : QList<std::pair<QString, QString>>{{url, node}};
-        QCOMPARE(host.asked, expected);
+        QCOMPARE(actions.asked, expected);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/model_changes.h"
 #include "ui/proxies/group_tabs_model.h"
 #include "ui/proxies/scroll_positions.h"
 
@@ -51,6 +52,37 @@ private Q_SLOTS:
         QCOMPARE(m_tabs->currentIndex(), index);
         QCOMPARE(m_stored, stored);
         QCOMPARE(m_tabs->rowCount(), names.size());
+    }
+
+    // New names move the tabs by name, never by a reset: the fewest moves that leave the others in order,
+    // removals and insertions a run of neighbours at once.
+    void newNamesMoveTheTabs_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("one added") << QStringList{"Proxy", "Auto", "Video", "Streaming"}
+                                   << QStringList{"insert 2-2"};
+        QTest::newRow("one removed") << QStringList{"Proxy", "Streaming"} << QStringList{"remove 1-1"};
+        QTest::newRow("first to last")
+            << QStringList{"Auto", "Streaming", "Proxy"} << QStringList{"move 0-0 to 3"};
+        QTest::newRow("last to first")
+            << QStringList{"Streaming", "Proxy", "Auto"} << QStringList{"move 2-2 to 0"};
+        QTest::newRow("reversed") << QStringList{"Streaming", "Auto", "Proxy"}
+                                  << QStringList{"move 1-1 to 3", "move 0-0 to 3"};
+        QTest::newRow("all replaced") << QStringList{"A", "B"} << QStringList{"remove 0-2", "insert 0-1"};
+        QTest::newRow("removed, moved and added") << QStringList{"Streaming", "New", "Other", "Proxy"}
+                                                  << QStringList{"remove 1-1", "move 0-0 to 2", "insert 1-2"};
+    }
+    void newNamesMoveTheTabs() {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, changes);
+        const test::ModelChanges told(*m_tabs);
+        m_tabs->setGroups(names, QStringLiteral("Auto"));
+        QCOMPARE(told.lines(), changes);
+        QStringList shown;
+        for (int row = 0; row < m_tabs->rowCount(); ++row) {
+            shown.append(m_tabs->data(m_tabs->index(row), GroupTabsModel::nameRole).toString());
+        }
+        QCOMPARE(shown, names);
     }
 
     void choosingATabStoresItsGroup() {

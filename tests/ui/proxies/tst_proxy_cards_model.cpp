@@ -1,3 +1,4 @@
+#include "support/model_changes.h"
 #include "ui/proxies/delay_texts.h"
 #include "ui/proxies/proxy_cards_model.h"
 
@@ -135,31 +136,67 @@ private Q_SLOTS:
         QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayBandRole).toInt(), band);
     }
 
-    // The same members again keep the rows; other members replace them.
-    void membersResetOnlyWhenTheyChange_data() {
+    // New members move the rows by name, never by a reset; a kept row whose fields differ is told with the
+    // roles they show. "b" stands twice: its rows are matched in order.
+    void newMembersMoveTheRows_data() {
         QTest::addColumn<QList<ProxyCardRow>>("rows");
-        QTest::addColumn<int>("resets");
-        QTest::addColumn<int>("changed");
+        QTest::addColumn<QStringList>("changes");
         QTest::newRow("same members, one new delay")
-            << QList<ProxyCardRow>{cardRow("a", 120), cardRow("b"), cardRow("c"), cardRow("b")} << 0 << 1;
+            << QList<ProxyCardRow>{cardRow("a", 120), cardRow("b"), cardRow("c"), cardRow("b")}
+            << QStringList{"change 0-0 delay,delayText,delayBand"};
         QTest::newRow("a member less")
-            << QList<ProxyCardRow>{cardRow("a"), cardRow("b"), cardRow("c")} << 1 << 0;
+            << QList<ProxyCardRow>{cardRow("a"), cardRow("b"), cardRow("c")} << QStringList{"remove 3-3"};
+        QTest::newRow("a new member")
+            << QList<ProxyCardRow>{cardRow("a"), cardRow("b"), cardRow("z"), cardRow("c"), cardRow("b")}
+            << QStringList{"insert 2-2"};
         QTest::newRow("another order")
-            << QList<ProxyCardRow>{cardRow("b"), cardRow("a"), cardRow("c"), cardRow("b")} << 1 << 0;
+            << QList<ProxyCardRow>{cardRow("b"), cardRow("a"), cardRow("c"), cardRow("b")}
+            << QStringList{"move 0-0 to 2"};
+        QTest::newRow("renamed and retyped")
+            << QList<ProxyCardRow>{cardRow("a"),
+                                   {Proxy{"b", "Shadowsocks", {}}, "Trojan", {}},
+                                   cardRow("y"),
+                                   cardRow("b")}
+            << QStringList{"remove 2-2", "insert 2-2",
+                           "change 1-1 type,rowTitle,rowSubtitle,avatarFlag,avatarInitial"};
+        QTest::newRow("new descriptions and regions")
+            << QList<ProxyCardRow>{{Proxy{"a", "Trojan", {}}, "a → c", {}, "HK"},
+                                   {Proxy{"b", "Trojan", {}}, "b → c", {}, "HK"},
+                                   cardRow("c"),
+                                   cardRow("b")}
+            << QStringList{"change 0-1 description,region"};
     }
-    void membersResetOnlyWhenTheyChange() {
+    void newMembersMoveTheRows() {
         QFETCH(QList<ProxyCardRow>, rows);
-        QFETCH(int, resets);
-        QFETCH(int, changed);
-        QSignalSpy changedSpy(&m_model, &QAbstractItemModel::dataChanged);
-        QSignalSpy resetSpy(&m_model, &QAbstractItemModel::modelReset);
+        QFETCH(QStringList, changes);
+        const test::ModelChanges told(m_model);
         m_model.setRows(rows);
         tellQueuedDelays(m_model);
-        QCOMPARE(resetSpy.size(), resets);
-        QCOMPARE(changedSpy.size(), changed);
+        QCOMPARE(told.lines(), changes);
         QCOMPARE(m_model.rowCount(), rows.size());
-        QCOMPARE(m_model.rowOf("c"), 2);
-        QCOMPARE(m_model.rowOf("z"), -1);
+        for (int row = 0; row < rows.size(); ++row) {
+            const QModelIndex at = m_model.index(row);
+            QCOMPARE(at.data(ProxyCardsModel::nameRole).toString(), rows.at(row).proxy.name);
+            QCOMPARE(at.data(ProxyCardsModel::typeRole).toString(), rows.at(row).proxy.type);
+            QCOMPARE(at.data(ProxyCardsModel::descriptionRole).toString(), rows.at(row).description);
+            QCOMPARE(m_model.delayOf(rows.at(row).proxy.name), rows.at(row).delay);
+            QCOMPARE(at.data(ProxyCardsModel::regionRole).toString(), rows.at(row).region);
+            const auto sameName = [&](const ProxyCardRow& other) {
+                return other.proxy.name == rows.at(row).proxy.name;
+            };
+            QCOMPARE(m_model.rowOf(rows.at(row).proxy.name),
+                     int(std::find_if(rows.cbegin(), rows.cend(), sameName) - rows.cbegin()));
+        }
+    }
+
+    // Delays recorded before new members arrive are told at the rows they were recorded for.
+    void delaysNotToldYetAreToldBeforeTheRowsMove() {
+        m_model.setDelay("c", 80);
+        const test::ModelChanges told(m_model);
+        m_model.setRows({cardRow("c", 80), cardRow("a"), cardRow("b"), cardRow("b")});
+        tellQueuedDelays(m_model);
+        QCOMPARE(told.lines(), (QStringList{"change 2-2 delay,delayText,delayBand", "move 2-2 to 0"}));
+        QCOMPARE(m_model.data(m_model.index(0), ProxyCardsModel::delayRole), QVariant(80));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "support/derived_world.h"
-#include "ui/proxies/followed_model.h"
 #include "ui/proxies/proxy_group_cards.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -43,7 +43,7 @@ private Q_SLOTS:
         world.runtime.groupsProvider.set(reportWithAutoOn("JP1"));
         ProxyCardsModel model;
         ProxyGroupCards cards(world.proxies, model);
-        const ModelFollow view(&model);
+        const ModelWatch view(&model);
         cards.show(world.runtime.groupsProvider.value().at(0));
         QCOMPARE(model.data(model.index(0), ProxyCardsModel::descriptionRole), QVariant("URLTest(JP1)"));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -65,16 +65,16 @@ private Q_SLOTS:
         QCOMPARE(reset.size(), 0);
     }
 
-    // Cards no view shows let the delays go; a view following them again finds every row current, told
+    // Cards no view shows let the delays go; a view watching them again finds every row current, told
     // in one change from the first row that differs to the last.
-    void cardsNoViewFollowsCatchUpWhenFollowed() {
+    void cardsNoViewWatchesCatchUpWhenWatched() {
         DerivedWorld world;
         world.runtime.groupsProvider.set(
             {reportedGroup("Proxy", GroupType::Selector, {vmess("HK1"), vmess("JP1"), vmess("US1")}, "HK1")});
         const QString url = world.config.appSettingProvider.value().testUrl;
         ProxyCardsModel model;
         ProxyGroupCards cards(world.proxies, model);
-        auto view = std::make_unique<ModelFollow>(&model);
+        auto view = std::make_unique<ModelWatch>(&model);
         cards.show(world.runtime.groupsProvider.value().at(0));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
@@ -85,14 +85,14 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
         QCOMPARE(changed.size(), 0);
 
-        view = std::make_unique<ModelFollow>(&model);
+        view = std::make_unique<ModelWatch>(&model);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
         QCOMPARE(model.data(model.index(0), ProxyCardsModel::delayRole), QVariant(120));
         QCOMPARE(model.data(model.index(2), ProxyCardsModel::delayRole), QVariant(0));
 
-        // Followed again, answers reach the rows as before.
+        // Watched again, answers reach the rows as before.
         world.runtime.delayDataSourceProvider.setDelay(Delay{"JP1", url, 80});
         QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
         QCOMPARE(model.data(model.index(1), ProxyCardsModel::delayRole), QVariant(80));
@@ -102,21 +102,21 @@ private Q_SLOTS:
     // list row moved to other cards of the same group costs no new watches.
     void aViewTakenBackWithinOneTurnKeepsTheDelaysWatched() {
         ProxyCardsModel model;
-        QSignalSpy followed(&model, &ProxyCardsModel::followedChanged);
-        auto view = std::make_unique<ModelFollow>(&model);
+        QSignalSpy watched(&model, &ProxyCardsModel::watchedChanged);
+        auto view = std::make_unique<ModelWatch>(&model);
         view.reset();
-        view = std::make_unique<ModelFollow>(&model);
+        view = std::make_unique<ModelWatch>(&model);
         QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
-        QVERIFY(model.followed());
-        QCOMPARE(followed.size(), 1);
+        QVERIFY(model.watched());
+        QCOMPARE(watched.size(), 1);
 
         view.reset();
         QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
-        QVERIFY(!model.followed());
+        QVERIFY(!model.watched());
     }
 
     // The core choosing another node moves the selection without rebuilding the rows.
-    void selectionFollowsTheCore() {
+    void selectionMovesWithTheCore() {
         DerivedWorld world;
         world.runtime.groupsProvider.set(reportWithAutoOn("HK1"));
         ProxyCardsModel model;

@@ -1,3 +1,4 @@
+#include "ui/proxies/proxy_cards_model.h"
 #include "ui/proxies/row_range.h"
 
 #include <QAbstractItemModelTester>
@@ -139,6 +140,31 @@ private Q_SLOTS:
         m_source.removeRows(0, 2);
     }
 
+    // A new snapshot of a card model moves its rows step by step; a run over it reads them again once, at
+    // the end.
+    void aRunReadsANewSnapshotOnce() {
+        const auto cards = [](const QStringList& names) {
+            QList<ProxyCardRow> rows;
+            for (const QString& name : names) {
+                rows.append(ProxyCardRow{Proxy{name, QStringLiteral("Trojan"), {}}, {}, {}, {}});
+            }
+            return rows;
+        };
+        ProxyCardsModel source;
+        source.setRows(cards({"a", "b", "c", "d", "e"}));
+        RowRange range;
+        QAbstractItemModelTester tester(&range);
+        range.setSlice(RowSlice{&source, 1, 3});
+        QSignalSpy resetSpy(&range, &QAbstractItemModel::modelReset);
+        source.setRows(cards({"e", "z", "d", "c", "a"}));
+        QCOMPARE(resetSpy.size(), 1);
+        QStringList shown;
+        for (int row = 0; row < range.rowCount(); ++row) {
+            shown.append(range.data(range.index(row), ProxyCardsModel::nameRole).toString());
+        }
+        QCOMPARE(shown, (QStringList{"z", "d", "c"}));
+    }
+
     // A change of the source reaches the rows of the run that show it, and only those.
     void sourceChangesReachTheRunsRows() {
         RowRange range;
@@ -170,7 +196,7 @@ private Q_SLOTS:
         RowRange range;
         QAbstractItemModelTester tester(&range);
         range.setSlice(RowSlice{&source, 3, 4});
-        range.setFollowing(false);
+        range.setWatching(false);
         QSignalSpy changedSpy(&range, &QAbstractItemModel::dataChanged);
         QSignalSpy resetSpy(&range, &QAbstractItemModel::modelReset);
         for (const int row : changedRows) {
@@ -180,7 +206,7 @@ private Q_SLOTS:
             source.removeRows(0, 1);
         }
         QCOMPARE(changedSpy.size() + resetSpy.size(), 0);
-        range.setFollowing(true);
+        range.setWatching(true);
         QCOMPARE(spans(changedSpy, 0), changed);
         QCOMPARE(resetSpy.size(), resets);
         QCOMPARE(shownRows(range).size(), 4);

@@ -146,7 +146,7 @@ public Q_SLOTS:
         }
 
         m_links =
-            std::make_unique<ProxiesLinks>(ProxiesLinks{.store = m_app->store(), .controller = controller});
+            std::make_unique<ProxiesLinks>(ProxiesLinks{.store = m_app->store(), .actions = controller});
         ProxiesScreen::install(m_links.get());
         m_world = std::make_unique<ProxiesWorld>(m_app->store(), controller, recordPath());
         qml_register_types_Nelmo();

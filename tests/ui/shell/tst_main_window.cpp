@@ -13,6 +13,7 @@
 #include "support/fake_system_host.h"
 #include "support/quick_items.h"
 #include "support/scripted_core_link.h"
+#include "support/start_store.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 #include "ui/airport/airport.h"
@@ -66,12 +67,6 @@ bool libraryMapped(const QByteArray& name) {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
 }
 
-Overrides firstOverrides() {
-    Overrides overrides = buildAppStateOverrides(AppState());
-    overrides.append(buildConfigOverrides(Config{}));
-    return overrides;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -82,13 +77,13 @@ class TestMainWindow : public QObject {
     test::ScriptedCoreLink m_link;
     CoreController m_core{m_link};
     AppController m_controller{m_core};
-    Store m_store{StoreServices{.checkIp = {}, .database = {}, .showMessage = {}}, firstOverrides()};
+    Store m_store{StoreServices{.checkIp = {}, .database = {}, .showMessage = {}}, test::startOverrides()};
     StoreStateAccess m_access{m_store};
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
     MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
     ProxiesLinks m_proxiesLinks{m_store, m_controller};
-    AirportScreenLinks m_airportLinks{.store = m_store, .controller = m_controller};
+    AirportScreenLinks m_airportLinks{.store = m_store, .actions = m_controller};
     std::unique_ptr<test::FakeSystemHost> m_host;
     test::SignInWorld m_signIn;
     test::AirportScreens m_airport{m_signIn};

@@ -2,7 +2,7 @@
 
 #include "airport/airport_profile_sync.h"
 #include "airport/airport_quota.h"
-#include "controller/app_controller.h"
+#include "controller/airport_actions.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
 #include "l10n/app_localizations.h"
@@ -102,7 +102,7 @@ void AccountViewModel::refresh() {
 }
 
 void AccountViewModel::showPlans() {
-    m_links.controller.toPage(PageLabel::plans);
+    m_links.actions.toPage(PageLabel::plans);
 }
 
 void AccountViewModel::logout() {

@@ -1,6 +1,6 @@
 #include "ui/airport/account/no_vpn_model.h"
 
-#include "controller/app_controller.h"
+#include "controller/airport_actions.h"
 #include "state/store.h"
 #include "ui/airport/account/account_figures.h"
 
@@ -37,7 +37,7 @@ bool NoVpnModel::offersFreePlan() const {
 }
 
 void NoVpnModel::showPlans() {
-    m_links.controller.toPage(PageLabel::plans);
+    m_links.actions.toPage(PageLabel::plans);
 }
 
 } // namespace nelmo

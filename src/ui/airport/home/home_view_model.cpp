@@ -1,7 +1,7 @@
 #include "ui/airport/home/home_view_model.h"
 
 #include "common/debouncer.h"
-#include "controller/app_controller.h"
+#include "controller/airport_actions.h"
 #include "controller/run_detached.h"
 #include "desktop/render.h"
 #include "state/derived/proxies_view.h"
@@ -76,19 +76,19 @@ HomeViewModel::Status HomeViewModel::status() const {
 
 void HomeViewModel::toggleConnection() {
     Store& store = m_links.store;
-    AppController& controller = m_links.controller;
+    AirportActions& actions = m_links.actions;
     const bool wanted = !store.isStartProvider.value();
     debouncer().call(
         FunctionTag::updateStatus,
-        [&store, &controller, wanted] {
-            runDetached(controller.updateStatus(wanted, !store.initProvider.value()),
+        [&store, &actions, wanted] {
+            runDetached(actions.updateStatus(wanted, !store.initProvider.value()),
                         QStringLiteral("updateStatus"));
         },
         toggleQuiet);
 }
 
 void HomeViewModel::applyRouting(int index) {
-    m_links.controller.changeMode(index == 1 ? Mode::global : Mode::rule);
+    m_links.actions.changeMode(index == 1 ? Mode::global : Mode::rule);
 }
 
 void HomeViewModel::applyTakeover(int index) {
@@ -115,7 +115,7 @@ void HomeViewModel::applyTakeover(int index) {
 }
 
 void HomeViewModel::showProxies() {
-    m_links.controller.toPage(PageLabel::proxies);
+    m_links.actions.toPage(PageLabel::proxies);
 }
 
 double HomeViewModel::segmentTrackWidth(const QStringList& labels) const {

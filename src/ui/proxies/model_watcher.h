@@ -1,22 +1,22 @@
 #pragma once
 
 // A view's hold on the model it shows whole (a group page over its card model), for QML: while it
-// lives with a model, the model counts it as following.
+// lives with a model, the model counts it as watching.
 
-#include "ui/proxies/followed_model.h"
+#include "ui/proxies/watched_model.h"
 
 #include <QAbstractItemModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class ModelFollower : public QObject {
+class ModelWatcher : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel* model READ model WRITE setModel NOTIFY modelChanged)
 
 public:
-    explicit ModelFollower(QObject* parent = nullptr);
+    explicit ModelWatcher(QObject* parent = nullptr);
 
     QAbstractItemModel* model() const { return m_model; }
     void setModel(QAbstractItemModel* model);
@@ -26,7 +26,7 @@ Q_SIGNALS:
 
 private:
     QPointer<QAbstractItemModel> m_model;
-    ModelFollow m_follow;
+    ModelWatch m_watch;
 };
 
 } // namespace nelmo
