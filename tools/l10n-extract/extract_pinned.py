@@ -31,7 +31,7 @@ LANGUAGE = {'zh_CN': 'Simplified Chinese', 'zh_TW': 'Traditional Chinese', 'ru':
 # Read off the sections by hand: what no line shape states.
 HAND = {
     'zh_CN': {
-        'texts': {'authHeroTitle': '构建安全、稳定的\n网络边界',
+        'texts': {'authHeroTitle': '构建安全、稳定的\n网络边界', 'resetTip': '确定要重置吗?',
                   'plansHeroPrivilegeBullets': '全球多地高速节点，更低延迟|全链路加密传输，连接公共 Wi‑Fi 也更安心|完成简单任务即可获得流量，可随时升级正式套餐|手机与电脑多设备可用，同一账号同步|流媒体与游戏场景优化，连接更加稳定'},
         # Descriptions that go on with an example value of the implementer's.
         'partial': ['ruleEditorKindDescDomain', 'ruleEditorKindDescDomainKeyword', 'ruleEditorKindDescDomainSuffix',
