@@ -37,6 +37,17 @@ QString pluralCategory(const QString& localeName, qint64 count) {
     return QString(reinterpret_cast<const QChar*>(category.getBuffer()), category.length());
 }
 
+QStringList pluralCategories(const QString& localeName) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::StringEnumeration> keywords(rulesFor(localeName).getKeywords(status));
+    QStringList categories;
+    for (const icu::UnicodeString* keyword = keywords ? keywords->snext(status) : nullptr;
+         keyword && U_SUCCESS(status); keyword = keywords->snext(status)) {
+        categories.append(QString(reinterpret_cast<const QChar*>(keyword->getBuffer()), keyword->length()));
+    }
+    return categories;
+}
+
 QString choosePluralForm(const QHash<QString, QString>& forms, qint64 count, const QString& localeName) {
     const auto formOr = [&forms](const QString& category, const QString& otherwise) {
         return forms.contains(category) ? forms.value(category) : otherwise;

@@ -1,5 +1,6 @@
 #include "l10n/catalogue_registry.h"
 #include "l10n/message_lookup.h"
+#include "l10n/plural_rules.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -142,6 +143,23 @@ private Q_SLOTS:
         QFETCH(QString, text);
         m_lookup->load(locale);
         QCOMPARE(m_lookup->lookup(key, count).value_or("(none)"), text);
+    }
+
+    void pluralCategoriesOfALocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("categories");
+        QTest::newRow("en") << "en" << QStringList{"one", "other"};
+        QTest::newRow("ru") << "ru" << QStringList{"few", "many", "one", "other"};
+        QTest::newRow("ko") << "ko" << QStringList{"other"};
+        QTest::newRow("zh_TW") << "zh_TW" << QStringList{"other"};
+    }
+    // What a translated catalogue's plural entries must cover.
+    void pluralCategoriesOfALocale() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, categories);
+        QStringList found = pluralCategories(locale);
+        found.sort();
+        QCOMPARE(found, categories);
     }
 
     void unreadableCatalogueCountsAsNone() {
