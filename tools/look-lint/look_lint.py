@@ -3,7 +3,8 @@
 
 Usage: look_lint.py [--root DIR] [--allow FILE]
 
-Reports, as FILE:LINE: message, in every QML file under DIR/src and DIR/tools (DIR: the project):
+Reports, as FILE:LINE: message, in every QML file under DIR/src and DIR/tools/kit-gallery (DIR: the
+project):
   - a colour literal: a "#rgb"/"#rrggbb"/"#aarrggbb" string, a named colour string ("white"; "transparent"
     is no colour and stays), or Qt.rgba/rgb/hsla/hsva/hsl with literal numbers only: colours come from
     Theme (its scheme or Theme.palette);
@@ -107,7 +108,7 @@ def duration_findings(code):
 
 
 def qml_files(root):
-    for top in ('src', 'tools'):
+    for top in ('src', os.path.join('tools', 'kit-gallery')):
         for folder, folders, names in os.walk(os.path.join(root, top)):
             folders.sort()
             for name in sorted(names):

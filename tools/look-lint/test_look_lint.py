@@ -8,9 +8,8 @@ import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROJECT = os.path.dirname(os.path.dirname(HERE))
-LINT = os.path.join(PROJECT, 'tools', 'look-lint', 'look_lint.py')
-PLANTED = os.path.join(PROJECT, 'tests', 'data', 'look_lint')
+LINT = os.path.join(HERE, 'look_lint.py')
+PLANTED = os.path.join(HERE, 'planted')
 
 
 class LookLintTest(unittest.TestCase):
