@@ -1,4 +1,5 @@
 #include "controller/airport_actions.h"
+#include "l10n/app_localizations.h"
 #include "support/start_store.h"
 #include "support/temp_home.h"
 #include "ui/airport/account/account_view_model.h"
@@ -26,7 +27,7 @@ public:
     void toPage(PageLabel label) override { asked << QStringLiteral("toPage ") + toStored(label); }
 };
 
-using Action = std::function<void(const AirportScreenLinks&)>;
+using UserChoice = std::function<void(const AirportScreenLinks&)>;
 
 } // namespace
 
@@ -38,31 +39,33 @@ class TestAirportActions : public QObject {
     Store m_store{StoreServices{}, test::startOverrides()};
 
 private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+
     // The home's and the account's choices reach the application as one action each.
     void theScreensChoicesReachTheActions_data() {
-        QTest::addColumn<Action>("action");
+        QTest::addColumn<UserChoice>("choice");
         QTest::addColumn<QStringList>("asked");
         QTest::newRow("global routing")
-            << Action([](const AirportScreenLinks& links) { HomeViewModel(links).applyRouting(1); })
+            << UserChoice([](const AirportScreenLinks& links) { HomeViewModel(links).applyRouting(1); })
             << QStringList{"changeMode global"};
         QTest::newRow("rule routing")
-            << Action([](const AirportScreenLinks& links) { HomeViewModel(links).applyRouting(0); })
+            << UserChoice([](const AirportScreenLinks& links) { HomeViewModel(links).applyRouting(0); })
             << QStringList{"changeMode rule"};
         QTest::newRow("the proxies from the home")
-            << Action([](const AirportScreenLinks& links) { HomeViewModel(links).showProxies(); })
+            << UserChoice([](const AirportScreenLinks& links) { HomeViewModel(links).showProxies(); })
             << QStringList{"toPage proxies"};
         QTest::newRow("the plans from the account")
-            << Action([](const AirportScreenLinks& links) { AccountViewModel(links).showPlans(); })
+            << UserChoice([](const AirportScreenLinks& links) { AccountViewModel(links).showPlans(); })
             << QStringList{"toPage plans"};
         QTest::newRow("the plans without a plan")
-            << Action([](const AirportScreenLinks& links) { NoVpnModel(links).showPlans(); })
+            << UserChoice([](const AirportScreenLinks& links) { NoVpnModel(links).showPlans(); })
             << QStringList{"toPage plans"};
     }
     void theScreensChoicesReachTheActions() {
-        QFETCH(Action, action);
+        QFETCH(UserChoice, choice);
         QFETCH(QStringList, asked);
         FakeAirportActions actions;
-        action(AirportScreenLinks{.store = m_store, .actions = actions});
+        choice(AirportScreenLinks{.store = m_store, .actions = actions});
         QCOMPARE(actions.asked, asked);
     }
 };

@@ -54,7 +54,7 @@ Group group(QString name, GroupType type, const QStringList& members) {
     return out;
 }
 
-using Action = std::function<void(ProxiesScreen&)>;
+using UserChoice = std::function<void(ProxiesScreen&)>;
 
 } // namespace
 
@@ -73,30 +73,32 @@ private Q_SLOTS:
 
     // What the user does on the screen reaches the application as one action, and only what is shown.
     void theUsersChoicesReachTheActions_data() {
-        QTest::addColumn<Action>("action");
+        QTest::addColumn<UserChoice>("choice");
         QTest::addColumn<QStringList>("asked");
         QTest::newRow("a proxy chosen")
-            << Action([](ProxiesScreen& screen) { screen.selectProxy("Proxy", "HK1"); })
+            << UserChoice([](ProxiesScreen& screen) { screen.selectProxy("Proxy", "HK1"); })
             << QStringList{"selectProxy Proxy Selector HK1"};
         QTest::newRow("a group not shown")
-            << Action([](ProxiesScreen& screen) { screen.selectProxy("Gone", "HK1"); }) << QStringList{};
-        QTest::newRow("a group unfolded") << Action([](ProxiesScreen& screen) { screen.toggleFold("Auto"); })
-                                          << QStringList{"updateCurrentUnfoldSet Auto"};
-        QTest::newRow("a tab chosen") << Action([](ProxiesScreen& screen) { screen.tabs()->select(1); })
+            << UserChoice([](ProxiesScreen& screen) { screen.selectProxy("Gone", "HK1"); }) << QStringList{};
+        QTest::newRow("a group unfolded")
+            << UserChoice([](ProxiesScreen& screen) { screen.toggleFold("Auto"); })
+            << QStringList{"updateCurrentUnfoldSet Auto"};
+        QTest::newRow("a tab chosen") << UserChoice([](ProxiesScreen& screen) { screen.tabs()->select(1); })
                                       << QStringList{"updateCurrentGroupName Auto"};
         QTest::newRow("back to the dashboard")
-            << Action([](ProxiesScreen& screen) { screen.showDashboard(); })
+            << UserChoice([](ProxiesScreen& screen) { screen.showDashboard(); })
             << QStringList{"toPage dashboard"};
-        QTest::newRow("a proxy tested") << Action([](ProxiesScreen& screen) { screen.testProxy("JP1", ""); })
-                                        << QStringList{"getDelay " + kDefaultTestUrl + " JP1"};
+        QTest::newRow("a proxy tested")
+            << UserChoice([](ProxiesScreen& screen) { screen.testProxy("JP1", ""); })
+            << QStringList{"getDelay " + kDefaultTestUrl + " JP1"};
     }
     void theUsersChoicesReachTheActions() {
-        QFETCH(Action, action);
+        QFETCH(UserChoice, choice);
         QFETCH(QStringList, asked);
         FakeProxiesActions actions;
         ProxiesScreen screen(ProxiesLinks{.store = m_store, .actions = actions});
         actions.asked.clear();
-        action(screen);
+        choice(screen);
         QCOMPARE(actions.asked, asked);
     }
 };
