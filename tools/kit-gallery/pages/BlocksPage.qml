@@ -96,16 +96,6 @@ GalleryPage {
         }
     }
     Specimen {
-        caption: "expand arrow: collapsed, expanded"
-        Row {
-            spacing: 16
-            CommonExpandIcon {}
-            CommonExpandIcon {
-                expanded: true
-            }
-        }
-    }
-    Specimen {
         caption: "floating layout"
         FloatLayout {
             width: 260
