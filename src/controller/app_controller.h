@@ -123,12 +123,8 @@ public:
     SetupParams setupParams() const;
     // The patch's global User-Agent when it is not blank (trimmed), else the application's own.
     QString ua() const;
-    // Whether the narrow layout is active.
-    bool isMobile() const;
     // The group open in the proxies view of the current profile; none without a profile.
     std::optional<QString> getCurrentGroupName() const;
-    // The groups the proxies view lists for the current mode.
-    QList<Group> getCurrentGroups() const;
     // The URL trimmed when it is not blank, else the test URL of the settings.
     QString getRealTestUrl(const std::optional<QString>& url) const;
     // The member shown as selected in the group; none when there is no such group.

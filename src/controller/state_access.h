@@ -61,8 +61,6 @@ public:
     virtual ProxiesSortType sortType() const = 0;
     virtual DelayMap delayMap() const = 0;
     virtual void setProviders(const QList<ExternalProvider>& providers) = 0;
-    // The groups the proxies view lists for the current mode.
-    virtual QList<Group> currentGroups() const = 0;
     // The member shown as selected in the group; none when there is no such group.
     virtual std::optional<QString> selectedProxyName(const QString& groupName) const = 0;
     // Records one delay result.
@@ -76,8 +74,6 @@ public:
 
     // Reads for the rest of the application.
     virtual Config config() const = 0;
-    // Whether the narrow layout is active.
-    virtual bool isMobile() const = 0;
     // The public-IP check: the known address and whether a check is running.
     virtual NetworkDetectionState networkDetection() const = 0;
 

@@ -33,17 +33,9 @@ QString AppController::ua() const {
     return takeFirstValid(ref().patchClashConfig().globalUa, {globalState().packageInfo.ua()});
 }
 
-bool AppController::isMobile() const {
-    return ref().isMobile();
-}
-
 std::optional<QString> AppController::getCurrentGroupName() const {
     const std::optional<Profile> profile = ref().currentProfile();
     return profile ? profile->currentGroupName : std::nullopt;
-}
-
-QList<Group> AppController::getCurrentGroups() const {
-    return ref().currentGroups();
 }
 
 QString AppController::getRealTestUrl(const std::optional<QString>& url) const {

@@ -86,10 +86,6 @@ void StoreStateAccess::setProviders(const QList<ExternalProvider>& providers) {
     m_store.providersProvider.set(providers);
 }
 
-QList<Group> StoreStateAccess::currentGroups() const {
-    return m_store.currentGroupsStateProvider.value().value;
-}
-
 std::optional<QString> StoreStateAccess::selectedProxyName(const QString& groupName) const {
     return m_store.getSelectedProxyNameProvider(groupName).value();
 }
@@ -112,10 +108,6 @@ void StoreStateAccess::endAirportProxySwitching() {
 
 Config StoreStateAccess::config() const {
     return m_store.configProvider.value();
-}
-
-bool StoreStateAccess::isMobile() const {
-    return m_store.isMobileViewProvider.value();
 }
 
 NetworkDetectionState StoreStateAccess::networkDetection() const {

@@ -39,7 +39,6 @@ public:
     ProxiesSortType sortType() const override;
     DelayMap delayMap() const override;
     void setProviders(const QList<ExternalProvider>& providers) override;
-    QList<Group> currentGroups() const override;
     std::optional<QString> selectedProxyName(const QString& groupName) const override;
     void setDelay(const Delay& delay) override;
     int addSortNum() override;
@@ -47,7 +46,6 @@ public:
     void endAirportProxySwitching() override;
 
     Config config() const override;
-    bool isMobile() const override;
     NetworkDetectionState networkDetection() const override;
 
     void setCoreStatus(CoreStatus status) override;

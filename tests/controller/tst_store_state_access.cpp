@@ -192,14 +192,14 @@ private Q_SLOTS:
         proxy.now = QStringLiteral("a");
         access().setGroups({proxy, group(GroupType::Selector, QStringLiteral("Main"))});
 
-        QCOMPARE(access().currentGroups().size(), 2);
+        QCOMPARE(store().currentGroupsStateProvider.value().value.size(), 2);
         QCOMPARE(access().selectedProxyName(QStringLiteral("Proxy")),
                  std::optional<QString>(QStringLiteral("b")));
         QCOMPARE(access().selectedProxyName(QStringLiteral("Gone")), std::nullopt);
         ClashConfig patch = access().patchClashConfig();
         patch.mode = Mode::direct;
         access().setPatchClashConfig(patch);
-        QVERIFY(access().currentGroups().isEmpty());
+        QVERIFY(store().currentGroupsStateProvider.value().value.isEmpty());
         QCOMPARE(access().config().patchClashConfig.mode, Mode::direct);
     }
 

@@ -30,7 +30,6 @@ public:
     ProxiesSortType sort = ProxiesSortType::none;
     DelayMap delays;
     QList<ExternalProvider> providers;
-    QList<Group> shownGroups;
     // Group name -> the member shown as selected.
     QHash<QString, QString> shownSelections;
     QList<Delay> delayResults;
@@ -38,7 +37,6 @@ public:
     QList<std::pair<QString, QString>> airportSwitchBegins;
     int airportSwitchEnds = 0;
     Config wholeConfig;
-    bool mobile = false;
     NetworkDetectionState detection;
     QList<CoreStatus> statuses;
     bool realTun = false;
@@ -89,7 +87,6 @@ public:
     ProxiesSortType sortType() const override { return sort; }
     DelayMap delayMap() const override { return delays; }
     void setProviders(const QList<ExternalProvider>& value) override { providers = value; }
-    QList<Group> currentGroups() const override { return shownGroups; }
     std::optional<QString> selectedProxyName(const QString& groupName) const override {
         const auto found = shownSelections.constFind(groupName);
         return found == shownSelections.cend() ? std::nullopt : std::optional<QString>(*found);
@@ -101,7 +98,6 @@ public:
     }
     void endAirportProxySwitching() override { ++airportSwitchEnds; }
     Config config() const override { return wholeConfig; }
-    bool isMobile() const override { return mobile; }
     NetworkDetectionState networkDetection() const override { return detection; }
     void setCoreStatus(CoreStatus status) override { statuses.append(status); }
     bool realTunEnable() const override { return realTun; }
