@@ -72,7 +72,6 @@ AppComposition::AppComposition(const AppState& firstState, const Config& config,
           AppStateActions{.startIpCheck = [this] { m_store.networkDetectionProvider.startCheck(); },
                           .updateGroupsDebounce =
                               whenAttached(m_links.controller, &AppController::updateGroupsDebounce)}) {
-    Store::install(&m_store);
     m_isStartWatch = m_store.isStartProvider.listen([this](bool) { updateHttpRoute(); }, true);
     m_mixedPortWatch = listenSelect(
         m_store.patchClashConfigProvider, [](const ClashConfig& patch) { return patch.mixedPort; },
@@ -85,9 +84,6 @@ AppComposition::~AppComposition() {
     }
     if (m_userAgentAttached) {
         Request::instance().setUserAgentSource({});
-    }
-    if (Store::installed() == &m_store) {
-        Store::install(nullptr);
     }
 }
 

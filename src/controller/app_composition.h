@@ -43,8 +43,7 @@ StoreServices applicationStoreServices();
 
 class AppComposition {
 public:
-    // Builds the store with the overrides of `firstState`, then those of `config`, and installs it as
-    // the process's store until the composition goes.
+    // Builds the store with the overrides of `firstState`, then those of `config`.
     AppComposition(const AppState& firstState, const Config& config, StoreServices services, AppLinks links);
     ~AppComposition();
     AppComposition(const AppComposition&) = delete;

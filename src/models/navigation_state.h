@@ -6,14 +6,13 @@
 
 namespace nelmo {
 
-// One page of the home frame. The interface is named rather than built here: `icon` is an icon name
-// and `page` the QML page that shows it, so that items compare by value.
+// One page of the home frame. The interface is named rather than built here: `icon` is an icon name and
+// the label names the page (the interface finds the page's screen by it), so that items compare by value.
 struct NavigationItem {
     QString icon;
     PageLabel label = PageLabel::dashboard;
     // Message key of the description ("requestsDesc"...), none for most pages.
     std::optional<QString> description;
-    QString page;
     bool keep = true;
     std::optional<QString> path;
     QList<NavigationItemMode> modes;
@@ -22,9 +21,8 @@ struct NavigationItem {
     static constexpr auto describe() {
         return record<NavigationItem>(
             "NavigationItem", field("icon", &NavigationItem::icon), field("label", &NavigationItem::label),
-            field("description", &NavigationItem::description), field("page", &NavigationItem::page),
-            field("keep", &NavigationItem::keep), field("path", &NavigationItem::path),
-            field("modes", &NavigationItem::modes));
+            field("description", &NavigationItem::description), field("keep", &NavigationItem::keep),
+            field("path", &NavigationItem::path), field("modes", &NavigationItem::modes));
     }
 };
 

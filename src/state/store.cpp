@@ -6,8 +6,6 @@ namespace nelmo {
 
 namespace {
 
-Store* installedStore = nullptr;
-
 StorageAccess storageAccess(const StoreServices& services) {
     return {services.database ? services.database : []() -> Database& { return Database::instance(); },
             services.showMessage};
@@ -37,14 +35,6 @@ Store::Store(StoreServices services, const Overrides& overrides)
     for (const Override& each : overrides) {
         each.apply(*this);
     }
-}
-
-Store* Store::installed() {
-    return installedStore;
-}
-
-void Store::install(Store* store) {
-    installedStore = store;
 }
 
 } // namespace nelmo

@@ -1,8 +1,7 @@
 #pragma once
 
 // The state container: every provider of the application as a named member (runtime state, the
-// configuration sections, ...), created once at start with the overrides that seed it. One store is
-// installed for the process; QML reaches it through the Store singleton (store_object.h).
+// configuration sections, ...), created once at start with the overrides that seed it.
 
 #include "state/config_state.h"
 #include "state/derived_state.h"
@@ -35,11 +34,6 @@ public:
     explicit Store(StoreServices services, const Overrides& overrides = {});
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
-
-    // The process's store; null until start-up installed one.
-    static Store* installed();
-    // Installs the process's store (null uninstalls); the caller keeps ownership.
-    static void install(Store* store);
 };
 
 } // namespace nelmo

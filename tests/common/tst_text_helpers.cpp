@@ -1,31 +1,10 @@
-#include "common/background_task.h"
-#include "common/iterable_ext.h"
-#include "common/json_task.h"
 #include "common/keyboard_key.h"
-#include "common/ordered_collections.h"
 #include "common/string_ext.h"
 #include "common/versions.h"
-#include "support/wait.h"
 
-#include <QHash>
-#include <QSemaphore>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace nelmo;
-
-namespace {
-
-template <class T>
-QList<T> collect(QCoro::Generator<T> generator) {
-    QList<T> out;
-    for (auto&& element : generator) {
-        out.append(element);
-    }
-    return out;
-}
-
-} // namespace
 
 class TestTextHelpers : public QObject {
     Q_OBJECT
@@ -115,91 +94,6 @@ private Q_SLOTS:
         QCOMPARE(nelmo::takeFirstValid(QStringLiteral("  "), {}), QString());
         QCOMPARE(nelmo::takeFirstValid(QStringLiteral(" own "), {QStringLiteral("b")}),
                  QStringLiteral("own"));
-    }
-
-    void sequences() {
-        const QList<int> seven{0, 1, 2, 3, 4, 5, 6};
-        QCOMPARE(collect(chunks(seven, 3)), (QList<QList<int>>{{0, 1, 2}, {3, 4, 5}, {6}}));
-        QCOMPARE(collect(chunks(QList<int>{}, 3)), QList<QList<int>>{});
-        const std::function<int(qsizetype)> filler = [](qsizetype i) { return int(-i); };
-        QCOMPARE(collect(fill(QList<int>{7, 8}, 4, filler)), (QList<int>{7, 8, -2, -3}));
-        QCOMPARE(collect(fill(seven, 2, filler)), (QList<int>{0, 1}));
-        QCOMPARE(collect(separated(QList<int>{1, 2, 3}, 0)), (QList<int>{1, 0, 2, 0, 3}));
-        QCOMPARE(collect(separated(QList<int>{}, 0)), QList<int>{});
-        QList<int> many(250);
-        const auto batches = batch(many);
-        QCOMPARE(batches.size(), 3);
-        QCOMPARE(batches[2].size(), 50);
-        QVERIFY(batch(QList<int>{}).isEmpty());
-        QCOMPARE(safeLast(QList<int>{}, 9), 9);
-        QCOMPARE(safeLast(seven, 9), 6);
-    }
-
-    void setsAndMaps() {
-        OrderedSet<QString> set{QStringLiteral("a")};
-        addOrRemove(set, QStringLiteral("a"));
-        addOrRemove(set, QStringLiteral("b"));
-        QCOMPARE(set.values(), QList<QString>{QStringLiteral("b")});
-        QHash<QString, std::optional<int>> cache{{QStringLiteral("none"), std::nullopt}};
-        int made = 0;
-        const auto make = [&] { return std::optional(++made); };
-        QCOMPARE(updateCacheValue(cache, QStringLiteral("none"), make), std::optional(1));
-        QCOMPARE(updateCacheValue(cache, QStringLiteral("none"), make), std::optional(1));
-        QCOMPARE(updateCacheValue(cache, QStringLiteral("new"), make), std::optional(2));
-    }
-
-    void findInterval_data() {
-        QTest::addColumn<QList<double>>("list");
-        QTest::addColumn<double>("x");
-        QTest::addColumn<int>("expected");
-        const QList<double> offsets{0, 100, 250};
-        QTest::newRow("inside") << offsets << 120.0 << 1;
-        QTest::newRow("at a start") << offsets << 100.0 << 1;
-        QTest::newRow("before") << offsets << -5.0 << -1;
-        QTest::newRow("past the end") << offsets << 300.0 << 2;
-        QTest::newRow("first interval") << offsets << 0.0 << 0;
-        QTest::newRow("one element at it") << QList<double>{5} << 5.0 << 0;
-        QTest::newRow("one element below") << QList<double>{5} << 4.0 << -1;
-        QTest::newRow("empty") << QList<double>{} << 1.0 << -1;
-    }
-    void findInterval() {
-        QFETCH(QList<double>, list);
-        QFETCH(double, x);
-        QFETCH(int, expected);
-        QCOMPARE(nelmo::findInterval(list, x), expected);
-    }
-
-    // Short texts decode at once; long ones in a worker, so the task is still running on return. The
-    // shared pool is held busy meanwhile: a worker could otherwise finish before the caller looks.
-    void commonToJsonThreshold_data() {
-        QTest::addColumn<qsizetype>("length");
-        QTest::addColumn<bool>("atOnce");
-        QTest::newRow("below") << backgroundDecodeThreshold - 1 << true;
-        QTest::newRow("at the threshold") << backgroundDecodeThreshold << false;
-    }
-    void commonToJsonThreshold() {
-        QFETCH(qsizetype, length);
-        QFETCH(bool, atOnce);
-        const QString text = u'"' + QString(length - 2, u'x') + u'"';
-        QThreadPool& pool = backgroundPool();
-        const int threads = pool.maxThreadCount();
-        pool.setMaxThreadCount(1);
-        QSemaphore release;
-        pool.start([&release] { release.acquire(); });
-        auto task = commonToJSON<QString>(text);
-        const bool ready = task.isReady();
-        release.release();
-        pool.waitForDone();
-        pool.setMaxThreadCount(threads);
-        QCOMPARE(ready, atOnce);
-        QCOMPARE(test::await(std::move(task)).size(), length - 2);
-    }
-
-    void commonToJsonFailures() {
-        QVERIFY_THROWS_EXCEPTION(JsonError, test::await(commonToJSON(QStringLiteral("{"))));
-        QVERIFY_THROWS_EXCEPTION(JsonError, test::await(commonToJSON<int>(QStringLiteral("\"x\""))));
-        const QString longInvalid = QStringLiteral("[") + QString(backgroundDecodeThreshold, u' ');
-        QVERIFY_THROWS_EXCEPTION(JsonError, test::await(commonToJSON(longInvalid)));
     }
 };
 

@@ -1,4 +1,3 @@
-#include "models/app_bar_state.h"
 #include "models/app_state.h"
 #include "models/core_facing_state.h"
 #include "models/list_state.h"

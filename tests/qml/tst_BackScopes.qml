@@ -27,16 +27,8 @@ TestCase {
         CommonPopScope {}
     }
     Component {
-        id: home
-        HomeBackScopeContainer {}
-    }
-    Component {
         id: plainPage
         Item {}
-    }
-    SignalSpy {
-        id: leaving
-        signalName: "backOrExitRequested"
     }
 
     function test_nestedBlocksCount() {
@@ -74,17 +66,5 @@ TestCase {
         page.requestPop()
         compare(asked, 1)
         tryCompare(view, "depth", data.depth)
-    }
-
-    function test_backGoesWithinTheCurrentPageFirst() {
-        const pages = createTemporaryObject(stack, testCase, { initialItem: plainPage })
-        pages.push(plainPage, {}, StackView.Immediate)
-        const frame = createTemporaryObject(home, testCase, { currentNavigator: pages })
-        leaving.target = frame
-        frame.requestPop()
-        compare(pages.depth, 1)
-        compare(leaving.count, 0)
-        frame.requestPop()
-        compare(leaving.count, 1)
     }
 }

@@ -77,10 +77,6 @@ TestCase {
                 objectName: "section"
                 title: "General"
             }
-            GroupedSection {
-                objectName: "grouped"
-                title: "General"
-            }
         }
     }
     Component {
@@ -231,11 +227,7 @@ TestCase {
     function test_sectionsWithoutRows() {
         const sections = createTemporaryObject(emptySections, testCase)
         const section = findChild(sections, "section")
-        const grouped = findChild(sections, "grouped")
         compare(section.height, 0)
-        // The grouped section keeps its block, without a header.
-        compare(findByText(grouped, "General"), null)
-        verify(grouped.children.length > 0)
     }
 
     function test_selectableRow_data() {

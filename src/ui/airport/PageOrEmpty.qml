@@ -1,33 +1,34 @@
 import QtQuick
 import Nelmo
 
-// A page of another screen by its type name, or the empty state in its place while that page is not
-// built. Embedded, the page has no title bar of its own; as a page of its own the empty state stands in
-// a scaffold with the title and a back button.
+// A page of another screen (a key of `PageRegistry`), or the empty state in its place while that page
+// is still to build. Embedded, the page has no title bar of its own; as a page of its own the empty
+// state stands in a scaffold with the title and a back button.
 Item {
     id: root
 
-    required property string typeName
+    // A PageRegistry.Page.
+    required property int page
     required property string title
     property bool embedded: true
 
-    readonly property url pageUrl: AirportPages.urlOf(root.typeName)
+    readonly property url pageUrl: PageRegistry.urlOf(root.page)
     readonly property bool built: root.pageUrl.toString() !== ""
 
     signal done(var result)
 
     Loader {
-        id: page
+        id: pageLoader
 
         anchors.fill: parent
         active: root.built
         source: root.pageUrl
         // Only pages with a form of their own for being embedded know the property.
-        onLoaded: if ("embedded" in page.item)
-            page.item.embedded = root.embedded
+        onLoaded: if ("embedded" in pageLoader.item)
+            pageLoader.item.embedded = root.embedded
     }
     Connections {
-        target: page.item
+        target: pageLoader.item
         ignoreUnknownSignals: true
         function onDone(result) {
             root.done(result)

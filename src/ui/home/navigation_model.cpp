@@ -54,7 +54,7 @@ QVariant NavigationModel::data(const QModelIndex& index, int role) const {
     case selectedRole:
         return isNavigationSelected(item.label, m_current);
     case pageUrlRole:
-        return m_pages(item.page);
+        return m_pages(PageRegistry::pageOf(item.label));
     default:
         return {};
     }

@@ -7,6 +7,7 @@
 
 #include "models/navigation_state.h"
 #include "state/provider.h"
+#include "ui/home/page_registry.h"
 
 #include <QAbstractListModel>
 #include <QUrl>
@@ -27,8 +28,8 @@ public:
     enum Role { labelRole = Qt::UserRole + 1, titleRole, glyphRole, selectedRole, pageUrlRole };
 
     using ToPage = std::function<void(PageLabel label)>;
-    // The QML file of a page by its type name; empty while the page has not been built.
-    using PageLocator = std::function<QUrl(const QString& page)>;
+    // The QML file of a page; empty while the page is still to build.
+    using PageLocator = std::function<QUrl(PageRegistry::Page page)>;
 
     NavigationModel(Provider<NavigationState>& state, ToPage toPage, PageLocator pages,
                     QObject* parent = nullptr);

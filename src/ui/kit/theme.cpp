@@ -87,10 +87,6 @@ QColor Theme::opacity30(const QColor& color) const {
     return color::withAlpha(color, color::kOpacity30);
 }
 
-QColor Theme::opacity50(const QColor& color) const {
-    return color::withAlpha(color, color::kOpacity50);
-}
-
 QColor Theme::opacity60(const QColor& color) const {
     return color::withAlpha(color, color::kOpacity60);
 }

@@ -77,12 +77,11 @@ public:
     double headerHeight() const;
     double blurDeviation() const { return 5; }
 
-    // The colour with the alpha of the named opacity: 0, 15, 38, 77, 128, 153, 204.
+    // The colour with the alpha of the named opacity: 0, 15, 38, 77, 153, 204.
     Q_INVOKABLE QColor opacity0(const QColor& color) const;
     Q_INVOKABLE QColor opacity10(const QColor& color) const;
     Q_INVOKABLE QColor opacity15(const QColor& color) const;
     Q_INVOKABLE QColor opacity30(const QColor& color) const;
-    Q_INVOKABLE QColor opacity50(const QColor& color) const;
     Q_INVOKABLE QColor opacity60(const QColor& color) const;
     Q_INVOKABLE QColor opacity80(const QColor& color) const;
     Q_INVOKABLE QColor withAlpha(const QColor& color, int alpha) const;

@@ -5,7 +5,7 @@
 #include "controller/run_detached.h"
 #include "desktop/render.h"
 #include "state/store.h"
-#include "ui/home/page_directory.h"
+#include "ui/home/page_registry.h"
 #include "ui/shell/theme_settings.h"
 
 #include <QGuiApplication>
@@ -31,7 +31,8 @@ Shell::Shell(const ShellLinks& links, QObject* parent)
     , m_links(links)
     , m_navigation(
           links.store.navigationStateProvider,
-          [&controller = links.controller](PageLabel label) { controller.toPage(label); }, pageUrl)
+          [&controller = links.controller](PageLabel label) { controller.toPage(label); },
+          &PageRegistry::urlOf)
     , m_overlayTopOffset(
           links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); }))
     , m_theme(links.store.themeSettingProvider.listen([this](const ThemeProps&) { Q_EMIT themeChanged(); }))

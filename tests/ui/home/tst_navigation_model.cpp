@@ -4,7 +4,6 @@
 #include "state/notifier.h"
 #include "ui/home/navigation_labels.h"
 #include "ui/home/navigation_model.h"
-#include "ui/home/page_directory.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -20,7 +19,6 @@ NavigationItem entry(PageLabel label) {
     return NavigationItem{.icon = {},
                           .label = label,
                           .description = {},
-                          .page = toStored(label) + "Page",
                           .keep = true,
                           .path = {},
                           .modes = {NavigationItemMode::desktop}};
@@ -58,9 +56,8 @@ class TestNavigationModel : public QObject {
     std::unique_ptr<NavigationModel> makeModel() {
         return std::make_unique<NavigationModel>(
             m_state, [this](PageLabel label) { m_requested.append(label); },
-            [](const QString& page) {
-                return page == QStringLiteral("toolsPage") ? QUrl(QStringLiteral("qrc:/ToolsPage.qml"))
-                                                           : QUrl();
+            [](PageRegistry::Page page) {
+                return page == PageRegistry::ToolsView ? QUrl(QStringLiteral("qrc:/ToolsView.qml")) : QUrl();
             });
     }
 
@@ -81,7 +78,7 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("home"), QStringLiteral("shopping_bag"),
                               QStringLiteral("person"), QStringLiteral("settings")}));
         QCOMPARE(column(*model, NavigationModel::pageUrlRole),
-                 QStringList({QString(), QString(), QString(), QStringLiteral("qrc:/ToolsPage.qml")}));
+                 QStringList({QString(), QString(), QString(), QStringLiteral("qrc:/ToolsView.qml")}));
         model->toPage(QStringLiteral("plans"));
         model->toPage(QStringLiteral("nonsense"));
         QCOMPARE(m_requested, QList<PageLabel>{plans});
@@ -135,11 +132,6 @@ private Q_SLOTS:
         }
         QCOMPARE(selected, marked);
         QCOMPARE(model->shownIndex(), shownIndex);
-    }
-
-    void pagesAreFoundInTheModuleByTypeName() {
-        QCOMPARE(pageUrl(QStringLiteral("Main")), QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
-        QVERIFY(pageUrl(QStringLiteral("NoSuchPage")).isEmpty());
     }
 };
 

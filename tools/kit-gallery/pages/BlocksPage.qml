@@ -96,16 +96,6 @@ GalleryPage {
         }
     }
     Specimen {
-        caption: "expand arrow: collapsed, expanded"
-        Row {
-            spacing: Theme.space.xLarge
-            CommonExpandIcon {}
-            CommonExpandIcon {
-                expanded: true
-            }
-        }
-    }
-    Specimen {
         caption: "floating layout"
         FloatLayout {
             width: 260

@@ -108,7 +108,7 @@ GalleryPage {
         }
     }
     Specimen {
-        caption: "section, grouped section, empty grouped section"
+        caption: "section"
         Column {
             width: 360
             spacing: Theme.space.medium
@@ -122,20 +122,6 @@ GalleryPage {
                     width: parent.width
                     title: "Second"
                 }
-            }
-            GroupedSection {
-                title: "Network"
-                ListItem {
-                    width: parent.width
-                    title: "System VPN"
-                }
-                ListItem {
-                    width: parent.width
-                    title: "TUN"
-                }
-            }
-            GroupedSection {
-                title: "Never shown"
             }
         }
     }

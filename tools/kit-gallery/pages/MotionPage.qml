@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Nelmo
 import KitGallery
 
-// The swap and entrance motions and the two page routes; the buttons replay them.
+// The swap motions; the buttons replay them.
 GalleryPage {
     id: root
 
@@ -11,32 +11,6 @@ GalleryPage {
     property bool second: false
     property bool fabDone: false
 
-    Specimen {
-        caption: "fade-scale entrance (replay: new box)"
-        Column {
-            spacing: Theme.space.medium
-            Loader {
-                id: entrance
-                sourceComponent: Component {
-                    FadeScaleEnterBox {
-                        Rectangle {
-                            width: 160
-                            height: 60
-                            radius: Theme.radius.large
-                            color: Theme.scheme.secondaryContainer
-                        }
-                    }
-                }
-            }
-            Button {
-                text: "replay"
-                onClicked: {
-                    entrance.active = false
-                    entrance.active = true
-                }
-            }
-        }
-    }
     Specimen {
         caption: "fade-through (delay text)"
         Column {
@@ -116,50 +90,6 @@ GalleryPage {
             Button {
                 text: "switch"
                 onClicked: root.second = !root.second
-            }
-        }
-    }
-    Repeater {
-        model: [{ caption: "desktop route (fade, 200 ms)", axis: false }, { caption: "narrow route (shared axis, 300 ms)", axis: true }]
-        Specimen {
-            id: routeSpecimen
-            required property var modelData
-            caption: modelData.caption
-            Column {
-                spacing: Theme.space.medium
-                RouteStack {
-                    id: stack
-                    width: 220
-                    height: 100
-                    clip: true
-                    sharedAxis: routeSpecimen.modelData.axis
-                    initialItem: routePage
-                }
-                Row {
-                    spacing: Theme.space.medium
-                    Button {
-                        text: "push"
-                        onClicked: stack.push(routePage)
-                    }
-                    Button {
-                        text: "pop"
-                        enabled: stack.depth > 1
-                        onClicked: stack.pop()
-                    }
-                }
-            }
-        }
-    }
-
-    Component {
-        id: routePage
-        Rectangle {
-            color: Theme.scheme.surfaceContainerLow
-            border.color: Theme.scheme.outlineVariant
-            Text {
-                anchors.centerIn: parent
-                text: "page " + (parent.StackView.index + 1)
-                font: Theme.textTheme.titleMedium.font
             }
         }
     }

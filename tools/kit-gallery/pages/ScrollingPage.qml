@@ -3,13 +3,9 @@ import QtQuick.Controls
 import Nelmo
 import KitGallery
 
-// The application's lists: clamped scrolling with the 6-wide scroll bar, a list without a bar, and a
-// followed log that keeps to its end until the user scrolls.
+// The application's lists: clamped scrolling with the 6-wide scroll bar, and a list without a bar.
 GalleryPage {
     id: root
-
-    property var lines: ["first line"]
-    property bool following: true
 
     Specimen {
         caption: "vertical list with the scroll bar (thumb shown)"
@@ -63,56 +59,5 @@ GalleryPage {
                 }
             }
         }
-    }
-    Specimen {
-        caption: "followed log (" + (root.following ? "following" : "stopped by the user") + ")"
-        Column {
-            spacing: Theme.space.medium
-            Rectangle {
-                width: 300
-                height: 200
-                color: Theme.scheme.surfaceContainerLowest
-                border.color: Theme.scheme.outlineVariant
-                CommonListView {
-                    id: log
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    clip: true
-                    model: root.lines
-                    delegate: Text {
-                        required property string modelData
-                        width: ListView.view.width
-                        height: 24
-                        leftPadding: Theme.space.medium
-                        verticalAlignment: Text.AlignVCenter
-                        text: modelData
-                        font: Theme.textTheme.bodySmall.toJetBrainsMono().font
-                    }
-                }
-                ScrollToEndBox {
-                    target: log
-                    items: root.lines
-                    follow: root.following
-                    onUserScrolled: root.following = false
-                }
-            }
-            Row {
-                spacing: Theme.space.medium
-                Button {
-                    text: "add line"
-                    onClicked: root.lines = root.lines.concat(["line " + (root.lines.length + 1)])
-                }
-                Button {
-                    text: "follow"
-                    onClicked: root.following = true
-                }
-            }
-        }
-    }
-    Timer {
-        interval: 120
-        repeat: true
-        running: root.lines.length < 14
-        onTriggered: root.lines = root.lines.concat(["line " + (root.lines.length + 1)])
     }
 }

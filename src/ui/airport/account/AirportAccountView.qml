@@ -154,7 +154,7 @@ Item {
         id: invitePage
 
         PageOrEmpty {
-            typeName: "AirportInvitePage"
+            page: PageRegistry.AirportInvitePage
             title: qsTrId("inviteTitle")
         }
     }
@@ -162,7 +162,7 @@ Item {
         id: ordersPage
 
         PageOrEmpty {
-            typeName: "AirportOrderHistoryPage"
+            page: PageRegistry.AirportOrderHistoryPage
             title: qsTrId("orderHistoryTitle")
         }
     }
@@ -170,7 +170,7 @@ Item {
         id: passwordPage
 
         PageOrEmpty {
-            typeName: "ChangePasswordPage"
+            page: PageRegistry.ChangePasswordPage
             title: qsTrId("changePassword")
         }
     }

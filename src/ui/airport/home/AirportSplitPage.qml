@@ -20,7 +20,7 @@ Item {
         visible: root.split
         width: root.split ? root.proxiesWidth : 0
         height: root.height
-        typeName: "ProxiesView"
+        page: PageRegistry.ProxiesView
         title: qsTrId("proxies")
     }
     Rectangle {

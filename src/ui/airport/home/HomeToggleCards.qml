@@ -62,7 +62,7 @@ Flow {
         id: rules
 
         PageOrEmpty {
-            typeName: "EffectiveRoutingRulesView"
+            page: PageRegistry.EffectiveRoutingRulesView
             title: qsTrId("effectiveRoutingRules")
             embedded: false
         }

@@ -14,7 +14,6 @@ inline constexpr int kOpacity0 = 0;
 inline constexpr int kOpacity10 = 15;
 inline constexpr int kOpacity15 = 38;
 inline constexpr int kOpacity30 = 77;
-inline constexpr int kOpacity50 = 128;
 inline constexpr int kOpacity60 = 153;
 inline constexpr int kOpacity80 = 204;
 
