@@ -7,7 +7,7 @@ import Nelmo
 Item {
     id: root
 
-    // A PageRegistry.Page.
+    // One of the pages of PageRegistry.
     required property int page
     required property string title
     property bool embedded: true
