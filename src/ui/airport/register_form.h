@@ -15,39 +15,26 @@ class RegisterForm : public AccountForm {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Airport singleton")
-    Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
-    Q_PROPERTY(QString password MEMBER m_password NOTIFY passwordChanged)
     Q_PROPERTY(QString confirmation MEMBER m_confirmation NOTIFY confirmationChanged)
     Q_PROPERTY(QString inviteCode MEMBER m_inviteCode NOTIFY inviteCodeChanged)
-    Q_PROPERTY(QString emailError READ emailError NOTIFY validated)
-    Q_PROPERTY(QString passwordError READ passwordError NOTIFY validated)
     Q_PROPERTY(QString confirmationError READ confirmationError NOTIFY validated)
 
 public:
     explicit RegisterForm(AccountServices services, QObject* parent = nullptr);
 
-    QString emailError() const { return m_emailError; }
-    QString passwordError() const { return m_passwordError; }
     QString confirmationError() const { return m_confirmationError; }
 
 Q_SIGNALS:
-    void emailChanged();
-    void passwordChanged();
     void confirmationChanged();
     void inviteCodeChanged();
-    void validated();
 
 private:
     bool validate() override;
     // The registration.
     void send() override;
 
-    QString m_email;
-    QString m_password;
     QString m_confirmation;
     QString m_inviteCode;
-    QString m_emailError;
-    QString m_passwordError;
     QString m_confirmationError;
 };
 

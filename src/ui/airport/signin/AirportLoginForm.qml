@@ -96,21 +96,9 @@ Column {
             }, null)
         }
     }
-    Item {
-        width: 1
-        height: 14
-        visible: banner.visible
-    }
-    ErrorBanner {
-        id: banner
-
+    FormRefusal {
         width: root.width
-        visible: root.form.errorText !== ""
-        text: root.form.errorText
-    }
-    Item {
-        width: 1
-        height: 24
+        errorText: root.form.errorText
     }
     AuthPrimaryButton {
         width: root.width

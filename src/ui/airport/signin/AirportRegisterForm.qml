@@ -15,8 +15,8 @@ Column {
 
     function submit() {
         root.form.email = email.text
-        root.form.password = password.text
-        root.form.confirmation = confirmation.text
+        root.form.password = passwords.password
+        root.form.confirmation = passwords.confirmation
         root.form.inviteCode = invite.text
         root.form.submit()
     }
@@ -59,33 +59,13 @@ Column {
         width: 1
         height: 18
     }
-    AuthLabel {
-        label: qsTrId("password")
-    }
-    PasswordField {
-        id: password
+    NewPasswordFields {
+        id: passwords
 
         width: root.width
-        accessibleName: qsTrId("password")
-        hintText: qsTrId("passwordFieldHintNew")
-        iconName: "lock"
-        errorText: root.form.passwordError
-    }
-    Item {
-        width: 1
-        height: 18
-    }
-    AuthLabel {
-        label: qsTrId("confirmPasswordFieldLabel")
-    }
-    PasswordField {
-        id: confirmation
-
-        width: root.width
-        accessibleName: qsTrId("confirmPasswordFieldLabel")
-        hintText: qsTrId("confirmPasswordFieldHint")
-        iconName: "shield"
-        errorText: root.form.confirmationError
+        passwordLabel: qsTrId("password")
+        passwordError: root.form.passwordError
+        confirmationError: root.form.confirmationError
     }
     Item {
         width: 1
@@ -103,21 +83,9 @@ Column {
         iconName: "card_giftcard"
         onAccepted: root.submit()
     }
-    Item {
-        width: 1
-        height: 14
-        visible: banner.visible
-    }
-    ErrorBanner {
-        id: banner
-
+    FormRefusal {
         width: root.width
-        visible: root.form.errorText !== ""
-        text: root.form.errorText
-    }
-    Item {
-        width: 1
-        height: 24
+        errorText: root.form.errorText
     }
     AuthPrimaryButton {
         width: root.width

@@ -22,8 +22,8 @@ FocusScope {
     function fill() {
         root.form.email = email.text
         root.form.code = code.text
-        root.form.password = password.text
-        root.form.confirmation = confirmation.text
+        root.form.password = passwords.password
+        root.form.confirmation = passwords.confirmation
     }
 
     implicitWidth: Math.min(root.maxWidth, Window.width - 2 * root.sideMargin)
@@ -137,49 +137,17 @@ FocusScope {
                 width: 1
                 height: 18
             }
-            AuthLabel {
-                label: qsTrId("newPasswordLabel")
-            }
-            PasswordField {
-                id: password
+            NewPasswordFields {
+                id: passwords
 
                 width: column.width
-                accessibleName: qsTrId("newPasswordLabel")
-                hintText: qsTrId("passwordFieldHintNew")
-                iconName: "lock"
-                errorText: root.form.passwordError
+                passwordLabel: qsTrId("newPasswordLabel")
+                passwordError: root.form.passwordError
+                confirmationError: root.form.confirmationError
             }
-            Item {
-                width: 1
-                height: 18
-            }
-            AuthLabel {
-                label: qsTrId("confirmPasswordFieldLabel")
-            }
-            PasswordField {
-                id: confirmation
-
+            FormRefusal {
                 width: column.width
-                accessibleName: qsTrId("confirmPasswordFieldLabel")
-                hintText: qsTrId("confirmPasswordFieldHint")
-                iconName: "shield"
-                errorText: root.form.confirmationError
-            }
-            Item {
-                width: 1
-                height: 14
-                visible: banner.visible
-            }
-            ErrorBanner {
-                id: banner
-
-                width: column.width
-                visible: root.form.errorText !== ""
-                text: root.form.errorText
-            }
-            Item {
-                width: 1
-                height: 24
+                errorText: root.form.errorText
             }
             Row {
                 width: column.width
