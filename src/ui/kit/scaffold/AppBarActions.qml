@@ -1,4 +1,5 @@
 import QtQuick
+import Nelmo
 
 // The actions of an app bar: 4 apart (or `space`), 8 free after the last.
 Row {
