@@ -10,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 #include <algorithm>
 #include <type_traits>
 
@@ -19,8 +20,11 @@ namespace nelmo {
 // flag per position. Keeping these, the others are the fewest to move.
 QList<bool> longestIncreasingRun(const QList<int>& positions);
 
+// Subclasses name it `nelmo::KeyedListModel`: Qt 6.4's QML type registrar finds a base class of another
+// header only by its full name, and QML tools then know the subclass as a list model.
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     using QAbstractListModel::QAbstractListModel;

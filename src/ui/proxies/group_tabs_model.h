@@ -12,7 +12,7 @@
 
 namespace nelmo {
 
-class GroupTabsModel : public KeyedListModel {
+class GroupTabsModel : public nelmo::KeyedListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Group tabs come from the proxies view")

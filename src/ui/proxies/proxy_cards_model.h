@@ -27,7 +27,7 @@ struct ProxyCardRow {
     QString region;
 };
 
-class ProxyCardsModel : public KeyedListModel, public WatchedModel {
+class ProxyCardsModel : public nelmo::KeyedListModel, public WatchedModel {
     Q_OBJECT
     Q_INTERFACES(nelmo::WatchedModel)
     QML_ELEMENT
