@@ -7,7 +7,6 @@
 #include "ui/monitor/tracker_info_roles.h"
 
 #include <QPointer>
-#include <QSet>
 #include <exception>
 #include <optional>
 
@@ -91,58 +90,12 @@ void ConnectionsViewModel::refilter() {
 }
 
 void ConnectionsViewModel::showRows(const QList<TrackerInfo>& next) {
-    QSet<QString> nextIds;
-    for (const TrackerInfo& info : next) {
-        nextIds.insert(info.id);
-    }
-    for (qsizetype last = m_rows.size() - 1; last >= 0; --last) {
-        if (nextIds.contains(m_rows[last].id)) {
-            continue;
-        }
-        qsizetype first = last;
-        while (first > 0 && !nextIds.contains(m_rows[first - 1].id)) {
-            --first;
-        }
-        beginRemoveRows({}, int(first), int(last));
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
-        last = first;
-    }
-    QSet<QString> shownIds;
-    for (const TrackerInfo& info : m_rows) {
-        shownIds.insert(info.id);
-    }
-    for (qsizetype row = 0; row < next.size(); ++row) {
-        const TrackerInfo& wanted = next[row];
-        if (row < m_rows.size() && m_rows[row].id == wanted.id) {
-            if (m_rows[row] != wanted) {
-                m_rows[row] = wanted;
-                Q_EMIT dataChanged(index(int(row)), index(int(row)));
-            }
-            continue;
-        }
-        if (shownIds.contains(wanted.id)) {
-            // Moved in the core's order: taken out further down, put in here.
-            for (qsizetype later = row + 1; later < m_rows.size(); ++later) {
-                if (m_rows[later].id == wanted.id) {
-                    beginRemoveRows({}, int(later), int(later));
-                    m_rows.remove(later);
-                    endRemoveRows();
-                    break;
-                }
-            }
-        }
-        beginInsertRows({}, int(row), int(row));
-        m_rows.insert(row, wanted);
-        endInsertRows();
-        shownIds.insert(wanted.id);
-    }
-    if (m_rows.size() > next.size()) {
-        // Only an answer naming one id twice leaves rows over.
-        beginRemoveRows({}, int(next.size()), int(m_rows.size() - 1));
-        m_rows.resize(next.size());
-        endRemoveRows();
-    }
+    static const QList<int> everyRole = trackerInfoRoleNames().keys();
+    showSnapshot(
+        m_rows, next, [](const TrackerInfo& info) { return info.id; },
+        [](const TrackerInfo& shown, const TrackerInfo& wanted) {
+            return shown == wanted ? QList<int>() : everyRole;
+        });
 }
 
 } // namespace nelmo

@@ -3,13 +3,14 @@
 // The part of a monitoring list that narrows its rows: the keyword chips and the search text. Each change
 // that makes a difference asks the list to filter its rows again.
 
-#include <QAbstractListModel>
+#include "ui/kit/keyed_list_model.h"
+
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class FilteredListModel : public QAbstractListModel {
+class FilteredListModel : public nelmo::KeyedListModel {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QStringList keywords READ keywords WRITE setKeywords NOTIFY keywordsChanged)
@@ -32,7 +33,7 @@ Q_SIGNALS:
     void countChanged();
 
 protected:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel::KeyedListModel;
 
     // Applies the keywords and the search text to the rows shown.
     virtual void refilter() = 0;
