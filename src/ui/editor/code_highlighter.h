@@ -1,0 +1,41 @@
+#pragma once
+
+// Colours a document as YAML, JavaScript or JSON, a line at a time, in the colours of the Atom One
+// Light scheme. A line is coloured again when it or the state it begins in changes, so an edit costs
+// the lines it touches (and those a new open comment or block scalar runs into).
+
+#include "enum/enums.h"
+#include "ui/editor/code_token.h"
+
+#include <QColor>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <array>
+
+namespace nelmo {
+
+// The scheme's ground, text and token colours.
+struct CodeColours {
+    static QColor background();
+    static QColor text();
+    static QColor lineNumber();
+    static QColor of(CodeToken token);
+};
+
+// The lexer of a language.
+LineLexer lexerOf(Language language);
+
+class CodeHighlighter : public QSyntaxHighlighter {
+public:
+    CodeHighlighter(Language language, QObject* parent);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    LineLexer m_lexer;
+    std::array<QTextCharFormat, 9> m_formats;
+    QList<TokenSpan> m_spans;
+};
+
+} // namespace nelmo
