@@ -132,6 +132,7 @@
     X(TEXT, hasCacheChange, "hasCacheChange")                                                                \
     X(TEXT, importFile, "importFile")                                                                        \
     X(TEXT, importFromURL, "importFromURL")                                                                  \
+    X(TEXT, importNotUtf8, "importNotUtf8")                                                                  \
     X(TEXT, importUrl, "importUrl")                                                                          \
     X(TEXT, nullProfileDesc, "nullProfileDesc")                                                              \
     X(TEXT, overrideMode, "overrideMode")                                                                    \

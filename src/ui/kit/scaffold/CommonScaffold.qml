@@ -30,6 +30,8 @@ CommonPopScope {
     property Flickable scrollTarget: null
     // A complete app bar, used as it is: no loading bar, search or back button then.
     property Component appBar: null
+    // Stands in the place of the title text (an editable title), unless a search field does.
+    property Component titleItem: null
 
     property bool searchEnabled: false
     property bool autoAddSearch: false
@@ -171,7 +173,7 @@ CommonPopScope {
                 Layout.fillWidth: true
                 Layout.leftMargin: leading.visible ? 12 : 0
                 Layout.rightMargin: Theme.space.medium
-                sourceComponent: root.inline ? inlineField : root.searching ? searchField : titleText
+                sourceComponent: root.inline ? inlineField : root.searching ? searchField : root.titleItem ?? titleText
             }
             AppBarActions {
                 Layout.alignment: Qt.AlignVCenter

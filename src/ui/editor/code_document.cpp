@@ -1,0 +1,240 @@
+#include "ui/editor/code_document.h"
+
+#include "common/string_ext.h"
+#include "controller/error_wording.h"
+#include "controller/global_state.h"
+#include "controller/run_detached.h"
+#include "desktop/picker.h"
+#include "l10n/app_localizations.h"
+#include "net/request.h"
+#include "ui/editor/code_highlighter.h"
+
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace nelmo {
+
+namespace {
+
+// Up to this length the text is compared with the opening text at every change; a longer one at the
+// first pause in the typing.
+constexpr int kInstantCompareLength = 64 * 1024;
+constexpr int kComparePauseMs = 150;
+
+} // namespace
+
+CodeDocument::CodeDocument(QObject* parent)
+    : QObject(parent) {
+    m_compare.setSingleShot(true);
+    m_compare.setInterval(kComparePauseMs);
+    connect(&m_compare, &QTimer::timeout, this, &CodeDocument::compareWithInitial);
+}
+
+CodeDocument::~CodeDocument() = default;
+
+void CodeDocument::setTextDocument(QQuickTextDocument* document) {
+    if (m_textDocument == document) {
+        return;
+    }
+    m_textDocument = document;
+    Q_EMIT textDocumentChanged();
+    loadWhenReady();
+}
+
+void CodeDocument::setInitialText(const QString& text) {
+    if (m_initialSet && m_initialText == text) {
+        return;
+    }
+    m_initialText = text;
+    m_initialSet = true;
+    Q_EMIT initialTextChanged();
+    loadWhenReady();
+}
+
+void CodeDocument::setLanguages(const QStringList& languages) {
+    if (m_languages == languages) {
+        return;
+    }
+    m_languages = languages;
+    Q_EMIT languagesChanged();
+    if (m_loaded) {
+        attachHighlighter();
+    }
+}
+
+int CodeDocument::lineCount() const {
+    return m_lineCount;
+}
+
+QColor CodeDocument::background() {
+    return CodeColours::background();
+}
+
+QColor CodeDocument::textColor() {
+    return CodeColours::text();
+}
+
+QColor CodeDocument::lineNumberColor() {
+    return CodeColours::lineNumber();
+}
+
+std::optional<Language> CodeDocument::languageOf(const QString& mode) {
+    if (mode == u"yaml") {
+        return Language::yaml;
+    }
+    if (mode == u"javascript") {
+        return Language::javaScript;
+    }
+    if (mode == u"json") {
+        return Language::json;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CodeDocument::decodeUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString CodeDocument::urlError(const QString& url) {
+    const AppLocalizations& texts = AppLocalizations::current();
+    if (url.isEmpty()) {
+        return texts.emptyTip(texts.value());
+    }
+    return isUrl(url) ? QString() : texts.urlTip(texts.value());
+}
+
+QTextDocument* CodeDocument::document() const {
+    return m_textDocument ? m_textDocument->textDocument() : nullptr;
+}
+
+void CodeDocument::loadWhenReady() {
+    QTextDocument* target = document();
+    if (m_loaded || !target || !m_initialSet) {
+        return;
+    }
+    m_loaded = true;
+    attachHighlighter();
+    // The text goes in once the highlighter has settled on the empty document: then each line is
+    // coloured as it arrives, before the layout, and the document is laid out once.
+    QTimer::singleShot(0, this, [this] {
+        QTextDocument* loaded = document();
+        if (!loaded) {
+            return;
+        }
+        loaded->setPlainText(m_initialText);
+        loaded->setModified(false);
+        m_lineCount = loaded->blockCount();
+        Q_EMIT lineCountChanged();
+        connect(loaded, &QTextDocument::contentsChanged, this, &CodeDocument::contentsChanged);
+        connect(loaded, &QTextDocument::blockCountChanged, this, [this](int count) {
+            m_lineCount = count;
+            Q_EMIT lineCountChanged();
+        });
+    });
+}
+
+void CodeDocument::attachHighlighter() {
+    delete m_highlighter;
+    m_highlighter = nullptr;
+    for (const QString& mode : std::as_const(m_languages)) {
+        if (const std::optional<Language> language = languageOf(mode)) {
+            m_highlighter = new CodeHighlighter(*language, this);
+            m_highlighter->setDocument(document());
+            return;
+        }
+    }
+}
+
+void CodeDocument::contentsChanged() {
+    QTextDocument* current = document();
+    if (!current) {
+        return;
+    }
+    if (current->characterCount() - 1 != m_initialText.size()) {
+        m_compare.stop();
+        setModified(true);
+    } else if (m_initialText.size() <= kInstantCompareLength) {
+        compareWithInitial();
+    } else {
+        m_compare.start();
+    }
+}
+
+void CodeDocument::compareWithInitial() {
+    setModified(text() != m_initialText);
+}
+
+void CodeDocument::setModified(bool modified) {
+    if (m_modified != modified) {
+        m_modified = modified;
+        Q_EMIT modifiedChanged();
+    }
+}
+
+QString CodeDocument::text() const {
+    QTextDocument* current = document();
+    return current ? current->toPlainText() : m_initialText;
+}
+
+void CodeDocument::replaceAll(const QString& text) {
+    QTextDocument* current = document();
+    if (!current) {
+        return;
+    }
+    QTextCursor cursor(current);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+bool CodeDocument::importBytes(const QByteArray& bytes) {
+    const std::optional<QString> text = decodeUtf8(bytes);
+    if (!text) {
+        globalState().showNotifier(AppLocalizations::current().importNotUtf8());
+        return false;
+    }
+    replaceAll(*text);
+    Q_EMIT imported();
+    return true;
+}
+
+void CodeDocument::importFile() {
+    runDetached(importFileInto(this), QStringLiteral("importFile"));
+}
+
+void CodeDocument::importUrl(const QString& url) {
+    runDetached(importUrlInto(this, url), QStringLiteral("importUrl"));
+}
+
+QCoro::Task<void> CodeDocument::importFileInto(QPointer<CodeDocument> self) {
+    try {
+        auto picking = picker().pickerFile(true);
+        const std::optional<PickedFile> picked = co_await picking;
+        if (picked && self) {
+            self->importBytes(picked->bytes.value_or(QByteArray()));
+        }
+    } catch (...) {
+        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+    }
+}
+
+QCoro::Task<void> CodeDocument::importUrlInto(QPointer<CodeDocument> self, QString url) {
+    try {
+        auto fetching = Request::instance().getTextResponseForUrl(url);
+        const HttpResponse response = co_await fetching;
+        if (self) {
+            self->importBytes(response.body);
+        }
+    } catch (...) {
+        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+    }
+}
+
+} // namespace nelmo

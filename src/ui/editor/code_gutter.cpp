@@ -1,0 +1,150 @@
+#include "ui/editor/code_gutter.h"
+
+#include "ui/editor/code_document.h"
+#include "ui/editor/fold_markers.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace nelmo {
+
+namespace {
+
+// Space between the numbers and the markers, and before the numbers.
+constexpr qreal kNumberGap = 8;
+
+void drawFoldMarker(QPainter& painter, const QRectF& box, const QColor& color) {
+    const QPointF middle = box.center();
+    const qreal half = std::min(box.width(), box.height()) / 5;
+    QPainterPath chevron;
+    chevron.moveTo(middle.x() - half, middle.y() - half / 2);
+    chevron.lineTo(middle.x(), middle.y() + half / 2);
+    chevron.lineTo(middle.x() + half, middle.y() - half / 2);
+    painter.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(chevron);
+}
+
+} // namespace
+
+CodeGutter::CodeGutter(QQuickItem* parent)
+    : QQuickPaintedItem(parent) {
+    updateWidth();
+}
+
+void CodeGutter::setTextDocument(QQuickTextDocument* document) {
+    if (m_textDocument == document) {
+        return;
+    }
+    if (m_textDocument && m_textDocument->textDocument()) {
+        disconnect(m_textDocument->textDocument(), nullptr, this, nullptr);
+    }
+    m_textDocument = document;
+    if (QTextDocument* text = document ? document->textDocument() : nullptr) {
+        connect(text, &QTextDocument::contentsChanged, this, [this] { update(); });
+        connect(text, &QTextDocument::blockCountChanged, this, &CodeGutter::updateWidth);
+        connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
+    }
+    Q_EMIT textDocumentChanged();
+    updateWidth();
+    update();
+}
+
+void CodeGutter::setLanguages(const QStringList& languages) {
+    if (m_languages != languages) {
+        m_languages = languages;
+        Q_EMIT languagesChanged();
+        update();
+    }
+}
+
+void CodeGutter::setContentY(qreal y) {
+    if (!qFuzzyCompare(m_contentY, y)) {
+        m_contentY = y;
+        Q_EMIT contentYChanged();
+        update();
+    }
+}
+
+void CodeGutter::setTopPadding(qreal padding) {
+    if (!qFuzzyCompare(m_topPadding, padding)) {
+        m_topPadding = padding;
+        Q_EMIT topPaddingChanged();
+        update();
+    }
+}
+
+void CodeGutter::setFont(const QFont& font) {
+    if (m_font != font) {
+        m_font = font;
+        Q_EMIT fontChanged();
+        m_digits = 0;
+        updateWidth();
+        update();
+    }
+}
+
+void CodeGutter::setColor(const QColor& color) {
+    if (m_color != color) {
+        m_color = color;
+        Q_EMIT colorChanged();
+        update();
+    }
+}
+
+void CodeGutter::updateWidth() {
+    const QTextDocument* text = m_textDocument ? m_textDocument->textDocument() : nullptr;
+    const int lines = text ? text->blockCount() : 1;
+    const int digits = std::max(2, int(QString::number(lines).size()));
+    if (digits == m_digits) {
+        return;
+    }
+    m_digits = digits;
+    const qreal digitWidth = QFontMetricsF(m_font).horizontalAdvance(QStringLiteral("0"));
+    setImplicitWidth(kNumberGap + digits * digitWidth + kNumberGap + markerWidth());
+}
+
+void CodeGutter::paint(QPainter* painter) {
+    QTextDocument* text = m_textDocument ? m_textDocument->textDocument() : nullptr;
+    if (!text) {
+        return;
+    }
+    std::optional<Language> language;
+    for (const QString& mode : std::as_const(m_languages)) {
+        if ((language = CodeDocument::languageOf(mode))) {
+            break;
+        }
+    }
+    QAbstractTextDocumentLayout* layout = text->documentLayout();
+    const int first =
+        layout->hitTest(QPointF(1, std::max<qreal>(0, m_contentY - m_topPadding)), Qt::FuzzyHit);
+    QTextBlock block = text->findBlock(std::max(0, first));
+    const QFontMetricsF metrics(m_font);
+    const qreal numbersRight = width() - markerWidth() - kNumberGap;
+    painter->setFont(m_font);
+    for (; block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const qreal top = box.top() + m_topPadding - m_contentY;
+        if (top > height()) {
+            break;
+        }
+        const qreal lineHeight = block.layout() && block.layout()->lineCount() > 0
+                                     ? block.layout()->lineAt(0).height()
+                                     : metrics.height();
+        if (top + lineHeight < 0) {
+            continue;
+        }
+        painter->setPen(m_color);
+        painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                          QString::number(block.blockNumber() + 1));
+        if (language && opensFold(block, *language)) {
+            drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
+                           m_color);
+        }
+    }
+}
+
+} // namespace nelmo
