@@ -100,6 +100,7 @@ Application::~Application() {
     Monitoring::install(nullptr);
     AirportScreenLinks::install(nullptr);
     ProxiesScreen::install(nullptr);
+    ProfileScreenLinks::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -175,6 +176,9 @@ void Application::openWindow(const WindowProps& props) {
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
         ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
+    m_profileScreenLinks =
+        std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_composition->store()});
+    ProfileScreenLinks::install(m_profileScreenLinks.get());
     m_qmlWarnings.clear();
     m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);
     QQuickWindow* window = m_mainWindow.get();

@@ -15,6 +15,7 @@
 #include "desktop/status_queue.h"
 #include "ui/airport/airport_screen_links.h"
 #include "ui/monitor/monitoring.h"
+#include "ui/profiles/profile_screen_links.h"
 #include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
 
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;
+    std::unique_ptr<ProfileScreenLinks> m_profileScreenLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;
