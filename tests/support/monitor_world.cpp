@@ -4,6 +4,7 @@
 #include "controller/global_state.h"
 #include "desktop/picker.h"
 #include "models/core/update_params.h"
+#include "profile/script_file.h"
 #include "storage/app_path.h"
 #include "support/built_programs.h"
 #include "support/file_contents.h"
@@ -13,6 +14,8 @@
 #include "support/stored_home.h"
 #include "support/wait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QQmlEngine>
 
@@ -51,6 +54,7 @@ MonitorWorld::MonitorWorld() {
 
 MonitorWorld::~MonitorWorld() {
     Monitoring::install(nullptr);
+    ProfileScreenLinks::install(nullptr);
     installPicker(nullptr);
     globalState().interfaceBridge = nullptr;
     m_connections.clear();
@@ -90,6 +94,8 @@ bool MonitorWorld::start() {
             Q_EMIT quotaRefreshed();
         }});
     Monitoring::install(m_links.get());
+    m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_app->store()});
+    ProfileScreenLinks::install(m_profileLinks.get());
     return m_app->store().isStartProvider.value();
 }
 
@@ -175,6 +181,63 @@ QStringList MonitorWorld::shownMessages() const {
 
 void MonitorWorld::setLocalIp(const QString& address) {
     m_app->store().localIpProvider.set(address);
+}
+
+void MonitorWorld::answerMessages(const QVariant& answer) {
+    m_bridge.answer = answer.isValid() ? std::optional<bool>(answer.toBool()) : std::nullopt;
+}
+
+QStringList MonitorWorld::notices() const {
+    return m_bridge.notices;
+}
+
+QString MonitorWorld::writeHomeFile(const QString& name, const QString& hexBytes) {
+    const QString path = m_home.filePath(name);
+    writeFile(path, QByteArray::fromHex(hexBytes.toLatin1()));
+    return path;
+}
+
+void MonitorWorld::answerOpenDialog(const QString& path) {
+    m_picker.openAnswer = path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+QString MonitorWorld::storeScript(const QString& label, const QString& text) {
+    const Script script = ScriptExt::save(Script::create(label), text);
+    m_app->store().scriptsProvider.put(script);
+    return QString::number(script.id);
+}
+
+QString MonitorWorld::scriptPath(const QString& scriptId) const {
+    return ScriptExt::path(Script{.id = scriptId.toLongLong()});
+}
+
+QStringList MonitorWorld::scriptLabels() {
+    QStringList labels;
+    for (const Script& script : m_app->store().scriptsProvider.items()) {
+        labels.append(script.label);
+    }
+    return labels;
+}
+
+void MonitorWorld::deleteScripts() {
+    for (const Script& script : m_app->store().scriptsProvider.items()) {
+        m_app->store().scriptsProvider.del(script.id);
+        QFile::remove(ScriptExt::path(script));
+    }
+}
+
+int MonitorWorld::scriptFileCount() const {
+    return int(QDir(AppPath::instance().scriptsDirPath()).entryList(QDir::Files).size());
+}
+
+void MonitorWorld::blockScriptsFolder(bool blocked) {
+    const QString folder = AppPath::instance().scriptsDirPath();
+    if (blocked) {
+        QDir(folder).removeRecursively();
+        writeFile(folder, "not a folder");
+    } else {
+        QFile::remove(folder);
+    }
 }
 
 } // namespace nelmo::test

@@ -12,6 +12,7 @@
 #include "support/standin_link.h"
 #include "support/temp_home.h"
 #include "ui/monitor/monitoring.h"
+#include "ui/profiles/profile_screen_links.h"
 
 #include <QObject>
 #include <QTcpServer>
@@ -55,6 +56,23 @@ public:
     // The texts of the messages shown to the user, oldest first.
     Q_INVOKABLE QStringList shownMessages() const;
     Q_INVOKABLE void setLocalIp(const QString& address);
+    // What the message dialogs answer from now on: true (Confirm), false (Cancel) or undefined (a tap
+    // outside).
+    Q_INVOKABLE void answerMessages(const QVariant& answer);
+    // The status messages shown, oldest first.
+    Q_INVOKABLE QStringList notices() const;
+    // Writes the bytes (given as hexadecimal digits) to a file of the home; its path.
+    Q_INVOKABLE QString writeHomeFile(const QString& name, const QString& hexBytes);
+    // The open dialog's answer: the path, or none (cancelled) for an empty one.
+    Q_INVOKABLE void answerOpenDialog(const QString& path);
+    // Stores a script with its text as the scripts page would; its id as text.
+    Q_INVOKABLE QString storeScript(const QString& label, const QString& text);
+    Q_INVOKABLE QString scriptPath(const QString& scriptId) const;
+    Q_INVOKABLE QStringList scriptLabels();
+    Q_INVOKABLE void deleteScripts();
+    Q_INVOKABLE int scriptFileCount() const;
+    // Puts a file where the scripts' folder belongs, so that writing a script fails; false takes it away.
+    Q_INVOKABLE void blockScriptsFolder(bool blocked);
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.
     Store& store() { return m_app->store(); }
@@ -70,6 +88,7 @@ private:
     StandinLink m_link;
     std::unique_ptr<AppComposition> m_app;
     std::unique_ptr<MonitorLinks> m_links;
+    std::unique_ptr<ProfileScreenLinks> m_profileLinks;
     FakeInterfaceBridge m_bridge;
     FakePicker m_picker;
     QObject m_view;

@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Nelmo
+import NelmoTest
+
+// The file editor page on its own: the read-only preview, saving only a changed text or title, the
+// title's limit in characters, undo and the imports, and the find bar.
+Item {
+    id: window
+
+    width: 800
+    height: 600
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+    }
+    OverlayHost {
+        id: host
+        anchors.fill: parent
+        z: 1
+        navigator: stack
+    }
+    Component {
+        id: editorPage
+        EditorPage {}
+    }
+
+    TestCase {
+        name: "EditorPage"
+        when: windowShown
+
+        property var saved: []
+
+        function open(properties: var): var {
+            const page = host.pushPage(editorPage, properties, null)
+            tryCompare(page.textEdit, "length", properties.initialText.length)
+            return page
+        }
+        function openEditable(text: string): var {
+            return open({
+                title: "script",
+                initialText: text,
+                languages: ["javascript"],
+                titleEditable: true,
+                supportImport: true,
+                saveAction: (page, title, body) => saved.push(title + ":" + body)
+            })
+        }
+        function menuKeys(page: var): var {
+            return findChild(page, "editorMenu").entries.map(entry => entry.label)
+        }
+        function cleanup() {
+            while (host.routes.length > 0)
+                host.routes[host.routes.length - 1].done(undefined)
+            tryCompare(stack, "depth", 0)
+            saved = []
+            Standin.answerOpenDialog("")
+        }
+
+        function test_readOnlyPreview() {
+            const page = open({ title: "Profile", initialText: "mode: rule\nport: 7890\n" })
+            verify(page.readOnly)
+            verify(!findChild(page, "saveButton").visible)
+            verify(!findChild(page, "titleField").enabled)
+            compare(menuKeys(page), ["Search", "undo", "redo"])
+            mouseClick(page.textEdit, 20, 10)
+            verify(!page.textEdit.activeFocus)
+            page.textEdit.select(0, 4)
+            const toolbar = findChild(page, "selectionToolbar")
+            toolbar.showAt(Qt.point(10, 10))
+            compare(toolbar.entries.map(entry => entry.key), ["copy", "selectAll"])
+            page.textEdit.selectAll()
+            compare(toolbar.entries.map(entry => entry.key), ["copy"])
+        }
+
+        function test_saveFollowsTheTextAndTheTitle() {
+            const page = openEditable("abc")
+            const save = findChild(page, "saveButton")
+            verify(save.visible)
+            verify(!save.enabled)
+            verify(!page.textEdit.canUndo)
+            compare(findChild(page, "editorMenu").entries[1].action, null)
+            page.textEdit.forceActiveFocus()
+            page.textEdit.cursorPosition = 3
+            keyClick(Qt.Key_X)
+            tryVerify(() => save.enabled)
+            keyClick(Qt.Key_Backspace)
+            tryVerify(() => !save.enabled)
+            const title = findChild(page, "titleField")
+            title.forceActiveFocus()
+            keyClick(Qt.Key_S)
+            verify(save.enabled)
+            mouseClick(save)
+            compare(saved, ["scripts:abc"])
+            compare(stack.currentItem, page)
+        }
+
+        // Twenty characters however many UTF-16 units they take; the twenty-first is refused.
+        function test_titleTakesTwentyCharacters() {
+            const page = openEditable("")
+            const title = findChild(page, "titleField")
+            title.text = ""
+            title.forceActiveFocus()
+            title.insert(0, "😀".repeat(20))
+            compare(page.editedTitle, "😀".repeat(20))
+            keyClick(Qt.Key_A)
+            compare(page.editedTitle, "😀".repeat(20))
+            title.text = ""
+            for (let i = 0; i < 25; ++i)
+                keyClick(Qt.Key_B)
+            compare(page.editedTitle, "b".repeat(20))
+        }
+
+        function test_importsReplaceTheTextAsOneUndoStep() {
+            const page = openEditable("before")
+            Standin.answerOpenDialog(Standin.writeHomeFile("import.js", "636f6e737420783d31")) // const x=1
+            page.document.importFile()
+            tryCompare(page.textEdit, "text", "const x=1")
+            verify(page.document.modified)
+            page.textEdit.undo()
+            compare(page.textEdit.text, "before")
+        }
+
+        function test_invalidImportsLeaveTheTextAndSaySo() {
+            const page = openEditable("kept")
+            const before = Standin.notices().length
+            Standin.answerOpenDialog(Standin.writeHomeFile("latin1.js", "63c328ff"))
+            page.document.importFile()
+            tryVerify(() => Standin.notices().length === before + 1)
+            compare(Standin.notices()[before], "The file is not UTF-8 text, nothing was imported")
+            page.document.importUrl("http://127.0.0.1:1/profile.yaml")
+            tryVerify(() => Standin.notices().length === before + 2, 10000)
+            verify(Standin.notices()[before + 1] !== "")
+            compare(page.textEdit.text, "kept")
+            verify(!page.textEdit.canUndo)
+            compare(page.document.urlError(""), "Value cannot be empty")
+            compare(page.document.urlError("example.org"), "Value must be a url")
+            compare(page.document.urlError("https://example.org/a.js"), "")
+        }
+
+        function test_findCountsWrapsAndSurvivesABadPattern() {
+            const page = openEditable("alpha beta\nBeta gamma\nalphabet")
+            const panel = findChild(page, "findPanel")
+            const area = findChild(page, "codeArea")
+            compare(panel.height, 0)
+            compare(area.y, 0)
+            page.openSearch()
+            compare(panel.height, 60)
+            compare(area.y, 60)
+            const find = page.find
+            find.pattern = "delta"
+            tryCompare(find, "searching", false)
+            compare(find.counterText, "none")
+            verify(!findChild(page, "findNext").enabled)
+            find.pattern = "gamma"
+            tryCompare(find, "counterText", "1/1")
+            compare(page.textEdit.selectedText, "gamma")
+            find.pattern = "beta"
+            tryCompare(find, "count", 2)
+            find.caseSensitive = true
+            tryCompare(find, "count", 1)
+            find.caseSensitive = false
+            find.wholeWord = true
+            tryCompare(find, "count", 2)
+            find.pattern = "alpha"
+            tryCompare(find, "count", 1)
+            find.wholeWord = false
+            tryCompare(find, "counterText", "1/2")
+            find.next()
+            compare(find.counterText, "2/2")
+            find.next()
+            compare(find.counterText, "1/2")
+            find.previous()
+            compare(find.counterText, "2/2")
+            find.regularExpression = true
+            find.pattern = "(al"
+            tryCompare(find, "searching", false)
+            verify(!find.patternValid)
+            compare(find.counterText, "none")
+            find.pattern = "al\\w+"
+            tryCompare(find, "count", 2)
+            mouseClick(findChild(page, "findClose"))
+            compare(panel.height, 0)
+            compare(area.y, 0)
+        }
+    }
+}
