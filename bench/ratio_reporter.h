@@ -25,10 +25,12 @@ public:
     }
 
     // The measured time over the baseline's; 0 when either did not run.
-    double ratio() const {
-        const auto measured = timeOf(m_measured);
-        const auto baseline = timeOf(m_baseline);
-        return measured > 0 && baseline > 0 ? measured / baseline : 0;
+    double ratio() const { return ratio(m_measured, m_baseline); }
+    // The same for another pair of the run.
+    double ratio(const std::string& measured, const std::string& baseline) const {
+        const auto measuredTime = timeOf(measured);
+        const auto baselineTime = timeOf(baseline);
+        return measuredTime > 0 && baselineTime > 0 ? measuredTime / baselineTime : 0;
     }
 
 private:

@@ -1,0 +1,293 @@
+// The file editor page in a real window offscreen (QT_QPA_PLATFORM=offscreen) over generated profiles
+// of about 2 MB and 10 MB.
+//
+// Open: from making the page with the text to the first frame drawn with all of it in, the editor
+// (colouring, line numbers) against a plain TextEdit in a Flickable with the same text and font (goal:
+// at most 1.5 times the plain one's time).
+// Keystroke: a character typed in the middle of the 10 MB document, timed until the next frame is
+// drawn; the 95th percentile over 200 keystrokes (goal: 16 ms).
+// Search: the find bar's search over the 10 MB document for a word that occurs hundreds of thousands of
+// times (stopping at the cap) and for a regular expression; the longest gap between ticks of a 1 ms
+// probe timer while it runs, the main thread's longest stall (goal: 16 ms).
+
+#include "generated_profile.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization.h"
+#include "qt_benchmark_main.h"
+#include "ratio_reporter.h"
+#include "ui/editor/find_controller.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+constexpr int kKeystrokes = 200;
+constexpr int kLimitMs = 120'000;
+
+constexpr char kEditorWindow[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+Window {
+    width: 900
+    height: 700
+    visible: true
+    property alias stack: stack
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+    }
+    OverlayHost {
+        anchors.fill: parent
+        navigator: stack
+    }
+}
+)";
+
+constexpr char kEditorPage[] = R"(
+import Nelmo
+EditorPage {
+    title: "profile"
+    saveAction: () => {}
+}
+)";
+
+constexpr char kPlainPage[] = R"(
+import QtQuick
+import Nelmo
+
+Flickable {
+    property alias textEdit: edit
+    property string initialText
+    contentWidth: edit.width
+    contentHeight: edit.height
+    clip: true
+    TextEdit {
+        id: edit
+        text: parent.parent.initialText
+        textFormat: TextEdit.PlainText
+        wrapMode: TextEdit.NoWrap
+        font.family: Theme.monoFamily
+        font.pixelSize: Theme.measure.ap(Theme.textTheme.bodyLarge.font.pixelSize)
+        selectByMouse: true
+    }
+}
+)";
+
+// Sizes by the benchmark's argument: 2 or 10 MB.
+const QString& profileText(int megabytes) {
+    static const QString two = QString::fromStdString(bench::generatedProfileYaml(
+        {QStringLiteral("--proxies"), QStringLiteral("2000"), QStringLiteral("--groups"),
+         QStringLiteral("50"), QStringLiteral("--rules"), QStringLiteral("42000")}));
+    static const QString ten = QString::fromStdString(bench::generatedProfileYaml(
+        {QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
+         QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("250000")}));
+    return megabytes == 2 ? two : ten;
+}
+
+struct Bench {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+
+    Bench() {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        Localization::attach(engine);
+        QQmlComponent component(&engine);
+        component.setData(kEditorWindow, QUrl::fromLocalFile(QStringLiteral("/EditorBench.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            qFatal("%s", qPrintable(component.errorString()));
+        }
+    }
+};
+
+Bench& bench() {
+    static std::unique_ptr<Bench> made = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        qml_register_types_Nelmo();
+        return std::make_unique<Bench>();
+    }();
+    return *made;
+}
+
+template <class Predicate>
+bool spinUntil(Predicate predicate, int limitMs = kLimitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!predicate()) {
+        if (clock.elapsed() > limitMs) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Waits for the next frame the window draws.
+bool nextFrame(QQuickWindow& window) {
+    bool drawn = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window.requestUpdate();
+    const bool ok = spinUntil([&] { return drawn; }, 5000);
+    QObject::disconnect(watch);
+    return ok;
+}
+
+QQuickItem* textEditOf(QQuickItem* page) {
+    return page->property("textEdit").value<QQuickItem*>();
+}
+
+// The page made with the text, inside the window, and shown with all of the text in.
+QQuickItem* openPage(const char* source, const QString& text, double* openMs = nullptr) {
+    Bench& b = bench();
+    QQmlComponent component(&b.engine);
+    component.setData(source, QUrl::fromLocalFile(QStringLiteral("/Page.qml")));
+    QQuickItem* stackItem = b.window->property("stack").value<QQuickItem*>();
+    QElapsedTimer clock;
+    clock.start();
+    auto* page = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("initialText"), text}}, b.engine.rootContext()));
+    if (!page) {
+        qFatal("%s", qPrintable(component.errorString()));
+    }
+    page->setParentItem(stackItem);
+    page->setSize(stackItem->size());
+    QQuickItem* edit = textEditOf(page);
+    spinUntil([&] { return edit->property("length").toInt() == text.size(); });
+    nextFrame(*b.window);
+    if (openMs) {
+        *openMs = double(clock.nsecsElapsed()) / 1e6;
+    }
+    return page;
+}
+
+// Argument: megabytes. The editor page, or the plain TextEdit of the same text.
+void openBenchmark(benchmark::State& state, const char* source) {
+    const QString& text = profileText(int(state.range(0)));
+    for (auto _ : state) {
+        double openMs = 0;
+        QQuickItem* page = openPage(source, text, &openMs);
+        state.SetIterationTime(openMs / 1e3);
+        delete page;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["bytes"] = double(text.toUtf8().size());
+}
+
+void BM_OpenPlain(benchmark::State& state) {
+    openBenchmark(state, kPlainPage);
+}
+BENCHMARK(BM_OpenPlain)->Arg(2)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_OpenEditor(benchmark::State& state) {
+    openBenchmark(state, kEditorPage);
+}
+BENCHMARK(BM_OpenEditor)->Arg(2)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void typeKeystrokes(benchmark::State& state, const char* source) {
+    Bench& b = bench();
+    const QString& text = profileText(10);
+    QQuickItem* page = openPage(source, text);
+    QQuickItem* edit = textEditOf(page);
+    edit->forceActiveFocus();
+    edit->setProperty("cursorPosition", int(text.size() / 2));
+    std::vector<double> delays;
+    for (auto _ : state) {
+        for (int i = 0; i < kKeystrokes; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QElapsedTimer clock;
+            clock.start();
+            QCoreApplication::sendEvent(b.window.get(), &press);
+            QCoreApplication::sendEvent(b.window.get(), &release);
+            nextFrame(*b.window);
+            delays.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::sort(delays.begin(), delays.end());
+    state.counters["p50_ms"] = delays.at(delays.size() / 2);
+    state.counters["p95_ms"] = delays.at(delays.size() * 95 / 100);
+    state.counters["max_ms"] = delays.back();
+    delete page;
+}
+
+void BM_KeystrokePlain(benchmark::State& state) {
+    typeKeystrokes(state, kPlainPage);
+}
+BENCHMARK(BM_KeystrokePlain)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeEditor(benchmark::State& state) {
+    typeKeystrokes(state, kEditorPage);
+}
+BENCHMARK(BM_KeystrokeEditor)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Argument 0: a plain word ("DOMAIN", past the cap); 1: a regular expression with whole words.
+void BM_SearchStall(benchmark::State& state) {
+    QQuickItem* page = openPage(kEditorPage, profileText(10));
+    auto* find = page->property("find").value<FindController*>();
+    find->open();
+    for (auto _ : state) {
+        find->setPattern(QString());
+        find->setRegularExpression(state.range(0) != 0);
+        find->setWholeWord(state.range(0) != 0);
+        QElapsedTimer run;
+        run.start();
+        qint64 lastTick = 0;
+        qint64 longestStallMs = 0;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const qint64 now = run.elapsed();
+            longestStallMs = std::max(longestStallMs, now - lastTick);
+            lastTick = now;
+        });
+        probe.start(1);
+        find->setPattern(state.range(0) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
+        spinUntil([&] { return !find->searching(); });
+        const qint64 total = run.elapsed();
+        probe.stop();
+        longestStallMs = std::max(longestStallMs, total - lastTick);
+        state.counters["matches"] = find->count();
+        state.counters["search_ms"] = double(total);
+        state.counters["longest_stall_ms"] = double(longestStallMs);
+    }
+    delete page;
+}
+BENCHMARK(BM_SearchStall)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter("BM_OpenEditor/10", "BM_OpenPlain/10");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* size : {"2", "10"}) {
+        const double ratio =
+            reporter.ratio(std::string("BM_OpenEditor/") + size, std::string("BM_OpenPlain/") + size);
+        if (ratio > 0) {
+            std::printf("opening %s MB: editor / plain TextEdit: %.2f (goal <= 1.5)\n", size, ratio);
+        }
+    }
+    benchmark::Shutdown();
+    return 0;
+}
