@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Nelmo
@@ -54,7 +53,7 @@ CommonScaffold {
         findPanel.focusInput()
     }
     function importFromUrl() {
-        Overlays.host.showCommonDialog(Qt.createComponent("InputDialog.qml"), {
+        Overlays.host.showCommonDialog(Qt.createComponent("../kit/InputDialog.qml"), {
             title: qsTrId("import"),
             labelText: qsTrId("url"),
             value: "",

@@ -25,6 +25,8 @@ Rectangle {
     component Toggle: T.AbstractButton {
         id: toggle
 
+        property bool underline: false
+
         implicitWidth: root.toggleSize
         implicitHeight: root.toggleSize
         checkable: true
@@ -35,7 +37,10 @@ Rectangle {
 
         contentItem: Text {
             text: toggle.text
-            font: Theme.textTheme.labelMedium.font
+            font.family: Theme.textTheme.labelMedium.font.family
+            font.pixelSize: Theme.textTheme.labelMedium.font.pixelSize
+            font.weight: Theme.textTheme.labelMedium.font.weight
+            font.underline: toggle.underline
             color: toggle.checked ? Theme.scheme.onSecondaryContainer : Theme.scheme.onSurfaceVariant
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -128,7 +133,7 @@ Rectangle {
                 Toggle {
                     objectName: "wordToggle"
                     text: "ab"
-                    contentItem.font.underline: true
+                    underline: true
                     Accessible.name: qsTrId("findWholeWord")
                     checked: root.find.wholeWord
                     onToggled: root.find.wholeWord = checked

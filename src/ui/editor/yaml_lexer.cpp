@@ -93,7 +93,9 @@ void lexFlow(QStringView line, int i, QList<TokenSpan>& spans) {
         }
         const int keyEnd = plainKeyEnd(line, i, stops);
         if (keyEnd >= 0) {
-            spans.append({i, keyEnd - i, CodeToken::attribute});
+            if (keyEnd > i) {
+                spans.append({i, keyEnd - i, CodeToken::attribute});
+            }
             i = keyEnd + 1;
             continue;
         }
@@ -193,7 +195,9 @@ int lexYamlLine(QStringView line, int state, QList<TokenSpan>& spans) {
             while (end > i && line[end - 1] == u' ') {
                 --end;
             }
-            spans.append({i, end - i, CodeToken::attribute});
+            if (end > i) {
+                spans.append({i, end - i, CodeToken::attribute});
+            }
         }
     }
     if (keyEnd >= 0) {

@@ -21,7 +21,7 @@ CommonScaffold {
     }
     function openEditor(scriptId: string) {
         const opening = scripts.editorFor(scriptId)
-        Overlays.host.pushPage(Qt.createComponent("EditorPage.qml"), {
+        Overlays.host.pushPage(Qt.createComponent("../editor/EditorPage.qml"), {
             title: opening.title,
             initialText: opening.text,
             languages: ["javascript"],
@@ -37,7 +37,7 @@ CommonScaffold {
                 page.close(undefined)
             return
         }
-        Overlays.host.showCommonDialog(Qt.createComponent("InputDialog.qml"), {
+        Overlays.host.showCommonDialog(Qt.createComponent("../kit/InputDialog.qml"), {
             title: qsTrId("save"),
             value: "",
             hintText: qsTrId("pleaseEnterScriptName"),

@@ -195,8 +195,12 @@ QCoro::Task<void> ScriptsViewModel::deleteAfterQuestion(QPointer<ScriptsViewMode
     if (self->m_picked == id) {
         self->clearPick();
     }
-    if (script) {
-        FileSystemEntityExt::safeDelete(ScriptExt::path(*script));
+    try {
+        if (script) {
+            FileSystemEntityExt::safeDelete(ScriptExt::path(*script));
+        }
+    } catch (...) {
+        globalState().showNotifier(describeErrorForUser(std::current_exception()));
     }
 }
 

@@ -114,9 +114,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         for (const QString& line : {u"\"unclosed"_qs, u"'it''s"_qs, u"a: [\"x\", {b: 'c"_qs, u"/* open"_qs,
                                     u"x = /[/"_qs, u"- - - "_qs, u": : :"_qs, u"0x"_qs, u"1e"_qs, u"`"_qs}) {
-            QTest::newRow(qPrintable(u"yaml " + line)) << LineLexer(lexYamlLine) << line;
-            QTest::newRow(qPrintable(u"js " + line)) << LineLexer(lexJavaScriptLine) << line;
-            QTest::newRow(qPrintable(u"json " + line)) << LineLexer(lexJsonLine) << line;
+            QTest::newRow(qPrintable(QStringLiteral("yaml ") + line)) << LineLexer(lexYamlLine) << line;
+            QTest::newRow(qPrintable(QStringLiteral("js ") + line)) << LineLexer(lexJavaScriptLine) << line;
+            QTest::newRow(qPrintable(QStringLiteral("json ") + line)) << LineLexer(lexJsonLine) << line;
         }
     }
     void runsStayInsideTheLine() {

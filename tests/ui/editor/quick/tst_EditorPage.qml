@@ -36,6 +36,8 @@ Item {
         function open(properties: var): var {
             const page = host.pushPage(editorPage, properties, null)
             tryCompare(page.textEdit, "length", properties.initialText.length)
+            // A stack view takes no input while a page slides in.
+            tryCompare(stack, "busy", false)
             return page
         }
         function openEditable(text: string): var {
@@ -49,7 +51,7 @@ Item {
             })
         }
         function menuKeys(page: var): var {
-            return findChild(page, "editorMenu").entries.map(entry => entry.label)
+            return Array.from(findChild(page, "editorMenu").entries).map(entry => entry.label)
         }
         function cleanup() {
             while (host.routes.length > 0)

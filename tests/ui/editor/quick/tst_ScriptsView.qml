@@ -34,7 +34,7 @@ Item {
 
         function openPage(): var {
             const page = host.pushPage(scriptsPage, {}, null)
-            waitForRendering(page)
+            tryCompare(stack, "busy", false)
             return page
         }
         function rowOf(page: var, label: string): var {
@@ -51,6 +51,8 @@ Item {
             tryVerify(() => stack.currentItem && stack.currentItem.initialText !== undefined)
             const editor = stack.currentItem
             tryCompare(editor.textEdit, "length", editor.initialText.length)
+            // A stack view takes no input while a page slides in.
+            tryCompare(stack, "busy", false)
             return editor
         }
         function topDialog(): var {
@@ -66,15 +68,15 @@ Item {
             Standin.answerMessages(undefined)
         }
         function cleanup() {
-            while (host.routes.length > 0) {
-                const route = host.routes[host.routes.length - 1]
+            Standin.blockScriptsFolder(false)
+            while (host.topRoute !== null) {
+                const route = host.topRoute
                 if (route.closeWith)
                     route.closeWith(undefined)
                 else
                     route.done(undefined)
-                tryVerify(() => host.routes.indexOf(route) < 0)
+                tryVerify(() => host.topRoute !== route)
             }
-            Standin.blockScriptsFolder(false)
         }
 
         function test_emptyPageAndANewScriptWithoutAName() {
@@ -104,6 +106,7 @@ Item {
             editor.editedTitle = "rename groups"
             mouseClick(findChild(editor, "saveButton"))
             tryCompare(stack, "currentItem", page)
+            tryCompare(stack, "busy", false)
             compare(Standin.scriptLabels(), ["rename groups"])
             compare(Standin.scriptFileCount(), 1)
             tryVerify(() => rowOf(page, "rename groups") !== null)
@@ -152,6 +155,7 @@ Item {
             const asked = Standin.shownMessages().length
             editor.leave()
             tryCompare(stack, "currentItem", page)
+            tryCompare(stack, "busy", false)
             compare(Standin.shownMessages().length, asked)
             compare(Standin.scriptLabels(), ["kept"])
 
@@ -161,6 +165,7 @@ Item {
             Standin.answerMessages(false)
             editor.leave()
             tryCompare(stack, "currentItem", page)
+            tryCompare(stack, "busy", false)
             compare(Standin.shownMessages()[asked], "Do you want to save the changes?")
             compare(Standin.fileText(Standin.scriptPath(id)), "keep()")
 
@@ -170,6 +175,7 @@ Item {
             Standin.answerMessages(true)
             editor.leave()
             tryCompare(stack, "currentItem", page)
+            tryCompare(stack, "busy", false)
             compare(Standin.fileText(Standin.scriptPath(id)), "saved()")
         }
 
@@ -179,12 +185,13 @@ Item {
             tryVerify(() => rowOf(page, "gone") !== null)
             mouseClick(rowOf(page, "gone"))
             Standin.answerMessages(false)
-            mouseClick(findChild(page, "deleteScript"))
+            tryVerify(() => findChild(page, "deleteScript").visible)
+            findChild(page, "deleteScript").clicked()
             tryVerify(() => Standin.shownMessages().slice(-1)[0]
                       === "Are you sure you want to delete the current Script?")
             compare(Standin.scriptLabels(), ["gone"])
             Standin.answerMessages(true)
-            mouseClick(findChild(page, "deleteScript"))
+            findChild(page, "deleteScript").clicked()
             tryCompare(page, "picked", false)
             compare(Standin.scriptLabels(), [])
             compare(Standin.scriptFileCount(), 0)
