@@ -39,8 +39,8 @@ Item {
     CodeGutter {
         id: gutter
         objectName: "codeGutter"
-        width: implicitWidth
-        height: parent.height
+        width: gutter.implicitWidth
+        height: root.height
         textDocument: edit.textDocument
         languages: root.document.languages
         contentY: flick.contentY
@@ -54,7 +54,7 @@ Item {
         anchors.left: gutter.right
         anchors.right: parent.right
         anchors.rightMargin: root.rightGap
-        height: parent.height
+        height: root.height
         contentWidth: edit.width
         contentHeight: edit.height
         clip: true

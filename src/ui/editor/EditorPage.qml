@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Nelmo
@@ -69,31 +70,29 @@ CommonScaffold {
         root.leave()
         return false
     }
-    titleItem: Component {
-        TextInput {
-            id: titleInput
-            objectName: "titleField"
-            text: root.title
-            enabled: root.titleEditable
-            font: Theme.textTheme.titleLarge.font
-            color: Theme.scheme.onSurface
-            clip: true
-            selectByMouse: true
-            // At most 20 characters as the user sees them (code points), whatever UTF-16 needs.
-            validator: RegularExpressionValidator {
-                regularExpression: /^.{0,20}$/
-            }
-            Accessible.role: Accessible.EditableText
-            Accessible.name: root.editedTitle !== "" ? root.editedTitle : qsTrId("unnamed")
-            onTextChanged: root.editedTitle = titleInput.text
+    titleItem: TextInput {
+        id: titleInput
+        objectName: "titleField"
+        text: root.title
+        enabled: root.titleEditable
+        font: Theme.textTheme.titleLarge.font
+        color: Theme.scheme.onSurface
+        clip: true
+        selectByMouse: true
+        // At most 20 characters as the user sees them (code points), whatever UTF-16 needs.
+        validator: RegularExpressionValidator {
+            regularExpression: /^.{0,20}$/
+        }
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.editedTitle !== "" ? root.editedTitle : qsTrId("unnamed")
+        onTextChanged: root.editedTitle = titleInput.text
 
-            Text {
-                visible: titleInput.text === ""
-                text: qsTrId("unnamed")
-                font: titleInput.font
-                color: Theme.scheme.onSurfaceVariant
-                Accessible.ignored: true
-            }
+        Text {
+            visible: titleInput.text === ""
+            text: qsTrId("unnamed")
+            font: titleInput.font
+            color: Theme.scheme.onSurfaceVariant
+            Accessible.ignored: true
         }
     }
     actions: [

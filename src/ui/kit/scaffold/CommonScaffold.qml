@@ -30,8 +30,9 @@ CommonPopScope {
     property Flickable scrollTarget: null
     // A complete app bar, used as it is: no loading bar, search or back button then.
     property Component appBar: null
-    // Stands in the place of the title text (an editable title), unless a search field does.
-    property Component titleItem: null
+    // Stands in the place of the title text (an editable title), unless a search field does; the bar
+    // gives it its width and centres it.
+    property Item titleItem: null
 
     property bool searchEnabled: false
     property bool autoAddSearch: false
@@ -173,7 +174,19 @@ CommonPopScope {
                 Layout.fillWidth: true
                 Layout.leftMargin: leading.visible ? 12 : 0
                 Layout.rightMargin: Theme.space.medium
-                sourceComponent: root.inline ? inlineField : root.searching ? searchField : root.titleItem ?? titleText
+                visible: !titleHolder.visible
+                active: visible
+                sourceComponent: root.inline ? inlineField : root.searching ? searchField : titleText
+            }
+            Item {
+                id: titleHolder
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.leftMargin: leading.visible ? 12 : 0
+                Layout.rightMargin: Theme.space.medium
+                visible: root.titleItem !== null && !root.inline && !root.searching
+                children: root.titleItem ? [root.titleItem] : []
             }
             AppBarActions {
                 Layout.alignment: Qt.AlignVCenter
@@ -247,6 +260,18 @@ CommonPopScope {
     Loader {
         active: pageState.searching
         sourceComponent: SystemBackBlock {}
+    }
+    Binding {
+        when: root.titleItem !== null
+        target: root.titleItem
+        property: "width"
+        value: titleHolder.width
+    }
+    Binding {
+        when: root.titleItem !== null
+        target: root.titleItem
+        property: "y"
+        value: (titleHolder.height - (root.titleItem ? root.titleItem.height : 0)) / 2
     }
 
     Component {
