@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 976);
+        QCOMPARE(expected.size(), 981);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -163,7 +163,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 561);
+        QCOMPARE(unique.size(), 562);
     }
 
     void textsThatScreensTakeApart() {
