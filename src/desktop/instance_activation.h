@@ -2,7 +2,8 @@
 
 // How a second launch reaches the running instance: the instance that holds the single-instance lock
 // listens on a socket beside it, and a later launch asks there for the window to be shown before it
-// ends.
+// ends. A launch asks one short line and goes, so the socket keeps a few connections at once, drops
+// one whose line grows past a request's length and one that stays silent.
 
 #include <QLocalServer>
 #include <QObject>
@@ -14,7 +15,15 @@ namespace nelmo {
 class InstanceActivation : public QObject {
     Q_OBJECT
 public:
-    explicit InstanceActivation(QObject* parent = nullptr);
+    struct Limits {
+        int connections = 8;
+        qsizetype lineBytes = 64;
+        std::chrono::milliseconds idle{5000};
+    };
+
+    explicit InstanceActivation(QObject* parent = nullptr)
+        : InstanceActivation(Limits{}, parent) {}
+    explicit InstanceActivation(Limits limits, QObject* parent = nullptr);
 
     // Listens at `path`, owner-only. Only the holder of the lock may call it: a socket file left by a
     // crashed instance is replaced. False when the socket cannot be made.
@@ -31,8 +40,12 @@ Q_SIGNALS:
     void showRequested();
 
 private:
+    void accept(QLocalSocket* socket);
     void answer(QLocalSocket* socket);
 
+    Limits m_limits;
+    // Before the server, whose connections count themselves out as it goes.
+    int m_open = 0;
     QLocalServer m_server;
 };
 
