@@ -140,6 +140,14 @@ private Q_SLOTS:
         QCOMPARE(nextRun()->token(), QStringLiteral("new"));
     }
 
+    // A run without a keyring signs out; the next run finds the keyring again, with an older session.
+    void signOutWithoutAKeyringEndsTheKeyringsSessionToo() {
+        nextRun()->setToken(QStringLiteral("old"));
+        PreferencesTokenStore(*m_preferences).setToken(std::nullopt);
+        QCOMPARE(nextRun()->token(), std::nullopt);
+        QCOMPARE(held(), std::nullopt);
+    }
+
     void aSignInAfterASignOutClearsTheMark() {
         setLocked(true);
         nextRun()->setToken(std::nullopt);
