@@ -25,21 +25,25 @@ InstanceActivation::InstanceActivation(Limits limits, QObject* parent)
 }
 
 void InstanceActivation::accept(QLocalSocket* socket) {
-    if (m_open >= m_limits.connections) {
+    if (m_open.size() >= m_limits.connections) {
         socket->abort();
         socket->deleteLater();
         return;
     }
-    ++m_open;
-    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    m_open.insert(socket);
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
     // A request's line is all that is read; more waits unread in the socket, not here.
     socket->setReadBufferSize(m_limits.lineBytes);
-    QTimer::singleShot(m_limits.idle, socket, [socket] {
+    QTimer::singleShot(m_limits.idle, socket, [this, socket] { drop(socket); });
+}
+
+void InstanceActivation::drop(QLocalSocket* socket) {
+    // Counted out at once, not when deleted: a deferred deletion waits for the event loop's turn.
+    if (m_open.remove(socket)) {
         socket->abort();
         socket->deleteLater();
-    });
+    }
 }
 
 bool InstanceActivation::listen(const QString& path) {
@@ -54,8 +58,7 @@ void InstanceActivation::close() {
 void InstanceActivation::answer(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
         if (socket->bytesAvailable() >= m_limits.lineBytes) {
-            socket->abort();
-            socket->deleteLater();
+            drop(socket);
         }
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QLocalServer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <chrono>
 
@@ -42,10 +43,11 @@ Q_SIGNALS:
 private:
     void accept(QLocalSocket* socket);
     void answer(QLocalSocket* socket);
+    void drop(QLocalSocket* socket);
 
     Limits m_limits;
-    // Before the server, whose connections count themselves out as it goes.
-    int m_open = 0;
+    // Before the server, whose connections it names.
+    QSet<QLocalSocket*> m_open;
     QLocalServer m_server;
 };
 
