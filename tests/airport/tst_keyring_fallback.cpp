@@ -111,9 +111,10 @@ private Q_SLOTS:
         nextRun()->setToken(QStringLiteral("old"));
         QCOMPARE(held(), QByteArray("old"));
 
-        setLocked(true);
+        // Signed in at start; the keyring locks before the sign-out.
         const auto signingOut = nextRun();
         QCOMPARE(signingOut->token(), QStringLiteral("old"));
+        setLocked(true);
         signingOut->setToken(std::nullopt);
         QCOMPARE(signingOut->token(), std::nullopt);
         QVERIFY(m_preferences->isAirportSignedOut());
