@@ -34,7 +34,8 @@ public:
                            CommandOutcome{.started = true, .exitCode = 0, .standardError = {}}));
         if (command.program == QLatin1String("gsettings") && !gsettings.isEmpty() && outcome.succeeded()) {
             if (first == QLatin1String("set") && command.arguments.size() == 4) {
-                gsettings[{command.arguments.at(1), command.arguments.at(2)}] = command.arguments.at(3);
+                gsettings[{command.arguments.at(1), command.arguments.at(2)}] =
+                    asGVariantText(command.arguments.at(3));
             } else if (first == QLatin1String("list-recursively")) {
                 for (auto entry = gsettings.cbegin(); entry != gsettings.cend(); ++entry) {
                     outcome.standardOutput +=
@@ -53,6 +54,13 @@ public:
     }
 
 private:
+    // As gsettings keeps a value: a bare word as a quoted string, the rest as given.
+    static QString asGVariantText(const QString& value) {
+        bool number = false;
+        value.toLongLong(&number);
+        return number || value.startsWith(u'\'') || value.startsWith(u'[') ? value : u'\'' + value + u'\'';
+    }
+
     Completer<bool> m_release;
 };
 
