@@ -103,6 +103,15 @@ std::optional<QString> KeyringTokenStore::token() const {
 }
 
 std::optional<QString> KeyringTokenStore::load() const {
+    if (std::optional<QString> kept = m_preferences.getAirportAuthData()) {
+        // Kept here because the keyring refused it (or by a run without a keyring): the newest token, newer
+        // than a sign-out mark too. Moved into the keyring when it takes it.
+        const QByteArray secret = kept->toUtf8();
+        const std::optional<KeyringAnswer> moved =
+            ask("write", [secret](Keyring& keyring) { return keyring.store(secret); });
+        m_preferences.setAirportAuthState(moved && moved->done ? std::nullopt : kept, false);
+        return kept;
+    }
     if (m_preferences.isAirportSignedOut()) {
         // The sign-out that could not clear the keyring: clear it now, and keep the mark until it is.
         const std::optional<KeyringAnswer> cleared =
@@ -111,16 +120,6 @@ std::optional<QString> KeyringTokenStore::load() const {
             m_preferences.setAirportAuthState(std::nullopt, false);
         }
         return std::nullopt;
-    }
-    if (std::optional<QString> kept = m_preferences.getAirportAuthData()) {
-        // Kept here because the keyring refused it (or by a run without a keyring): the newest token.
-        const QByteArray secret = kept->toUtf8();
-        const std::optional<KeyringAnswer> moved =
-            ask("write", [secret](Keyring& keyring) { return keyring.store(secret); });
-        if (moved && moved->done) {
-            m_preferences.setAirportAuthState(std::nullopt, false);
-        }
-        return kept;
     }
     const std::optional<KeyringAnswer> found = ask("read", [](Keyring& keyring) { return keyring.lookup(); });
     if (found && found->secret && !found->secret->isEmpty()) {

@@ -1,7 +1,10 @@
 #include "desktop/command_runner.h"
 
+#include "common/completer.h"
+
 #include <QCoroProcess>
 #include <QProcess>
+#include <QTimer>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -80,9 +83,18 @@ QCoro::Task<CommandOutcome> ProcessCommandRunner::run(Command command) {
     if (command.input && input.isOpen()) {
         process.setChildProcessModifier([readEnd = input.readEnd()] { ::dup2(readEnd, STDIN_FILENO); });
     }
-    auto starting =
-        qCoro(process).start(command.program, command.arguments, QIODevice::ReadWrite, kCommandTimeout);
-    const bool started = co_await starting;
+    // Started, or failed to start (a missing program fails at once rather than at the time-out).
+    Completer<bool> starting;
+    QObject::connect(&process, &QProcess::started, [starting]() mutable { safeComplete(starting, true); });
+    QObject::connect(&process, &QProcess::errorOccurred, [starting](QProcess::ProcessError error) mutable {
+        if (error == QProcess::FailedToStart) {
+            safeComplete(starting, false);
+        }
+    });
+    QTimer::singleShot(kCommandTimeout, &process, [starting]() mutable { safeComplete(starting, false); });
+    process.start(command.program, command.arguments, QIODevice::ReadWrite);
+    auto startedOrNot = starting.future();
+    const bool started = co_await startedOrNot;
     input.closeReadEnd();
     if (command.input) {
         if (started) {

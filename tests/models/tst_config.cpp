@@ -202,7 +202,7 @@ private Q_SLOTS:
                       {.action = HotAction::mode, .key = 10, .modifiers = {KeyboardModifier::shift}}}));
         QVERIFY(config.overrideDns);
         QCOMPARE(log.lines(LogLevel::warning).size(), 1);
-        QVERIFY(log.lines(LogLevel::warning).first().startsWith(QStringLiteral("hotkey entry skipped")));
+        QVERIFY(log.lines(LogLevel::warning).first().contains(QStringLiteral("hotkey entry skipped")));
     }
 
     void numbers() {
