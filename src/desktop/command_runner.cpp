@@ -83,14 +83,21 @@ QCoro::Task<CommandOutcome> ProcessCommandRunner::run(Command command) {
     if (command.input && input.isOpen()) {
         process.setChildProcessModifier([readEnd = input.readEnd()] { ::dup2(readEnd, STDIN_FILENO); });
     }
-    // Started, or failed to start (a missing program fails at once rather than at the time-out).
+    // Started, or failed to start (a missing program fails at once rather than at the time-out). Both
+    // are taken from the event loop: resuming inside QProcess's own signal would let the process go
+    // while it still runs its code.
     Completer<bool> starting;
-    QObject::connect(&process, &QProcess::started, [starting]() mutable { safeComplete(starting, true); });
-    QObject::connect(&process, &QProcess::errorOccurred, [starting](QProcess::ProcessError error) mutable {
-        if (error == QProcess::FailedToStart) {
-            safeComplete(starting, false);
-        }
-    });
+    QObject::connect(
+        &process, &QProcess::started, &process, [starting]() mutable { safeComplete(starting, true); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &process, &QProcess::errorOccurred, &process,
+        [starting](QProcess::ProcessError error) mutable {
+            if (error == QProcess::FailedToStart) {
+                safeComplete(starting, false);
+            }
+        },
+        Qt::QueuedConnection);
     QTimer::singleShot(kCommandTimeout, &process, [starting]() mutable { safeComplete(starting, false); });
     process.start(command.program, command.arguments, QIODevice::ReadWrite);
     auto startedOrNot = starting.future();
