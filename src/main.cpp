@@ -38,6 +38,9 @@ int main(int argc, char* argv[]) {
             nelmo::InstanceActivation::requestShow(paths.activationSocketPath(), showRequestLimit);
             return 0;
         }
+        for (const QString& failure : paths.removeLeftoverTemporaryFiles()) {
+            std::fprintf(stderr, "Cannot remove the leftover temporary file %s\n", qPrintable(failure));
+        }
     } catch (const std::exception& error) {
         // Without a home folder nothing can start; the error screen needs the application below.
         std::fprintf(stderr, "%s\n", error.what());

@@ -2,10 +2,10 @@
 
 #include "airport/airport_auth_bridge.h"
 #include "airport/deferred_token_store.h"
-#include "airport/keyring_token_store.h"
 #include "airport/panel_bases.h"
 #include "airport/panel_transport.h"
 #include "airport/panel_transport_error.h"
+#include "airport/secret_service_keyring.h"
 #include "airport/session_token_store.h"
 #include "net/nelmo_http_overrides.h"
 #include "storage/preferences.h"

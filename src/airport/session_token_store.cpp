@@ -9,7 +9,8 @@ std::optional<QString> PreferencesTokenStore::token() const {
 }
 
 void PreferencesTokenStore::setToken(const std::optional<QString>& token) {
-    m_preferences.setAirportAuthData(token);
+    // A sign-out marks the file too: a keyring that was away in this run may still hold an older session.
+    m_preferences.setAirportAuthState(token, !token || token->isEmpty());
 }
 
 } // namespace nelmo

@@ -9,10 +9,12 @@ namespace nelmo {
 AdministratorPasswordPrompt::AdministratorPasswordPrompt(WindowControl& window)
     : m_window(window) {}
 
-QCoro::Task<std::optional<QString>> AdministratorPasswordPrompt::askAdministratorPassword() {
+QCoro::Task<std::optional<QString>>
+AdministratorPasswordPrompt::askAdministratorPassword(const QString& elevatedFile) {
     m_window.show();
-    auto asking = globalState().showInputDialog(AppLocalizations::current().pleaseInputAdminPassword(),
-                                                QString(), true);
+    const AppLocalizations& texts = AppLocalizations::current();
+    auto asking = globalState().showInputDialog(texts.pleaseInputAdminPassword(), QString(), true,
+                                                texts.adminPasswordGrantsCore(elevatedFile));
     co_return co_await asking;
 }
 

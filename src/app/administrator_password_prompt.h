@@ -14,7 +14,7 @@ public:
     // `window` must outlive this object.
     explicit AdministratorPasswordPrompt(WindowControl& window);
 
-    QCoro::Task<std::optional<QString>> askAdministratorPassword() override;
+    QCoro::Task<std::optional<QString>> askAdministratorPassword(const QString& elevatedFile) override;
 
 private:
     WindowControl& m_window;

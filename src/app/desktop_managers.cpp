@@ -19,7 +19,7 @@ namespace nelmo {
 DesktopManagers::DesktopManagers(Store& store, AppController& controller, WindowControl& window)
     : m_controller(controller)
     , m_window(window)
-    , m_systemProxy(m_runner)
+    , m_systemProxy(m_runner, AppPath::instance().desktopProxySavedPath())
     , m_proxyManager(m_systemProxy)
     , m_tray([this](TrayAction action) { onTrayAction(action); })
     , m_hotkeys(m_grabber, [this](HotAction action) { onHotAction(action); })

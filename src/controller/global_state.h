@@ -91,7 +91,7 @@ public:
     // A text to enter (see InterfaceBridge::showInputDialog); none when dismissed or while no interface
     // is up.
     QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value = {},
-                                                        bool obscureText = false);
+                                                        bool obscureText = false, QString message = {});
 
 private:
     void armUpdateTimer();

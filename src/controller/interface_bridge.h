@@ -27,9 +27,10 @@ public:
                                                                            QString title) = 0;
     // A text to enter, titled `title` and starting with `value`, validated as the user types; the text
     // on Submit, none when dismissed. `obscureText` hides what is typed (a password), which then never
-    // reaches a log.
+    // reaches a log and is cleared from the field once the dialog closes. `message`, when not empty, is
+    // shown above the field.
     virtual QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value,
-                                                                bool obscureText) = 0;
+                                                                bool obscureText, QString message) = 0;
 };
 
 } // namespace nelmo

@@ -31,11 +31,12 @@ QCoro::Task<std::optional<bool>> GlobalState::showAllUpdatingMessagesDialog(QLis
 }
 
 QCoro::Task<std::optional<QString>> GlobalState::showInputDialog(QString title, QString value,
-                                                                 bool obscureText) {
+                                                                 bool obscureText, QString message) {
     if (!interfaceBridge) {
         co_return std::nullopt;
     }
-    auto answer = interfaceBridge->showInputDialog(std::move(title), std::move(value), obscureText);
+    auto answer =
+        interfaceBridge->showInputDialog(std::move(title), std::move(value), obscureText, std::move(message));
     co_return co_await std::move(answer);
 }
 

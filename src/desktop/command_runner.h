@@ -14,7 +14,8 @@ namespace nelmo {
 struct Command {
     QString program;
     QStringList arguments;
-    // Written to the program's standard input, which is then closed; the only way secrets travel.
+    // Written to the program's standard input, which is then closed; the only way secrets travel. The
+    // runner clears these bytes (in every copy that shares them) once they are written.
     std::optional<QByteArray> input;
 
     bool operator==(const Command&) const = default;
@@ -23,6 +24,7 @@ struct Command {
 struct CommandOutcome {
     bool started = false;
     int exitCode = -1;
+    QByteArray standardOutput;
     QByteArray standardError;
 
     bool succeeded() const { return started && exitCode == 0; }

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QTimer>
 
 namespace nelmo {
 
@@ -12,15 +13,37 @@ const QByteArray shownReply = QByteArrayLiteral("shown\n");
 
 } // namespace
 
-InstanceActivation::InstanceActivation(QObject* parent)
-    : QObject(parent) {
+InstanceActivation::InstanceActivation(Limits limits, QObject* parent)
+    : QObject(parent)
+    , m_limits(limits) {
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+            accept(socket);
         }
     });
+}
+
+void InstanceActivation::accept(QLocalSocket* socket) {
+    if (m_open.size() >= m_limits.connections) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    m_open.insert(socket);
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { drop(socket); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+    // A request's line is all that is read; more waits unread in the socket, not here.
+    socket->setReadBufferSize(m_limits.lineBytes);
+    QTimer::singleShot(m_limits.idle, socket, [this, socket] { drop(socket); });
+}
+
+void InstanceActivation::drop(QLocalSocket* socket) {
+    // Counted out at once, not when deleted: a deferred deletion waits for the event loop's turn.
+    if (m_open.remove(socket)) {
+        socket->abort();
+        socket->deleteLater();
+    }
 }
 
 bool InstanceActivation::listen(const QString& path) {
@@ -34,6 +57,9 @@ void InstanceActivation::close() {
 
 void InstanceActivation::answer(QLocalSocket* socket) {
     if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() >= m_limits.lineBytes) {
+            drop(socket);
+        }
         return;
     }
     if (socket->readLine() == showRequest) {

@@ -2,10 +2,12 @@
 
 // How a second launch reaches the running instance: the instance that holds the single-instance lock
 // listens on a socket beside it, and a later launch asks there for the window to be shown before it
-// ends.
+// ends. A launch asks one short line and goes, so the socket keeps a few connections at once, drops
+// one whose line grows past a request's length and one that stays silent.
 
 #include <QLocalServer>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <chrono>
 
@@ -14,7 +16,15 @@ namespace nelmo {
 class InstanceActivation : public QObject {
     Q_OBJECT
 public:
-    explicit InstanceActivation(QObject* parent = nullptr);
+    struct Limits {
+        int connections = 8;
+        qsizetype lineBytes = 64;
+        std::chrono::milliseconds idle{5000};
+    };
+
+    explicit InstanceActivation(QObject* parent = nullptr)
+        : InstanceActivation(Limits{}, parent) {}
+    explicit InstanceActivation(Limits limits, QObject* parent = nullptr);
 
     // Listens at `path`, owner-only. Only the holder of the lock may call it: a socket file left by a
     // crashed instance is replaced. False when the socket cannot be made.
@@ -31,8 +41,13 @@ Q_SIGNALS:
     void showRequested();
 
 private:
+    void accept(QLocalSocket* socket);
     void answer(QLocalSocket* socket);
+    void drop(QLocalSocket* socket);
 
+    Limits m_limits;
+    // Before the server, whose connections it names.
+    QSet<QLocalSocket*> m_open;
     QLocalServer m_server;
 };
 

@@ -16,7 +16,7 @@ QCoro::Task<void> ProxyManager::apply(ProxyState state) {
         auto writing = m_systemProxy.turnOn({.port = state.port, .bypass = state.bassDomain});
         co_await writing;
     } else {
-        auto writing = m_systemProxy.turnOff();
+        auto writing = m_systemProxy.turnOff(state.port);
         co_await writing;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the desktop's proxy settings in step with the derived proxy state: pointed at the core while
-// it runs with the setting on, switched off otherwise (and so once at start-up, before the core runs).
+// it runs with the setting on, the user's own settings otherwise (and so once at start-up, before the
+// core runs, which puts back what a crashed run left pointing at its port).
 
 #include "desktop/system_proxy.h"
 #include "models/core_facing_state.h"

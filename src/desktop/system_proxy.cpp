@@ -1,7 +1,9 @@
 #include "desktop/system_proxy.h"
 
 #include "common/common_print.h"
+#include "storage/file_ext.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace nelmo {
@@ -18,12 +20,16 @@ DesktopEnvironment DesktopEnvironment::current() {
 }
 
 QCoro::Task<bool> SystemProxy::turnOn(SystemProxyTarget target) {
-    auto requesting = request(std::move(target));
+    m_lastPort = target.port;
+    auto requesting = request({.target = std::move(target), .ownPort = std::nullopt});
     co_return co_await requesting;
 }
 
-QCoro::Task<bool> SystemProxy::turnOff() {
-    auto requesting = request(std::nullopt);
+QCoro::Task<bool> SystemProxy::turnOff(std::optional<int> port) {
+    if (port) {
+        m_lastPort = port;
+    }
+    auto requesting = request({.target = std::nullopt, .ownPort = m_lastPort});
     co_return co_await requesting;
 }
 
@@ -64,9 +70,93 @@ QCoro::Task<bool> SystemProxy::runBatch(Wanted wanted) {
         commonPrint().log("system proxy: HOME is not set", LogLevel::warning);
         co_return false;
     }
-    const QList<Command> commands =
-        wanted ? systemProxyOnCommands(environment.family, *environment.home, *wanted)
-               : systemProxyOffCommands(environment.family, *environment.home);
+    if (wanted.target) {
+        auto switching = switchOn(environment, *wanted.target);
+        co_return co_await switching;
+    }
+    auto switching = switchOff(environment, wanted.ownPort);
+    co_return co_await switching;
+}
+
+QCoro::Task<bool> SystemProxy::switchOn(const DesktopEnvironment& environment,
+                                        const SystemProxyTarget& target) {
+    std::optional<DesktopProxySnapshot> saved = loadSaved();
+    if (!saved || saved->family != environment.family) {
+        auto reading = readSettings(environment);
+        const std::optional<QList<DesktopProxySetting>> current = co_await reading;
+        if (!current) {
+            // What cannot be saved is not changed.
+            co_return false;
+        }
+        // A leftover of a run that kept nothing (an older version's) is no setting of the user's.
+        const bool leftover = m_lastPort && pointsAtOwnPort(environment.family, *current, *m_lastPort);
+        saved = DesktopProxySnapshot{.family = environment.family,
+                                     .settings = leftover ? withProxySwitchedOff(environment.family, *current)
+                                                          : *current,
+                                     .appliedPort = 0};
+    }
+    if (saved->appliedPort != target.port) {
+        saved->appliedPort = target.port;
+        if (!save(*saved)) {
+            co_return false;
+        }
+    }
+    auto running = runCommands(systemProxyOnCommands(environment.family, *environment.home, target));
+    co_return co_await running;
+}
+
+QCoro::Task<bool> SystemProxy::switchOff(const DesktopEnvironment& environment, std::optional<int> ownPort) {
+    const std::optional<DesktopProxySnapshot> saved = loadSaved();
+    if (saved && saved->family == environment.family) {
+        ownPort = saved->appliedPort;
+    }
+    if (!ownPort) {
+        co_return true;
+    }
+    auto reading = readSettings(environment);
+    const std::optional<QList<DesktopProxySetting>> current = co_await reading;
+    if (!current) {
+        co_return false;
+    }
+    bool result = true;
+    if (pointsAtOwnPort(environment.family, *current, *ownPort)) {
+        auto running = runCommands(
+            saved && saved->family == environment.family
+                ? desktopProxyRestoreCommands(environment.family, *environment.home, saved->settings)
+                : systemProxyOffCommands(environment.family, *environment.home));
+        result = co_await running;
+    }
+    // Put back, or changed by the user since: either way the desktop's settings are the user's again.
+    if (result && saved) {
+        forgetSaved();
+    }
+    co_return result;
+}
+
+QCoro::Task<std::optional<QList<DesktopProxySetting>>>
+SystemProxy::readSettings(const DesktopEnvironment& environment) {
+    QList<QByteArray> outputs;
+    for (const Command& command : desktopProxyReadCommands(environment.family, *environment.home)) {
+        auto running = m_runner.run(command);
+        const CommandOutcome outcome = co_await running;
+        if (!outcome.succeeded()) {
+            commonPrint().log(QStringLiteral("system proxy: cannot read the desktop's settings: %1 exited %2")
+                                  .arg(describeCommand(command))
+                                  .arg(outcome.exitCode),
+                              LogLevel::warning);
+            co_return std::nullopt;
+        }
+        outputs.append(outcome.standardOutput);
+    }
+    std::optional<QList<DesktopProxySetting>> settings =
+        readDesktopProxySettings(environment.family, outputs);
+    if (!settings) {
+        commonPrint().log("system proxy: the desktop's settings do not read", LogLevel::warning);
+    }
+    co_return settings;
+}
+
+QCoro::Task<bool> SystemProxy::runCommands(QList<Command> commands) {
     bool allSucceeded = true;
     for (const Command& command : commands) {
         auto running = m_runner.run(command);
@@ -86,6 +176,42 @@ QCoro::Task<bool> SystemProxy::runBatch(Wanted wanted) {
         }
     }
     co_return allSucceeded;
+}
+
+std::optional<DesktopProxySnapshot> SystemProxy::loadSaved() const {
+    QFile file(m_savedPath);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    try {
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error(file.errorString().toStdString());
+        }
+        return DesktopProxySnapshot::fromJson(parseJson(file.readAll()));
+    } catch (const std::exception& error) {
+        commonPrint().log(QStringLiteral("system proxy: the saved desktop settings do not read: ") +
+                              QString::fromUtf8(error.what()),
+                          LogLevel::warning);
+        return std::nullopt;
+    }
+}
+
+bool SystemProxy::save(const DesktopProxySnapshot& snapshot) const {
+    try {
+        FileExt::safeWriteAsBytes(m_savedPath, serializeJson(snapshot.toJson()),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
+    } catch (const FileError& error) {
+        commonPrint().log(QStringLiteral("system proxy: the desktop's settings cannot be saved, so they stay "
+                                         "as they are: ") +
+                              QString::fromUtf8(error.what()),
+                          LogLevel::warning);
+        return false;
+    }
+}
+
+void SystemProxy::forgetSaved() const {
+    QFile::remove(m_savedPath);
 }
 
 } // namespace nelmo

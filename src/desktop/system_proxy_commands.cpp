@@ -2,31 +2,12 @@
 
 #include "common/common_print.h"
 
-#include <array>
-
 namespace nelmo {
 
 namespace {
 
-constexpr auto kHost = "127.0.0.1";
-constexpr auto kGnomeSchema = "org.gnome.system.proxy";
-constexpr std::array kKinds{"http", "https", "socks"};
-
 QString kwriteconfig(DesktopFamily family) {
     return family == DesktopFamily::kde6 ? QStringLiteral("kwriteconfig6") : QStringLiteral("kwriteconfig5");
-}
-
-Command kdeKey(DesktopFamily family, const QString& home, const QString& key, const QString& value) {
-    return {kwriteconfig(family),
-            {"--file", home + "/.config/kioslaverc", "--group", "Proxy Settings", "--key", key, value},
-            std::nullopt};
-}
-
-// KIO reads kioslaverc once; running applications see the change only after this signal.
-Command kdeReload() {
-    return {"dbus-send",
-            {"--type=signal", "/KIO/Scheduler", "org.kde.KIO.Scheduler.reparseSlaveConfiguration", "string:"},
-            std::nullopt};
 }
 
 Command gnomeSet(const QString& schema, const QString& key, const QString& value) {
@@ -46,11 +27,28 @@ QString kdeBypass(const QList<QString>& bypass) {
     return kept.join(u',');
 }
 
+} // namespace
+
 bool isKde(DesktopFamily family) {
     return family != DesktopFamily::gnome;
 }
 
-} // namespace
+QString kioslavercPath(const QString& home) {
+    return home + QStringLiteral("/.config/kioslaverc");
+}
+
+Command kdeProxyKeyCommand(DesktopFamily family, const QString& home, const QString& key,
+                           const std::optional<QString>& value) {
+    QStringList arguments{"--file", kioslavercPath(home), "--group", kKdeProxyGroup, "--key", key};
+    arguments.append(value ? *value : QStringLiteral("--delete"));
+    return {kwriteconfig(family), arguments, std::nullopt};
+}
+
+Command kdeReloadCommand() {
+    return {"dbus-send",
+            {"--type=signal", "/KIO/Scheduler", "org.kde.KIO.Scheduler.reparseSlaveConfiguration", "string:"},
+            std::nullopt};
+}
 
 DesktopFamily desktopFamily(const QString& currentDesktop, const QString& kdeSessionVersion) {
     if (currentDesktop != QLatin1String("KDE")) {
@@ -73,20 +71,21 @@ QList<Command> systemProxyOnCommands(DesktopFamily family, const QString& home,
     const QString port = QString::number(target.port);
     QList<Command> commands;
     if (isKde(family)) {
-        commands.append(kdeKey(family, home, "ProxyType", "1"));
-        commands.append(kdeKey(family, home, "NoProxyFor", kdeBypass(target.bypass)));
-        for (const char* kind : kKinds) {
-            commands.append(kdeKey(family, home, QLatin1String(kind) + QLatin1String("Proxy"),
-                                   QLatin1String(kind) + QLatin1String("://") + kHost + u':' + port));
+        commands.append(kdeProxyKeyCommand(family, home, "ProxyType", QStringLiteral("1")));
+        commands.append(kdeProxyKeyCommand(family, home, "NoProxyFor", kdeBypass(target.bypass)));
+        for (const char* kind : kSystemProxyKinds) {
+            commands.append(kdeProxyKeyCommand(family, home, QLatin1String(kind) + QLatin1String("Proxy"),
+                                               QLatin1String(kind) + QLatin1String("://") + kSystemProxyHost +
+                                                   u':' + port));
         }
-        commands.append(kdeReload());
+        commands.append(kdeReloadCommand());
         return commands;
     }
-    commands.append(gnomeSet(kGnomeSchema, "mode", "manual"));
-    commands.append(gnomeSet(kGnomeSchema, "ignore-hosts", gvariantStringList(target.bypass)));
-    for (const char* kind : kKinds) {
-        const QString schema = QLatin1String(kGnomeSchema) + u'.' + QLatin1String(kind);
-        commands.append(gnomeSet(schema, "host", kHost));
+    commands.append(gnomeSet(kGnomeProxySchema, "mode", "manual"));
+    commands.append(gnomeSet(kGnomeProxySchema, "ignore-hosts", gvariantStringList(target.bypass)));
+    for (const char* kind : kSystemProxyKinds) {
+        const QString schema = QLatin1String(kGnomeProxySchema) + u'.' + QLatin1String(kind);
+        commands.append(gnomeSet(schema, "host", kSystemProxyHost));
         commands.append(gnomeSet(schema, "port", port));
     }
     return commands;
@@ -94,9 +93,9 @@ QList<Command> systemProxyOnCommands(DesktopFamily family, const QString& home,
 
 QList<Command> systemProxyOffCommands(DesktopFamily family, const QString& home) {
     if (isKde(family)) {
-        return {kdeKey(family, home, "ProxyType", "0"), kdeReload()};
+        return {kdeProxyKeyCommand(family, home, "ProxyType", QStringLiteral("0")), kdeReloadCommand()};
     }
-    return {gnomeSet(kGnomeSchema, "mode", "none")};
+    return {gnomeSet(kGnomeProxySchema, "mode", "none")};
 }
 
 } // namespace nelmo

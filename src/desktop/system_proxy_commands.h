@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace nelmo {
 
@@ -24,6 +26,21 @@ struct SystemProxyTarget {
 
     bool operator==(const SystemProxyTarget&) const = default;
 };
+
+// What the commands write: the loopback host, GNOME's proxy schema (its kinds are child schemas named
+// "<schema>.<kind>") and KDE's group in kioslaverc.
+inline constexpr auto kSystemProxyHost = "127.0.0.1";
+inline constexpr auto kGnomeProxySchema = "org.gnome.system.proxy";
+inline constexpr auto kKdeProxyGroup = "Proxy Settings";
+inline constexpr std::array<const char*, 3> kSystemProxyKinds{"http", "https", "socks"};
+
+bool isKde(DesktopFamily family);
+QString kioslavercPath(const QString& home);
+// kwriteconfig5 or kwriteconfig6 setting one key of KDE's proxy group; no value deletes the key.
+Command kdeProxyKeyCommand(DesktopFamily family, const QString& home, const QString& key,
+                           const std::optional<QString>& value);
+// KIO reads kioslaverc once; running applications see a change only after this signal.
+Command kdeReloadCommand();
 
 // home: the user's home folder, where KDE keeps .config/kioslaverc.
 QList<Command> systemProxyOnCommands(DesktopFamily family, const QString& home,

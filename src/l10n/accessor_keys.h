@@ -70,7 +70,10 @@
     X(TEXT, navMyAccount, "navMyAccount")                                                                    \
     X(TEXT, navPlans, "navPlans")                                                                            \
     X(TEXT, navProxies, "navProxies")                                                                        \
+    X(TEXT_ARG, adminPasswordGrantsCore, "adminPasswordGrantsCore")                                          \
     X(TEXT, pleaseInputAdminPassword, "pleaseInputAdminPassword")                                            \
+    X(TEXT_ARG, tunCoreLinkRefused, "tunCoreLinkRefused")                                                    \
+    X(TEXT_ARG, tunCoreNeedsInstall, "tunCoreNeedsInstall")                                                  \
     X(TEXT, settings, "settings")                                                                            \
     X(TEXT, show, "show")                                                                                    \
     X(TEXT, start, "start")                                                                                  \

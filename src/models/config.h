@@ -35,9 +35,9 @@ struct Config {
         using C = Config;
         return record<C>(
             "Config", field("currentProfileId", &C::currentProfileId), field("overrideDns", &C::overrideDns),
-            field("hotKeyActions", &C::hotKeyActions), field("appSettingProps", &C::appSettingProps),
-            field("davProps", &C::davProps), field("networkProps", &C::networkProps),
-            field("vpnProps", &C::vpnProps),
+            field("hotKeyActions", &C::hotKeyActions).readWith(&hotKeyActionsSkippingUnknownFromJson),
+            field("appSettingProps", &C::appSettingProps), field("davProps", &C::davProps),
+            field("networkProps", &C::networkProps), field("vpnProps", &C::vpnProps),
             // A damaged theme is repaired as a whole; a theme that is not an object fails the read.
             field("themeProps", &C::themeProps)
                 .readWith(&readObjectSection<ThemeProps, &ThemeProps::safeFromJson>),

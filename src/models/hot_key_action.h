@@ -24,4 +24,8 @@ struct HotKeyAction {
     bool isSet() const { return key.has_value() && !modifiers.isEmpty(); }
 };
 
+// The stored list of bindings, which must be a list. An entry this version cannot read (an action,
+// modifier or key form of a newer version) is skipped with a log line; the others are kept.
+QList<HotKeyAction> hotKeyActionsSkippingUnknownFromJson(const json::value& value);
+
 } // namespace nelmo

@@ -29,11 +29,10 @@ QString privateHomeDir(const QString& executable) {
     return home;
 }
 
-AppDirs platformDirs(const QString& tempDir) {
-    const QString executable = QCoreApplication::applicationFilePath();
+AppDirs platformDirs(const QString& home, const QString& tempDir) {
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     return {
-        .home = privateHomeDir(executable),
+        .home = home,
         .temp = tempDir,
         .downloads = downloads.isEmpty() ? QDir::homePath() : downloads,
         .executable = QCoreApplication::applicationDirPath(),
@@ -43,14 +42,42 @@ AppDirs platformDirs(const QString& tempDir) {
 } // namespace
 
 const AppPath& AppPath::instance() {
-    // Made with mode 0700 and removed at exit, after the paths that point into it.
-    static const QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/nelmo-XXXXXX"));
+    static const QString home = privateHomeDir(QCoreApplication::applicationFilePath());
+    // Made with mode 0700 inside the owner-only home and removed at exit, after the paths that point
+    // into it; what a killed run left beside it goes at the next start (removeLeftoverTemporaryFiles).
+    static const QTemporaryDir temp = [] {
+        QDir().mkpath(temporaryRootIn(home));
+        return QTemporaryDir(temporaryRootIn(home) + QStringLiteral("/run-XXXXXX"));
+    }();
     if (!temp.isValid()) {
         throw std::runtime_error("Cannot create the temporary directory: " +
                                  temp.errorString().toStdString());
     }
-    static const AppPath paths(platformDirs(temp.path()));
+    static const AppPath paths(platformDirs(home, temp.path()));
     return paths;
+}
+
+QString AppPath::temporaryRootIn(const QString& home) {
+    return home + QStringLiteral("/temp");
+}
+
+QStringList AppPath::removeLeftoverTemporaryFiles() const {
+    const QDir root(temporaryRootIn(m_dirs.home));
+    const QString own = QFileInfo(m_dirs.temp).fileName();
+    QStringList failures;
+    for (const QFileInfo& entry :
+         root.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == own) {
+            continue;
+        }
+        // A link is removed itself, never what it points at.
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                                 : QFile::remove(entry.filePath());
+        if (!removed) {
+            failures.append(entry.filePath());
+        }
+    }
+    return failures;
 }
 
 QString AppPath::resolveHomeDir(const QString& dataDir, const QString& executableName) {
@@ -113,6 +140,10 @@ QString AppPath::lockFilePath() const {
 
 QString AppPath::activationSocketPath() const {
     return m_dirs.home + QStringLiteral("/NELMO.activate");
+}
+
+QString AppPath::desktopProxySavedPath() const {
+    return m_dirs.home + QStringLiteral("/desktop_proxy_saved.json");
 }
 
 QString AppPath::tempFilePath() const {

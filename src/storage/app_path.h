@@ -12,10 +12,13 @@
 //   <home>/NELMO.activate             the running instance's socket, on which a later launch asks it to show
 //   <home>/GEOIP.metadb, GEOIP.dat,   the geo data the core reads, first copied from the bundled files
 //   GEOSITE.dat, ASN.mmdb
+//   <home>/temp/run-XXXXXX/           the running process's temporary files
+//   <home>/desktop_proxy_saved.json   the desktop's own proxy settings while the application's are in place
 //
 // None of the path operations creates anything.
 
 #include <QString>
+#include <QStringList>
 
 namespace nelmo {
 
@@ -57,11 +60,19 @@ public:
     QString sharedPreferencesPath() const;
     QString lockFilePath() const;
     QString activationSocketPath() const;
+    QString desktopProxySavedPath() const;
 
     // A fresh path in the temporary directory, "temp" followed by a new id; the file is not created.
     // The process's temporary directory is a private (0700) folder made for this run, so what is staged
     // there (downloaded profiles with their credentials) is never readable by other users.
     QString tempFilePath() const;
+    QString tempDirPath() const { return m_dirs.temp; }
+    // Where each run makes its temporary directory: "temp" in the home directory.
+    static QString temporaryRootIn(const QString& home);
+    // Removes what earlier runs left in the temporary root (a killed run removes nothing at exit), all
+    // but this run's own directory. Only the holder of the single-instance lock may call it. Gives the
+    // paths that could not be removed.
+    QStringList removeLeftoverTemporaryFiles() const;
     QString downloadDirPath() const { return m_dirs.downloads; }
     QString executableDirPath() const { return m_dirs.executable; }
     static QString executableExtension() { return {}; }

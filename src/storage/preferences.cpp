@@ -14,6 +14,7 @@ constexpr std::string_view kConfig = "config";
 constexpr std::string_view kVersion = "version";
 constexpr std::string_view kClashConfig = "clash_config";
 constexpr std::string_view kAirportAuthData = "airport_auth_data";
+constexpr std::string_view kAirportSignedOut = "airport_signed_out";
 constexpr std::string_view kAirportPreservedLocalRules = "airport_preserved_local_rules_v1";
 constexpr std::string_view kAirportActiveApiBase = "airport_api_base_active_v1";
 
@@ -97,6 +98,28 @@ void Preferences::setAirportAuthData(const std::optional<QString>& token) {
 
 std::optional<QString> Preferences::getAirportAuthData() const {
     return getString(kAirportAuthData);
+}
+
+void Preferences::setAirportAuthState(const std::optional<QString>& token, bool signedOut) {
+    if (!m_values) {
+        return;
+    }
+    if (token && !token->isEmpty()) {
+        (*m_values)[kAirportAuthData] = toJsonString(*token);
+    } else {
+        m_values->erase(kAirportAuthData);
+    }
+    if (signedOut) {
+        (*m_values)[kAirportSignedOut] = true;
+    } else {
+        m_values->erase(kAirportSignedOut);
+    }
+    write();
+}
+
+bool Preferences::isAirportSignedOut() const {
+    const json::value* mark = m_values ? m_values->if_contains(kAirportSignedOut) : nullptr;
+    return mark && mark->is_bool() && mark->get_bool();
 }
 
 void Preferences::setAirportPreservedLocalRulesPayload(const QString& payload) {

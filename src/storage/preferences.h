@@ -61,6 +61,10 @@ public:
     // The panel session token; an absent or empty token removes it.
     void setAirportAuthData(const std::optional<QString>& token);
     std::optional<QString> getAirportAuthData() const;
+    // The token kept here (absent or empty: none) and the sign-out mark, which says the session ended
+    // even though a keyring may still hold a copy; both in one write.
+    void setAirportAuthState(const std::optional<QString>& token, bool signedOut);
+    bool isAirportSignedOut() const;
 
     // The local rules kept across a panel re-login, opaque here.
     void setAirportPreservedLocalRulesPayload(const QString& payload);

@@ -2,7 +2,7 @@
 // started by the test in its temporary home. Without a Secret Service on the bus the preferences file
 // keeps the token; with one the keyring keeps it, across stores, and the file holds no copy.
 
-#include "airport/keyring_token_store.h"
+#include "airport/secret_service_keyring.h"
 #include "storage/preferences.h"
 #include "support/file_contents.h"
 #include "support/temp_home.h"

@@ -12,6 +12,8 @@
 #include "support/quick_items.h"
 #include "support/wait.h"
 
+#include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 #include <unistd.h>
 
@@ -74,7 +76,10 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("title").toString(),
                  AppLocalizations::current().pleaseInputAdminPassword());
         QVERIFY(dialog->property("obscureText").toBool());
-        QQuickItem* editor = test::itemOfClass(dialog, "QQuickTextInput");
+        // The prompt names the file that is to run as root.
+        QCOMPARE(dialog->property("message").toString(), AppLocalizations::current().adminPasswordGrantsCore(
+                                                             QFileInfo(sudo.corePath()).canonicalFilePath()));
+        const QPointer<QQuickItem> editor = test::itemOfClass(dialog, "QQuickTextInput");
         QVERIFY(editor);
         QVERIFY(test::waitUntil([&] { return editor->hasActiveFocus(); }));
         for (const QChar character : typed) {
@@ -83,6 +88,8 @@ private Q_SLOTS:
         QTest::keyClick(m_view->window(), Qt::Key_Return);
 
         QCOMPARE(test::await(std::move(authorizing)), code);
+        // The field lets go of the password once the dialog has answered, while it is still closing.
+        QVERIFY(!editor || editor->property("text").toString().isEmpty());
         QCOMPARE(hasCoreRights(sudo.corePath()), code == AuthorizeCode::success);
         QStringList commands;
         for (const QByteArray& line : sudo.argv().split('\n')) {

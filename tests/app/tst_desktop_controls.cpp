@@ -47,6 +47,8 @@ class TestDesktopControls : public QObject {
     std::optional<QDBusConnection> m_connection;
     std::unique_ptr<test::StatusNotifierWatcher> m_watcher;
     int m_mixedPort = 0;
+    // XDG_CURRENT_DESKTOP of the program; empty for none (a GNOME-like desktop).
+    QString m_currentDesktop;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
 
@@ -58,15 +60,38 @@ class TestDesktopControls : public QObject {
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
         environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        if (!m_currentDesktop.isEmpty()) {
+            environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), m_currentDesktop);
+        }
         return environment;
     }
 
-    QString gsettingsGet(const QString& schema, const QString& key) const {
+    QString toolOutput(const QString& program, const QStringList& arguments) const {
         QProcess tool;
         tool.setProcessEnvironment(environment());
-        tool.start(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+        tool.start(program, arguments);
         tool.waitForFinished(10000);
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    QString gsettingsGet(const QString& schema, const QString& key) const {
+        return toolOutput(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+    }
+    bool gsettingsSet(const QString& schema, const QString& key, const QString& value) const {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.start(QStringLiteral("gsettings"), {QStringLiteral("set"), schema, key, value});
+        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+    }
+    QString kdeProxyGet(const QString& key) const {
+        return toolOutput(QStringLiteral("kreadconfig5"),
+                          {QStringLiteral("--file"), m_home.filePath(QStringLiteral(".config/kioslaverc")),
+                           QStringLiteral("--group"), QStringLiteral("Proxy Settings"),
+                           QStringLiteral("--key"), key});
+    }
+    // The runs' temporary folders in the program's home.
+    QStringList temporaryRuns() const {
+        return QDir(AppPath::temporaryRootIn(AppPath::instance().homeDirPath()))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
     QString proxyMode() const {
         return gsettingsGet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode"));
@@ -140,6 +165,7 @@ private Q_SLOTS:
         QFile::remove(recordPath());
         // The desktop's settings (GNOME's key file, the autostart entry) start afresh too.
         QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();
+        m_currentDesktop.clear();
     }
 
     void theTrayMenuRunsEachControl() {
@@ -176,6 +202,75 @@ private Q_SLOTS:
         QVERIFY(launch->process().waitForFinished(10000));
         QCOMPARE(launch->process().exitCode(), 0);
         QCOMPARE(proxyMode(), QStringLiteral("'none'"));
+    }
+
+    // The user's own proxy (automatic, from a PAC address) survives the program being killed while the
+    // system proxy pointed at it: the next start puts it back, and no setting is left on the dead port.
+    void usersOwnProxyComesBackAfterAKill_data() {
+        QTest::addColumn<QString>("desktop");
+        QTest::newRow("GNOME") << QString();
+        QTest::newRow("KDE") << QStringLiteral("KDE");
+    }
+    void usersOwnProxyComesBackAfterAKill() {
+        QFETCH(QString, desktop);
+        m_currentDesktop = desktop;
+        const QString pac = QStringLiteral("http://pac.example.org/proxy.pac");
+        const bool kde = !desktop.isEmpty();
+        if (kde) {
+            QVERIFY(
+                test::writeFile(m_home.filePath(QStringLiteral(".config/kioslaverc")),
+                                "[Proxy Settings]\nProxy Config Script=" + pac.toUtf8() + "\nProxyType=2\n"));
+        } else {
+            QVERIFY(gsettingsSet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode"),
+                                 QStringLiteral("auto")));
+            QVERIFY(gsettingsSet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("autoconfig-url"),
+                                 pac));
+        }
+        const auto usersOwn = [&] {
+            return kde ? kdeProxyGet(QStringLiteral("ProxyType")) == "2" &&
+                             kdeProxyGet(QStringLiteral("Proxy Config Script")) == pac
+                       : proxyMode() == "'auto'" &&
+                             gsettingsGet(QStringLiteral("org.gnome.system.proxy"),
+                                          QStringLiteral("autoconfig-url")) == u'\'' + pac + u'\'';
+        };
+        const QString ownPort = QString::number(m_mixedPort);
+        const auto pointsAtTheProgram = [&] {
+            return kde ? kdeProxyGet(QStringLiteral("ProxyType")) == "1" &&
+                             kdeProxyGet(QStringLiteral("socksProxy")).endsWith(u':' + ownPort)
+                       : proxyMode() == "'manual'" && socksPort() == ownPort;
+        };
+
+        {
+            std::optional<ProgramLaunch> launch;
+            QVERIFY(launched(launch));
+            // A start leaves the user's settings alone.
+            QVERIFY(usersOwn());
+            QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+            QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
+            QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+            QVERIFY(test::waitUntil(pointsAtTheProgram, kDesktopSettleMs));
+            launch->process().kill();
+            QVERIFY(launch->process().waitForFinished(10000));
+        }
+        QVERIFY(pointsAtTheProgram());
+        const QStringList killedRuns = temporaryRuns();
+        QCOMPARE(killedRuns.size(), 1);
+
+        std::optional<ProgramLaunch> again;
+        QVERIFY(launched(again));
+        QVERIFY(test::waitUntil(usersOwn, kDesktopSettleMs));
+        const QStringList ownHosts =
+            kde ? QStringList{kdeProxyGet(QStringLiteral("httpProxy")),
+                              kdeProxyGet(QStringLiteral("httpsProxy")),
+                              kdeProxyGet(QStringLiteral("socksProxy"))}
+                : QStringList{
+                      gsettingsGet(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("host")),
+                      gsettingsGet(QStringLiteral("org.gnome.system.proxy.https"), QStringLiteral("host")),
+                      gsettingsGet(QStringLiteral("org.gnome.system.proxy.socks"), QStringLiteral("host"))};
+        QVERIFY2(!ownHosts.join(u' ').contains(QStringLiteral("127.0.0.1")), qPrintable(ownHosts.join(u' ')));
+        // What the killed run staged is gone; this run's own folder is all there is.
+        QCOMPARE(temporaryRuns().size(), 1);
+        QVERIFY(!temporaryRuns().contains(killedRuns.first()));
     }
 
     void hotkeysRunEachControl() {

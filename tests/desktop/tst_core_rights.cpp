@@ -1,9 +1,13 @@
 #include "desktop/core_rights.h"
+#include "l10n/app_localizations.h"
+#include "l10n/locale_resolver.h"
 #include "support/fake_sudo.h"
 #include "support/log_capture.h"
 #include "support/wait.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -17,8 +21,10 @@ class FakePasswordPrompt final : public PasswordPrompt {
 public:
     std::optional<QString> answer;
     int asked = 0;
-    QCoro::Task<std::optional<QString>> askAdministratorPassword() override {
+    QString elevatedFile;
+    QCoro::Task<std::optional<QString>> askAdministratorPassword(const QString& file) override {
         ++asked;
+        elevatedFile = file;
         co_return answer;
     }
 };
@@ -40,8 +46,9 @@ struct SudoWorld {
     ProcessCommandRunner runner;
     QStringList notices;
 
-    AuthorizeCode authorize() {
-        CoreRightsGrant grant(core, prompt, runner, [this](const QString& text) { notices.append(text); });
+    AuthorizeCode authorize() { return authorize(core); }
+    AuthorizeCode authorize(const QString& path) {
+        CoreRightsGrant grant(path, prompt, runner, [this](const QString& text) { notices.append(text); });
         return test::await(grant.authorizeCore());
     }
     QByteArray argv() const { return sudo.argv(); }
@@ -57,6 +64,7 @@ private Q_SLOTS:
         if (::geteuid() != 0) {
             QSKIP("changing a file's owner to root needs root");
         }
+        AppLocalizations::load(resolveApplicationLocale(QStringLiteral("en")));
     }
 
     void rightsComeFromTheOwnerAndItsSetUidBit_data() {
@@ -102,6 +110,7 @@ private Q_SLOTS:
         SudoWorld world;
         world.prompt.answer = QStringLiteral("p \"w' $(x)");
         QCOMPARE(world.authorize(), AuthorizeCode::success);
+        QCOMPARE(world.prompt.elevatedFile, QFileInfo(world.core).canonicalFilePath());
         const QByteArray core = QFile::encodeName(world.core);
         QCOMPARE(world.argv(), "chown\nroot:" + primaryGroupName().toUtf8() + '\n' + core +
                                    "\nchmod\n4750\n" + core + '\n');
@@ -112,6 +121,57 @@ private Q_SLOTS:
         QCOMPARE(status.st_mode & 07777, mode_t(04750));
         QVERIFY(hasCoreRights(world.core));
         QVERIFY(!log.lines().join('\n').contains("$(x)"));
+    }
+
+    // A link would hand the rights to whatever it points at.
+    void linkIsRefusedBeforeAnyPassword() {
+        SudoWorld world;
+        QTemporaryDir elsewhere;
+        const QString scratch = writeFile(elsewhere.filePath("scratch"), "#!/bin/sh\n",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString link = QFileInfo(world.core).absoluteDir().filePath("Linked");
+        QVERIFY(QFile::link(scratch, link));
+        world.prompt.answer = QStringLiteral("p \"w' $(x)");
+
+        QCOMPARE(world.authorize(link), AuthorizeCode::error);
+        QCOMPARE(world.prompt.asked, 0);
+        QVERIFY(world.argv().isEmpty());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(scratch).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0700));
+        QCOMPARE(world.notices.size(), 1);
+        QVERIFY(world.notices.first().contains(link));
+    }
+
+    // A set-user-ID file in a folder someone else can change could be swapped; the grant refuses and
+    // says how to install the core instead.
+    void coreInAFolderOthersCanChangeIsNeverSetUid_data() {
+        QTest::addColumn<uid_t>("folderOwner");
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("a user's folder") << uid_t(65534) << 0755;
+        QTest::newRow("root's folder anyone may write") << uid_t(0) << 0777;
+        QTest::newRow("root's folder its group may write") << uid_t(0) << 0775;
+    }
+    void coreInAFolderOthersCanChangeIsNeverSetUid() {
+        QFETCH(uid_t, folderOwner);
+        QFETCH(int, folderMode);
+        SudoWorld world;
+        QTemporaryDir parent;
+        const QString folder = parent.filePath("unpacked");
+        QVERIFY(QDir().mkpath(folder + "/bin"));
+        const QByteArray folderName = QFile::encodeName(folder);
+        QCOMPARE(::chown(folderName.constData(), folderOwner, 0), 0);
+        QCOMPARE(::chmod(folderName.constData(), mode_t(folderMode)), 0);
+        // The nearest folder is root's; one further up is not.
+        const QString planted = writeFile(folder + "/bin/NelmoCore", "#!/bin/sh\n",
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        world.prompt.answer = QStringLiteral("p \"w' $(x)");
+
+        QCOMPARE(world.authorize(planted), AuthorizeCode::error);
+        QCOMPARE(world.prompt.asked, 0);
+        QVERIFY(world.argv().isEmpty());
+        QVERIFY(!hasCoreRights(planted));
+        QCOMPARE(world.notices, QStringList{AppLocalizations::current().tunCoreNeedsInstall(planted)});
     }
 
     void wrongPasswordKeepsTheCoreAsItWas() {

@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 981);
+        QCOMPARE(expected.size(), 984);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -114,7 +114,8 @@ private Q_SLOTS:
         }
         for (const char* key : {"deleteMultipTip", "deleteTip", "details", "emptyTip", "existsTip", "nullTip",
                                 "numberTip", "portTip", "urlTip", "usedTrafficAmount", "expireOn",
-                                "checkoutTrafficPerMonth", "checkoutTrafficOnetime"}) {
+                                "checkoutTrafficPerMonth", "checkoutTrafficOnetime",
+                                "adminPasswordGrantsCore", "tunCoreLinkRefused", "tunCoreNeedsInstall"}) {
             QTest::newRow(key) << key << MessageKind::message << ArgumentType::text;
         }
         for (const char* key : {"selectedCountTitle", "forgotPasswordResendIn", "nextTrafficResetInDays",
@@ -144,7 +145,7 @@ private Q_SLOTS:
             for (const QString& key : catalogue->keys()) {
                 messages += catalogue->find(key)->kind != MessageKind::text;
             }
-            QCOMPARE(messages, 22);
+            QCOMPARE(messages, 25);
         }
     }
 
@@ -163,7 +164,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 562);
+        QCOMPARE(unique.size(), 565);
     }
 
     void textsThatScreensTakeApart() {

@@ -1,4 +1,5 @@
 #include "models/config.h"
+#include "support/log_capture.h"
 
 #include <QTest>
 
@@ -165,9 +166,7 @@ private Q_SLOTS:
             << QStringLiteral(R"({"vpnProps":{"accessControlProps":{"sort":"size"}}})");
         QTest::newRow("window size as text") << QStringLiteral(R"({"windowProps":{"width":"800"}})");
         QTest::newRow("unknown card type") << QStringLiteral(R"({"proxiesStyleProps":{"cardType":"huge"}})");
-        QTest::newRow("hotkey without action") << QStringLiteral(R"({"hotKeyActions":[{"key":4}]})");
-        QTest::newRow("unknown modifier")
-            << QStringLiteral(R"({"hotKeyActions":[{"action":"tun","modifiers":["hyper"]}]})");
+        QTest::newRow("hotkeys not a list") << QStringLiteral(R"({"hotKeyActions":{"action":"tun"}})");
         QTest::newRow("profile id as text") << QStringLiteral(R"({"currentProfileId":"12"})");
         QTest::newRow("override dns as number") << QStringLiteral(R"({"overrideDns":1})");
         QTest::newRow("clash mode unknown") << QStringLiteral(R"({"patchClashConfig":{"mode":"auto"}})");
@@ -178,6 +177,32 @@ private Q_SLOTS:
         QFETCH(QString, json);
         QVERIFY_THROWS_EXCEPTION(std::exception, readConfig(json));
         QVERIFY_THROWS_EXCEPTION(std::exception, Config::realFromJson(parseJson(json)));
+    }
+
+    // What a newer version may write costs only its own entry; the bindings around it stay.
+    void unreadableHotkeyEntryIsSkipped_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("without action") << QStringLiteral(R"({"key":4})");
+        QTest::newRow("unknown action") << QStringLiteral(R"({"action":"screenshot","key":4})");
+        QTest::newRow("unknown modifier") << QStringLiteral(R"({"action":"tun","modifiers":["hyper"]})");
+        QTest::newRow("key as text") << QStringLiteral(R"({"action":"tun","key":"KeyA"})");
+        QTest::newRow("key as object") << QStringLiteral(R"({"action":"tun","key":{"code":4}})");
+        QTest::newRow("not an object") << QStringLiteral(R"("ctrl+alt+t")");
+    }
+    void unreadableHotkeyEntryIsSkipped() {
+        QFETCH(QString, entry);
+        test::LogCapture log;
+        const Config config = readConfig(
+            QStringLiteral(R"({"hotKeyActions":[{"action":"view","key":9,"modifiers":["alt"]},%1,)"
+                           R"({"action":"mode","key":10,"modifiers":["shift"]}],"overrideDns":true})")
+                .arg(entry));
+        QCOMPARE(config.hotKeyActions,
+                 QList<HotKeyAction>(
+                     {{.action = HotAction::view, .key = 9, .modifiers = {KeyboardModifier::alt}},
+                      {.action = HotAction::mode, .key = 10, .modifiers = {KeyboardModifier::shift}}}));
+        QVERIFY(config.overrideDns);
+        QCOMPARE(log.lines(LogLevel::warning).size(), 1);
+        QVERIFY(log.lines(LogLevel::warning).first().contains(QStringLiteral("hotkey entry skipped")));
     }
 
     void numbers() {

@@ -1,4 +1,5 @@
 #include "storage/app_path.h"
+#include "support/file_contents.h"
 #include "support/temp_home.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,8 @@ private Q_SLOTS:
                                      << QStringLiteral("/h/shared_preferences.json");
         QTest::newRow("lock") << paths.lockFilePath() << QStringLiteral("/h/NELMO.lock");
         QTest::newRow("activation") << paths.activationSocketPath() << QStringLiteral("/h/NELMO.activate");
+        QTest::newRow("saved desktop proxy")
+            << paths.desktopProxySavedPath() << QStringLiteral("/h/desktop_proxy_saved.json");
         QTest::newRow("downloads") << paths.downloadDirPath() << QStringLiteral("/d");
         QTest::newRow("core") << paths.corePath() << QStringLiteral("/opt/nelmo/NelmoCore");
     }
@@ -64,6 +67,28 @@ private Q_SLOTS:
         QVERIFY(first != second);
         QVERIFY2(first.startsWith(QStringLiteral("/t/temp")), qPrintable(first));
         QCOMPARE(QFileInfo(first).path(), QFileInfo(second).path());
+    }
+
+    // A kill leaves the run's temporary directory (staged profiles with their credentials) behind.
+    void leftoversOfEarlierRunsGoAndThisRunsStay() {
+        QTemporaryDir root;
+        const QString temp = AppPath::temporaryRootIn(root.path());
+        const AppPath paths(AppDirs{.home = root.path(), .temp = temp + QStringLiteral("/run-mine")});
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        QVERIFY(test::writeFile(outside, "kept"));
+        QVERIFY(test::writeFile(temp + QStringLiteral("/run-killed/temp123"), "proxies: [secret]"));
+        QVERIFY(test::writeFile(temp + QStringLiteral("/run-killed/validateAbc123"), "secret"));
+        QVERIFY(test::writeFile(temp + QStringLiteral("/stray"), "x"));
+        QVERIFY(QFile::link(outside, temp + QStringLiteral("/link")));
+        QVERIFY(QFile::link(root.path(), temp + QStringLiteral("/folder-link")));
+        QVERIFY(test::writeFile(temp + QStringLiteral("/run-mine/temp456"), "in use"));
+
+        QCOMPARE(paths.removeLeftoverTemporaryFiles(), QStringList());
+        QCOMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("run-mine")});
+        QCOMPARE(test::readFile(temp + QStringLiteral("/run-mine/temp456")), "in use");
+        QCOMPARE(test::readFile(outside), "kept");
+        QCOMPARE(paths.tempDirPath(), temp + QStringLiteral("/run-mine"));
     }
 
     void homeDirChoice_data() {
@@ -108,15 +133,13 @@ private Q_SLOTS:
         file.close();
         QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                     QFile::ReadOther));
-        QTemporaryDir tmp;
-        qputenv("TMPDIR", tmp.path().toUtf8());
         const AppPath& paths = AppPath::instance();
-        qunsetenv("TMPDIR");
         QCOMPARE(paths.homeDirPath(), home);
         QCOMPARE(accessOf(paths.homeDirPath()), ownerOnly);
         QCOMPARE(accessOf(database), QFile::ReadOwner | QFile::WriteOwner);
         const QString tempDir = QFileInfo(paths.tempFilePath()).path();
-        QVERIFY2(tempDir.startsWith(tmp.path()), qPrintable(tempDir));
+        QVERIFY2(tempDir.startsWith(home + QStringLiteral("/temp/run-")), qPrintable(tempDir));
+        QCOMPARE(paths.tempDirPath(), tempDir);
         QCOMPARE(accessOf(tempDir), ownerOnly);
         QCOMPARE(paths.corePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/NelmoCore"));
         QCOMPARE(&AppPath::instance(), &paths);

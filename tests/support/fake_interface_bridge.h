@@ -36,7 +36,7 @@ public:
         updatingLists.append(std::move(list));
         co_return std::optional<bool>(answer);
     }
-    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString, bool) override {
+    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString, bool, QString) override {
         inputTitles.append(std::move(title));
         co_return std::optional<QString>(input);
     }

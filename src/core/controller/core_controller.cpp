@@ -147,7 +147,10 @@ QCoro::Task<QString> CoreController::validateConfig(const QString& path) {
 QCoro::Task<QString> CoreController::validateConfigWithData(const QString& text) {
     // The configuration may hold server passwords: the file is created exclusively, readable by the
     // owner only, and removed when this call ends, whatever the outcome.
-    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("temp")));
+    // The run's temporary folder lies in the home folder, which clearing the data may have emptied.
+    const QString folder = AppPath::instance().tempDirPath();
+    QDir().mkpath(folder);
+    QTemporaryFile file(folder + QStringLiteral("/validateXXXXXX"));
     if (!file.open() || file.write(text.toUtf8()) < 0 || !file.flush()) {
         throw std::runtime_error(
             QStringLiteral("Cannot write a temporary file: %1").arg(file.errorString()).toStdString());

@@ -56,10 +56,11 @@ Item {
                 title: title,
                 messages: messages
             }, request)
-        onInputRequested: (request, title, value, obscureText) => root.show("input", {
+        onInputRequested: (request, title, value, obscureText, message) => root.show("input", {
                 title: title,
                 value: value,
-                obscureText: obscureText
+                obscureText: obscureText,
+                message: message
             }, request)
         onNotifierRequested: text => root.notice(text)
     }

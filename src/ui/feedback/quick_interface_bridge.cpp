@@ -53,9 +53,9 @@ QuickInterfaceBridge::showAllUpdatingMessagesDialog(QList<UpdatingMessage> messa
 }
 
 QCoro::Task<std::optional<QString>> QuickInterfaceBridge::showInputDialog(QString title, QString value,
-                                                                          bool obscureText) {
+                                                                          bool obscureText, QString message) {
     const auto [request, answer] = open();
-    Q_EMIT inputRequested(request, title, value, obscureText);
+    Q_EMIT inputRequested(request, title, value, obscureText, message);
     auto waiting = answer.wait();
     co_return answerAs<QString>(co_await waiting);
 }

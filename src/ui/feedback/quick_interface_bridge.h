@@ -27,8 +27,8 @@ public:
     void showNotifier(const QString& text) override;
     QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages,
                                                                    QString title) override;
-    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value,
-                                                        bool obscureText) override;
+    QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value, bool obscureText,
+                                                        QString message) override;
 
     bool installed() const { return m_installed; }
     void setInstalled(bool installed);
@@ -42,7 +42,8 @@ Q_SIGNALS:
     void messageRequested(int request, const QString& message, bool cancelable, const QString& title);
     // `messages`: one { label, message } per failed update.
     void updatingMessagesRequested(int request, const QVariantList& messages, const QString& title);
-    void inputRequested(int request, const QString& title, const QString& value, bool obscureText);
+    void inputRequested(int request, const QString& title, const QString& value, bool obscureText,
+                        const QString& message);
     void notifierRequested(const QString& text);
 
 private:

@@ -5,7 +5,7 @@ import Nelmo
 
 // One text to enter: closes with the text when it is valid (Submit or Enter), with `resetValue` through
 // Reset, or is dismissed. Reset is offered only when the dialog opens with another text than the reset
-// value.
+// value. An obscured text (a password) leaves the field as soon as the dialog has answered or goes.
 CommonDialog {
     id: root
 
@@ -21,6 +21,8 @@ CommonDialog {
     property bool autovalidate: true
     // Hides the typed characters and keeps to one line.
     property bool obscureText: false
+    // Shown above the field when not empty.
+    property string message
 
     readonly property bool offersReset: root.resetValue !== undefined && root.resetValue !== null
                                         && root.value !== root.resetValue
@@ -30,6 +32,14 @@ CommonDialog {
             root.done(field.text)
         }
     }
+    function forgetObscuredText() {
+        if (root.obscureText) {
+            field.setText("")
+        }
+    }
+
+    onDone: root.forgetObscuredText()
+    Component.onDestruction: root.forgetObscuredText()
 
     actions: [
         DialogButton {
@@ -43,19 +53,35 @@ CommonDialog {
         }
     ]
 
-    OutlinedTextField {
-        id: field
-
+    Column {
         width: parent.width
-        focus: true
-        initialText: root.value
-        labelText: root.labelText
-        hintText: root.hintText
-        suffixText: root.suffixText
-        validator: root.validator
-        autovalidate: root.autovalidate
-        obscureText: root.obscureText
-        maximumLines: root.obscureText ? 1 : 5
-        onSubmitted: root.submit()
+        spacing: Theme.space.large
+
+        Text {
+            visible: root.message !== ""
+            width: parent.width
+            text: root.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: root.contentFont
+            color: root.contentColor
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.message
+        }
+        OutlinedTextField {
+            id: field
+
+            width: parent.width
+            focus: true
+            initialText: root.value
+            labelText: root.labelText
+            hintText: root.hintText
+            suffixText: root.suffixText
+            validator: root.validator
+            autovalidate: root.autovalidate
+            obscureText: root.obscureText
+            maximumLines: root.obscureText ? 1 : 5
+            onSubmitted: root.submit()
+        }
     }
 }
