@@ -216,8 +216,10 @@ QCoro::Task<bool> ApiEndpointResolver::probeOne(QString base, std::shared_ptr<Ca
         new QNetworkAccessManager, [](QNetworkAccessManager* m) { m->deleteLater(); });
     NelmoHttpOverrides::useFor(*manager);
     try {
-        auto sending = sendPanelRequest(*manager, base, PanelRequest{.path = kProbePath},
-                                        {m_timings.probe, m_timings.probe}, std::move(cancel));
+        auto sending = sendPanelRequest(
+            *manager, base, PanelRequest{.path = kProbePath},
+            {.connect = m_timings.probe, .receive = m_timings.probe, .total = m_timings.probe},
+            std::move(cancel));
         co_await sending;
         co_return true;
     } catch (const PanelTransportError& failure) {

@@ -58,8 +58,9 @@ QCoro::Task<PanelAnswer> PanelApi::send(PanelRequest request) {
 }
 
 QCoro::Task<PanelAnswer> PanelApi::sendTo(QString base, PanelRequest request) {
-    return sendPanelRequest(m_manager, std::move(base), std::move(request),
-                            {m_timings.connect, m_timings.receive});
+    return sendPanelRequest(
+        m_manager, std::move(base), std::move(request),
+        {.connect = m_timings.connect, .receive = m_timings.receive, .total = m_timings.total});
 }
 
 } // namespace nelmo

@@ -12,6 +12,8 @@ struct PanelTimings {
     std::chrono::milliseconds connect{5000};
     // After the request has gone out, between two arrivals of the answer's bytes.
     std::chrono::milliseconds receive{5000};
+    // A whole call, however steadily its answer keeps arriving.
+    std::chrono::milliseconds total{20000};
     // The same two limits for one endpoint probe.
     std::chrono::milliseconds probe{4000};
     // A whole probe pass, however many bases it probes.

@@ -2,9 +2,11 @@
 
 #include "airport/panel_transport_error.h"
 #include "common/timer_source.h"
+#include "net/bounded_reply.h"
 
 #include <QCoroSignal>
 #include <QIODevice>
+#include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -16,8 +18,8 @@ namespace nelmo {
 
 namespace {
 
-// A GET follows at most this many redirects (never from HTTPS to HTTP); a POST none, so that its body
-// is never sent twice.
+// A GET follows at most this many redirects, within its origin; a POST none, so that its body is never
+// sent twice.
 constexpr int kMaxRedirects = 5;
 
 enum class Phase { connect, receive };
@@ -73,13 +75,40 @@ QNetworkRequest networkRequest(const QUrl& url, const PanelRequest& request) {
         out.setRawHeader("Authorization", request.authorization->toUtf8());
     }
     if (request.method == PanelMethod::get) {
-        out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Each redirect is looked at first (RedirectGuard).
+        out.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
         out.setMaximumRedirectsAllowed(kMaxRedirects);
     } else {
         out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     }
     return out;
 }
+
+// Lets a redirect within the origin of the request's URL go on and refuses any other: scheme, host and
+// port must stay (so HTTPS never turns into HTTP either). The request carries the session token in its
+// header or the subscription token in its query, and Qt sends the header on to wherever it is redirected.
+struct RedirectGuard {
+    QUrl origin;
+    // The address of a refused redirect, for the failure's text: its origin, the port included.
+    std::optional<QString> refused;
+
+    static int portOf(const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); }
+
+    void judge(QNetworkReply& reply, const QUrl& target) {
+        if (target.scheme() == origin.scheme() && target.host() == origin.host() &&
+            portOf(target) == portOf(origin)) {
+            Q_EMIT reply.redirectAllowed();
+            return;
+        }
+        refused =
+            target
+                .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+                .toString();
+        // Last: the abort finishes the reply at once.
+        reply.abort();
+    }
+};
 
 bool isConnectionFailure(QNetworkReply::NetworkError error) {
     switch (error) {
@@ -103,23 +132,56 @@ bool isConnectionFailure(QNetworkReply::NetworkError error) {
     }
 }
 
-PanelTransportError failureOf(QNetworkReply& reply, const ReplyDeadline& deadline, const QString& name,
-                              bool cancelled) {
+// What watched the reply while it ran.
+struct ReplyWatch {
+    const ReplyDeadline& deadline;
+    BoundedReply& bounded;
+    const RedirectGuard& redirects;
+    const TransportLimits& limits;
+    bool cancelled;
+};
+
+PanelTransportError failureOf(QNetworkReply& reply, const ReplyWatch& watch, const QString& name) {
     using Kind = NetworkError::Kind;
-    const bool sent = deadline.requestSent;
-    if (deadline.expired) {
-        const QString waitedFor = *deadline.expired == Phase::connect ? QStringLiteral("a connection")
-                                                                      : QStringLiteral("the answer");
+    const bool sent = watch.deadline.requestSent;
+    if (watch.deadline.expired) {
+        const QString waitedFor = *watch.deadline.expired == Phase::connect ? QStringLiteral("a connection")
+                                                                            : QStringLiteral("the answer");
         return {
             Kind::timeout, QStringLiteral("%1: timed out waiting for %2").arg(name, waitedFor), 0, {}, sent};
     }
+    if (watch.bounded.isPastDeadline()) {
+        return {Kind::timeout,
+                QStringLiteral("%1: timed out, the whole call took longer than %2 ms")
+                    .arg(name)
+                    .arg(watch.limits.total.count()),
+                0,
+                {},
+                sent};
+    }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (watch.redirects.refused) {
+        return {Kind::badResponse,
+                QStringLiteral("%1: redirected to another origin, %2, which is not followed")
+                    .arg(name, *watch.redirects.refused),
+                status.toInt(),
+                {},
+                sent};
+    }
+    if (watch.bounded.isTooLarge()) {
+        return {Kind::tooLarge,
+                QStringLiteral("The panel's answer to %1 is larger than the limit of %2")
+                    .arg(name, QLocale::c().formattedDataSize(watch.limits.maxBodyBytes, 0)),
+                0,
+                {},
+                sent};
+    }
     if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
         return {Kind::badResponse, QStringLiteral("%1: HTTP status %2").arg(name).arg(status.toInt()),
-                status.toInt(), reply.readAll(), sent};
+                status.toInt(), watch.bounded.takeBody(), sent};
     }
     const QNetworkReply::NetworkError error = reply.error();
-    if (error == QNetworkReply::OperationCanceledError && cancelled) {
+    if (error == QNetworkReply::OperationCanceledError && watch.cancelled) {
         return {Kind::cancelled, name + QStringLiteral(": cancelled"), 0, {}, sent};
     }
     if (error == QNetworkReply::SslHandshakeFailedError) {
@@ -222,6 +284,11 @@ QCoro::Task<PanelAnswer> sendPanelRequest(QNetworkAccessManager& manager, QStrin
     const auto arrived = [deadline] { deadline->arm(Phase::receive, deadline); };
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), arrived);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), arrived);
+    const auto redirects = std::make_shared<RedirectGuard>(RedirectGuard{.origin = url});
+    QObject::connect(
+        reply.get(), &QNetworkReply::redirected, reply.get(),
+        [redirects, alive = reply.get()](const QUrl& target) { redirects->judge(*alive, target); });
+    BoundedReply bounded(*reply, limits.total, limits.maxBodyBytes);
     auto cancelled = std::make_shared<bool>(false);
     if (cancel) {
         cancel->onCancel([cancelled, alive = QPointer<QNetworkReply>(reply.get())] {
@@ -240,11 +307,17 @@ QCoro::Task<PanelAnswer> sendPanelRequest(QNetworkAccessManager& manager, QStrin
     deadline->disarm();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError || deadline->expired || !status.isValid() ||
-        status.toInt() < 200 || status.toInt() > 299) {
-        throw failureOf(*reply, *deadline, name, *cancelled);
+    if (reply->error() != QNetworkReply::NoError || deadline->expired || bounded.isTooLarge() ||
+        !status.isValid() || status.toInt() < 200 || status.toInt() > 299) {
+        throw failureOf(*reply,
+                        {.deadline = *deadline,
+                         .bounded = bounded,
+                         .redirects = *redirects,
+                         .limits = limits,
+                         .cancelled = *cancelled},
+                        name);
     }
-    co_return PanelAnswer{.status = status.toInt(), .body = parsedBody(reply->readAll())};
+    co_return PanelAnswer{.status = status.toInt(), .body = parsedBody(bounded.takeBody())};
 }
 
 } // namespace nelmo

@@ -317,13 +317,13 @@ QCoro::Task<AppVersionCheck> V2boardClient::checkAppVersion(QString subscription
                                    .query = {{QStringLiteral("token"), subscriptionToken}}});
         const PanelAnswer answer = co_await sending;
         const json::value& data = answer.data();
+        // The panel's own text stays out of these: it may echo the address, token and all.
         if (!data.is_object()) {
-            throw MessageError(QStringLiteral("Unexpected response: ") + printedText(answer.body));
+            throw MessageError(QStringLiteral("Unexpected response"));
         }
         std::optional<V2AppVersionInfo> info = V2AppVersionInfo::fromPlatformJson(data);
         if (!info) {
-            throw MessageError(QStringLiteral("No version field for current platform.\nRaw: ") +
-                               printedText(data));
+            throw MessageError(QStringLiteral("No version field for current platform."));
         }
         int newer = 0;
         try {

@@ -1,5 +1,7 @@
 #include "common/common_print.h"
 
+#include "common/token_redaction.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
@@ -7,7 +9,7 @@
 namespace nelmo {
 
 void CommonPrint::log(const QString& text, LogLevel logLevel) {
-    const QString line = QStringLiteral("[APP] ") + text;
+    const QString line = QStringLiteral("[APP] ") + redactTokens(text);
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
     std::fflush(stdout);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The one way the application writes a log line: "[APP] " and the text on standard output and, once
-// the application controller has attached, also into the in-app log list.
+// the application controller has attached, also into the in-app log list. Token values in it are
+// redacted (redactTokens).
 
 #include "enum/enums.h"
 

@@ -32,6 +32,16 @@ DateTime DateTime::fromMillisecondsSinceEpoch(qint64 milliseconds, bool utc) {
     return {milliseconds * 1000, utc};
 }
 
+std::optional<DateTime> DateTime::fromSecondsSinceEpoch(qint64 seconds) {
+    // 0001-01-01T00:00:00Z and 9999-12-31T23:59:59Z.
+    constexpr qint64 first = -62135596800;
+    constexpr qint64 last = 253402300799;
+    if (seconds < first || seconds > last) {
+        return std::nullopt;
+    }
+    return DateTime(seconds * 1'000'000, false);
+}
+
 DateTime DateTime::fromQDateTime(const QDateTime& value) {
     return {value.toMSecsSinceEpoch() * 1000, value.timeSpec() == Qt::UTC};
 }

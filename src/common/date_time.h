@@ -19,6 +19,9 @@ public:
     static DateTime fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc = false);
     static DateTime fromMillisecondsSinceEpoch(qint64 milliseconds, bool utc = false);
     static DateTime fromQDateTime(const QDateTime& value);
+    // A moment a server gives in whole seconds (an expiry); none outside the years 1 to 9999, which
+    // covers every value too large to count in microseconds.
+    static std::optional<DateTime> fromSecondsSinceEpoch(qint64 seconds);
 
     // ISO-8601 texts: a date, optionally a time with up to microsecond fractions, optionally "Z" or an
     // offset (then the result is UTC). A text without a zone is a local time.

@@ -2,6 +2,7 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
+#include "common/token_redaction.h"
 #include "core/controller/core_controller.h"
 #include "core/event/core_event_manager.h"
 #include "models/core/delay.h"
@@ -66,9 +67,12 @@ void CoreManager::watch(CoreManagerWatched watched) {
 }
 
 void CoreManager::onLog(const Log& log) {
-    m_state.logsProvider.addLog(log);
-    if (log.logLevel == LogLevel::error) {
-        m_actions.showNotifier(log.payload);
+    // The core names the addresses it fetches (providers, rule sets), tokens and all.
+    Log shown = log;
+    shown.payload = redactTokens(log.payload);
+    m_state.logsProvider.addLog(shown);
+    if (shown.logLevel == LogLevel::error) {
+        m_actions.showNotifier(shown.payload);
     }
 }
 

@@ -3,12 +3,14 @@
 #include "common/app_errors.h"
 #include "common/common_print.h"
 #include "common/json.h"
+#include "common/token_redaction.h"
 #include "l10n/app_localizations.h"
 #include "net/request.h"
 #include "net/url_redaction.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <cxxabi.h>
 #include <memory>
@@ -70,6 +72,31 @@ Described describe(const std::exception_ptr& error) {
     }
 }
 
+// A panel's or a server's text reaches the user only in this form: line breaks stay, while other
+// control characters (terminal escapes, NUL) and the marks that reorder text (which could make an
+// address read as another) go, and so does any token value; and no more than a message's worth of it.
+QString shownText(const QString& text) {
+    constexpr qsizetype maxLength = 1000;
+    QString shown;
+    shown.reserve(std::min(text.size(), maxLength + 1));
+    for (const QChar c : text) {
+        if (shown.size() > maxLength) {
+            break;
+        }
+        const bool reorders = (c >= u'\u202A' && c <= u'\u202E') || (c >= u'\u2066' && c <= u'\u2069');
+        if (c == u'\t') {
+            shown += u' ';
+        } else if (c == u'\n' || (c.category() != QChar::Other_Control && !reorders)) {
+            shown += c;
+        }
+    }
+    if (shown.size() > maxLength) {
+        shown.truncate(maxLength);
+        shown += u'\u2026';
+    }
+    return redactTokens(shown);
+}
+
 // The panel's own explanation of a refusal, when its body is a JSON object with a readable "message".
 QString panelMessage(const QByteArray& body) {
     const QJsonDocument document = QJsonDocument::fromJson(body);
@@ -77,10 +104,8 @@ QString panelMessage(const QByteArray& body) {
         return {};
     }
     const QJsonValue message = document.object().value(QStringLiteral("message"));
-    if (!message.isString() || looksLikeTechnicalNoise(message.toString().trimmed())) {
-        return {};
-    }
-    return message.toString();
+    const QString shown = message.isString() ? shownText(message.toString()) : QString();
+    return looksLikeTechnicalNoise(shown.trimmed()) ? QString() : shown;
 }
 
 QString fromNetworkError(const NetworkError& error, const AppLocalizations& l10n) {
@@ -109,7 +134,7 @@ QString fromText(QString text, const AppLocalizations& l10n) {
     if (text.startsWith(QStringLiteral("Exception: "))) {
         text.remove(0, 11);
     }
-    text = redactUrls(text.trimmed());
+    text = shownText(redactUrls(text.trimmed()));
     return looksLikeTechnicalNoise(text) ? l10n.errorGeneric() : text;
 }
 

@@ -1,5 +1,7 @@
 #include "net/bounded_reply.h"
 
+#include "common/byte_growth.h"
+
 #include <QNetworkRequest>
 #include <utility>
 
@@ -10,10 +12,16 @@ BoundedReply::BoundedReply(QNetworkReply& reply, std::chrono::milliseconds deadl
     , m_maxBodyBytes(maxBodyBytes)
     // The abort may finish the download and end the waiting coroutine, and this object with it, before
     // it returns: nothing is touched after it.
-    , m_deadline(timerSource().start(deadline, [&reply] { reply.abort(); }))
+    , m_deadline(timerSource().start(deadline,
+                                     [this] {
+                                         m_pastDeadline = true;
+                                         m_reply.abort();
+                                     }))
     , m_announced(QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply,
                                    [this] { checkAnnouncedLength(); }))
-    , m_arrived(QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [this] { takeAvailable(); })) {}
+    , m_arrived(QObject::connect(&reply, &QNetworkReply::readyRead, &reply, [this] { takeAvailable(); })) {
+    m_reply.setReadBufferSize(kReadBufferBytes);
+}
 
 BoundedReply::~BoundedReply() {
     timerSource().cancel(m_deadline);
@@ -37,7 +45,7 @@ void BoundedReply::takeAvailable() {
     if (m_tooLarge) {
         return;
     }
-    m_body += m_reply.readAll();
+    appendGrowingInPlace(m_body, m_reply.readAll());
     if (m_body.size() > m_maxBodyBytes) {
         refuse();
     }

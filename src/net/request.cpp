@@ -208,7 +208,10 @@ void Request::startIpAttempt(const IpService& service, const std::shared_ptr<Can
 }
 
 QCoro::Task<HttpResponse> Request::get(QUrl url) {
-    if (!url.isValid() || url.host().isEmpty()) {
+    // Only the web: an address that a server or a panel hands over must never read a local file
+    // ("file://localhost/...") or reach another kind of service.
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!url.isValid() || url.host().isEmpty() || !web) {
         throw NetworkError(NetworkError::Kind::unknown, QStringLiteral("Not a download address"));
     }
     QNetworkRequest request(url);

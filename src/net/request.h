@@ -97,12 +97,13 @@ public:
     // application's own); none goes back to the application's own.
     void setUserAgentSource(std::function<QString()> userAgent);
 
-    // A GET of `url`, redirects followed (never from HTTPS to HTTP), with the body as bytes. Failures are
-    // logged as "getFileResponseForUrl error " and the error's text, then thrown in the user's words: a
-    // status outside 200 to 299 as a MessageError with the localised "network exception" text, a failure
-    // of no known kind (a bad address among them) as a MessageError with the localised "unknown network
-    // error" text; time-outs (the deadline's, too), cancellations, connection and certificate failures and
-    // a body over the size limit pass on as their NetworkError.
+    // A GET of an http or https `url`, redirects followed (never from HTTPS to HTTP, never off the web),
+    // with the body as bytes. Failures are logged as "getFileResponseForUrl error " and the error's text,
+    // then thrown in the user's words: a status outside 200 to 299 as a MessageError with the localised
+    // "network exception" text, a failure of no known kind (a bad address or another scheme among them)
+    // as a MessageError with the localised "unknown network error" text; time-outs (the deadline's, too),
+    // cancellations, connection and certificate failures and a body over the size limit pass on as their
+    // NetworkError.
     QCoro::Task<HttpResponse> getFileResponseForUrl(const QString& url);
 
     // A GET of `url` for a text (the body is UTF-8, see HttpResponse::text); failures are thrown as

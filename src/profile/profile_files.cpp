@@ -30,7 +30,7 @@ public:
                 QStringLiteral("Cannot stage the profile: %1").arg(file.errorString()).toStdString());
         }
         m_created = true;
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (!FileExt::writeWhole(file, bytes) || !file.flush()) {
             throw FileError(
                 QStringLiteral("Cannot stage the profile: %1").arg(file.errorString()).toStdString());
         }

@@ -14,7 +14,49 @@ namespace {
     throw FileError(QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason).toStdString());
 }
 
+// What the writer of safeWriteWith writes into: every piece goes into the file whole, and the first
+// failure's reason is kept, since the file forgets it on commit ("Unknown error").
+class WholeWrites : public QIODevice {
+public:
+    explicit WholeWrites(QSaveFile& file)
+        : m_file(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    const QString& failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!m_failure.isEmpty()) {
+            return -1;
+        }
+        if (!FileExt::writeWhole(m_file, QByteArrayView(data, size))) {
+            m_failure = m_file.errorString();
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    QSaveFile& m_file;
+    QString m_failure;
+};
+
 } // namespace
+
+bool FileExt::writeWhole(QIODevice& device, QByteArrayView bytes) {
+    qint64 written = 0;
+    // Each round writes something or ends: at most one round per byte.
+    while (written < bytes.size()) {
+        const qint64 count = device.write(bytes.data() + written, bytes.size() - written);
+        if (count <= 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
 
 void FileExt::safeWriteAsString(const QString& path, const QString& text) {
     safeWriteAsBytes(path, text.toUtf8());
@@ -38,8 +80,13 @@ void FileExt::safeWriteWith(const QString& path, const std::function<void(QIODev
     if (!file.open(QIODevice::WriteOnly) || (permissions && !file.setPermissions(*permissions))) {
         fail(QStringLiteral("write"), path, file.errorString());
     }
-    write(file);
-    // A piece that could not be written makes the commit fail and leaves the target as it was.
+    WholeWrites whole(file);
+    write(whole);
+    // A piece that could not be written leaves the target as it was.
+    if (!whole.failure().isEmpty()) {
+        file.cancelWriting();
+        fail(QStringLiteral("write"), path, whole.failure());
+    }
     if (!file.commit()) {
         fail(QStringLiteral("write"), path, file.errorString());
     }

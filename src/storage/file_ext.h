@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -21,6 +22,12 @@ public:
 };
 
 namespace FileExt {
+
+// Writes all of the bytes, piece after piece: a device may take only part of a write (a full disk takes
+// what fits and fails only at the next write), and a caller that took the part for the whole would keep
+// a file cut short without a word. False on failure, with the device's errorString giving the system's
+// reason ("No space left on device").
+bool writeWhole(QIODevice& device, QByteArrayView bytes);
 
 // Writes the text as UTF-8, creating missing parent folders, replacing any previous content.
 void safeWriteAsString(const QString& path, const QString& text);

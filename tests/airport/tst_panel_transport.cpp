@@ -11,6 +11,7 @@
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
 #include "support/panel_failures.h"
+#include "support/raw_http_server.h"
 #include "support/stalled_listener.h"
 #include "support/standin_panel.h"
 #include "support/standin_panel_columns.h"
@@ -151,6 +152,102 @@ private Q_SLOTS:
         // Nothing reached a server: even a POST may go to another base.
         QVERIFY(!failure->requestSent());
         QVERIFY(failure->allowsRetry(PanelMethod::post));
+    }
+
+    void redirectIsFollowedWithinTheOriginOnly_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same origin") << "SAME/user/info" << true;
+        QTest::newRow("another port") << "OTHER/user/info" << false;
+        QTest::newRow("another host") << "http://localhost:SAMEPORT/user/info" << false;
+    }
+    void redirectIsFollowedWithinTheOriginOnly() {
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        test::StandinPanelFixture panel;
+        test::StandinPanelFixture elsewhere;
+        const QString session = panel.signIn(QStringLiteral("demo@example.com"));
+        target.replace(QStringLiteral("SAMEPORT"), QString::number(panel.url(QStringLiteral("/")).port()))
+            .replace(QStringLiteral("SAME"), panel.base())
+            .replace(QStringLiteral("OTHER"), elsewhere.base());
+        const QString userInfo = QStringLiteral("/user/info");
+        panel.faults().queue(userInfo, {.status = 302, .headers = {{"Location", target.toUtf8()}}});
+        test::PanelClientWorld world({panel.base()});
+        world.tokens.setToken(session);
+        const std::exception_ptr failure = failureOf(V2boardClient(world.api).getUserInfo(session));
+
+        QCOMPARE(panel.journal().count("GET", userInfo), followed ? 2 : 1);
+        QCOMPARE(elsewhere.journal().count("GET", userInfo), 0);
+        QCOMPARE(world.signInShown, 0);
+        if (followed) {
+            QVERIFY(!failure);
+            QCOMPARE(panel.journal().last(userInfo)->header("Authorization"), session.toUtf8());
+            return;
+        }
+        const PanelTransportError* refused = transportError(failure);
+        QVERIFY(refused);
+        QCOMPARE(refused->status(), 302);
+        const QUrl address(target);
+        QVERIFY2(refused->message().contains(address.adjusted(QUrl::RemovePath).toString()),
+                 qPrintable(refused->message()));
+    }
+
+    void answerOverTheSizeLimitIsRefused_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("accepted");
+        const qint64 limit = TransportLimits::defaultMaxBodyBytes;
+        const QByteArray padding = "{\"data\":\"" + QByteArray(limit - 11, 'x') + "\"}";
+        QTest::newRow("at the limit") << test::RawHttpServer::response(200, padding) << true;
+        QTest::newRow("length announced over it")
+            << test::RawHttpServer::announcing(limit + 1, "{\"data\":") << false;
+        QTest::newRow("chunks without a length over it")
+            << test::RawHttpServer::chunked(padding + ' ') << false;
+    }
+    void answerOverTheSizeLimitIsRefused() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, accepted);
+        const test::RawHttpServer server(answer);
+        QNetworkAccessManager manager;
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+        const test::StartedTask<PanelAnswer> call(
+            sendPanelRequest(manager, base, {.path = QStringLiteral("/user/plan/fetch")}, {5s, 5s}));
+        QVERIFY(call.waitDone(20000));
+        if (accepted) {
+            QVERIFY(!call.error());
+            QCOMPARE(call.value()->data().get_string().size(),
+                     std::size_t(TransportLimits::defaultMaxBodyBytes - 11));
+            return;
+        }
+        const PanelTransportError* failure = transportError(call.error());
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), NetworkError::Kind::tooLarge);
+        QCOMPARE(
+            wordingOf(call.error()),
+            QStringLiteral("The panel's answer to GET /user/plan/fetch is larger than the limit of 4 MiB"));
+    }
+
+    void dripFailsAtTheCallsDeadline() {
+        test::VirtualTime time;
+        test::StandinPanelFixture panel;
+        // A byte every 10 ms: no read ever waits long, only the whole call's deadline ends it.
+        panel.faults().always(
+            kLoginPath,
+            Fault{.body = QByteArray(100'000, ' '), .delivery = Delivery::dribble, .dribbleInterval = 10ms});
+        QNetworkAccessManager manager;
+        const test::StartedTask<PanelAnswer> call(
+            sendPanelRequest(manager, panel.base(), {.method = PanelMethod::post, .path = kLoginPath},
+                             {.connect = 5s, .receive = 60s, .total = 20s}));
+        QVERIFY(test::waitUntil([&] { return panel.journal().count("POST", kLoginPath) == 1; }));
+        QVERIFY(!test::waitUntil([&] { return call.isDone(); }, 100));
+        time.advance(19999ms);
+        QVERIFY(!test::waitUntil([&] { return call.isDone(); }, 100));
+        time.advance(1ms);
+        QVERIFY(call.waitDone());
+        const PanelTransportError* failure = transportError(call.error());
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), NetworkError::Kind::timeout);
+        QCOMPARE(wordingOf(call.error()), QStringLiteral("Request timed out, please try again later."));
+        QVERIFY(test::waitUntil([&] { return panel.journal().last(kLoginPath)->aborted; }));
     }
 
     void tokensStayOutOfLogLinesAndMessages() {

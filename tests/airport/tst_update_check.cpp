@@ -12,6 +12,7 @@
 #include "support/log_capture.h"
 #include "support/panel_client_world.h"
 #include "support/standin_panel.h"
+#include "support/standin_panel_columns.h"
 #include "support/started_task.h"
 #include "support/virtual_time.h"
 #include "support/wait.h"
@@ -85,14 +86,14 @@ private Q_SLOTS:
         QTest::newRow("build of the same release")
             << kDemoSubscription << replaced("{'data':{'version':'1.2.3+45'}}") << "up to date";
         QTest::newRow("empty version") << kDemoSubscription << replaced("{'data':{'version':''}}")
-                                       << "error: No version field for current platform.\nRaw: {version: }";
+                                       << "error: No version field for current platform.";
         QTest::newRow("missing version")
             << kDemoSubscription << replaced("{'data':{'download_url':'app.deb'}}")
-            << "error: No version field for current platform.\nRaw: {download_url: app.deb}";
+            << "error: No version field for current platform.";
         QTest::newRow("part not a number") << kDemoSubscription << replaced("{'data':{'version':'1.x.0'}}")
                                            << "error: Something went wrong, please try again later.";
-        QTest::newRow("data not an object") << kDemoSubscription << replaced("{'data':null,'message':'ok'}")
-                                            << "error: Unexpected response: {data: null, message: ok}";
+        QTest::newRow("data not an object")
+            << kDemoSubscription << replaced("{'data':null,'message':'ok'}") << "error: Unexpected response";
     }
     void panelVersionAgainstTheRunningOne() {
         QFETCH(QString, token);
@@ -119,6 +120,36 @@ private Q_SLOTS:
                      .contains(QStringLiteral("[APP] check update HTTP 403: ") +
                                QString::fromUtf8(test::q("{'message':'token is error'}"))),
                  token != kDemoSubscription);
+    }
+
+    void echoedAddressKeepsItsTokenOutOfLogAndMessage_data() {
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<QString>("outcome");
+        const auto echoing = [](int status, const char* body) {
+            return Fault{.status = status,
+                         .body = test::q(body).replace("ADDRESS", "client/app/getVersion?token=" +
+                                                                      kDemoSubscription.toUtf8())};
+        };
+        QTest::newRow("404 page") << echoing(404, "<p>No route ADDRESS</p>")
+                                  << "error: Server is busy, please try again later.";
+        QTest::newRow("refusal whose message echoes it")
+            << echoing(500, "{'message':'Unknown ADDRESS'}")
+            << "error: Unknown client/app/getVersion?token=(redacted)";
+        QTest::newRow("unexpected answer")
+            << echoing(200, "{'data':'ADDRESS'}") << "error: Unexpected response";
+    }
+    void echoedAddressKeepsItsTokenOutOfLogAndMessage() {
+        QFETCH(Fault, answer);
+        QFETCH(QString, outcome);
+        test::StandinPanelFixture panel;
+        panel.faults().queue(kVersionPath, answer);
+        test::PanelClientWorld world({panel.base()});
+        test::LogCapture log;
+        const AppVersionCheck check =
+            test::await(V2boardClient(world.api).checkAppVersion(kDemoSubscription, QStringLiteral("1.2.3")));
+        QCOMPARE(checkOutcome(check), outcome);
+        const QString logged = log.lines().join(u'\n');
+        QVERIFY2(!logged.contains(kDemoSubscription), qPrintable(logged));
     }
 
     void subscriptionToken_data() {

@@ -63,6 +63,32 @@ private Q_SLOTS:
                  (QList<std::pair<QString, LogLevel>>{{QStringLiteral("[APP] pause"), LogLevel::info},
                                                       {QStringLiteral("[APP] failed"), LogLevel::warning}}));
     }
+
+    void tokenValuesAreRedacted_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("address without a scheme")
+            << "HTTP 404: No route /api/v1/client/app/getVersion?token=s3cr3t"
+            << "HTTP 404: No route /api/v1/client/app/getVersion?token=(redacted)";
+        QTest::newRow("among other parameters, any case")
+            << "sub.example/s?flag=clash&TOKEN=s3cr3t&x=1 and access_token=s3cr3t;"
+            << "sub.example/s?flag=clash&TOKEN=(redacted)&x=1 and access_token=(redacted);";
+        QTest::newRow("quoted in a page") << "<a href=\"/s?token=s3cr3t\">"
+                                          << "<a href=\"/s?token=(redacted)\">";
+        QTest::newRow("none") << "token: none given"
+                              << "token: none given";
+    }
+    void tokenValuesAreRedacted() {
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        CommonPrint print;
+        QStringList lines;
+        print.attach([&](const QString& line, LogLevel) { lines.append(line); });
+        CapturedStdout out;
+        print.log(text);
+        QCOMPARE(out.text(), "[APP] " + logged.toUtf8() + '\n');
+        QCOMPARE(lines, QStringList{"[APP] " + logged});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommonPrint)

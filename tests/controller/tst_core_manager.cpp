@@ -121,6 +121,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("notices");
         QTest::newRow("error") << LogLevel::error << u"boom"_qs << QStringList{u"boom"_qs};
         QTest::newRow("info") << LogLevel::info << u"boom"_qs << QStringList{};
+        QTest::newRow("error naming an address with its token")
+            << LogLevel::error << u"fetch sub.example.org/api?token=s3cr3t&flag=1 failed"_qs
+            << QStringList{u"fetch sub.example.org/api?token=(redacted)&flag=1 failed"_qs};
     }
     void errorLogsAlsoBecomeStatusMessages() {
         QFETCH(LogLevel, level);
@@ -129,6 +132,7 @@ private Q_SLOTS:
         m_manager->onLog(Log::app(payload, level));
         QCOMPARE(m_state->logsProvider.value().list().size(), 1);
         QCOMPARE(m_notices, notices);
+        QVERIFY(!m_state->logsProvider.value().list().first().payload.contains(u"s3cr3t"_qs));
     }
 
     void delayBurstRefreshesTheGroupsOnceFiveSecondsAfterTheLast() {

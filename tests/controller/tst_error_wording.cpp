@@ -87,6 +87,22 @@ private Q_SLOTS:
             << throwing<NetworkError>(Kind::badResponse, QStringLiteral("x"),
                                       test::q("{'message':'  Email taken '}"))
             << "  Email taken ";
+        QTest::newRow("panel message with control characters")
+            << throwing<NetworkError>(
+                   Kind::badResponse, QStringLiteral("x"),
+                   test::q("{'message':'Plan\\u001b[2J\\u0007 sold\\tout\\u202e!\\nSorry'}"))
+            << "Plan[2J sold out!\nSorry";
+        QTest::newRow("panel message echoing a token")
+            << throwing<NetworkError>(Kind::badResponse, QStringLiteral("x"),
+                                      test::q("{'message':'No route client/app/getVersion?token=SECRET'}"))
+            << "No route client/app/getVersion?token=(redacted)";
+        QTest::newRow("panel message of control characters only")
+            << throwing<NetworkError>(Kind::badResponse, QStringLiteral("x"),
+                                      test::q("{'message':'\\u0000\\u001b'}"))
+            << serverBusy;
+        QTest::newRow("panel's refusal text with control characters and a token")
+            << throwing<MessageError>(QStringLiteral("Ticket\u001b closed for sub.example/s?token=SECRET"))
+            << "Ticket closed for sub.example/s?token=(redacted)";
         QTest::newRow("panel message of spaces")
             << throwing<NetworkError>(Kind::badResponse, QStringLiteral("x"), test::q("{'message':'  '}"))
             << serverBusy;

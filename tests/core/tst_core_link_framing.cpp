@@ -1,5 +1,6 @@
 #include "core/service/line_splitter.h"
 #include "core/service/strict_utf8.h"
+#include "support/peak_memory.h"
 
 #include <QTest>
 
@@ -49,6 +50,22 @@ private Q_SLOTS:
         QCOMPARE(splitter.overflowed(), overflowed);
         QCOMPARE(splitter.pending().toByteArray(), rest.value(0));
         QCOMPARE(splitter.finish(), rest);
+    }
+
+    // A core that never ends its line costs little more than the cap, never a second copy of it.
+    void endlessLineHoldsLittleMoreThanTheCap() {
+        constexpr qsizetype cap = qsizetype(64) * 1024 * 1024;
+        const QByteArray piece(64 * 1024, 'x');
+        bool overflowed = false;
+        const double peak = test::peakGrowthMiB([&] {
+            LineSplitter splitter(cap);
+            for (qsizetype fed = 0; fed <= cap && !splitter.overflowed(); fed += piece.size()) {
+                splitter.feed(piece);
+            }
+            overflowed = splitter.overflowed();
+        });
+        QVERIFY(overflowed);
+        QVERIFY2(peak <= 1.25 * 64, qPrintable(QStringLiteral("peak +%1 MiB").arg(peak)));
     }
 
     void manyLinesKeepTheirOrder() {

@@ -3,14 +3,18 @@
 #include "l10n/app_localizations.h"
 #include "models/log.h"
 #include "net/request.h"
+#include "support/flood_server.h"
 #include "support/free_port.h"
 #include "support/http_stub.h"
 #include "support/log_capture.h"
+#include "support/peak_memory.h"
 #include "support/raw_http_server.h"
 #include "support/wait.h"
 
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 
 using namespace nelmo;
@@ -155,6 +159,24 @@ private Q_SLOTS:
         }
     }
 
+    // A body that never ends and announces no length is stopped at the limit, holding little more than
+    // the limit meanwhile: Qt's network thread reads no further ahead than a bounded buffer.
+    void endlessBodyHoldsLittleMoreThanTheLimit() {
+        const test::FloodServer server(test::FloodServer::Flood::endlessChunks);
+        Request request;
+        std::optional<NetworkError::Kind> failure;
+        const double peak = test::peakGrowthMiB([&] {
+            try {
+                test::await(request.getFileResponseForUrl(server.base() + QStringLiteral("/sub")), 60'000);
+            } catch (const NetworkError& error) {
+                failure = error.kind();
+            }
+        });
+        QCOMPARE(failure, NetworkError::Kind::tooLarge);
+        const double limit = double(DownloadLimits::defaultMaxBodyBytes) / (1024 * 1024);
+        QVERIFY2(peak <= 1.25 * limit, qPrintable(QStringLiteral("peak +%1 MiB").arg(peak)));
+    }
+
     void tricklingServerFailsAtTheDeadline() {
         // A byte every 200 ms keeps the transfer from ever falling silent: only the deadline ends it.
         const test::RawHttpServer trickling(test::RawHttpServer::response(200, QByteArray(100, 'x')), 0, 200);
@@ -182,6 +204,40 @@ private Q_SLOTS:
             QFAIL("no address must fail");
         } catch (const MessageError& error) {
             QCOMPARE(error.message(), QStringLiteral("Unknown network error"));
+        }
+    }
+
+    void onlyWebAddressesAreDownloaded_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("local file") << "file://localhost/FILE"
+                                    << "Unknown network error";
+        QTest::newRow("redirect to a local file")
+            << "SERVER/to-file"
+            << "Network exception, please check your connection and try again";
+    }
+    void onlyWebAddressesAreDownloaded() {
+        QFETCH(QString, url);
+        QFETCH(QString, failure);
+        QTemporaryFile local;
+        QVERIFY(local.open());
+        local.write("proxies: [local secrets]\n");
+        local.flush();
+        const QString localUrl = QStringLiteral("file://localhost") + QFileInfo(local).absoluteFilePath();
+        test::HttpStub stub;
+        stub.route("/to-file", [&] {
+            QHttpServerResponse response(QHttpServerResponder::StatusCode::Found);
+            response.addHeader("Location", localUrl.toUtf8());
+            return response;
+        });
+        url.replace(QStringLiteral("file://localhost/FILE"), localUrl)
+            .replace(QStringLiteral("SERVER/"), stub.url().toString());
+        Request request;
+        try {
+            const HttpResponse response = test::await(request.getFileResponseForUrl(url));
+            QFAIL(qPrintable("read: " + response.text()));
+        } catch (const MessageError& error) {
+            QCOMPARE(error.message(), failure);
         }
     }
 

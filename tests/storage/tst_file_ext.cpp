@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <sys/resource.h>
 
 using namespace nelmo;
 
@@ -13,6 +18,29 @@ QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Holds the files this process writes to `bytes` while it lives. A write past it takes what fits and the
+// next one fails ("File too large"), the way a disk that fills up takes what fits and then fails ("No
+// space left on device").
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -51,6 +79,33 @@ private Q_SLOTS:
         QCOMPARE(readAll(path), QByteArray("new"));
         QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
                  QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void writeThatRunsOutOfRoomKeepsTheFileAndSaysWhy_data() {
+        QTest::addColumn<int>("room");
+        QTest::newRow("room for a part") << 4096;
+        QTest::newRow("no room") << 0;
+    }
+    void writeThatRunsOutOfRoomKeepsTheFileAndSaysWhy() {
+        QFETCH(int, room);
+        QTemporaryDir root;
+        const QString path = root.filePath(QStringLiteral("config.yaml"));
+        FileExt::safeWriteAsString(path, QStringLiteral("old content"));
+        std::optional<QString> failure;
+        {
+            const FileSizeLimit limit(room);
+            try {
+                FileExt::safeWriteAsBytes(path, QByteArray(64 * 1024, 'x'));
+            } catch (const FileError& error) {
+                failure = QString::fromUtf8(error.what());
+            }
+        }
+        QVERIFY2(failure, "a write cut short must fail");
+        QCOMPARE(*failure,
+                 QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(strerror(EFBIG))));
+        QCOMPARE(readAll(path), QByteArray("old content"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("config.yaml")});
     }
 
     void writeBelowAFileFails() {

@@ -6,6 +6,7 @@
 #include "core/service/core_service.h"
 #include "core/service/decode_json_task.h"
 #include "storage/app_path.h"
+#include "storage/file_ext.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +32,7 @@ QString copyAtomically(const QString& source, const QString& target) {
         return in.errorString();
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || !FileExt::writeWhole(out, in.readAll()) || !out.commit()) {
         return out.errorString();
     }
     return {};
@@ -151,7 +152,7 @@ QCoro::Task<QString> CoreController::validateConfigWithData(const QString& text)
     const QString folder = AppPath::instance().tempDirPath();
     QDir().mkpath(folder);
     QTemporaryFile file(folder + QStringLiteral("/validateXXXXXX"));
-    if (!file.open() || file.write(text.toUtf8()) < 0 || !file.flush()) {
+    if (!file.open() || !FileExt::writeWhole(file, text.toUtf8()) || !file.flush()) {
         throw std::runtime_error(
             QStringLiteral("Cannot write a temporary file: %1").arg(file.errorString()).toStdString());
     }

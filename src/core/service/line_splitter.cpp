@@ -1,5 +1,7 @@
 #include "core/service/line_splitter.h"
 
+#include "common/byte_growth.h"
+
 namespace nelmo {
 
 namespace {
@@ -70,7 +72,7 @@ qsizetype LineSplitter::append(QByteArray chunk) {
         m_start = 0;
     }
     const qsizetype chunkFrom = m_buffer.size();
-    m_buffer.append(chunk);
+    appendGrowingInPlace(m_buffer, chunk);
     return chunkFrom;
 }
 

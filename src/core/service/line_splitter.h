@@ -16,7 +16,8 @@ inline constexpr qsizetype kMaxCoreLineBytes = qsizetype(256) * 1024 * 1024;
 // ends a chunk is held back until the next byte tells CRLF from a lone CR. A line longer than the cap
 // overflows the splitter: the lines before it are still given, then it keeps nothing more. A line that
 // takes up most of what is buffered is handed over as the buffer itself rather than copied out of it,
-// so a reply of megabytes is not copied once more.
+// so a reply of megabytes is not copied once more; the buffer grows where it lies (appendGrowingInPlace),
+// so a line that runs to the cap holds little more than the cap.
 class LineSplitter {
 public:
     explicit LineSplitter(qsizetype maxLineBytes = kMaxCoreLineBytes)

@@ -7,12 +7,26 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 
 namespace nelmo {
 
+namespace {
+
+// A number of QML as a whole number, held to the range of one: the plain cast of a larger one (or of
+// NaN) is undefined.
+qint64 wholeNumber(double value) {
+    constexpr double limit = 9.0e18;
+    return std::isnan(value) ? 0 : qint64(std::clamp(value, -limit, limit));
+}
+
+} // namespace
+
 QString subscriptionSummary(const SubscriptionInfo& info, const QString& noExpiry) {
-    const QString expiry =
-        info.expire == 0 ? noExpiry : show(DateTime::fromMillisecondsSinceEpoch(info.expire * 1000));
+    // Past the year 9999 is as good as never.
+    const std::optional<DateTime> at =
+        info.expire == 0 ? std::nullopt : DateTime::fromSecondsSinceEpoch(info.expire);
+    const QString expiry = at ? show(*at) : noExpiry;
     return traffic(double(info.upload + info.download)).show() + QStringLiteral(" / ") +
            traffic(double(info.total)).show() + QStringLiteral(" · ") + expiry;
 }
@@ -26,10 +40,10 @@ double subscriptionUsedShare(const SubscriptionInfo& info) {
 
 QString KitFormat::subscriptionSummary(double upload, double download, double total, double expire,
                                        const QString& noExpiry) {
-    return nelmo::subscriptionSummary({.upload = qint64(upload),
-                                       .download = qint64(download),
-                                       .total = qint64(total),
-                                       .expire = qint64(expire)},
+    return nelmo::subscriptionSummary({.upload = wholeNumber(upload),
+                                       .download = wholeNumber(download),
+                                       .total = wholeNumber(total),
+                                       .expire = wholeNumber(expire)},
                                       noExpiry);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/airport/account/speed_figures.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace nelmo;
 
@@ -64,6 +65,9 @@ private Q_SLOTS:
         QTest::newRow("ahead") << qint64(1767225600 + 3600)
                                << std::optional(
                                       ExpiryLabel{.text = "Expires 2026-01-01 01:00", .expired = false});
+        // A panel's way of saying "never": no date, nothing overflows on the way to one.
+        QTest::newRow("past the year 9999") << qint64(253402300800) << std::optional<ExpiryLabel>();
+        QTest::newRow("largest number") << std::numeric_limits<qint64>::max() << std::optional<ExpiryLabel>();
     }
     void expiry() {
         QFETCH(qint64, expire);

@@ -3,6 +3,7 @@
 #include "ui/kit/kit_format.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace nelmo;
 
@@ -36,6 +37,20 @@ private Q_SLOTS:
                                            : show(DateTime::fromMillisecondsSinceEpoch(expire * 1000));
         QCOMPARE(subscriptionSummary(info, QStringLiteral("Long term effective")), amounts + " · " + expiry);
         QCOMPARE(subscriptionUsedShare(info), share);
+    }
+
+    // A panel's way of saying "never": no date, nothing overflows on the way to one.
+    void expiryPastAnyDateIsLongTerm_data() {
+        QTest::addColumn<qint64>("expire");
+        QTest::newRow("past the year 9999") << qint64(253402300800);
+        QTest::newRow("milliseconds overflow") << std::numeric_limits<qint64>::max() / 1000 + 1;
+        QTest::newRow("largest number") << std::numeric_limits<qint64>::max();
+    }
+    void expiryPastAnyDateIsLongTerm() {
+        QFETCH(qint64, expire);
+        QCOMPARE(
+            subscriptionSummary({.total = 1024, .expire = expire}, QStringLiteral("Long term effective")),
+            QStringLiteral("0B / 1KB · Long term effective"));
     }
 };
 

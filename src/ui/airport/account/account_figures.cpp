@@ -1,5 +1,6 @@
 #include "ui/airport/account/account_figures.h"
 
+#include "common/date_time.h"
 #include "l10n/app_localizations.h"
 
 #include <algorithm>
@@ -27,10 +28,12 @@ QString planLabelOf(const std::optional<SubscriptionInfo>& info) {
 }
 
 std::optional<ExpiryLabel> expiryLabelOf(qint64 expireSeconds, const QDateTime& now) {
-    if (expireSeconds < 1) {
+    // Past the year 9999 is as good as never.
+    const std::optional<DateTime> moment = DateTime::fromSecondsSinceEpoch(expireSeconds);
+    if (expireSeconds < 1 || !moment) {
         return std::nullopt;
     }
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(expireSeconds * 1000).toLocalTime();
+    const QDateTime at = moment->toQDateTime().toLocalTime();
     if (now > at) {
         return ExpiryLabel{.text = AppLocalizations::current().planExpired(), .expired = true};
     }
