@@ -43,19 +43,25 @@ CommonDialog {
         }
     ]
 
-    OutlinedTextField {
-        id: field
-
+    // The field's risen label stays inside the content, which clips.
+    Column {
         width: parent.width
-        focus: true
-        initialText: root.value
-        labelText: root.labelText
-        hintText: root.hintText
-        suffixText: root.suffixText
-        validator: root.validator
-        autovalidate: root.autovalidate
-        obscureText: root.obscureText
-        maximumLines: root.obscureText ? 1 : 5
-        onSubmitted: root.submit()
+        topPadding: field.labelOverhang
+
+        OutlinedTextField {
+            id: field
+
+            width: parent.width
+            focus: true
+            initialText: root.value
+            labelText: root.labelText
+            hintText: root.hintText
+            suffixText: root.suffixText
+            validator: root.validator
+            autovalidate: root.autovalidate
+            obscureText: root.obscureText
+            maximumLines: root.obscureText ? 1 : 5
+            onSubmitted: root.submit()
+        }
     }
 }
