@@ -33,6 +33,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlError>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <csignal>
 
@@ -334,6 +335,10 @@ Brightness Application::brightness() const {
 
 QString Application::localIpAddress() const {
     return nelmo::localIpAddress(machineInterfaces());
+}
+
+bool Application::trayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 } // namespace nelmo

@@ -72,6 +72,7 @@ private:
     Database& database() override;
     Brightness brightness() const override;
     QString localIpAddress() const override;
+    bool trayAvailable() const override;
 
     AppController& m_controller;
     StatusQueue m_statusQueue;

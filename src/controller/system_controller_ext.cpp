@@ -33,7 +33,8 @@ QCoro::Task<void> AppController::handleBackOrExit() {
     if (state.backBlock()) {
         co_return;
     }
-    if (state.appSetting().minimizeOnExit) {
+    // Hiding needs the tray's icon to come back by; without a tray the close quits.
+    if (state.appSetting().minimizeOnExit && host().trayAvailable()) {
         host().preferences().saveConfig(state.config());
         if (WindowControl* window = host().window()) {
             window->hide();

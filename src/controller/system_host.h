@@ -29,6 +29,8 @@ public:
     virtual Brightness brightness() const = 0;
     // The machine's own address (localIpAddress of its interfaces).
     virtual QString localIpAddress() const = 0;
+    // Whether the desktop shows tray icons now: without one, a hidden window could not be brought back.
+    virtual bool trayAvailable() const = 0;
 };
 
 } // namespace nelmo

@@ -13,7 +13,30 @@ namespace {
 
 Picker* installed = nullptr;
 
+constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+// What the file at `path` holds; nothing when there is no file.
+QByteArray savedContent(const QString& path) {
+    QFile source(path);
+    if (!source.exists()) {
+        return {};
+    }
+    if (!source.open(QIODevice::ReadOnly)) {
+        throw FileError("Cannot read the file to save: " + source.errorString().toStdString());
+    }
+    return source.readAll();
+}
+
 } // namespace
+
+QCoro::Task<std::optional<QString>> Picker::saveFile(QString fileName, QByteArray bytes) {
+    auto choosing = chooseSavePath(fileName, AppPath::instance().downloadDirPath());
+    const std::optional<QString> destination = co_await choosing;
+    if (destination) {
+        FileExt::safeWriteAsBytes(*destination, bytes, ownerOnly);
+    }
+    co_return destination;
+}
 
 QCoro::Task<bool> Picker::saveFileWithPath(QString fileName, QString path) {
     std::exception_ptr failure;
@@ -22,11 +45,7 @@ QCoro::Task<bool> Picker::saveFileWithPath(QString fileName, QString path) {
         auto choosing = chooseSavePath(fileName, AppPath::instance().downloadDirPath());
         const std::optional<QString> destination = co_await choosing;
         if (destination) {
-            QFile source(path);
-            if (!source.open(QIODevice::ReadOnly)) {
-                throw FileError("Cannot read the file to save: " + source.errorString().toStdString());
-            }
-            FileExt::safeWriteAsBytes(*destination, source.readAll(), QFile::ReadOwner | QFile::WriteOwner);
+            FileExt::safeWriteAsBytes(*destination, savedContent(path), ownerOnly);
             saved = true;
         }
     } catch (...) {

@@ -30,9 +30,13 @@ public:
     // when the user cancelled. A file that cannot be read fails with FileError.
     QCoro::Task<std::optional<PickedFile>> pickerFile(bool withData = true);
 
+    // Lets the user choose where to save `bytes` (the dialog opens in the downloads folder, suggesting
+    // `fileName`) and writes them there, readable by the user only. The chosen path, or none when the
+    // user cancelled.
+    QCoro::Task<std::optional<QString>> saveFile(QString fileName, QByteArray bytes);
     // Lets the user choose where to save the file at `path` (the dialog opens in the downloads folder)
-    // and copies it there, readable by the user only; the file at `path` is deleted in either case.
-    // True when a destination was chosen.
+    // and copies it there, readable by the user only; a missing file is offered as an empty one. The file
+    // at `path` is deleted in either case. True when a destination was chosen.
     QCoro::Task<bool> saveFileWithPath(QString fileName, QString path);
 };
 

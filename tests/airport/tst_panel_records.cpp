@@ -15,7 +15,6 @@
 using namespace nelmo;
 
 using OptionalInt = std::optional<qint64>;
-Q_DECLARE_METATYPE(OptionalInt)
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "support/standin_record.h"
 #include "support/stored_home.h"
 #include "support/temp_home.h"
+#include "support/xvfb_display.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -109,6 +110,30 @@ private Q_SLOTS:
         endsOnSigterm(first);
         QVERIFY(first.said("[APP] exit"));
         QCOMPARE(socketFiles(), QStringList());
+    }
+
+    // With no tray to bring a hidden window back (an X desktop without a tray host), closing the window
+    // quits, although minimise on exit is on.
+    void withoutATrayClosingTheWindowQuits() {
+        storeCurrentProfile();
+        const test::XvfbDisplay display;
+        QVERIFY(!display.name().isEmpty());
+        QProcessEnvironment withoutTray = environment();
+        withoutTray.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        withoutTray.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
+        withoutTray.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        ProgramLaunch launch(withoutTray);
+        QVERIFY(test::waitUntil([&] { return launch.said("[APP] initialised"); }, startLimitMs));
+        const QStringList window{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QStringLiteral("^NELMO$")};
+        QVERIFY(test::waitUntil([&] { return display.xdotool(window); }, startLimitMs));
+        // The window's close shortcut, which asks the application as the close button does.
+        QVERIFY(display.xdotool(window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                     QStringLiteral("key"), QStringLiteral("ctrl+w")}));
+        QVERIFY(launch.process().waitForFinished(10000));
+        QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launch.process().exitCode(), 0);
+        QVERIFY(launch.said("[APP] exit"));
     }
 
     void unreadablePreferencesAreOfferedForDeletion() {

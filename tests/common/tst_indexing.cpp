@@ -7,7 +7,6 @@ using namespace nelmo;
 using indexing::generateKeyBetween;
 
 using OptionalKey = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalKey)
 
 namespace {
 

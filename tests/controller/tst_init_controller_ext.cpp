@@ -16,8 +16,6 @@
 
 using namespace nelmo;
 
-Q_DECLARE_METATYPE(std::optional<bool>)
-
 class TestInitControllerExt : public QObject {
     Q_OBJECT
 

@@ -51,18 +51,22 @@ private Q_SLOTS:
     void closeRequest_data() {
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<bool>("minimizeOnExit");
+        QTest::addColumn<bool>("tray");
         QTest::addColumn<int>("exits");
         QTest::addColumn<bool>("savedAndHidden");
-        QTest::newRow("exits") << false << false << 1 << false;
-        QTest::newRow("minimise on exit: saved and hidden") << false << true << 0 << true;
-        QTest::newRow("blocked: nothing") << true << false << 0 << false;
-        QTest::newRow("blocked with minimise on exit: nothing") << true << true << 0 << false;
+        QTest::newRow("exits") << false << false << true << 1 << false;
+        QTest::newRow("minimise on exit: saved and hidden") << false << true << true << 0 << true;
+        QTest::newRow("minimise on exit without a tray: exits") << false << true << false << 1 << false;
+        QTest::newRow("blocked: nothing") << true << false << true << 0 << false;
+        QTest::newRow("blocked with minimise on exit: nothing") << true << true << true << 0 << false;
     }
     void closeRequest() {
         QFETCH(bool, blocked);
         QFETCH(bool, minimizeOnExit);
+        QFETCH(bool, tray);
         QFETCH(int, exits);
         QFETCH(bool, savedAndHidden);
+        m_host->tray = tray;
         m_host->windowControl.visible = true;
         m_state.setting.minimizeOnExit = minimizeOnExit;
         m_state.wholeConfig.appSettingProps.minimizeOnExit = minimizeOnExit;

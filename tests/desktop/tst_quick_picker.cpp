@@ -2,11 +2,14 @@
 // picked file it reads.
 
 #include "desktop/quick_picker.h"
+#include "storage/app_path.h"
 #include "support/fake_picker.h"
+#include "support/file_contents.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +96,45 @@ private Q_SLOTS:
     void aCancelledPickGivesNothing() {
         test::FakePicker fake;
         QVERIFY(!test::await(fake.pickerFile()));
+    }
+
+    void savingWritesTheBytesPrivately_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("a path chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void savingWritesTheBytesPrivately() {
+        QFETCH(bool, chosen);
+        const QString destination = m_home.filePath(QStringLiteral("exports/Tokyo.yaml"));
+        QFile::remove(destination);
+        test::FakePicker fake;
+        if (chosen) {
+            fake.answer = destination;
+        }
+        const std::optional<QString> saved =
+            test::await(fake.saveFile(QStringLiteral("Tokyo"), QByteArray("proxies: []\n")));
+        QCOMPARE(fake.askedName, QStringLiteral("Tokyo"));
+        QCOMPARE(fake.askedFolder, AppPath::instance().downloadDirPath());
+        QCOMPARE(saved, chosen ? std::optional<QString>(destination) : std::nullopt);
+        QCOMPARE(QFileInfo::exists(destination), chosen);
+        if (chosen) {
+            QCOMPARE(test::readFile(destination), QByteArray("proxies: []\n"));
+            QCOMPARE(QFile::permissions(destination) & ~(QFile::ReadUser | QFile::WriteUser),
+                     QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
+    // The file to offer may be gone (a log export whose staging file was pruned): an empty file is
+    // offered, and nothing is left at its path.
+    void aMissingSourceIsOfferedEmpty() {
+        const QString source = m_home.filePath(QStringLiteral("staged/missing.log"));
+        const QString destination = m_home.filePath(QStringLiteral("chosen.log"));
+        test::FakePicker fake;
+        fake.answer = destination;
+        QVERIFY(test::await(fake.saveFileWithPath(QStringLiteral("NELMO.log"), source)));
+        QVERIFY(QFileInfo::exists(destination));
+        QCOMPARE(test::readFile(destination), QByteArray());
+        QVERIFY(!QFileInfo::exists(source));
     }
 };
 

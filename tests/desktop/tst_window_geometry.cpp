@@ -5,9 +5,6 @@
 
 using namespace nelmo;
 
-Q_DECLARE_METATYPE(std::optional<QPoint>)
-Q_DECLARE_METATYPE(std::optional<double>)
-
 class TestWindowGeometry : public QObject {
     Q_OBJECT
 

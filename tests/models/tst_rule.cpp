@@ -7,7 +7,6 @@
 using namespace nelmo;
 
 using Text = std::optional<QString>;
-Q_DECLARE_METATYPE(Text)
 Q_DECLARE_METATYPE(RuleAction)
 
 namespace {

@@ -307,6 +307,32 @@ TestCase {
         compare(passwordEditors, 1)
     }
 
+    // The first field's risen label lies inside the dialog's content, which clips it.
+    function test_firstFieldsRisenLabelIsWhole_data() {
+        return [
+            { tag: "input dialog", component: inputDialog, label: "Port",
+              properties: { title: "Mixed port", labelText: "Port", value: "7890" } },
+            { tag: "add dialog", component: addDialog, label: "Address",
+              properties: { title: "Add", valueField: { label: "Address", value: "10.0.0.1" } } },
+            { tag: "add dialog with a key", component: addDialog, label: "Host",
+              properties: { title: "Add", keyField: { label: "Host", value: "example.com" },
+                            valueField: { label: "Address", value: "10.0.0.1" } } }
+        ]
+    }
+    function test_firstFieldsRisenLabelIsWhole(data) {
+        const route = show(data.component, data.properties)
+        const label = findByText(route.dialog, data.label)
+        // Risen onto the outline.
+        tryCompare(label.parent, "y", -label.parent.height / 2)
+        let clipping = label.parent
+        while (!clipping.clip) {
+            clipping = clipping.parent
+        }
+        verify(label.parent.mapToItem(clipping, 0, 0).y >= 0)
+        keyClick(Qt.Key_Escape)
+        compare(closedWith(), undefined)
+    }
+
     function test_addDialogChecks_data() {
         return [
             { tag: "empty value", key: null, value: "", validator: null, error: "Value cannot be empty" },

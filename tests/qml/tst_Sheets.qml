@@ -11,17 +11,30 @@ TestCase {
     width: 800
     height: 600
 
+    // The window's own title bar above the host, as in the application's window.
+    Rectangle {
+        id: bar
+        property int presses: 0
+        width: parent.width
+        height: 40
+        MouseArea {
+            anchors.fill: parent
+            onPressed: bar.presses++
+        }
+    }
     Item {
         id: page
-        anchors.fill: parent
+        anchors.fill: host
     }
     StackView {
         id: navigator
-        anchors.fill: parent
+        anchors.fill: host
     }
     OverlayHost {
         id: host
-        anchors.fill: parent
+        y: bar.height
+        width: parent.width
+        height: parent.height - bar.height
         backdrop: page
         navigator: navigator
     }
@@ -39,6 +52,13 @@ TestCase {
                 text: "Keep"
                 onClicked: sheet.done("kept")
             }
+        }
+    }
+
+    Component {
+        id: dialogContent
+        CommonDialog {
+            title: "Question"
         }
     }
 
@@ -83,7 +103,7 @@ TestCase {
     }
     function blurOf(route) {
         // The barrier is the overlay's item under the sheet; its first child blurs the page.
-        const overlay = route.parent
+        const overlay = testCase.Overlay.overlay
         for (let index = 0; index < overlay.children.length; ++index) {
             const item = overlay.children[index]
             if (item.backdrop !== undefined && item.blurred !== undefined) {
@@ -104,7 +124,7 @@ TestCase {
     function test_sideSheetForms(data) {
         const route = open(data.show)
         compare(route.width, data.width)
-        compare(route.height, testCase.height)
+        compare(route.height, host.height)
         // The sheet's right edge lies on the window's right edge.
         tryCompare(route, "x", testCase.width - data.width)
         const barrier = blurOf(route)
@@ -122,11 +142,59 @@ TestCase {
         tryCompare(navigator, "depth", 0)
     }
 
+    // Without a navigator of its own the host pushes onto its own stack, over the page it covers.
+    function test_forcedPageWithoutANavigatorIsPushedOnTheHost() {
+        host.navigator = null
+        host.showExtend(sheetContent, {}, { forcePage: true }, null)
+        const stack = host.pageStack
+        tryCompare(stack, "depth", 1)
+        const shown = stack.currentItem
+        compare(shown.sheetType, AdaptiveSheetScaffold.Page)
+        compare(shown.mapToItem(null, 0, 0).y, bar.height)
+        compare(shown.height, host.height)
+        shown.done(undefined)
+        tryCompare(stack, "depth", 0)
+        host.navigator = navigator
+    }
+
+    // Every route lays itself and its barrier out below the bar: a press there reaches the bar and leaves
+    // the route open.
+    function test_routesLeaveTheBarFree_data() {
+        return [
+            { tag: "dialog", mobile: false, show: () => host.showCommonDialog(dialogContent, {}, null) },
+            { tag: "side sheet", mobile: false, show: () => host.showSheet(sheetContent, {}, null) },
+            { tag: "side sheet without blur", mobile: false, show: () => host.showExtend(sheetContent, {}, { blur: false }, null) },
+            { tag: "bottom sheet", mobile: true, show: () => host.showSheet(sheetContent, {}, null) }
+        ]
+    }
+    function test_routesLeaveTheBarFree(data) {
+        host.mobile = data.mobile
+        const route = open(data.show)
+        verify(route.contentItem.mapToItem(null, 0, 0).y >= bar.height)
+        const overlay = testCase.Overlay.overlay
+        let barriers = 0
+        for (let index = 0; index < overlay.children.length; ++index) {
+            const item = overlay.children[index]
+            if (item.Accessible.name === BarrierTexts.dismiss) {
+                compare(item.mapToItem(null, 0, 0).y, bar.height)
+                ++barriers
+            }
+        }
+        compare(barriers, 1)
+        const presses = bar.presses
+        mousePress(bar, 200, 20)
+        mouseMove(bar, 260, 24)
+        mouseRelease(bar, 260, 24)
+        compare(bar.presses, presses + 1)
+        verify(route.opened)
+        compare(host.topRoute, route)
+    }
+
     function test_narrowLayoutUsesABottomSheet() {
         host.mobile = true
         const route = open(() => host.showSheet(sheetContent, {}, null))
         compare(route.sheet.sheetType, AdaptiveSheetScaffold.BottomSheet)
-        tryCompare(route, "y", testCase.height - route.height)
+        tryCompare(route, "y", host.height - route.height)
         // A bottom sheet has no back arrow and no close button.
         compare(buttonNamed(route.contentItem, ToolkitTexts.back), null)
         compare(buttonNamed(route.contentItem, ToolkitTexts.close), null)

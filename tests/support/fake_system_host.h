@@ -45,6 +45,7 @@ public:
     QString exitFailure;
     Brightness platformBrightness = Brightness::dark;
     QString address = QStringLiteral("192.168.1.20");
+    bool tray = true;
 
     WindowControl* window() override { return hasWindow ? &windowControl : nullptr; }
     QCoro::Task<void> exit() override {
@@ -58,6 +59,7 @@ public:
     Database& database() override { return *m_database; }
     Brightness brightness() const override { return platformBrightness; }
     QString localIpAddress() const override { return address; }
+    bool trayAvailable() const override { return tray; }
 
     // Reads the preferences file again, as the next start would.
     void reopenPreferences() { m_preferences = std::make_unique<Preferences>(m_preferences->path()); }

@@ -15,7 +15,22 @@ Item {
     readonly property color gradientMiddle: Theme.palette.homeMiddle
     readonly property color gradientEnd: Theme.palette.homeEnd
 
+    // The stack of the page shown; none while its page is not built or not made yet.
+    readonly property StackView shownStack: {
+        void pageRepeater.count
+        const page = pageRepeater.itemAt(root.navigation.shownIndex)
+        return page ? page.stack : null
+    }
+
     objectName: "homeFrame"
+
+    // Pages that routes open stay in the shown page's own stack, beside the side navigation.
+    Binding {
+        target: Overlays.host
+        property: "navigator"
+        value: root.shownStack
+        when: Overlays.host !== null
+    }
 
     Sidebar {
         id: sidebar
@@ -52,6 +67,8 @@ Item {
             anchors.fill: parent
 
             Repeater {
+                id: pageRepeater
+
                 model: root.navigation
 
                 Item {
@@ -63,6 +80,7 @@ Item {
                     readonly property bool built: page.pageUrl.toString() !== ""
                     readonly property bool current: page.index === root.navigation.shownIndex
                     property bool loaded: false
+                    readonly property StackView stack: pageLoader.item as StackView
 
                     objectName: "page"
                     anchors.fill: parent
@@ -71,13 +89,16 @@ Item {
                         page.loaded = true
                     Component.onCompleted: page.loaded = page.current
 
-                    // A page has a stack of its own: pages it opens stay beside the side navigation.
+                    // A page has a stack of its own: pages it opens stay beside the side navigation and
+                    // fade in and out as desktop pages do.
                     // It is made when first shown, so start-up pays only for the first page.
                     Loader {
+                        id: pageLoader
+
                         objectName: "pageLoader"
                         anchors.fill: parent
                         active: page.built && page.loaded
-                        sourceComponent: StackView {
+                        sourceComponent: FadeRouteStack {
                             // A text: the stack view of Qt 6.4 makes nothing of a url value.
                             initialItem: page.pageUrl.toString()
                         }

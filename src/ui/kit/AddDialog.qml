@@ -43,6 +43,8 @@ CommonDialog {
     Column {
         width: parent.width
         spacing: Theme.space.xLarge
+        // The first field's risen label stays inside the content, which clips.
+        topPadding: valueInput.labelOverhang
 
         OutlinedTextField {
             id: keyInput

@@ -19,6 +19,7 @@ OverlayRoute {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height * root.shown : 0
     margins: 0
+    topMargin: root.hostTop
     background: Rectangle {
         color: Theme.scheme.surfaceContainerLow
         radius: root.cornerRadius
@@ -36,6 +37,7 @@ OverlayRoute {
     }
 
     Overlay.modal: Rectangle {
+        y: root.hostTop
         color: root.barrierColor
         opacity: root.shown
         Accessible.role: Accessible.Button

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import Nelmo
 
 // Holds the button that opens a popup menu (its content) and opens the menu beside it: the card's right
-// edge 48 right of the button's left edge and its top 8 above the button's top, kept inside the window
-// (16 from its right and bottom edges), following the button when the window or the page changes. The
+// edge 48 right of the button's left edge and its top 8 above the button's top, kept inside the window's
+// routes' host (16 from its right and bottom edges), following the button when the window or the page changes. The
 // card springs open from its top-right corner over 250 ms; a press outside or Escape closes it.
 Item {
     id: root
@@ -56,7 +56,8 @@ Item {
                                                  Qt.size(area.width, area.height))
         }
 
-        parent: Overlay.overlay
+        // Inside the window's routes' host, so the menu stays off the window's own title bar.
+        parent: Overlays.host !== null ? Overlays.host : Overlay.overlay
         x: popup.place.x
         y: popup.place.y - 0.02 * popup.height * (1 - popup.motion)
         padding: 0

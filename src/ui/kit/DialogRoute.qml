@@ -21,11 +21,16 @@ OverlayRoute {
     readonly property real fadeInShare: 0.3
     readonly property real enterScale: 0.8
 
+    // The room kept free around the dialog inside the host.
+    property real edgeMargin: 26
+    property real edgeTopMargin: 36
+    property real edgeBottomMargin: 36
+
     anchors.centerIn: parent
-    leftMargin: 26
-    rightMargin: 26
-    topMargin: 36
-    bottomMargin: 36
+    leftMargin: root.edgeMargin
+    rightMargin: root.edgeMargin
+    topMargin: root.hostTop + root.edgeTopMargin
+    bottomMargin: root.edgeBottomMargin
     background: null
     contentItem: Item {
         implicitWidth: root.dialog ? root.dialog.implicitWidth : 0
@@ -33,6 +38,7 @@ OverlayRoute {
     }
 
     Overlay.modal: ModalBarrier {
+        y: root.hostTop
         backdrop: root.backdrop
         color: root.barrierColor
 

@@ -53,9 +53,11 @@ CommonDialog {
         }
     ]
 
+    // The field's risen label stays inside the content, which clips; a message above leaves room enough.
     Column {
         width: parent.width
         spacing: Theme.space.large
+        topPadding: root.message === "" ? field.labelOverhang : 0
 
         Text {
             visible: root.message !== ""
@@ -68,6 +70,7 @@ CommonDialog {
             Accessible.role: Accessible.StaticText
             Accessible.name: root.message
         }
+
         OutlinedTextField {
             id: field
 

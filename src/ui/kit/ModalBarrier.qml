@@ -17,7 +17,11 @@ Item {
     Accessible.name: BarrierTexts.dismiss
 
     GaussianBlur {
-        readonly property point origin: root.backdrop ? root.backdrop.mapToItem(root, 0, 0) : Qt.point(0, 0)
+        // Read again when the barrier moves: a route lays it out below the window's own bar.
+        readonly property point origin: {
+            void (root.x + root.y)
+            return root.backdrop ? root.backdrop.mapToItem(root, 0, 0) : Qt.point(0, 0)
+        }
 
         visible: root.blurred && root.backdrop !== null
         x: origin.x

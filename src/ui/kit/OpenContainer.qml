@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Nelmo
 
-// Grows `closedItem` (its parent unless given) into `page` over the whole window and back: the row's
+// Grows `closedItem` (its parent unless given) into `page` over the window's routes' host (below the
+// window's own title bar, which stays usable), or over the whole window without a host, and back: the row's
 // rectangle widens into the page's while the row is drawn scaled along and the page fades in. While the
 // page is up the row keeps its place but is not drawn; the page's `done(result)` runs the motion back
 // (to wherever the row now is) and hands the result to `closed`.
@@ -38,9 +39,12 @@ Item {
         transition.beginRect = root.closedRect()
         transition.close()
     }
+    // Where the page grows to.
+    function area(): Item {
+        return Overlays.host !== null ? Overlays.host : root.closedItem.Overlay.overlay
+    }
     function closedRect(): rect {
-        const area = root.closedItem.Overlay.overlay
-        return root.closedItem.mapToItem(area, 0, 0, root.closedItem.width, root.closedItem.height)
+        return root.closedItem.mapToItem(root.area(), 0, 0, root.closedItem.width, root.closedItem.height)
     }
 
     ContainerTransition {
@@ -65,16 +69,22 @@ Item {
             property var result: undefined
             property bool closing: false
 
-            parent: Overlay.overlay
+            parent: root.area()
             x: 0
             y: 0
             width: parent ? parent.width : 0
             height: parent ? parent.height : 0
             padding: 0
             modal: true
-            dim: false
+            // An empty barrier over the area: it blocks what lies under the page, but not what the
+            // window shows above the area.
+            dim: true
             closePolicy: Popup.NoAutoClose
             background: null
+
+            Overlay.modal: Item {
+                y: route.parent ? route.parent.mapToItem(null, 0, 0).y : 0
+            }
 
             contentItem: Item {
                 Rectangle {

@@ -32,6 +32,8 @@ FocusScope {
     readonly property real outlineRadius: Theme.radius.extraSmall
     readonly property font editorFont: Theme.textTheme.bodyLarge.font
     readonly property color activeColor: root.errorText !== "" ? Theme.scheme.error : Theme.scheme.primary
+    // How far the risen label reaches above the field's top: what a clipping parent keeps free above it.
+    readonly property real labelOverhang: root.labelText !== "" ? Math.ceil(risenLabelMetrics.height / 2) : 0
 
     signal submitted
 
@@ -61,6 +63,12 @@ FocusScope {
     implicitWidth: 280
     implicitHeight: outline.height + (errorLabel.visible ? errorLabel.height : 0)
 
+    FontMetrics {
+        id: risenLabelMetrics
+
+        font.family: root.editorFont.family
+        font.pixelSize: Theme.textTheme.bodySmall.fontSize
+    }
     Rectangle {
         id: outline
 

@@ -13,8 +13,10 @@ Item {
 
     // The page behind the routes, blurred under them.
     property Item backdrop: null
-    // Where pages are pushed.
+    // Where pages are pushed: a screen's own stack when it hands one over, else the host's own stack,
+    // which covers the host while it holds a page.
     property StackView navigator: null
+    readonly property StackView pageStack: root.navigator !== null ? root.navigator : pages
     // The narrow layout: sheets rise from the bottom instead of sliding in from the right.
     property bool mobile: false
 
@@ -34,9 +36,10 @@ Item {
         return root.routeComponents[file]
     }
 
-    // A dialog in the middle of the window over a blurred, darkened page. Gives the route.
+    // A dialog in the middle of the host over a blurred, darkened page. Gives the route.
     function showCommonDialog(component: Component, properties: var, onClosed: var): Popup {
         const route = root.routeComponent("DialogRoute.qml").createObject(root, {
+            parent: root,
             backdrop: root.backdrop
         })
         route.dialog = component.createObject(route.contentItem, properties || {})
@@ -47,11 +50,11 @@ Item {
     // The loading dialog with `text`; the caller closes the route it gets.
     function showLoading(text: string): Popup {
         const route = root.routeComponent("DialogRoute.qml").createObject(root, {
+            parent: root,
             backdrop: root.backdrop,
-            leftMargin: 28,
-            rightMargin: 28,
-            topMargin: 40,
-            bottomMargin: 40,
+            edgeMargin: 28,
+            edgeTopMargin: 40,
+            edgeBottomMargin: 40,
             closePolicy: Popup.NoAutoClose
         })
         route.dialog = root.routeComponent("LoadingDialog.qml").createObject(route.contentItem, {
@@ -83,6 +86,7 @@ Item {
     function showSideSheet(component: Component, properties: var, width: real, blurred: bool,
                            onClosed: var): Popup {
         const route = root.routeComponent("SideSheetRoute.qml").createObject(root, {
+            parent: root,
             backdrop: root.backdrop,
             blurred: blurred,
             sheetWidth: width
@@ -94,7 +98,9 @@ Item {
         return route
     }
     function showBottomSheet(component: Component, properties: var, onClosed: var): Popup {
-        const route = root.routeComponent("BottomSheetRoute.qml").createObject(root)
+        const route = root.routeComponent("BottomSheetRoute.qml").createObject(root, {
+            parent: root
+        })
         route.sheet = root.createContent(component, route.contentItem, properties,
                                          AdaptiveSheetScaffold.BottomSheet)
         root.finishWith(route, onClosed)
@@ -102,19 +108,20 @@ Item {
         return route
     }
     function pushPage(component: Component, properties: var, onClosed: var): Item {
-        const page = root.navigator.push(component, properties || {})
+        const navigator = root.pageStack
+        const page = navigator.push(component, properties || {})
         if ("sheetType" in page) {
             page.sheetType = AdaptiveSheetScaffold.Page
         }
         root.routes.push(page)
         page.done.connect(result => {
             root.forget(page)
-            if (root.navigator.currentItem === page) {
+            if (navigator.currentItem === page) {
                 // A stack view never pops its first page.
-                if (root.navigator.depth > 1) {
-                    root.navigator.pop()
+                if (navigator.depth > 1) {
+                    navigator.pop()
                 } else {
-                    root.navigator.clear()
+                    navigator.clear()
                 }
             }
             if (onClosed) {
@@ -149,6 +156,13 @@ Item {
             }
         }
         root.routes = kept
+    }
+
+    FadeRouteStack {
+        id: pages
+
+        anchors.fill: parent
+        visible: pages.depth > 0
     }
 
     Component.onCompleted: Overlays.host = root

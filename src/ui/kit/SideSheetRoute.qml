@@ -30,6 +30,7 @@ OverlayRoute {
     width: root.sheetWidth
     height: parent ? parent.height : 0
     margins: 0
+    topMargin: root.hostTop
     clip: true
     background: Rectangle {
         color: Theme.scheme.surface
@@ -37,6 +38,7 @@ OverlayRoute {
     contentItem: Item {}
 
     Overlay.modal: ModalBarrier {
+        y: root.hostTop
         backdrop: root.backdrop
         blurred: root.blurred
         color: root.barrierColor

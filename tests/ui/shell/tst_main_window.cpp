@@ -18,6 +18,8 @@
 #include "support/wait.h"
 #include "ui/airport/airport.h"
 #include "ui/airport/airport_screen_links.h"
+#include "ui/kit/barrier_texts.h"
+#include "ui/kit/toast/app_toast.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/proxies/proxies_screen.h"
 #include "ui/shell/shell.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -61,6 +64,32 @@ QString shownPageTitle(QQuickItem* root) {
     return shown.size() == 1 ? shown.first() : QString();
 }
 
+// Opens the window's routes the way screens do, through the window's overlay host.
+constexpr char kRouteOpener[] = R"(
+import QtQuick
+import Nelmo
+
+QtObject {
+    property var route: null
+    readonly property Component dialog: Component {
+        CommonDialog {
+            title: "Question"
+        }
+    }
+    readonly property Component sheet: Component {
+        AdaptiveSheetScaffold {
+            title: "Details"
+        }
+    }
+
+    function open(kind) {
+        route = kind === "dialog" ? Overlays.host.showCommonDialog(dialog, {}, null)
+              : kind === "sheet" ? Overlays.host.showSheet(sheet, {}, null)
+              : Overlays.host.showExtend(sheet, {}, { forcePage: true }, null)
+    }
+}
+)";
+
 // Whether a shared library whose file name contains `name` is mapped into this process.
 bool libraryMapped(const QByteArray& name) {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -91,6 +120,27 @@ class TestMainWindow : public QObject {
     QQuickWindow* m_window = nullptr;
 
     QQuickItem* root() { return m_window->contentItem(); }
+
+    // The route or page of `kind` ("dialog", "sheet" or "page") opened by `opener`.
+    QObject* openRoute(QObject* opener, const QString& kind) {
+        QMetaObject::invokeMethod(opener, "open", Q_ARG(QVariant, kind));
+        return opener->property("route").value<QObject*>();
+    }
+    std::unique_ptr<QObject> routeOpener() {
+        QQmlComponent component(&m_engine);
+        component.setData(kRouteOpener, QUrl(QStringLiteral("qrc:/tests/RouteOpener.qml")));
+        std::unique_ptr<QObject> opener(component.create());
+        if (!opener) {
+            qWarning() << component.errors();
+        }
+        return opener;
+    }
+    // Closes a route without a result and waits until it has gone.
+    static bool dismissed(QObject* route) {
+        const QPointer<QObject> watched = route;
+        QMetaObject::invokeMethod(route, "closeWith", Q_ARG(QVariant, QVariant()));
+        return test::waitUntil([&] { return watched.isNull(); });
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -218,6 +268,68 @@ private Q_SLOTS:
         test::tapOn(test::accessibleNamed(root(), QStringLiteral("Close window")));
         QTRY_COMPARE(m_host->windowControl.hides, 1);
         QCOMPARE(m_host->exits, 0);
+    }
+
+    // A dialog or a sheet lies below the window's own bar with its barrier: the bar's buttons work and a
+    // drag on the bar leaves the route open.
+    void aRouteLeavesTheTitleBarUsable_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dialog") << "dialog";
+        QTest::newRow("side sheet") << "sheet";
+    }
+    void aRouteLeavesTheTitleBarUsable() {
+        QFETCH(QString, kind);
+        const std::unique_ptr<QObject> opener = routeOpener();
+        QVERIFY(opener);
+        QObject* route = openRoute(opener.get(), kind);
+        QVERIFY(route);
+        QTRY_VERIFY(route->property("opened").toBool());
+        auto* shown = route->property("contentItem").value<QQuickItem*>();
+        QVERIFY(shown->mapToScene({0, 0}).y() >= 40);
+        QQuickItem* barrier = test::accessibleNamed(root(), BarrierTexts(nullptr).dismiss());
+        QVERIFY(barrier);
+        QCOMPARE(barrier->mapToScene({0, 0}).y(), 40.0);
+
+        QTest::mousePress(m_window, Qt::LeftButton, {}, QPoint(300, 20));
+        QTest::mouseMove(m_window, QPoint(340, 24));
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, QPoint(340, 24));
+        const int hides = m_host->windowControl.hides;
+        test::tapOn(test::accessibleNamed(root(), QStringLiteral("Close window")));
+        QTRY_COMPARE(m_host->windowControl.hides, hides + 1);
+        QVERIFY(route->property("opened").toBool());
+        QVERIFY(dismissed(route));
+    }
+
+    // A toast raised while a dialog is up shows above it, and a tap on it sends the toast away, not the
+    // dialog.
+    void aToastShowsAboveADialog() {
+        const std::unique_ptr<QObject> opener = routeOpener();
+        QVERIFY(opener);
+        QObject* route = openRoute(opener.get(), QStringLiteral("dialog"));
+        QTRY_VERIFY(route->property("opened").toBool());
+        AppToast::instance().show(QStringLiteral("Verification code sent."));
+        QQuickItem* toast = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            return (toast = test::accessibleNamed(root(), QStringLiteral("Verification code sent.")));
+        }));
+        test::tapOn(toast);
+        QVERIFY(!AppToast::instance().shown());
+        QVERIFY(route->property("opened").toBool());
+        QTRY_VERIFY(!AppToast::instance().present());
+        QVERIFY(dismissed(route));
+    }
+
+    // A page opened as a page stays in the shown page's own stack, beside the side navigation.
+    void aForcedPageOpensBesideTheSideNavigation() {
+        const std::unique_ptr<QObject> opener = routeOpener();
+        QVERIFY(opener);
+        auto* page = qobject_cast<QQuickItem*>(openRoute(opener.get(), QStringLiteral("page")));
+        QVERIFY(page);
+        QTRY_COMPARE(page->opacity(), 1.0);
+        QCOMPARE(page->mapToScene({0, 0}), QPointF(88, 40));
+        const QPointer<QQuickItem> watched = page;
+        QMetaObject::invokeMethod(page, "done", Q_ARG(QVariant, QVariant()));
+        QVERIFY(test::waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
     }
 
     // The update offer's model goes with its dialog.

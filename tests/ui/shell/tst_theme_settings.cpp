@@ -4,8 +4,6 @@
 
 using namespace nelmo;
 
-Q_DECLARE_METATYPE(std::optional<quint32>)
-
 class TestThemeSettings : public QObject {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Nelmo
 
 // Where the toast appears: lay it over the whole window once. The card slides down from above and fades
@@ -48,71 +49,88 @@ Item {
         }
     ]
 
-    Item {
+    // The card is a popup of its own, stacked above the window's routes: a toast raised while a dialog
+    // is up shows over the dialog's barrier, and a tap on it reaches it rather than the barrier. It takes
+    // no focus away from the dialog.
+    Popup {
         id: card
+
+        parent: root
+        z: 1
         visible: AppToast.present
         width: Math.min(380, root.width - 32)
         height: panel.height
         x: (root.width - width) / 2
         y: root.topPadding + 16 - (1 - root.visibility) * 0.45 * height
         opacity: root.visibility
+        padding: 0
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        background: null
+        // The host's own motion moves it, not the style's.
+        enter: null
+        exit: null
 
-        // The shadow (0x140F172A, 8 down, blurred by 24).
-        ShapeShadow {
-            shape: panel
-            offset: 8
-            cornerRadius: panel.radius
-            blur: 12
-            color: Theme.withAlpha(Theme.palette.ink, 20)
-        }
-        Rectangle {
-            id: panel
-            width: parent.width
-            height: row.implicitHeight + 24
-            radius: 14
-            color: Theme.palette.white
-            border.width: 1
-            border.color: Theme.withAlpha(root.look.accent, 46)
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: AppToast.message
-            Accessible.onPressAction: AppToast.hide()
-
-            TapHandler {
-                onTapped: AppToast.hide()
+        contentItem: Item {
+            // The shadow (0x140F172A, 8 down, blurred by 24).
+            ShapeShadow {
+                shape: panel
+                offset: 8
+                cornerRadius: panel.radius
+                blur: 12
+                color: Theme.withAlpha(Theme.palette.ink, 20)
             }
-            Row {
-                id: row
-                x: 14
-                y: 12
-                width: parent.width - 28
-                spacing: Theme.space.large
+            Rectangle {
+                id: panel
+                width: parent.width
+                height: row.implicitHeight + 24
+                radius: 14
+                color: Theme.palette.white
+                border.width: 1
+                border.color: Theme.withAlpha(root.look.accent, 46)
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: AppToast.message
+                Accessible.onPressAction: AppToast.hide()
 
-                Rectangle {
-                    width: 30
-                    height: 30
-                    radius: 15
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: root.look.fill
-                    KitIcon {
-                        anchors.centerIn: parent
-                        name: root.look.icon
-                        size: 18
-                        color: root.look.accent
-                    }
+                TapHandler {
+                    onTapped: AppToast.hide()
                 }
-                Text {
-                    objectName: "message"
-                    width: row.width - 42
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: AppToast.message
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 3
-                    elide: Text.ElideRight
-                    lineHeightMode: Text.FixedHeight
-                    lineHeight: root.messageStyle.fontSize * 1.35
-                    font: root.messageStyle.font
-                    color: root.messageStyle.color
+                Row {
+                    id: row
+                    x: 14
+                    y: 12
+                    width: parent.width - 28
+                    spacing: Theme.space.large
+
+                    Rectangle {
+                        width: 30
+                        height: 30
+                        radius: 15
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: root.look.fill
+                        KitIcon {
+                            anchors.centerIn: parent
+                            name: root.look.icon
+                            size: 18
+                            color: root.look.accent
+                        }
+                    }
+                    Text {
+                        objectName: "message"
+                        width: row.width - 42
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: AppToast.message
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        lineHeightMode: Text.FixedHeight
+                        lineHeight: root.messageStyle.fontSize * 1.35
+                        font: root.messageStyle.font
+                        color: root.messageStyle.color
+                    }
                 }
             }
         }
