@@ -20,7 +20,17 @@ Column {
         root.form.submit()
     }
 
+    // The page opens with the e-mail field focused; a form shown again by a switch of tabs leaves the
+    // focus where the keyboard put it.
+    function focusFirstField() {
+        const focused = root.Window.activeFocusItem
+        if (!focused || !focused.activeFocusOnTab) {
+            email.forceFieldFocus()
+        }
+    }
+
     spacing: 0
+    Component.onCompleted: Qt.callLater(root.focusFirstField)
 
     PlanExhaustedPrompt {
         form: root.form
