@@ -59,10 +59,12 @@ Rectangle {
                 width: root.segmentWidth
                 height: root.height - 2 * root.inset
                 text: segment.modelData
+                // Checked by the owner's choice, never by the press: the button hands its own checked state
+                // to screen readers over any other.
                 checkable: false
+                checked: segment.selected
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.modelData
-                Accessible.checked: segment.selected
                 Accessible.onPressAction: if (!segment.selected)
                     root.chosen(segment.index)
                 onClicked: if (!segment.selected)
