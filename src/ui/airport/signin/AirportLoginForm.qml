@@ -20,17 +20,9 @@ Column {
         root.form.submit()
     }
 
-    // The page opens with the e-mail field focused; a form shown again by a switch of tabs leaves the
-    // focus where the keyboard put it.
-    function focusFirstField() {
-        const focused = root.Window.activeFocusItem
-        if (!focused || !focused.activeFocusOnTab) {
-            email.forceFieldFocus()
-        }
-    }
-
     spacing: 0
-    Component.onCompleted: Qt.callLater(root.focusFirstField)
+    // The form opens with the e-mail field focused, once it is in the window.
+    Component.onCompleted: Qt.callLater(() => email.forceFieldFocus())
 
     PlanExhaustedPrompt {
         form: root.form
