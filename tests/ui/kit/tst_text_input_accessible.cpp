@@ -45,7 +45,7 @@ Window {
         T.TextField {
             objectName: "shown"
             width: 200
-            text: "Secret-Pass-42"
+            text: "Shown-Pass-42"
             Accessible.name: "Shown"
         }
     }
@@ -71,13 +71,13 @@ class TestTextInputAccessible : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { installTextInputAccessible(); }
     void init() {
         QQmlComponent component(&m_engine);
         component.setData(kFields, QUrl(QStringLiteral("file:fields.qml")));
         m_window.reset(qobject_cast<QQuickWindow*>(component.create()));
         QVERIFY2(m_window, qPrintable(component.errorString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        installTextInputAccessible();
     }
     void cleanup() { m_window.reset(); }
 
@@ -105,10 +105,11 @@ private Q_SLOTS:
     void theEyeButtonsChoiceIsFollowed() {
         QQuickItem* shown = field(QStringLiteral("shown"));
         QAccessibleInterface* element = accessibleOf(shown);
-        QCOMPARE(element->text(QAccessible::Value), kSecret);
+        const QString text = QStringLiteral("Shown-Pass-42");
+        QCOMPARE(element->text(QAccessible::Value), text);
         QVERIFY(!element->state().passwordEdit);
         shown->setProperty("echoMode", 2);
-        QVERIFY(!readBack(element).contains(kSecret));
+        QVERIFY(!readBack(element).contains(text));
         QVERIFY(element->state().passwordEdit);
     }
 
