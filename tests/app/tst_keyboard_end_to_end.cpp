@@ -59,24 +59,29 @@ class TestKeyboardEndToEnd : public QObject {
         return environment;
     }
 
-    // The focused element's line of the tree ("Role: name ... [focused]"), without its indent.
+    // The focused element's line of the tree ("Role: name ... [focused]"), without its indent: the last
+    // line so marked, as a list or page that holds the focused control counts as focused too.
     QString focused() const {
+        QString found;
         for (const QString& line : tree().split(u'\n')) {
             if (line.contains(QStringLiteral("[focused]"))) {
-                return line.trimmed();
+                found = line.trimmed();
             }
         }
-        return {};
+        return found;
     }
     bool focusedIs(const QString& start) const { return focused().startsWith(start); }
     bool waitForFocus(const QString& start, int limitMs = keyLimitMs) const {
         return test::waitUntil([&] { return focusedIs(start); }, limitMs);
     }
     bool key(const QString& keys) const { return m_display.xdotool({QStringLiteral("key"), keys}); }
-    // Presses the keys until the element whose line starts with `start` has the focus.
-    bool keyUntilFocused(const QString& keys, const QString& start) const {
+    // Presses the keys until the element whose line starts with `start` has the focus; the elements
+    // passed are kept in `m_passed` for the report of a failure.
+    bool keyUntilFocused(const QString& keys, const QString& start) {
+        m_passed.clear();
         for (int step = 0; step < tabLimit; ++step) {
             const QString before = focused();
+            m_passed << before;
             if (before.startsWith(start)) {
                 return true;
             }
@@ -87,6 +92,7 @@ class TestKeyboardEndToEnd : public QObject {
         }
         return focusedIs(start);
     }
+    QStringList m_passed;
     // The window takes the keyboard, as after a click on its title in a desktop.
     bool focusWindow() const {
         return m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -121,8 +127,9 @@ private Q_SLOTS:
 
         // The page opens on the e-mail field; the tabs before it are reached backwards, not the title bar.
         QVERIFY2(waitForFocus(QStringLiteral("EditableText: Email address")), qPrintable(focused()));
-        QVERIFY(key(QStringLiteral("shift+Tab")));
-        QVERIFY2(waitForFocus(QStringLiteral("PageTabList:")), qPrintable(focused()));
+        // The first key may come before the window has taken the keyboard: pressed until it moves the focus.
+        QVERIFY2(keyUntilFocused(QStringLiteral("shift+Tab"), QStringLiteral("PageTabList:")),
+                 qPrintable(focused()));
         QVERIFY(key(QStringLiteral("Right")));
         QVERIFY2(waitToShow(QStringLiteral("PageTab: Sign up [selected]"), keyLimitMs), qPrintable(tree()));
         QVERIFY(key(QStringLiteral("Left")));
@@ -149,7 +156,7 @@ private Q_SLOTS:
 
         // A server chosen in the list: Tab into it, Down to the next row, Return.
         QVERIFY2(keyUntilFocused(QStringLiteral("Tab"), QStringLiteral("Button: Tokyo 01")),
-                 qPrintable(tree()));
+                 qPrintable(m_passed.join(u'\n')));
         QVERIFY(key(QStringLiteral("Down")));
         QVERIFY2(waitForFocus(QStringLiteral("Button: Singapore 02")), qPrintable(focused()));
         QVERIFY(key(QStringLiteral("Return")));
@@ -159,7 +166,8 @@ private Q_SLOTS:
         // The account page, and its sign-out dialog closed by Escape, which gives the focus back.
         QVERIFY2(keyUntilFocused(QStringLiteral("Tab"), QStringLiteral("Button: Me")), qPrintable(focused()));
         QVERIFY(key(QStringLiteral("Return")));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Me [selected]"), keyLimitMs), qPrintable(tree()));
+        QVERIFY2(waitToShow(QStringLiteral("Button: Me [focused] [selected]"), keyLimitMs),
+                 qPrintable(tree()));
         QVERIFY2(keyUntilFocused(QStringLiteral("Tab"), QStringLiteral("Button: Log Out")),
                  qPrintable(tree()));
         QVERIFY(key(QStringLiteral("Return")));
