@@ -247,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(m_view->press(QStringLiteral("Link:Privacy Policy")));
         QVERIFY(m_view->shows(QStringLiteral("Document:Privacy Policy")));
         QTest::keyClick(m_view->window(), Qt::Key_Escape);
-        QVERIFY(test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Document:Privacy Policy")); }));
+        QVERIFY(
+            test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Document:Privacy Policy")); }));
         QVERIFY(m_view->shows(QStringLiteral("Heading:Create a new account")));
     }
 
