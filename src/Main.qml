@@ -42,17 +42,6 @@ ApplicationWindow {
         onPointChanged: Shell.pointerMoved()
     }
 
-    WindowHeader {
-        id: header
-
-        objectName: "windowHeader"
-        window: root
-        controlsShown: firstFrame.drawn
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-    }
-
     FirstFrame {
         id: firstFrame
 
@@ -75,6 +64,19 @@ ApplicationWindow {
         active: firstFrame.drawn
         asynchronous: true
         source: "ui/shell/WindowContent.qml"
+    }
+
+    // After the interface: Tab reaches the window's own buttons once the page's controls are past, as they
+    // read, and the page's first control is the window's first stop.
+    WindowHeader {
+        id: header
+
+        objectName: "windowHeader"
+        window: root
+        controlsShown: firstFrame.drawn
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
     }
 
     FeedbackHost {

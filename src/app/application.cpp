@@ -27,6 +27,7 @@
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
 #include "ui/kit/kit_fonts.h"
+#include "ui/kit/text_input_accessible.h"
 #include "ui/shell/accessible_actions.h"
 #include "ui/shell/accessible_tree_dump.h"
 
@@ -198,6 +199,8 @@ void Application::openWindow(const WindowProps& props) {
     installRender(m_render.get());
     m_window = std::make_unique<AppWindow>(*window, *m_render);
     m_window->place(props);
+    // After the window: Qt Quick's own descriptions are installed with it, and a later one comes first.
+    installTextInputAccessible();
     AccessibleTreeDump::followIfAsked(*window);
     AccessibleActions::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {

@@ -107,7 +107,7 @@ QCoro::Task<AuthorizeCode> CoreRightsGrant::authorizeCore() {
     auto asking = m_prompt.askAdministratorPassword(checkedPath);
     std::optional<QString> password = co_await asking;
     if (!password) {
-        m_notify(QStringLiteral("TUN stays off: no administrator password was given"));
+        m_notify(AppLocalizations::current().tunNoAdminPassword());
         co_return AuthorizeCode::error;
     }
     QByteArray input = password->toUtf8() + '\n';
@@ -126,7 +126,7 @@ QCoro::Task<AuthorizeCode> CoreRightsGrant::authorizeCore() {
     input.fill('\0');
     if (!granted) {
         commonPrint().log("TUN rights: sudo refused to change the core", LogLevel::warning);
-        m_notify(QStringLiteral("TUN stays off: the administrator password was refused"));
+        m_notify(AppLocalizations::current().tunAdminPasswordRefused());
         co_return AuthorizeCode::error;
     }
     co_return AuthorizeCode::success;

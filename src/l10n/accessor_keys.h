@@ -285,7 +285,9 @@
     X(TEXT, ticketEntrySubtitle, "ticketEntrySubtitle")                                                      \
     X(TEXT, ticketEntryTitle, "ticketEntryTitle")                                                            \
     X(TEXT, ticketSectionSupport, "ticketSectionSupport")                                                    \
+    X(TEXT, tunAdminPasswordRefused, "tunAdminPasswordRefused")                                              \
     X(TEXT, tunDesc, "tunDesc")                                                                              \
+    X(TEXT, tunNoAdminPassword, "tunNoAdminPassword")                                                        \
     X(TEXT, vpnEnableDesc, "vpnEnableDesc")                                                                  \
     /* Panel home: connection card, status, mode guide, no-plan placeholder */                               \
     X(TEXT, connecting, "connecting")                                                                        \

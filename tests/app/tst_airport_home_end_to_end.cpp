@@ -75,7 +75,9 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("startListener")); },
                                 programLimitMs));
         QVERIFY2(waitToShow(QStringLiteral("You're Securely Connected")), qPrintable(m_window.tree()));
-        QVERIFY(shows(QStringLiteral("Button: Disconnect\n")));
+        // The line may end in the states of the pressed button, which keeps the focus.
+        QVERIFY(shows(QStringLiteral("Button: Disconnect\n")) ||
+                shows(QStringLiteral("Button: Disconnect [")));
 
         press(QStringLiteral("Disconnect"));
         QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("stopListener")); },

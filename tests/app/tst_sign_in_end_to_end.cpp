@@ -37,14 +37,6 @@ const QString kLoginPath = QStringLiteral("/passport/auth/login");
 // A proxy of the stand-in panel's subscription.
 const QString kSubscribedProxy = QStringLiteral("Tokyo 01");
 
-// The stand-in panel of the demo accounts, offering no newer version: no update dialog comes over the
-// window while it is driven.
-standin_panel::PanelData panelWithoutUpdate() {
-    standin_panel::PanelData data = standin_panel::demoPanelData();
-    data.appVersion.version = QStringLiteral(NELMO_VERSION);
-    return data;
-}
-
 } // namespace
 
 class TestSignInEndToEnd : public QObject {
@@ -52,7 +44,7 @@ class TestSignInEndToEnd : public QObject {
 
     // First: the home of this process and of the programs it starts.
     test::TempHome m_home;
-    test::StandinPanelFixture m_panel{panelWithoutUpdate()};
+    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
     test::SessionBus m_bus;
 
     test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};

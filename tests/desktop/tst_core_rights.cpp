@@ -1,6 +1,5 @@
 #include "desktop/core_rights.h"
 #include "l10n/app_localizations.h"
-#include "l10n/locale_resolver.h"
 #include "support/fake_sudo.h"
 #include "support/log_capture.h"
 #include "support/wait.h"
@@ -64,8 +63,10 @@ private Q_SLOTS:
         if (::geteuid() != 0) {
             QSKIP("changing a file's owner to root needs root");
         }
-        AppLocalizations::load(resolveApplicationLocale(QStringLiteral("en")));
+        // The notices in the user's language, not in the English of the code.
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
     }
+    void cleanupTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
 
     void rightsComeFromTheOwnerAndItsSetUidBit_data() {
         QTest::addColumn<uid_t>("owner");
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(world.authorize(), AuthorizeCode::error);
         QCOMPARE(world.prompt.asked, 1);
         QVERIFY(world.argv().isEmpty());
-        QCOMPARE(world.notices.size(), 1);
+        QCOMPARE(world.notices, QStringList{AppLocalizations::current().tunNoAdminPassword()});
     }
 
     void passwordOnStandardInputGrantsRootAndGroupOnly() {
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(world.argv(),
                  "chown\nroot:" + primaryGroupName().toUtf8() + '\n' + QFile::encodeName(world.core) + '\n');
         QVERIFY(!hasCoreRights(world.core));
-        QCOMPARE(world.notices.size(), 1);
+        QCOMPARE(world.notices, QStringList{AppLocalizations::current().tunAdminPasswordRefused()});
     }
 };
 

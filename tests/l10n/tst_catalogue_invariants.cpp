@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 984);
+        QCOMPARE(expected.size(), 992);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -164,7 +164,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 565);
+        QCOMPARE(unique.size(), 567);
     }
 
     void textsThatScreensTakeApart() {

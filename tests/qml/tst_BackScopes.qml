@@ -67,4 +67,24 @@ TestCase {
         compare(asked, 1)
         tryCompare(view, "depth", data.depth)
     }
+
+    // Escape and the back key are a back request on a pushed page, which takes the keyboard when pushed;
+    // the stack's first page stays.
+    function test_theBackKeyPopsAPushedPage_data() {
+        return [
+            { tag: "escape", key: Qt.Key_Escape },
+            { tag: "back", key: Qt.Key_Back }
+        ]
+    }
+    function test_theBackKeyPopsAPushedPage(data) {
+        const view = createTemporaryObject(stack, testCase, { initialItem: scopedPage })
+        const first = view.currentItem
+        const page = view.push(scopedPage, {}, StackView.Immediate)
+        tryVerify(() => page.activeFocus)
+        keyClick(data.key)
+        tryCompare(view, "depth", 1)
+        first.forceActiveFocus()
+        keyClick(data.key)
+        compare(view.depth, 1)
+    }
 }

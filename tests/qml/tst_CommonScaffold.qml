@@ -153,8 +153,9 @@ TestCase {
 
     function test_leavingTheSearchReportsTheEmptyText_data() {
         return [
-            { tag: "back arrow", byBackKey: false },
-            { tag: "back key", byBackKey: true }
+            { tag: "back arrow", by: "arrow" },
+            { tag: "back request", by: "request" },
+            { tag: "escape in the field", by: "escape" }
         ]
     }
     function test_leavingTheSearchReportsTheEmptyText(data) {
@@ -163,8 +164,10 @@ TestCase {
         open(page)
         keyClick(Qt.Key_X)
         tryVerify(() => BackBlocks.blocked)
-        if (data.byBackKey)
+        if (data.by === "request")
             page.requestPop()
+        else if (data.by === "escape")
+            keyClick(Qt.Key_Escape)
         else
             mouseClick(findChild(page, "leadingButton"))
         verify(!page.searching)

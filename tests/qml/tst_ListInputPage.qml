@@ -154,6 +154,23 @@ TestCase {
         compare(page.editor.items, ["b", "c", "a", "d"])
     }
 
+    function test_rowsMoveFromTheKeyboard_data() {
+        return [
+            { tag: "down", row: "a", key: Qt.Key_Down, items: ["b", "a", "c"] },
+            { tag: "up", row: "c", key: Qt.Key_Up, items: ["a", "c", "b"] },
+            { tag: "up at the top", row: "a", key: Qt.Key_Up, items: ["a", "b", "c"] },
+            { tag: "down at the end", row: "c", key: Qt.Key_Down, items: ["a", "b", "c"] }
+        ]
+    }
+    function test_rowsMoveFromTheKeyboard(data) {
+        const page = openPage(["a", "b", "c"])
+        row(page, data.row).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key, Qt.ControlModifier)
+        compare(page.editor.items, data.items)
+        // The moved row keeps the focus: a second move takes it on.
+        verify(row(page, data.row).activeFocus)
+    }
+
     function test_resetButton_data() {
         return [
             { tag: "declined", answer: "Cancel", items: ["a", "b", "c"] },

@@ -12,6 +12,10 @@ TestCase {
 
     property var ran: []
 
+    FocusRing {
+        id: ring
+    }
+
     Component {
         id: boxComponent
         CommonPopupBox {
@@ -194,6 +198,27 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Space)
         compare(testCase.ran, ["export"])
+        tryCompare(box, "isOpen", false)
+    }
+
+    function test_theFocusedEntryShowsAndEnterRunsIt_data() {
+        return [{ tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }]
+    }
+    function test_theFocusedEntryShowsAndEnterRunsIt(data) {
+        const box = openBoxAt(400, 100)
+        const menu = box.popup.contentItem
+        tryVerify(() => buttonLabelled(menu, "Edit").activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        const entry = buttonLabelled(menu, "Delete")
+        verify(entry.activeFocus)
+        const shape = findChild(ring, "focusRing")
+        tryCompare(shape, "visible", true)
+        const middle = entry.mapToItem(shape.parent, entry.width / 2, entry.height / 2)
+        verify(shape.contains(shape.mapFromItem(shape.parent, middle.x, middle.y)), "the ring is around the entry")
+        keyClick(data.key)
+        compare(testCase.ran, ["delete"])
         tryCompare(box, "isOpen", false)
     }
 

@@ -10,6 +10,14 @@
 
 namespace nelmo::test {
 
+// The demo dataset offering no newer version than the program's own: no update dialog comes over a
+// window driven by a test.
+inline standin_panel::PanelData demoPanelDataWithoutUpdate() {
+    standin_panel::PanelData data = standin_panel::demoPanelData();
+    data.appVersion.version = QStringLiteral(NELMO_VERSION);
+    return data;
+}
+
 class StandinPanelFixture {
 public:
     // The demo dataset unless given another (`{}` for an empty store).

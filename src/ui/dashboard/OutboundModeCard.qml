@@ -33,10 +33,11 @@ DashboardCard {
                 objectName: "mode_" + choice.modelData
                 width: body.width
                 implicitHeight: root.rowHeight
+                // Checked by the current mode, never by the press: the button hands its own checked state to
+                // screen readers over any other.
+                checked: Dashboard.controls.mode === choice.modelData
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: qsTr(choice.modelData, "computed")
-                Accessible.checkable: true
-                Accessible.checked: Dashboard.controls.mode === choice.modelData
                 onClicked: Dashboard.controls.changeMode(choice.modelData)
 
                 contentItem: Row {

@@ -56,7 +56,7 @@ Rectangle {
             ToolTip.text: entry.title
             Accessible.role: Accessible.PageTab
             Accessible.name: entry.title
-            Accessible.description: entry.selected ? "selected" : ""
+            Accessible.selected: entry.selected
 
             background: Rectangle {
                 radius: Theme.radius.medium

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Templates as T
 import Nelmo
 
 // The frame of content shown as a sheet or a page: a bar with the title over the body. In a side sheet
@@ -44,6 +45,8 @@ FocusScope {
     implicitHeight: root.isBottomSheet ? handle.height + 16 + bar.height + root.bodyContentHeight : 480
     focus: true
     Keys.onEscapePressed: root.back()
+    // Pushed as a page, it takes the keyboard from the page it covers.
+    T.StackView.onActivated: root.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent

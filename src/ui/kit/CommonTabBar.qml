@@ -76,6 +76,14 @@ Item {
         root.hasThumb = true
         slide.restart()
     }
+    function chooseBeside(step: int) {
+        for (let index = root.keyIndex(root.value) + step; index >= 0 && index < root.segmentCount; index += step) {
+            if (root.disabledKeys.indexOf(root.keys[index]) < 0) {
+                root.chosen(root.keys[index])
+                return
+            }
+        }
+    }
     function scaleThumb(expanding: bool) {
         root.scaleFrom = root.thumbScale
         root.scaleTo = expanding ? 1 : 0.95
@@ -87,6 +95,10 @@ Item {
     implicitHeight: root.row.height + 2 * root.verticalPadding
 
     Accessible.role: Accessible.PageTabList
+    // One Tab stop; the arrows choose the enabled segment before or after the current one.
+    activeFocusOnTab: true
+    Keys.onLeftPressed: root.chooseBeside(-1)
+    Keys.onRightPressed: root.chooseBeside(1)
 
     SegmentedGestures {
         id: gestures

@@ -78,6 +78,8 @@ CommonDialog {
             focus: true
             initialText: root.value
             labelText: root.labelText
+            // A field without a label, such as the administrator password's, is named by the dialog's title.
+            accessibleName: root.labelText !== "" ? root.labelText : root.title
             hintText: root.hintText
             suffixText: root.suffixText
             validator: root.validator

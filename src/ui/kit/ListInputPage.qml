@@ -130,7 +130,8 @@ AdaptiveSheetScaffold {
         interactive: list.draggedIndex < 0
         model: editor
 
-        delegate: Item {
+        // A scope: the list gives the focus to its current row, which hands it to the row's item.
+        delegate: FocusScope {
             id: row
 
             required property string text
@@ -142,10 +143,28 @@ AdaptiveSheetScaffold {
             width: list.width - list.leftMargin - list.rightMargin
             height: item.height
 
+            // One row up (-1) or down (1); the row moves with its delegate, which keeps the focus. Nothing at
+            // the list's end.
+            function moveBy(step: int) {
+                const to = row.index + step
+                if (to >= 0 && to < list.count) {
+                    editor.move(row.index, step < 0 ? to : to + 1)
+                    list.positionViewAtIndex(to, ListView.Contain)
+                }
+            }
+            // Ctrl with an arrow moves the row, at the list's end too; a plain arrow is left to the list.
+            function moveOnKey(event: KeyEvent, step: int) {
+                if (event.modifiers & Qt.ControlModifier)
+                    row.moveBy(step)
+                else
+                    event.accepted = false
+            }
+
             CommonSelectedInputListItem {
                 id: item
 
                 width: parent.width
+                focus: true
                 opacity: list.draggedIndex === row.index ? 0 : 1
                 title: root.textOf(row.text)
                 isSelected: row.selected
@@ -154,6 +173,11 @@ AdaptiveSheetScaffold {
                 isLast: row.isLast
                 onSelected: editor.toggleSelected(row.text)
                 onEdited: root.addOrEdit(row.text)
+                // Moved without the pointer: Ctrl with an arrow, or a screen reader's scroll actions.
+                Accessible.onScrollUpAction: row.moveBy(-1)
+                Accessible.onScrollDownAction: row.moveBy(1)
+                Keys.onUpPressed: event => row.moveOnKey(event, -1)
+                Keys.onDownPressed: event => row.moveOnKey(event, 1)
             }
             // A long press lifts the row; it follows the pointer and lands where it is let go.
             MouseArea {

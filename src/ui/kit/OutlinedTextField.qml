@@ -9,6 +9,8 @@ FocusScope {
     id: root
 
     property string labelText
+    // The field's name for screen readers: its label unless given.
+    property string accessibleName: root.labelText
     property string hintText
     property string suffixText
     property bool obscureText: false
@@ -108,7 +110,8 @@ FocusScope {
                 selectionColor: Theme.scheme.primary
                 echoMode: TextInput.Password
                 passwordMaskDelay: 0
-                Accessible.name: root.labelText
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.accessibleName
                 Accessible.description: root.errorText
                 onTextEdited: root.edited()
                 onAccepted: root.submitted()
@@ -129,7 +132,7 @@ FocusScope {
                 wrapMode: TextEdit.WrapAnywhere
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                 Accessible.role: Accessible.EditableText
-                Accessible.name: root.labelText
+                Accessible.name: root.accessibleName
                 Accessible.description: root.errorText
                 Keys.onReturnPressed: event => {
                     event.accepted = true

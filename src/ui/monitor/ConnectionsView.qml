@@ -24,7 +24,7 @@ CommonScaffold {
             objectName: "closeAllButton"
             iconName: "cleaning_services"
             // A sweep sign alone, without a tooltip; the name is for screen readers.
-            Accessible.name: qsTrId("disconnect")
+            Accessible.name: qsTrId("closeAllConnections")
             onClicked: root.connections.closeAll()
         }
     ]

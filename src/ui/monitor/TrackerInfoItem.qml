@@ -109,7 +109,7 @@ T.ItemDelegate {
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "block"
                     // A block sign alone, without a tooltip; the name is for screen readers.
-                    Accessible.name: qsTrId("disconnect")
+                    Accessible.name: qsTrId("closeConnection")
                     onClicked: root.closeRequested(root.trackerId)
                 }
             }
@@ -126,7 +126,7 @@ T.ItemDelegate {
             property Item closeAction: MinIconButton {
                 objectName: "closeFromDetailsButton"
                 iconName: "block"
-                Accessible.name: qsTrId("disconnect")
+                Accessible.name: qsTrId("closeConnection")
                 onClicked: {
                     root.closeRequested(root.trackerId)
                     sheet.done(undefined)

@@ -59,6 +59,9 @@ Item {
             width: pages.width
             height: pages.height
             groupName: name
+            // Pages made beside the shown one stay hidden until a swipe brings them in: their rows are no
+            // Tab stops and not read out.
+            visible: x + width > pages.contentX && x < pages.contentX + pages.width
         }
     }
 

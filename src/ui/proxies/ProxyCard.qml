@@ -170,18 +170,12 @@ CommonCard {
     Component {
         id: label
 
-        Text {
+        DelayRetestLabel {
             height: Theme.measure.labelSmallHeight
-            verticalAlignment: Text.AlignVCenter
             text: root.delayText
-            elide: Text.ElideRight
-            font: Theme.textTheme.labelSmall.font
-            color: root.bandColors[root.delayBand]
-            Accessible.ignored: true
-
-            TapHandler {
-                onTapped: ProxiesScreen.testProxy(root.name, root.testUrl)
-            }
+            labelFont: Theme.textTheme.labelSmall.font
+            labelColor: root.bandColors[root.delayBand]
+            onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
         }
     }
 }

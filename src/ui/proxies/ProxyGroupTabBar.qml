@@ -31,6 +31,11 @@ Item {
         highlightResizeDuration: Theme.motion.short4
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("proxyGroup")
+        // One Tab stop; the arrows choose the tab before or after the chosen one.
+        activeFocusOnTab: true
+        keyNavigationEnabled: false
+        Keys.onLeftPressed: root.tabs.select(Math.max(0, strip.currentIndex - 1))
+        Keys.onRightPressed: root.tabs.select(Math.min(strip.count - 1, strip.currentIndex + 1))
 
         highlight: Item {
             Rectangle {

@@ -141,18 +141,15 @@ T.AbstractButton {
                     text: qsTrId("delayTest")
                     onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
                 }
-                Text {
+                DelayRetestLabel {
                     id: delayLabel
                     objectName: "rowDelay"
                     anchors.centerIn: parent
                     visible: root.delayText !== ""
                     text: root.delayText
-                    font: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
-                    color: root.delay > 0 ? root.greenColor : root.quietColor
-
-                    TapHandler {
-                        onTapped: ProxiesScreen.testProxy(root.name, root.testUrl)
-                    }
+                    labelFont: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
+                    labelColor: root.delay > 0 ? root.greenColor : root.quietColor
+                    onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
                 }
             }
             Item {

@@ -39,6 +39,8 @@ Item {
         queue: Shell.statusMessages
     }
 
+    FocusRing {}
+
     ToastHost {
         anchors.fill: parent
         topPadding: Theme.headerHeight

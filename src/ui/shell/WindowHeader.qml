@@ -14,11 +14,11 @@ Rectangle {
     property bool controlsShown: true
     readonly property bool maximized: root.window.visibility === Window.Maximized
     // The window controls' names for screen readers say what they act on: a page or dialog of the
-    // window may have a "Close" of its own, and the title bar comes first in the window's tree.
-    readonly property string minimizeName: "Minimize window"
-    readonly property string maximizeName: "Maximize window"
-    readonly property string restoreName: "Restore window"
-    readonly property string closeName: "Close window"
+    // window may have a "Close" of its own.
+    readonly property string minimizeName: qsTrId("windowMinimize")
+    readonly property string maximizeName: qsTrId("windowMaximize")
+    readonly property string restoreName: qsTrId("windowRestore")
+    readonly property string closeName: qsTrId("windowClose")
 
     function toggleMaximized(): void {
         if (root.maximized)

@@ -1,5 +1,6 @@
 #include "ui/shell/accessible_actions.h"
 
+#include "ui/kit/focus_view.h"
 #include "ui/shell/modal_layer.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QTimer>
-#include <algorithm>
 #include <optional>
 
 namespace nelmo {
@@ -75,36 +75,6 @@ bool atRest(const QQuickItem* item) {
     return true;
 }
 
-// The offset that shows the span [from, to] in a view of `extent` now at `offset`: unchanged when the
-// span is already in view, else the least move, its start first when it is larger than the view.
-qreal offsetShowing(qreal offset, qreal extent, qreal from, qreal to) {
-    if (from < offset) {
-        return from;
-    }
-    if (to > offset + extent) {
-        return std::min(from, to - extent);
-    }
-    return offset;
-}
-
-// Scrolls every flickable around the item, innermost first, until the item is in its view: a control
-// below the fold of a scrolling page takes no click until it is scrolled to, as a user would.
-void bringIntoView(QQuickItem& item) {
-    for (QQuickItem* around = item.parentItem(); around; around = around->parentItem()) {
-        auto* content = around->inherits("QQuickFlickable")
-                            ? around->property("contentItem").value<QQuickItem*>()
-                            : nullptr;
-        if (!content) {
-            continue;
-        }
-        const QRectF span = item.mapRectToItem(content, item.boundingRect());
-        around->setProperty("contentX", offsetShowing(around->property("contentX").toReal(), around->width(),
-                                                      span.left(), span.right()));
-        around->setProperty("contentY", offsetShowing(around->property("contentY").toReal(), around->height(),
-                                                      span.top(), span.bottom()));
-    }
-}
-
 QAccessibleInterface* findInWindow(QQuickWindow& window, const QString& element, Reach reach) {
     return findIn(QAccessible::queryAccessibleInterface(&window), readElementName(element), reach, 0);
 }
@@ -128,6 +98,7 @@ bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
     if (!item || !item->isEnabled() || !atRest(item)) {
         return false;
     }
+    // A control below the fold of a scrolling page takes no click until it is scrolled to, as a user would.
     bringIntoView(*item);
     // A click in its middle, as the user gives it: every kind of control takes that.
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

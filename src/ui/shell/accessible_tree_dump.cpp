@@ -13,6 +13,21 @@ constexpr int writePauseMs = 200;
 // Deeper trees are cut off; a window's tree is far shallower.
 constexpr int maxDepth = 64;
 
+// The states a test reads besides the text: "[focused]", "[selected]", "[checked]", in that order.
+QString statesOf(const QAccessible::State& state) {
+    QString out;
+    if (state.focused) {
+        out += QStringLiteral(" [focused]");
+    }
+    if (state.selected) {
+        out += QStringLiteral(" [selected]");
+    }
+    if (state.checked) {
+        out += QStringLiteral(" [checked]");
+    }
+    return out;
+}
+
 void appendTree(QString& out, QAccessibleInterface* element, int depth) {
     if (!element || !element->isValid() || element->state().invisible || depth > maxDepth) {
         return;
@@ -21,7 +36,7 @@ void appendTree(QString& out, QAccessibleInterface* element, int depth) {
         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(element->role()));
     const QString value = element->text(QAccessible::Value);
     out += QString(depth * 2, u' ') + role + QStringLiteral(": ") + element->text(QAccessible::Name) +
-           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + u'\n';
+           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + statesOf(element->state()) + u'\n';
     for (int i = 0; i < element->childCount(); ++i) {
         appendTree(out, element->child(i), depth + 1);
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // A hook for tests of the whole program: with NELMO_ACCESSIBLE_TREE=<file> in the environment, the
-// accessible tree of each window (what a screen reader sees: role and name of every element shown) is
+// accessible tree of each window (what a screen reader sees: role, name, value and the focused, selected
+// and checked states of every element shown) is
 // written to the file after the frames it drew, at most five times a second. Nothing happens without
 // the variable.
 

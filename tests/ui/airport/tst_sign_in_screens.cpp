@@ -4,6 +4,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_registry.h"
+#include "support/quick_items.h"
 #include "support/sign_in_window.h"
 
 #include <QQuickItem>
@@ -230,6 +231,42 @@ private Q_SLOTS:
         QVERIFY(
             test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Document:Terms of Service")); }));
         QVERIFY(m_view->shows(QStringLiteral("Heading:Create a new account")));
+    }
+
+    void thePageOpensOnTheEmailField() {
+        open();
+        QVERIFY(test::waitUntil([&] {
+            QQuickItem* focused = m_view->window()->activeFocusItem();
+            return focused && test::accessibleNameOf(focused) == QStringLiteral("Email address");
+        }));
+    }
+
+    void escapeClosesTheLegalPage() {
+        open();
+        QVERIFY(m_view->press(kSignUpTab));
+        QVERIFY(m_view->press(QStringLiteral("Link:Privacy Policy")));
+        QVERIFY(m_view->shows(QStringLiteral("Document:Privacy Policy")));
+        QTest::keyClick(m_view->window(), Qt::Key_Escape);
+        QVERIFY(
+            test::waitUntil([&] { return !m_view->showsNow(QStringLiteral("Document:Privacy Policy")); }));
+        QVERIFY(m_view->shows(QStringLiteral("Heading:Create a new account")));
+    }
+
+    // Every row of the language dialog is a Tab stop.
+    void tabReachesTheLanguageRows() {
+        open();
+        QVERIFY(m_view->press(QStringLiteral("Button:Language")));
+        QVERIFY(m_view->shows(QStringLiteral("Dialog:Select Language")));
+        QStringList reached;
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(m_view->window(), Qt::Key_Tab);
+            QQuickItem* focused = m_view->window()->activeFocusItem();
+            if (focused && focused->inherits("QQuickItemDelegate")) {
+                reached << test::accessibleNameOf(focused);
+            }
+        }
+        QVERIFY2(reached.contains(QStringLiteral("Traditional Chinese")), qPrintable(reached.join(u',')));
+        QVERIFY2(reached.contains(QStringLiteral("English")), qPrintable(reached.join(u',')));
     }
 
     void theLanguageSwitchChangesEveryText() {

@@ -59,14 +59,19 @@ Rectangle {
                 width: root.segmentWidth
                 height: root.height - 2 * root.inset
                 text: segment.modelData
-                checkable: false
+                // Checked by the owner's choice: the button hands its own checked state to screen readers
+                // over any other, and a press that toggled it is undone until the owner answers.
+                checkable: true
+                checked: segment.selected
                 Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.modelData
-                Accessible.checked: segment.selected
                 Accessible.onPressAction: if (!segment.selected)
                     root.chosen(segment.index)
-                onClicked: if (!segment.selected)
-                    root.chosen(segment.index)
+                onClicked: {
+                    segment.checked = Qt.binding(() => segment.selected)
+                    if (!segment.selected)
+                        root.chosen(segment.index)
+                }
 
                 contentItem: Text {
                     text: segment.modelData

@@ -23,6 +23,13 @@ Rectangle {
     signal done(var result)
 
     color: Theme.palette.white
+    // On its own it takes the keyboard, and Escape closes it as its close button does.
+    Keys.onEscapePressed: root.done(undefined)
+    Component.onCompleted: {
+        if (!root.embedded) {
+            root.forceActiveFocus()
+        }
+    }
 
     Component {
         id: terms

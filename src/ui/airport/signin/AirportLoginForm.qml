@@ -21,6 +21,8 @@ Column {
     }
 
     spacing: 0
+    // The form opens with the e-mail field focused, once it is in the window.
+    Component.onCompleted: Qt.callLater(() => email.forceFieldFocus())
 
     PlanExhaustedPrompt {
         form: root.form

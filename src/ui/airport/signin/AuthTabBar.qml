@@ -22,6 +22,11 @@ Rectangle {
     implicitHeight: 42
     radius: 11
     color: Theme.palette.brandSoft
+    // One Tab stop; the arrows switch between the two tabs.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTabList
+    Keys.onLeftPressed: root.switchTo(0)
+    Keys.onRightPressed: root.switchTo(1)
 
     ShapeShadow {
         shape: pill

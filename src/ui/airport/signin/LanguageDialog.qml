@@ -39,6 +39,8 @@ CommonDialog {
                 width: options.width
                 height: root.rowHeight
                 hoverEnabled: true
+                // A row of a dialog is reached by Tab; delegates take no focus by default.
+                focusPolicy: Qt.StrongFocus
                 text: option.label
                 checkable: true
                 checked: option.current

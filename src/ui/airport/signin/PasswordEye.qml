@@ -11,6 +11,7 @@ IconButton {
     iconName: root.hidden ? "visibility_off" : "visibility"
     iconSize: 20
     text: qsTrId("view")
+    // Checked while the text shows, set here: the button hands its own checked state to screen readers.
+    checked: !root.hidden
     Accessible.checkable: true
-    Accessible.checked: !root.hidden
 }

@@ -50,6 +50,11 @@ Item {
             Accessible.role: part.link ? Accessible.Link : Accessible.StaticText
             Accessible.name: part.modelData
             Accessible.onPressAction: part.open()
+            // A link is a Tab stop that Return or Space opens.
+            activeFocusOnTab: part.link
+            Keys.onReturnPressed: part.open()
+            Keys.onEnterPressed: part.open()
+            Keys.onSpacePressed: part.open()
 
             function open() {
                 root.legalRequested(part.index === 1 ? AirportLegalPage.Terms : AirportLegalPage.Privacy)

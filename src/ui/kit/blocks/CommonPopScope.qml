@@ -13,6 +13,15 @@ Item {
     property var popHandler: function () {
         return true
     }
+    // Whether Escape and the back key are this page's back request: on a page pushed over another.
+    property bool takesBackKey: root.StackView.view !== null && root.StackView.index > 0
+
+    function handleBackKey(event: KeyEvent) {
+        if (root.takesBackKey)
+            root.requestPop()
+        else
+            event.accepted = false
+    }
 
     function requestPop() {
         const settle = allowed => {
@@ -25,5 +34,13 @@ Item {
             answer.then(settle)
         else
             settle(answer)
+    }
+
+    Keys.onEscapePressed: event => root.handleBackKey(event)
+    Keys.onBackPressed: event => root.handleBackKey(event)
+    // A pushed page takes the keyboard from the page it covers, which hides.
+    StackView.onActivated: {
+        if (root.StackView.index > 0)
+            root.forceActiveFocus()
     }
 }

@@ -18,5 +18,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font: Theme.textTheme.titleMedium.toBold().font
         color: Theme.textTheme.titleMedium.toLight().color
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.label
     }
 }

@@ -75,6 +75,8 @@ CommonPopScope {
             root.floatingActionButton.extended = Qt.binding(() => pageState.fabExtended)
     }
 
+    // Escape closes an open search before it leaves the page.
+    takesBackKey: pageState.searching || (root.StackView.view !== null && root.StackView.index > 0)
     popHandler: function () {
         if (!pageState.searching)
             return true

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Templates as T
+import Nelmo
+
+// A member's last delay as text ("120 ms", "Timeout"); pressing it, by pointer, keyboard or a screen
+// reader's action, tests the member again. Screen readers read the delay as its name.
+T.AbstractButton {
+    id: root
+
+    property font labelFont
+    property color labelColor
+
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    focusPolicy: Qt.TabFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.description: qsTrId("delayTest")
+
+    contentItem: Text {
+        id: label
+
+        text: root.text
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font: root.labelFont
+        color: root.labelColor
+        Accessible.ignored: true
+    }
+}
