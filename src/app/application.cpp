@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "airport/panel_api.h"
+#include "airport/web_link.h"
 #include "app/airport_wiring.h"
 #include "app/desktop_managers.h"
 #include "app/lifecycle_manager.h"
@@ -100,6 +101,7 @@ Application::~Application() {
     Monitoring::install(nullptr);
     AirportScreenLinks::install(nullptr);
     ProxiesScreen::install(nullptr);
+    SettingsLinks::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -175,6 +177,16 @@ void Application::openWindow(const WindowProps& props) {
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
         ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
+    m_settingsLinks = std::make_unique<SettingsLinks>(
+        SettingsLinks{.store = m_composition->store(),
+                      .controller = m_controller,
+                      .core = CoreController::instance(),
+                      .panel = PanelApi::instance(),
+                      .runningVersion = globalState().packageInfo.versionLabel(),
+                      .website = configuredWebsite(),
+                      // The one way the settings screens open a web address.
+                      .openLink = openWebLink});
+    SettingsLinks::install(m_settingsLinks.get());
     m_qmlWarnings.clear();
     m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);
     QQuickWindow* window = m_mainWindow.get();
@@ -326,6 +338,10 @@ Database& Application::database() {
 
 Brightness Application::brightness() const {
     return platformBrightness();
+}
+
+void Application::forgetSession() {
+    PanelApi::instance().session().setToken(std::nullopt);
 }
 
 QString Application::localIpAddress() const {

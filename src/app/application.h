@@ -16,6 +16,7 @@
 #include "ui/airport/airport_screen_links.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/proxies/proxies_screen.h"
+#include "ui/settings/settings_links.h"
 #include "ui/shell/shell.h"
 
 #include <QCoroTask>
@@ -71,6 +72,7 @@ private:
     Database& database() override;
     Brightness brightness() const override;
     QString localIpAddress() const override;
+    void forgetSession() override;
 
     AppController& m_controller;
     StatusQueue m_statusQueue;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;
+    std::unique_ptr<SettingsLinks> m_settingsLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;

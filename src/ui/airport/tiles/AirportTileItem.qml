@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Nelmo
 
 // A tile of a section card: the icon on a tile tinted with the accent, the title and an optional
-// subtitle, and a chevron. Its fill and press highlight follow the card's rounded corners when it is the
-// first or the last tile.
+// subtitle, and a chevron (or another mark, or a control of the owner's in its place). Its fill and press
+// highlight follow the card's rounded corners when it is the first or the last tile.
 AbstractButton {
     id: root
 
@@ -17,6 +17,10 @@ AbstractButton {
     property bool last: false
     // Without it the tile is inert.
     property bool tappable: true
+    // The mark at the end of the row.
+    property string trailingIcon: "chevron_right"
+    // A control at the end of the row in place of the mark.
+    property Component trailing: null
 
     readonly property real iconBoxSize: 36
     readonly property real iconSize: 18
@@ -66,7 +70,7 @@ AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.width - root.iconBoxSize - root.chevronSize - 2 * row.spacing
+                width: row.width - root.iconBoxSize - trailingSlot.width - 2 * row.spacing
                 spacing: Theme.space.xxSmall
 
                 Text {
@@ -89,12 +93,21 @@ AbstractButton {
                     Accessible.ignored: true
                 }
             }
-            KitIcon {
+            Loader {
+                id: trailingSlot
+
                 anchors.verticalCenter: parent.verticalCenter
-                name: "chevron_right"
-                size: root.chevronSize
-                color: Qt.alpha(Theme.scheme.onSurfaceVariant, 0.5)
+                sourceComponent: root.trailing ?? mark
             }
+        }
+    }
+    Component {
+        id: mark
+
+        KitIcon {
+            name: root.trailingIcon
+            size: root.chevronSize
+            color: Qt.alpha(Theme.scheme.onSurfaceVariant, 0.5)
         }
     }
 }
