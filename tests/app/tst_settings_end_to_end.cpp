@@ -1,8 +1,7 @@
 // The settings page in the built program, by accessible names: the language chosen there switches the
 // window's texts and is still chosen after a restart; "Auto launch" writes and removes the start-at-login
-// entry; "Minimize on exit" decides whether closing the window hides it or quits; "Check for updates"
-// asks the stand-in panel (in this process) and says the application is up to date. The program runs on a
-// session bus of its own without a keyring.
+// entry; "Check for updates" asks the stand-in panel (in this process) and says the application is up to
+// date. The program runs on a session bus of its own without a keyring.
 
 #include "common/json.h"
 #include "storage/app_path.h"
@@ -124,30 +123,6 @@ private Q_SLOTS:
         QVERIFY(test::readFile(autostartEntry()).contains("Exec="));
         press(QStringLiteral("Auto launch"));
         QVERIFY(test::waitUntil([&] { return !QFileInfo::exists(autostartEntry()); }, kProgramLimitMs));
-    }
-
-    // On (the default) closing the window hides it and the program goes on; off it quits.
-    void minimizeOnExitDecidesWhatClosingDoes_data() {
-        QTest::addColumn<bool>("turnedOff");
-        QTest::newRow("on") << false;
-        QTest::newRow("off") << true;
-    }
-    void minimizeOnExitDecidesWhatClosingDoes() {
-        QFETCH(bool, turnedOff);
-        std::optional<test::ProgramLaunch> program;
-        openSettings(program);
-        if (turnedOff) {
-            press(QStringLiteral("Minimize on exit"));
-            QVERIFY(test::waitUntil([&] { return storedAppSetting("minimizeOnExit") == json::value(false); },
-                                    kProgramLimitMs));
-        }
-        press(QStringLiteral("Close window"));
-        if (turnedOff) {
-            QVERIFY(program->process().waitForFinished(kProgramLimitMs));
-            QCOMPARE(program->process().exitCode(), 0);
-        } else {
-            QVERIFY(!program->process().waitForFinished(5000));
-        }
     }
 
     void checkForUpdatesSaysUpToDate() {

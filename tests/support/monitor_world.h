@@ -71,7 +71,7 @@ public:
     // The log lines of the application's list, oldest first.
     Q_INVOKABLE QStringList logPayloads() const;
     Q_INVOKABLE bool autoLaunch() const;
-    static QString website() { return QStringLiteral("https://provider.example/"); }
+    Q_INVOKABLE static QString website() { return QStringLiteral("https://provider.example/"); }
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.
     Store& store() { return m_app->store(); }

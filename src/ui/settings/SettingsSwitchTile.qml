@@ -14,6 +14,8 @@ AirportTileItem {
     Accessible.checkable: true
     Accessible.checked: root.checked
     trailing: Switch {
+        leftPadding: 0
+        rightPadding: 0
         checked: root.checked
         checkable: false
         focusPolicy: Qt.NoFocus

@@ -83,7 +83,8 @@ QCoro::Task<void> GeoDataModel::runSync(int row) {
     CoreController& core = m_links.core;
     auto running = m_links.controller.safeRun<void>(
         [&core, item]() -> QCoro::Task<void> {
-            auto updating = core.updateGeoData({.geoType = item.label, .geoName = item.fileName});
+            const UpdateGeoDataParams params{.geoType = item.label, .geoName = item.fileName};
+            auto updating = core.updateGeoData(params);
             const QString complaint = co_await updating;
             if (!complaint.isEmpty()) {
                 throw std::runtime_error(complaint.toStdString());

@@ -7,8 +7,10 @@
 // ftp address, else refused with "Invalid url".
 
 #include "models/geox_url.h"
+#include "state/provider_node.h"
 
 #include <QAbstractListModel>
+#include <QCoroTask>
 #include <QSet>
 #include <QtQml/qqmlregistration.h>
 

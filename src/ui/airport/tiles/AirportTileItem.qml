@@ -80,6 +80,8 @@ AbstractButton {
                     color: root.titleColor
                     font.pixelSize: 14 * Theme.textScale
                     font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }

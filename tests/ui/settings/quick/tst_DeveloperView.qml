@@ -67,7 +67,7 @@ Item {
             const crashes = Standin.sentCount("crash")
             const deletes = Standin.sentCount("deleteFile")
             mouseClick(findChild(openPage(), data.row))
-            tryCompare(Standin.shownMessages().slice(-1), "0", data.question)
+            tryVerify(() => Standin.shownMessages().slice(-1)[0] === data.question)
             compare(Standin.shownMessageTitles().slice(-1)[0], "Notice")
             wait(50)
             compare(Standin.sentCount("crash"), crashes)

@@ -73,7 +73,7 @@ Item {
             const before = Standin.shownMessages().length
             verify(Standin.control('{"override": {"updateGeoData": {"reply": "The download was refused.", "times": 1}}}'))
             mouseClick(findChild(row(page, "ASN"), "syncChip"))
-            tryCompare(Standin.shownMessages(), "length", before + 1)
+            tryVerify(() => Standin.shownMessages().length === before + 1)
             compare(Standin.shownMessages()[before], "The download was refused.")
             compare(Standin.shownMessageTitles()[before], "Notice")
             tryVerify(() => findChild(row(page, "ASN"), "syncChip").visible)
@@ -99,7 +99,7 @@ Item {
                 geo.submitAddress(0, geo.defaultAddress(0))
                 tryCompare(address, "text", geo.defaultAddress(0))
             } else {
-                tryCompare(Standin.shownMessages(), "length", before + 1)
+                tryVerify(() => Standin.shownMessages().length === before + 1)
                 compare(Standin.shownMessages()[before], "Invalid url")
                 compare(Standin.shownMessageTitles()[before], "GEOIP")
                 compare(address.text, shown)

@@ -155,6 +155,8 @@ Item {
             compare(text.text, "Not logged in, please log in again")
             compare(paneItem(page), before)
             verify(!tile(page, "checkUpdateTile").selected)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(overlays, "updateResultText") === null)
         }
     }
 }
