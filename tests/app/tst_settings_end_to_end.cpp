@@ -104,7 +104,7 @@ private Q_SLOTS:
         press(QStringLiteral("Button:Language"));
         press(QStringLiteral("Japanese"));
         QVERIFY2(waitToShow(QStringLiteral(": 設定\n")), qPrintable(m_window.tree()));
-        QVERIFY(m_window.shows(QStringLiteral("RadioButton: 日本語\n")));
+        QVERIFY(m_window.shows(QStringLiteral(": 日本語")));
         QVERIFY(test::waitUntil([&] { return storedAppSetting("locale") == json::value("ja"); },
                                 kProgramLimitMs));
 

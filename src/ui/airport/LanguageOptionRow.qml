@@ -31,12 +31,14 @@ T.ItemDelegate {
         border.color: Theme.palette.brand
     }
     contentItem: Item {
+        id: content
+
         EmojiText {
             id: flagText
 
-            anchors.left: parent.left
+            anchors.left: content.left
             anchors.leftMargin: Theme.space.large
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             width: root.flagSize
             height: root.flagSize
             text: root.flag
@@ -46,7 +48,7 @@ T.ItemDelegate {
             anchors.left: flagText.right
             anchors.leftMargin: Theme.space.large
             anchors.right: check.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             text: root.label
             elide: Text.ElideRight
             font: root.current ? Theme.textTheme.bodyLarge.withWeight(Font.DemiBold).font : Theme.textTheme.bodyLarge.font
@@ -55,9 +57,9 @@ T.ItemDelegate {
         KitIcon {
             id: check
 
-            anchors.right: parent.right
+            anchors.right: content.right
             anchors.rightMargin: Theme.space.large
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: content.verticalCenter
             name: "check_circle"
             size: root.checkSize
             visible: root.current

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -6,66 +7,63 @@ SettingsPage {
     id: root
 
     title: qsTrId("developerMode")
-    body: Column {
-        id: content
 
-        spacing: Theme.space.large
+    SettingsViewModel {
+        id: settings
+    }
+    DeveloperTools {
+        id: tools
+    }
+    CommonCard {
+        width: parent.width
+        type: CommonCard.Filled
+        pressable: false
 
-        SettingsViewModel {
-            id: settings
+        SwitchListItem {
+            objectName: "developerModeSwitch"
+            width: parent.width
+            title: qsTrId("developerMode")
+            checked: settings.developerMode
+            onToggled: value => settings.setDeveloperMode(value)
         }
-        DeveloperTools {
-            id: tools
-        }
-        CommonCard {
-            width: content.width
-            type: CommonCard.Filled
-            pressable: false
+    }
+    ListSection {
+        id: options
 
-            SwitchListItem {
-                objectName: "developerModeSwitch"
-                width: parent.width
-                title: qsTrId("developerMode")
-                checked: settings.developerMode
-                onToggled: value => settings.setDeveloperMode(value)
-            }
-        }
-        ListSection {
-            objectName: "developerOptions"
-            title: qsTrId("options")
-            width: content.width
+        objectName: "developerOptions"
+        title: qsTrId("options")
+        width: parent.width
 
-            ListItem {
-                width: content.width
-                objectName: "messageTestRow"
-                title: qsTrId("messageTest")
-                onTapped: tools.messageTest()
-            }
-            ListItem {
-                width: content.width
-                objectName: "logsTestRow"
-                title: qsTrId("logsTest")
-                onTapped: tools.logsTest()
-            }
-            ListItem {
-                width: content.width
-                objectName: "crashTestRow"
-                visible: tools.offersCrashTest
-                title: qsTrId("crashTest")
-                onTapped: tools.crashTest()
-            }
-            ListItem {
-                width: content.width
-                objectName: "clearDataRow"
-                title: qsTrId("clearData")
-                onTapped: tools.clearData()
-            }
-            ListItem {
-                width: content.width
-                objectName: "pruneCacheRow"
-                title: qsTrId("pruneCache")
-                onTapped: tools.pruneCache()
-            }
+        ListItem {
+            objectName: "messageTestRow"
+            width: options.width
+            title: qsTrId("messageTest")
+            onTapped: tools.messageTest()
+        }
+        ListItem {
+            objectName: "logsTestRow"
+            width: options.width
+            title: qsTrId("logsTest")
+            onTapped: tools.logsTest()
+        }
+        ListItem {
+            objectName: "crashTestRow"
+            width: options.width
+            visible: tools.offersCrashTest
+            title: qsTrId("crashTest")
+            onTapped: tools.crashTest()
+        }
+        ListItem {
+            objectName: "clearDataRow"
+            width: options.width
+            title: qsTrId("clearData")
+            onTapped: tools.clearData()
+        }
+        ListItem {
+            objectName: "pruneCacheRow"
+            width: options.width
+            title: qsTrId("pruneCache")
+            onTapped: tools.pruneCache()
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -8,9 +9,14 @@ SettingsPage {
     id: root
 
     title: qsTrId("language")
-    body: AirportSectionCard {
+
+    SettingsViewModel {
+        id: settings
+    }
+    AirportSectionCard {
         id: card
 
+        width: parent.width
         flat: true
 
         Column {
@@ -34,9 +40,5 @@ SettingsPage {
                 }
             }
         }
-    }
-
-    SettingsViewModel {
-        id: settings
     }
 }

@@ -11,7 +11,6 @@ CommonDialog {
     // The failure's text.
     property string message: ""
 
-    readonly property real iconSize: 26
     readonly property real messageWidth: 300
     readonly property bool failed: root.outcome === UpdateCheckFlow.Failed
 
@@ -29,7 +28,6 @@ CommonDialog {
 
         KitIcon {
             name: "error"
-            size: root.iconSize
             color: Theme.scheme.error
         }
     }
@@ -38,7 +36,6 @@ CommonDialog {
 
         KitIcon {
             name: "check_circle"
-            size: root.iconSize
             color: Theme.palette.protectedGreen
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Nelmo
@@ -20,7 +21,7 @@ AbstractButton {
     // The mark at the end of the row.
     property string trailingIcon: "chevron_right"
     // A control at the end of the row in place of the mark.
-    property Component trailing: null
+    property Item trailing: null
 
     readonly property real iconBoxSize: 36
     readonly property real iconSize: 18
@@ -70,7 +71,8 @@ AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.width - root.iconBoxSize - trailingSlot.width - 2 * row.spacing
+                width: row.width - root.iconBoxSize - (root.trailing ? trailingSlot.width : root.chevronSize)
+                       - 2 * row.spacing
                 spacing: Theme.space.xxSmall
 
                 Text {
@@ -95,21 +97,22 @@ AbstractButton {
                     Accessible.ignored: true
                 }
             }
-            Loader {
+            KitIcon {
+                visible: !root.trailing
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.trailingIcon
+                size: root.chevronSize
+                color: Qt.alpha(Theme.scheme.onSurfaceVariant, 0.5)
+            }
+            Item {
                 id: trailingSlot
 
+                visible: root.trailing !== null
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: root.trailing ?? mark
+                width: root.trailing ? root.trailing.width : 0
+                height: root.trailing ? root.trailing.height : 0
+                children: root.trailing ? [root.trailing] : []
             }
-        }
-    }
-    Component {
-        id: mark
-
-        KitIcon {
-            name: root.trailingIcon
-            size: root.chevronSize
-            color: Qt.alpha(Theme.scheme.onSurfaceVariant, 0.5)
         }
     }
 }

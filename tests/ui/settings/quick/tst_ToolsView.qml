@@ -22,7 +22,9 @@ Item {
     Component {
         id: developerPage
 
+        // Beside the settings list, over the far side of the detail pane.
         DeveloperView {
+            x: 500
             width: 400
             height: 400
         }
@@ -46,8 +48,9 @@ Item {
         function tile(page: var, name: string): var {
             const found = findChild(page, name)
             verify(found !== null, name)
-            // Scrolled into the list's view, so a press reaches it.
+            // Laid out, then scrolled into the list's view, so a press reaches it.
             const list = findChild(page, "settingsList")
+            waitForRendering(list)
             list.contentY = Math.max(0, Math.min(found.mapToItem(list.contentItem, 0, 0).y,
                                                  list.contentHeight - list.height))
             waitForRendering(list)
@@ -55,6 +58,10 @@ Item {
         }
         function paneItem(page: var): var {
             return findChild(page, "detailPane").item
+        }
+        function paneShows(page: var, name: string): bool {
+            const pane = paneItem(page)
+            return pane !== null && findChild(pane, name) !== null
         }
 
         function test_splitsOnlyInAWindowWiderThan600_data() {
@@ -117,12 +124,12 @@ Item {
 
             // Its pane stays while developer mode goes off, until another entry is chosen.
             mouseClick(tile(page, "developerTile"))
-            tryVerify(() => paneItem(page) instanceof DeveloperView)
+            tryVerify(() => paneShows(page, "developerOptions"))
             mouseClick(modeSwitch)
             tryVerify(() => !section.visible)
-            verify(paneItem(page) instanceof DeveloperView)
+            verify(paneShows(page, "developerOptions"))
             mouseClick(tile(page, "languageTile"))
-            tryVerify(() => paneItem(page) instanceof LanguagePickerView)
+            tryVerify(() => paneShows(page, "language_en"))
         }
 
         function test_theLanguageEntryShowsTheChoice() {
