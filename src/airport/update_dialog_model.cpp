@@ -4,12 +4,13 @@
 
 namespace nelmo {
 
-UpdateDialogModel::UpdateDialogModel(V2AppVersionInfo info, QObject* parent)
+UpdateDialogModel::UpdateDialogModel(V2AppVersionInfo info, QObject* parent, Check check)
     : QObject(parent)
-    , m_info(std::move(info)) {}
+    , m_info(std::move(info))
+    , m_check(check) {}
 
 bool UpdateDialogModel::goDownload() const {
-    return showsDownloadHint() && openWebLink(*m_info.downloadUrl);
+    return hasDownload() && openWebLink(*m_info.downloadUrl);
 }
 
 } // namespace nelmo

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "airport/panel_api.h"
+#include "airport/web_link.h"
 #include "app/airport_wiring.h"
 #include "app/desktop_managers.h"
 #include "app/lifecycle_manager.h"
@@ -103,6 +104,7 @@ Application::~Application() {
     AirportScreenLinks::install(nullptr);
     ProxiesScreen::install(nullptr);
     ProfileScreenLinks::install(nullptr);
+    SettingsLinks::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
     m_controller.setSystemHost(nullptr);
@@ -181,6 +183,16 @@ void Application::openWindow(const WindowProps& props) {
     m_profileScreenLinks =
         std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_composition->store()});
     ProfileScreenLinks::install(m_profileScreenLinks.get());
+    m_settingsLinks = std::make_unique<SettingsLinks>(
+        SettingsLinks{.store = m_composition->store(),
+                      .controller = m_controller,
+                      .core = CoreController::instance(),
+                      .panel = PanelApi::instance(),
+                      .runningVersion = globalState().packageInfo.versionLabel(),
+                      .website = configuredWebsite(),
+                      // The one way the settings screens open a web address.
+                      .openLink = openWebLink});
+    SettingsLinks::install(m_settingsLinks.get());
     m_qmlWarnings.clear();
     m_mainWindow = makeMainWindow(m_engine, m_qmlWarnings);
     QQuickWindow* window = m_mainWindow.get();
@@ -334,6 +346,10 @@ Database& Application::database() {
 
 Brightness Application::brightness() const {
     return platformBrightness();
+}
+
+void Application::forgetSession() {
+    PanelApi::instance().session().setToken(std::nullopt);
 }
 
 QString Application::localIpAddress() const {

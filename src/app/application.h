@@ -17,6 +17,7 @@
 #include "ui/monitor/monitoring.h"
 #include "ui/profiles/profile_screen_links.h"
 #include "ui/proxies/proxies_screen.h"
+#include "ui/settings/settings_links.h"
 #include "ui/shell/shell.h"
 
 #include <QCoroTask>
@@ -73,6 +74,7 @@ private:
     Brightness brightness() const override;
     QString localIpAddress() const override;
     bool trayAvailable() const override;
+    void forgetSession() override;
 
     AppController& m_controller;
     StatusQueue m_statusQueue;
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;
     std::unique_ptr<ProfileScreenLinks> m_profileScreenLinks;
+    std::unique_ptr<SettingsLinks> m_settingsLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<LifecycleManager> m_lifecycle;

@@ -177,8 +177,9 @@ public:
 
     // StoreControllerExt: stored data (system_controller_ext.cpp).
     //
-    // Deletes all stored data (preferences, the database, everything under profiles/ through the core),
-    // then exits. A failing step ends it there with its error.
+    // Deletes all stored data (preferences, the database, the panel session token, everything under
+    // profiles/, scripts/ and config.yaml through the core), then exits. A failing step ends it there
+    // with its error.
     QCoro::Task<void> handleClear();
     // Saves the configuration of the moment 600 ms after the last call of a burst.
     void savePreferencesDebounce();

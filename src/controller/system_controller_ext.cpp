@@ -98,10 +98,18 @@ QCoro::Task<void> AppController::handleClear() {
     co_await closing;
     const AppPath& paths = AppPath::instance();
     FileSystemEntityExt::safeDelete(paths.databasePath(), true);
-    // Through the core, which may own files it wrote there with raised rights; a folder goes whole.
-    const QFileInfoList entries =
+    // A token kept in the keyring would sign the next start in again and bring the profiles back.
+    host().forgetSession();
+    // Through the core, which may own files it wrote there with raised rights; a folder goes whole. The
+    // scripts and the effective configuration (which carries the servers' credentials) go with them.
+    QFileInfoList entries =
         QDir(paths.profilesPath())
             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& path : {paths.scriptsDirPath(), paths.configFilePath()}) {
+        if (QFileInfo::exists(path)) {
+            entries.append(QFileInfo(path));
+        }
+    }
     for (const QFileInfo& entry : entries) {
         auto deleting = m_core.deleteFile(entry.absoluteFilePath());
         const QString complaint = co_await deleting;

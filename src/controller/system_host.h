@@ -25,6 +25,8 @@ public:
     virtual QCoro::Task<void> exit() = 0;
     virtual Preferences& preferences() = 0;
     virtual Database& database() = 0;
+    // Forgets the panel session token wherever it is kept (the desktop keyring and the preferences file).
+    virtual void forgetSession() = 0;
     // The desktop's light or dark preference.
     virtual Brightness brightness() const = 0;
     // The machine's own address (localIpAddress of its interfaces).

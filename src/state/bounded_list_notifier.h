@@ -21,6 +21,13 @@ protected:
         next.add(item);
         this->set(std::move(next));
     }
+    void appendAll(const QList<T>& items) {
+        FixedList<T> next = this->value().copyWith();
+        for (const T& item : items) {
+            next.add(item);
+        }
+        this->set(std::move(next));
+    }
     // Adds to the current list object without telling anyone; watchers see it with the next change.
     void appendInPlace(const T& item) {
         FixedList<T> same = this->value();

@@ -77,6 +77,8 @@ public:
     // The application's own log lines join the current list in place (watchers see them with the next
     // change of the list), so a burst of lines costs no notification each.
     void addLogInPlace(const Log& log) { appendInPlace(log); }
+    // A burst of lines as one change: watchers hear of it once.
+    void addLogs(const QList<Log>& logs) { appendAll(logs); }
 };
 
 class Traffics : public BoundedListNotifier<Traffic> {

@@ -153,6 +153,8 @@ private Q_SLOTS:
         test::await(m_host->database().profilesDao().all().get());
         QVERIFY(writeHomeFile(QStringLiteral("profiles/1.yaml")));
         QVERIFY(writeHomeFile(QStringLiteral("profiles/providers/1/proxies/abc")));
+        QVERIFY(writeHomeFile(QStringLiteral("scripts/2.js")));
+        QVERIFY(writeHomeFile(QStringLiteral("config.yaml")));
         test::await(m_world->controller.handleClear());
         QVERIFY(!QFile::exists(AppPath::instance().databasePath()));
         QStringList deleted;
@@ -161,8 +163,12 @@ private Q_SLOTS:
             deleted.append(QString::fromUtf8(action.data.as_string().c_str()));
         }
         deleted.sort();
-        QCOMPARE(deleted, QStringList({AppPath::instance().getProfilePath(QStringLiteral("1")),
-                                       AppPath::instance().getProvidersRootPath()}));
+        QStringList expected{AppPath::instance().getProfilePath(QStringLiteral("1")),
+                             AppPath::instance().getProvidersRootPath(), AppPath::instance().scriptsDirPath(),
+                             AppPath::instance().configFilePath()};
+        expected.sort();
+        QCOMPARE(deleted, expected);
+        QCOMPARE(m_host->sessionsForgotten, 1);
         m_host->reopenPreferences();
         QVERIFY(!m_host->preferences().getConfigMap());
         QCOMPARE(m_host->exits, 1);

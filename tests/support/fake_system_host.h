@@ -41,6 +41,7 @@ public:
     FakeWindow windowControl;
     bool hasWindow = true;
     int exits = 0;
+    int sessionsForgotten = 0;
     // The exit fails with this error after it is counted; none when empty.
     QString exitFailure;
     Brightness platformBrightness = Brightness::dark;
@@ -57,6 +58,7 @@ public:
     }
     Preferences& preferences() override { return *m_preferences; }
     Database& database() override { return *m_database; }
+    void forgetSession() override { ++sessionsForgotten; }
     Brightness brightness() const override { return platformBrightness; }
     QString localIpAddress() const override { return address; }
     bool trayAvailable() const override { return tray; }

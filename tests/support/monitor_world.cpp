@@ -1,10 +1,12 @@
 #include "support/monitor_world.h"
 
+#include "airport/panel_api.h"
 #include "common/common_print.h"
 #include "controller/global_state.h"
 #include "desktop/picker.h"
 #include "models/core/update_params.h"
 #include "profile/script_file.h"
+#include "state/store.h"
 #include "storage/app_path.h"
 #include "support/built_programs.h"
 #include "support/file_contents.h"
@@ -55,6 +57,7 @@ MonitorWorld::MonitorWorld() {
 MonitorWorld::~MonitorWorld() {
     Monitoring::install(nullptr);
     ProfileScreenLinks::install(nullptr);
+    SettingsLinks::install(nullptr);
     installPicker(nullptr);
     globalState().interfaceBridge = nullptr;
     m_connections.clear();
@@ -96,6 +99,17 @@ bool MonitorWorld::start() {
     Monitoring::install(m_links.get());
     m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_app->store()});
     ProfileScreenLinks::install(m_profileLinks.get());
+    m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
+                                                                    .controller = controller,
+                                                                    .core = m_link.core(),
+                                                                    .panel = PanelApi::instance(),
+                                                                    .runningVersion = QStringLiteral("1.0.0"),
+                                                                    .website = website(),
+                                                                    .openLink = [this](const QString& link) {
+                                                                        m_openedLinks.append(link);
+                                                                        return true;
+                                                                    }});
+    SettingsLinks::install(m_settingsLinks.get());
     return m_app->store().isStartProvider.value();
 }
 
@@ -177,6 +191,43 @@ QStringList MonitorWorld::shownMessages() const {
         texts.append(message.text);
     }
     return texts;
+}
+
+QStringList MonitorWorld::shownMessageTitles() const {
+    QStringList titles;
+    for (const FakeInterfaceBridge::Message& message : m_bridge.messages) {
+        titles.append(message.title);
+    }
+    return titles;
+}
+
+QString MonitorWorld::lastSentData(const QString& method) const {
+    QString data;
+    for (const json::object& request : recordedRequests(recordPath())) {
+        const json::value& name = request.at("method");
+        if (name.is_string() && toQString(name.get_string()) == method && request.contains("data")) {
+            const json::value& sent = request.at("data");
+            data = sent.is_string() ? toQString(sent.get_string())
+                                    : QString::fromStdString(json::serialize(sent));
+        }
+    }
+    return data;
+}
+
+bool MonitorWorld::removeHomeFile(const QString& name) const {
+    return QFile::remove(QDir(AppPath::instance().homeDirPath()).filePath(name));
+}
+
+QStringList MonitorWorld::logPayloads() const {
+    QStringList payloads;
+    for (const Log& log : m_app->store().logsProvider.value().list()) {
+        payloads.append(log.payload);
+    }
+    return payloads;
+}
+
+bool MonitorWorld::autoLaunch() const {
+    return m_app->store().appSettingProvider.value().autoLaunch;
 }
 
 void MonitorWorld::setLocalIp(const QString& address) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The monitoring screens' outside world for Quick Tests: a temporary home with a stored current
-// profile, the stand-in core started by the controller (record file, control socket, scripted traffic),
-// the composition attached and the proxy started as start-up does, and the screens' links installed.
+// The monitoring and settings screens' outside world for Quick Tests: a temporary home with a stored
+// current profile, the stand-in core started by the controller (record file, control socket, scripted
+// traffic), the composition attached and the proxy started as start-up does, and the screens' links
+// installed (the settings' website is `website()`, and the links it opens are recorded).
 // QML reads it as the singleton `Standin` (module `NelmoTest`) to push events and read what the core
 // and the user were given.
 
@@ -13,6 +14,7 @@
 #include "support/temp_home.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/profiles/profile_screen_links.h"
+#include "ui/settings/settings_links.h"
 
 #include <QObject>
 #include <QTcpServer>
@@ -73,6 +75,21 @@ public:
     Q_INVOKABLE int scriptFileCount() const;
     // Puts a file where the scripts' folder belongs, so that writing a script fails; false takes it away.
     Q_INVOKABLE void blockScriptsFolder(bool blocked);
+    // The texts of the status messages shown, oldest first.
+    Q_INVOKABLE QStringList shownNotices() const { return m_bridge.notices; }
+    // What every later question is answered: Confirm (true) or Cancel (false).
+    Q_INVOKABLE void answerQuestions(bool confirm) { m_bridge.answer = confirm; }
+    Q_INVOKABLE QStringList openedLinks() const { return m_openedLinks; }
+    // The titles of the messages shown to the user, oldest first.
+    Q_INVOKABLE QStringList shownMessageTitles() const;
+    // The data of the last request of `method` the core received, as JSON; "" when none came.
+    Q_INVOKABLE QString lastSentData(const QString& method) const;
+    // A file of the application's home by its path inside it.
+    Q_INVOKABLE bool removeHomeFile(const QString& name) const;
+    // The log lines of the application's list, oldest first.
+    Q_INVOKABLE QStringList logPayloads() const;
+    Q_INVOKABLE bool autoLaunch() const;
+    Q_INVOKABLE static QString website() { return QStringLiteral("https://provider.example/"); }
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.
     Store& store() { return m_app->store(); }
@@ -89,6 +106,8 @@ private:
     std::unique_ptr<AppComposition> m_app;
     std::unique_ptr<MonitorLinks> m_links;
     std::unique_ptr<ProfileScreenLinks> m_profileLinks;
+    std::unique_ptr<SettingsLinks> m_settingsLinks;
+    QStringList m_openedLinks;
     FakeInterfaceBridge m_bridge;
     FakePicker m_picker;
     QObject m_view;

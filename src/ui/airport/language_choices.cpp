@@ -34,12 +34,12 @@ LanguageChoices::LanguageChoices(Notifier<AppSettingProps>& setting, QObject* pa
     m_settingWatch = m_setting.listen([this](const AppSettingProps&) {
         const int previous = m_shownCurrent;
         m_shownCurrent = currentRow();
-        if (previous != m_shownCurrent) {
-            for (const int row : {previous, m_shownCurrent}) {
+        for (const int row : {previous, m_shownCurrent}) {
+            if (row >= 0 && previous != m_shownCurrent) {
                 Q_EMIT dataChanged(index(row), index(row), {CurrentRole});
             }
-            Q_EMIT currentLabelChanged();
         }
+        Q_EMIT currentLabelChanged();
     });
     connect(&LocaleChanges::instance(), &LocaleChanges::changed, this, [this] {
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {LabelRole});
@@ -75,6 +75,9 @@ QHash<int, QByteArray> LanguageChoices::roleNames() const {
 }
 
 QString LanguageChoices::currentLabel() const {
+    if (m_shownCurrent < 0) {
+        return AppLocalizations::computed(*m_setting.value().locale);
+    }
     return labelOf(m_shownCurrent);
 }
 
@@ -88,13 +91,17 @@ void LanguageChoices::choose(const QString& locale) {
 }
 
 int LanguageChoices::currentRow() const {
-    const std::optional<LocaleId> current = LocaleId::fromText(m_setting.value().locale);
+    const std::optional<QString>& stored = m_setting.value().locale;
+    const std::optional<LocaleId> current = LocaleId::fromText(stored);
+    if (!current) {
+        return 0;
+    }
     for (size_t row = 1; row < kOptions.size(); ++row) {
-        if (current && LocaleId::fromText(kOptions[row]) == current) {
+        if (LocaleId::fromText(kOptions[row]) == current) {
             return int(row);
         }
     }
-    return 0;
+    return -1;
 }
 
 QString LanguageChoices::labelOf(int row) const {

@@ -18,7 +18,8 @@ class LanguageChoices : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Given by the Airport singleton")
-    // The name of the chosen option.
+    // The name of the chosen option; for a stored locale that is none of them (one with a script), its
+    // name in the catalogue, else its text form.
     Q_PROPERTY(QString currentLabel READ currentLabel NOTIFY currentLabelChanged)
 
 public:
@@ -40,6 +41,7 @@ Q_SIGNALS:
     void currentLabelChanged();
 
 private:
+    // -1 for a stored locale that is none of the options.
     int currentRow() const;
     QString labelOf(int row) const;
 

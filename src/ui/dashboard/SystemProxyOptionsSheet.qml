@@ -9,6 +9,7 @@ AdaptiveSheetScaffold {
         width: parent.width
 
         SwitchListItem {
+            objectName: "systemProxyItem"
             width: parent.width
             title: qsTrId("systemProxy")
             subtitle: qsTrId("systemProxyDesc")
@@ -16,6 +17,7 @@ AdaptiveSheetScaffold {
             onToggled: value => Dashboard.controls.setSystemProxy(value)
         }
         OpenListItem {
+            objectName: "bypassDomainItem"
             width: parent.width
             title: qsTrId("bypassDomain")
             subtitle: qsTrId("bypassDomainDesc")

@@ -16,6 +16,7 @@ AdaptiveSheetScaffold {
             onToggled: value => Dashboard.controls.setTunEnabled(value)
         }
         TunStackItem {
+            objectName: "tunStackItem"
             width: parent.width
         }
     }

@@ -14,6 +14,7 @@ AdaptiveSheetScaffold {
         width: parent.width
 
         SwitchListItem {
+            objectName: "vpnItem"
             width: parent.width
             title: root.vpnTitle
             subtitle: qsTrId("vpnEnableDesc")
@@ -21,6 +22,7 @@ AdaptiveSheetScaffold {
             onToggled: value => Dashboard.controls.setVpnEnabled(value)
         }
         SwitchListItem {
+            objectName: "vpnSystemProxyItem"
             width: parent.width
             title: qsTrId("systemProxy")
             subtitle: qsTrId("systemProxyDesc")
@@ -28,6 +30,7 @@ AdaptiveSheetScaffold {
             onToggled: value => Dashboard.controls.setVpnSystemProxy(value)
         }
         TunStackItem {
+            objectName: "tunStackItem"
             width: parent.width
         }
     }

@@ -15,12 +15,12 @@ namespace {
 // The pages named by a screen or the navigation whose own screens are not built yet: each shows the
 // empty state. A screen that lands takes its page off this list (the registry test insists).
 constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,
-                                       PageRegistry::ResourcesView,
-                                       PageRegistry::ToolsView,
                                        PageRegistry::PlansView,
                                        PageRegistry::AirportInvitePage,
                                        PageRegistry::AirportOrderHistoryPage,
-                                       PageRegistry::EffectiveRoutingRulesView};
+                                       PageRegistry::EffectiveRoutingRulesView,
+                                       PageRegistry::AirportTicketPage,
+                                       PageRegistry::HotKeyView};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 

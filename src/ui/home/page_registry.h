@@ -35,6 +35,8 @@ public:
         AirportOrderHistoryPage,
         ChangePasswordPage,
         EffectiveRoutingRulesView,
+        AirportTicketPage,
+        HotKeyView,
     };
     Q_ENUM(Page)
 

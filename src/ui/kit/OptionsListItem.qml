@@ -31,6 +31,8 @@ ListItem {
     Component {
         id: optionsDialog
 
-        OptionsDialog {}
+        OptionsDialog {
+            objectName: "optionsDialog"
+        }
     }
 }

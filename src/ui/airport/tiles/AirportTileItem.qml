@@ -1,10 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Nelmo
 
 // A tile of a section card: the icon on a tile tinted with the accent, the title and an optional
-// subtitle, and a chevron. Its fill and press highlight follow the card's rounded corners when it is the
-// first or the last tile.
+// subtitle, and a chevron (or another mark, or a control of the owner's in its place). Its fill and press
+// highlight follow the card's rounded corners when it is the first or the last tile.
 AbstractButton {
     id: root
 
@@ -17,6 +18,10 @@ AbstractButton {
     property bool last: false
     // Without it the tile is inert.
     property bool tappable: true
+    // The mark at the end of the row.
+    property string trailingIcon: "chevron_right"
+    // A control at the end of the row in place of the mark.
+    property Item trailing: null
 
     readonly property real iconBoxSize: 36
     readonly property real iconSize: 18
@@ -66,7 +71,8 @@ AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.width - root.iconBoxSize - root.chevronSize - 2 * row.spacing
+                width: row.width - root.iconBoxSize - (root.trailing ? trailingSlot.width : root.chevronSize)
+                       - 2 * row.spacing
                 spacing: Theme.space.xxSmall
 
                 Text {
@@ -76,6 +82,8 @@ AbstractButton {
                     color: root.titleColor
                     font.pixelSize: 14 * Theme.textScale
                     font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     Accessible.ignored: true
                 }
@@ -90,10 +98,20 @@ AbstractButton {
                 }
             }
             KitIcon {
+                visible: !root.trailing
                 anchors.verticalCenter: parent.verticalCenter
-                name: "chevron_right"
+                name: root.trailingIcon
                 size: root.chevronSize
                 color: Qt.alpha(Theme.scheme.onSurfaceVariant, 0.5)
+            }
+            Item {
+                id: trailingSlot
+
+                visible: root.trailing !== null
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.trailing ? root.trailing.width : 0
+                height: root.trailing ? root.trailing.height : 0
+                children: root.trailing ? [root.trailing] : []
             }
         }
     }
