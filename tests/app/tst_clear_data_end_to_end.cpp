@@ -3,7 +3,7 @@
 // After the confirmed clearing the program has ended; the keyring and the preferences hold no token, the
 // profiles, scripts, config.yaml and the database are gone, and the next start shows the sign-in page.
 
-#include "airport/keyring_token_store.h"
+#include "airport/secret_service_keyring.h"
 #include "storage/app_path.h"
 #include "storage/preferences.h"
 #include "support/built_programs.h"
