@@ -27,6 +27,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -192,6 +193,15 @@ private Q_SLOTS:
         m_controller.toPage(PageLabel::dashboard);
     }
 
+    // A page whose screen is still to build says it is coming, never that the user has none.
+    void aPageStillToBuildSaysItIsComing() {
+        m_controller.toPage(PageLabel::plans);
+        QQuickItem* pages = test::itemNamed(root(), QStringLiteral("pages"));
+        QTRY_COMPARE(findAllWith(pages, "label", QStringLiteral("This page is coming soon.")).size(), 1);
+        QCOMPARE(findAllWith(pages, "label", QStringLiteral("No Plans yet")).size(), 0);
+        m_controller.toPage(PageLabel::dashboard);
+    }
+
     void aStatusMessageShowsOnTheCard() {
         QQuickItem* card = test::itemNamed(root(), QStringLiteral("statusCard"));
         m_statusMessages.message(QStringLiteral("Profile saved"));
@@ -220,8 +230,9 @@ private Q_SLOTS:
         QCOMPARE(m_host->exits, 0);
     }
 
-    // The update offer's model goes with its dialog.
+    // The update offer's model goes with its dialog, and no binding of the closing dialog reads it gone.
     void theUpdateOfferIsLetGoWhenItsDialogCloses() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError")));
         auto* airport = m_engine.singletonInstance<Airport*>(qmlTypeId("Nelmo", 1, 0, "Airport"));
         QVERIFY(airport);
         QSignalSpy offered(airport, &Airport::updateOffered);
