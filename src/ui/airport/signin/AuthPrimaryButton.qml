@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Nelmo
 
@@ -13,6 +11,7 @@ T.Button {
     property bool dark: false
 
     readonly property real ringSize: 20
+    readonly property real ringStroke: 2.4
     readonly property real labelSize: 15
 
     implicitHeight: 50
@@ -30,13 +29,15 @@ T.Button {
             font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(Font.Bold).font
             color: Theme.palette.white
         }
-        BusyIndicator {
+        LoadingSpinner {
+            objectName: "busyRing"
             anchors.centerIn: parent
             width: root.ringSize
             height: root.ringSize
-            running: root.busy
+            strokeWidth: root.ringStroke
+            color: Theme.palette.white
+            trackColor: Theme.withAlpha(Theme.palette.white, 0)
             visible: root.busy
-            Material.accent: Theme.palette.white
         }
     }
     background: Rectangle {

@@ -63,6 +63,25 @@ Item {
             tryCompare(list, "contentY", list.originY)
         }
 
+        // Scrolled to the oldest line, the floating button leaves that line and its time readable.
+        function test_theFloatingButtonLeavesTheLastLineReadable() {
+            const page = openPage("tail")
+            const list = findChild(page, "followedList")
+            verify(Standin.control('{"tail": {"type": "log", "count": 40, "perSecond": 0}}'))
+            tryCompare(page.logs, "count", 40, 5000)
+            page.logs.autoScrollToEnd = false
+            list.positionViewAtEnd()
+            waitForRendering(list)
+            // As far down as the list lets the user scroll.
+            list.contentY = list.originY + list.contentHeight + list.bottomMargin - list.height
+            waitForRendering(list)
+            const last = list.itemAtIndex(list.count - 1)
+            verify(last)
+            const button = findChild(page, "followButton")
+            const lastBottom = last.mapToItem(page, 0, last.height).y
+            verify(lastBottom <= button.mapToItem(page, 0, 0).y, lastBottom + " below " + button.mapToItem(page, 0, 0).y)
+        }
+
         function test_aLevelChipKeepsOnlyThatLevel() {
             const page = openPage("chip")
             verify(Standin.pushLog("warning", "chip warning"))
