@@ -9,6 +9,10 @@ Column {
     id: root
 
     readonly property QtObject form: Airport.loginForm(root)
+    // A short window: the gaps shrink so that the button shows without scrolling.
+    property bool tight: false
+    readonly property real headerGap: root.tight ? 12 : 28
+    readonly property real fieldGap: root.tight ? 8 : 18
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -41,7 +45,7 @@ Column {
     }
     Item {
         width: 1
-        height: 28
+        height: root.headerGap
     }
     AuthLabel {
         label: qsTrId("emailFieldLabel")
@@ -59,7 +63,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.fieldGap
     }
     AuthLabel {
         label: qsTrId("password")
@@ -99,6 +103,7 @@ Column {
     FormRefusal {
         width: root.width
         errorText: root.form.errorText
+        tight: root.tight
     }
     AuthPrimaryButton {
         width: root.width
