@@ -80,7 +80,11 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.space.xLarge
                 Layout.rightMargin: Theme.space.xLarge
-                padding: root.boxPadding
+                // Each side set: the style's own top and bottom paddings would win over `padding`.
+                leftPadding: root.boxPadding
+                rightPadding: root.boxPadding
+                topPadding: root.boxPadding
+                bottomPadding: root.boxPadding
                 text: root.error
                 readOnly: true
                 selectByMouse: true
@@ -104,7 +108,10 @@ ApplicationWindow {
                 Layout.leftMargin: Theme.space.xLarge
                 Layout.rightMargin: Theme.space.xLarge
                 Layout.bottomMargin: 88
-                padding: root.boxPadding
+                leftPadding: root.boxPadding
+                rightPadding: root.boxPadding
+                topPadding: root.boxPadding
+                bottomPadding: root.boxPadding
                 objectName: "traceText"
                 text: root.stackTrace
                 readOnly: true

@@ -40,6 +40,7 @@ Column {
 
     FormHeader {
         width: root.width
+        titleOnly: root.tight
         title: qsTrId("registerFormTitle")
         subtitle: qsTrId("registerFormSubtitle")
     }
