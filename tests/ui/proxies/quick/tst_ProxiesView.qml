@@ -254,17 +254,21 @@ TestCase {
         }
     }
 
-    // In a narrow column the cards share the list's own width, not the window's: two to a row, each wide
-    // enough to read.
+    // In a narrow column the cards share the list's own width, not the window's: two to a row, each
+    // wide enough to read its name (four columns of the window would leave 61 px each).
     function test_theListsColumnsFollowItsOwnWidth() {
         ProxiesWorld.useListStyle(true)
         const view = createTemporaryObject(narrowComponent, testCase)
-        unfold("Regions")
+        // Only Inner unfolded, so that its cards are in view.
+        for (const group of ProxiesWorld.unfoldedGroups())
+            ProxiesScreen.toggleFold(group)
+        tryVerify(() => ProxiesWorld.unfoldedGroups().length === 0)
+        unfold("Inner")
         const list = named(view, "proxiesList")[0]
-        const cards = () => named(list, "proxyCard").filter(card => card.groupName === "Regions")
-        tryVerify(() => cards().length === 3)
-        const firstRow = cards().filter(card => Math.abs(card.mapToItem(null, 0, 0).y - cards()[0].mapToItem(null, 0, 0).y) < 1)
-        compare(firstRow.length, 2)
-        verify(firstRow[0].width > 100, "a card of " + firstRow[0].width)
+        const cards = () => named(list, "proxyCard").filter(card => card.groupName === "Inner")
+        tryVerify(() => cards().length === 2)
+        compare(ProxiesScreen.columns, 2)
+        for (const card of cards())
+            verify(card.width > 100, "a card of " + card.width)
     }
 }
