@@ -20,6 +20,7 @@ Rectangle {
     readonly property real heroShare: 9 / 20
     readonly property real paneTopPadding: 72
     readonly property real compactPadding: Theme.space.xxLarge
+    readonly property real formGap: 28
     readonly property real tightBelow: 700
     readonly property bool tight: root.height < root.tightBelow
     readonly property real tightPadding: Theme.space.large
@@ -75,7 +76,7 @@ Rectangle {
                 width: Math.min(root.formMaxWidth, content.width - 2 * root.compactPadding)
                 topPadding: root.tight ? root.tightPadding : root.wide ? root.paneTopPadding : root.compactPadding
                 bottomPadding: root.compactPadding
-                spacing: root.tight ? root.tightPadding : 28
+                spacing: root.tight ? root.tightPadding : root.formGap
 
                 AuthTabBar {
                     objectName: "authTabs"
