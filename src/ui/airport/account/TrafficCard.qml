@@ -55,7 +55,10 @@ Rectangle {
                 onClicked: root.model.refresh()
 
                 LoadingSpinner {
-                    anchors.centerIn: parent
+                    id: refreshing
+
+                    x: (refresh.width - refreshing.width) / 2
+                    y: (refresh.height - refreshing.height) / 2
                     width: 20
                     height: 20
                     strokeWidth: 2.4

@@ -22,6 +22,8 @@ T.Button {
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     contentItem: Item {
+        id: content
+
         Text {
             anchors.centerIn: parent
             visible: !root.busy
@@ -30,8 +32,11 @@ T.Button {
             color: Theme.palette.white
         }
         LoadingSpinner {
+            id: ring
+
             objectName: "busyRing"
-            anchors.centerIn: parent
+            x: (content.width - ring.width) / 2
+            y: (content.height - ring.height) / 2
             width: root.ringSize
             height: root.ringSize
             strokeWidth: root.ringStroke
