@@ -299,6 +299,7 @@ private:
     void setCoreStatus(CoreStatus status) override;
     bool realTunEnable() const override;
     void setRealTunEnable(bool enable) override;
+    void turnTunSwitchOff() override;
     int version() const override;
     QCoro::Task<void> startWithInit() override;
     QCoro::Task<void> applyProfileForced() override;

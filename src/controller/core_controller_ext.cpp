@@ -40,6 +40,14 @@ void AppController::setRealTunEnable(bool enable) {
     ref().setRealTunEnable(enable);
 }
 
+void AppController::turnTunSwitchOff() {
+    ClashConfig patch = ref().patchClashConfig();
+    if (patch.tun.enable) {
+        patch.tun.enable = false;
+        ref().setPatchClashConfig(patch);
+    }
+}
+
 int AppController::version() const {
     return ref().version();
 }

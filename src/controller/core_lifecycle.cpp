@@ -77,6 +77,7 @@ QCoro::Task<Result<bool>> CoreLifecycle::requestAdmin(bool enable, bool fromSetu
         }
         case AuthorizeCode::error:
             value = false;
+            m_host.turnTunSwitchOff();
             break;
         }
     }

@@ -21,6 +21,9 @@ public:
     // Whether TUN really is on: the value the core is given in place of the user's switch.
     virtual bool realTunEnable() const = 0;
     virtual void setRealTunEnable(bool enable) = 0;
+    // The user's TUN switch turned off, every other TUN field kept: a refused grant leaves TUN off, and
+    // every switch that shows TUN must say so.
+    virtual void turnTunSwitchOff() = 0;
     virtual bool isStart() const = 0;
     // The platform's version number handed to the core at initialisation.
     virtual int version() const = 0;

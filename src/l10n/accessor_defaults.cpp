@@ -54,4 +54,13 @@ std::optional<QString> AccessorDefaults::text(const QString& key, const MessageA
     return m_texts.evaluate(*entry, argument);
 }
 
+std::optional<QString> AccessorDefaults::englishText(const QString& key,
+                                                     const MessageArgument& argument) const {
+    const CatalogueEntry* entry = m_texts.find(key);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return m_texts.evaluate(*entry, argument);
+}
+
 } // namespace nelmo

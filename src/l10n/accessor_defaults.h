@@ -16,6 +16,9 @@ public:
     // The default of the key for the argument (a plural chooses its English form by English rules); none
     // for a key that no accessor reads.
     std::optional<QString> text(const QString& key, const MessageArgument& argument = {}) const;
+    // The English text of any catalogued key, those made at run time too (language and mode names); none
+    // for a key the catalogue lacks.
+    std::optional<QString> englishText(const QString& key, const MessageArgument& argument = {}) const;
 
 private:
     explicit AccessorDefaults(MessageCatalogue texts);

@@ -46,7 +46,11 @@ QString AppLocalizations::currentLocaleName() {
 }
 
 QString AppLocalizations::computed(const QString& key) {
-    return MessageLookup::global().message(key, key);
+    if (auto found = MessageLookup::global().lookup(key)) {
+        return *std::move(found);
+    }
+    // Like every accessor's, the English text stands in where the catalogue lacks the key.
+    return AccessorDefaults::instance().englishText(key).value_or(key);
 }
 
 #define NELMO_ACCESSOR_DEFINE_TEXT(name, key)                                                                \

@@ -24,7 +24,8 @@ public:
     static QString currentLocaleName();
 
     // A text whose key is made at run time ("action_" + a hotkey action, a mode or page name, a locale
-    // name): a key that the current catalogue lacks shows as the key itself.
+    // name): a key that the current catalogue lacks shows its English text, one that no catalogue has
+    // shows as the key itself.
     static QString computed(const QString& key);
 
 #define NELMO_ACCESSOR_DECLARE_TEXT(name) QString name() const;

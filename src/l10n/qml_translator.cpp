@@ -18,10 +18,10 @@ QString QmlTranslator::translate(const char* context, const char* sourceText, co
     if (auto text = MessageLookup::global().lookup(key, argument)) {
         return *std::move(text);
     }
-    if (computedKey) {
-        return {};
-    }
-    return AccessorDefaults::instance().text(key, argument).value_or(QString());
+    const AccessorDefaults& defaults = AccessorDefaults::instance();
+    // A key made at run time has no accessor of its own; its English text stands in all the same.
+    return (computedKey ? defaults.englishText(key, argument) : defaults.text(key, argument))
+        .value_or(QString());
 }
 
 } // namespace nelmo

@@ -9,7 +9,8 @@ namespace nelmo {
 //   qsTrId("show")                      a text
 //   qsTrId("deleteTip").arg(label)      a message with one argument ("%1" in the template)
 //   qsTrId("minutesAgo", count)         a plural
-//   qsTr(key, "computed")               a key made at run time; a missing one shows as the key itself
+//   qsTr(key, "computed")               a key made at run time; English where the catalogue lacks it,
+//                                       the key itself for a key no catalogue has
 // Translation calls of other contexts (Qt's own controls) are left to other translators.
 class QmlTranslator : public QTranslator {
     Q_OBJECT

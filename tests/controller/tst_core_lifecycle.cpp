@@ -33,12 +33,14 @@ struct LifecycleLink : test::ScriptedCoreLink {
 struct FakeHost : CoreLifecycleHost {
     QStringList calls;
     bool realTun = false;
+    bool tunSwitch = true;
     bool started = false;
     std::optional<Completer<bool>> setupGate;
 
     void setCoreStatus(CoreStatus status) override { calls << enumText(status); }
     bool realTunEnable() const override { return realTun; }
     void setRealTunEnable(bool enable) override { realTun = enable; }
+    void turnTunSwitchOff() override { tunSwitch = false; }
     bool isStart() const override { return started; }
     int version() const override { return 0; }
     void showNotifier(const QString& text) override { calls << "notify " + text; }
@@ -190,12 +192,15 @@ private Q_SLOTS:
         QTest::addColumn<AuthorizeCode>("code");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("result");
-        QTest::newRow("already on: no password") << true << true << AuthorizeCode::success << false << true;
+        // The user's switch: turned off only by a refusal, so that no switch shows TUN while it is off.
+        QTest::addColumn<bool>("switchKept");
+        QTest::newRow("already on: no password")
+            << true << true << AuthorizeCode::success << false << true << true;
         QTest::newRow("off stays off without asking")
-            << false << false << AuthorizeCode::success << false << false;
-        QTest::newRow("switch off") << false << true << AuthorizeCode::success << false << false;
-        QTest::newRow("rights already there") << true << false << AuthorizeCode::none << true << true;
-        QTest::newRow("refused: TUN off") << true << false << AuthorizeCode::error << true << false;
+            << false << false << AuthorizeCode::success << false << false << true;
+        QTest::newRow("switch off") << false << true << AuthorizeCode::success << false << false << true;
+        QTest::newRow("rights already there") << true << false << AuthorizeCode::none << true << true << true;
+        QTest::newRow("refused: TUN off") << true << false << AuthorizeCode::error << true << false << false;
     }
     void requestAdmin() {
         QFETCH(bool, enable);
@@ -203,10 +208,12 @@ private Q_SLOTS:
         QFETCH(AuthorizeCode, code);
         QFETCH(bool, asked);
         QFETCH(bool, result);
+        QFETCH(bool, switchKept);
         m_host.realTun = realTun;
         m_authorizer.code = code;
         QCOMPARE(run(m_lifecycle->requestAdmin(enable)), Result<bool>::success(result));
         QCOMPARE(m_host.realTun, result);
+        QCOMPARE(m_host.tunSwitch, switchKept);
         QCOMPARE(m_authorizer.asked, asked ? 1 : 0);
         QCOMPARE(m_link->shutdowns, 0);
     }

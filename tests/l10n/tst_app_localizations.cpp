@@ -170,9 +170,19 @@ private Q_SLOTS:
         QTest::newRow("page") << "en"
                               << "requests"
                               << "Requests";
+        // Where the catalogue lacks a key made at run time, its English text shows, never the key.
         QTest::newRow("mode without catalogue") << "de_DE"
                                                 << "rule"
-                                                << "rule";
+                                                << "Rule";
+        QTest::newRow("mode a catalogue lacks") << "ja"
+                                                << "global"
+                                                << "Global";
+        QTest::newRow("language without catalogue") << "de_DE"
+                                                    << "zh_TW"
+                                                    << "Traditional Chinese";
+        QTest::newRow("unknown key without catalogue") << "de_DE"
+                                                       << "action_other"
+                                                       << "action_other";
         QTest::newRow("language in Japanese") << "ja"
                                               << "zh_TW"
                                               << "繁体字中国語";
@@ -222,7 +232,8 @@ private Q_SLOTS:
         load("de_DE");
         QCOMPARE(translator.translate(nullptr, "show"), QString("Show"));
         QCOMPARE(translator.translate(nullptr, "forgotPasswordResendIn"), QString("Resend in %1 s"));
-        QCOMPARE(translator.translate("Main", "rule", "computed"), QString());
+        QCOMPARE(translator.translate("Main", "rule", "computed"), QString("Rule"));
+        QCOMPARE(translator.translate("Main", "noSuchKey", "computed"), QString());
     }
 };
 

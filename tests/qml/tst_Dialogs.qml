@@ -243,6 +243,20 @@ TestCase {
         compare(findByText(dialog, data.buttons.length === 1 ? "Reset" : "nothing"), null)
     }
 
+    // A dialog's text buttons read in the primary colour at weight 600.
+    function test_textButtonsInPrimaryAtWeight600() {
+        const dialog = createTemporaryObject(inputDialog, testCase, {
+            title: "Port",
+            value: "1234",
+            resetValue: "7890"
+        })
+        for (const text of ["Reset", "Submit"]) {
+            const button = findByText(dialog, text)
+            compare(button.font.weight, Font.DemiBold, text)
+            compare(Qt.colorEqual(button.contentItem.color, Theme.scheme.primary), true, text)
+        }
+    }
+
     function test_inputDialogResults_data() {
         return [
             { tag: "submit", button: "Submit", typed: "abc", expected: "1234abc" },

@@ -166,6 +166,20 @@ TestCase {
         compare(row.checked, data.checked)
     }
 
+    // The switch's track is the full primary colour while on, the light track while off.
+    function test_switchTrackIsFullPrimaryWhileOn_data() {
+        return [
+            { tag: "on", checked: true, track: Theme.scheme.primary },
+            { tag: "off", checked: false, track: Theme.palette.switchTrack }
+        ]
+    }
+    function test_switchTrackIsFullPrimaryWhileOn(data) {
+        const row = createTemporaryObject(switchRow, testCase, { checked: data.checked })
+        const track = findChild(row, "switchTrack")
+        verify(track)
+        verify(Qt.colorEqual(track.color, data.track), String(track.color))
+    }
+
     function test_optionsRowHandsOverTheDialogsResult_data() {
         return [
             { tag: "chosen", choose: "global", expected: "global" },

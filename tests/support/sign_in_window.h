@@ -19,8 +19,8 @@ namespace nelmo::test {
 
 class SignInWindow {
 public:
-    // `width` decides the shell's layout.
-    explicit SignInWindow(SignInWorld& world, int width = 960)
+    // `width` decides the shell's layout, `height` whether its forms close up.
+    explicit SignInWindow(SignInWorld& world, int width = 960, int height = 720)
         : m_screens(world) {
         prepareAppEngine(m_engine);
         m_engine.loadData(R"(
@@ -49,7 +49,7 @@ public:
                           QUrl(QStringLiteral("file:sign_in_window.qml")));
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
         if (m_window) {
-            m_window->resize(width, 720);
+            m_window->resize(width, height);
             if (!QTest::qWaitForWindowExposed(m_window)) {
                 qWarning("the sign-in window was never exposed");
             }

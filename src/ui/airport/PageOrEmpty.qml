@@ -1,9 +1,9 @@
 import QtQuick
 import Nelmo
 
-// A page of another screen (a key of `PageRegistry`), or the empty state in its place while that page
-// is still to build. Embedded, the page has no title bar of its own; as a page of its own the empty
-// state stands in a scaffold with the title and a back button.
+// A page of another screen (a key of `PageRegistry`), or, while that page is still to build, a note that
+// it is coming (never that the user has none). Embedded, the page has no title bar of its own; as a page
+// of its own the note stands in a scaffold with the title and a back button.
 Item {
     id: root
 
@@ -43,7 +43,7 @@ Item {
         id: emptyState
 
         NullStatus {
-            label: qsTrId("nullTip").arg(root.title)
+            label: qsTrId("pageComingSoon")
         }
     }
     Component {
@@ -55,7 +55,7 @@ Item {
 
             NullStatus {
                 anchors.fill: parent
-                label: qsTrId("nullTip").arg(root.title)
+                label: qsTrId("pageComingSoon")
             }
         }
     }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Nelmo
 
 // "Discover the new version": the version offered, the download hint when the panel gave an address,
-// and the button that opens it.
+// and the button that opens it. The model goes with the dialog.
 CommonDialog {
     id: root
 
@@ -14,6 +14,7 @@ CommonDialog {
     readonly property real hintSize: 13
 
     title: qsTrId("discoverNewVersion")
+    Component.onDestruction: root.model.destroy()
     icon: Component {
         KitIcon {
             name: "system_update"

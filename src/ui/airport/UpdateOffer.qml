@@ -10,9 +10,10 @@ Item {
         target: Airport
 
         function onUpdateOffered(model: QtObject) {
+            // The dialog lets the model go when it is itself destroyed: its texts are bound to it until then.
             Overlays.host.showCommonDialog(Qt.createComponent("UpdateDialog.qml"), {
                 model: model
-            }, () => model.destroy())
+            }, null)
         }
     }
 }

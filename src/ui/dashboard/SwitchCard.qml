@@ -27,7 +27,7 @@ DashboardCard {
         font: root.optionsStyle.font
         color: root.optionsStyle.color
     }
-    Switch {
+    KitSwitch {
         id: toggle
 
         objectName: "cardSwitch"

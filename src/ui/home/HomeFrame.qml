@@ -106,7 +106,7 @@ Item {
                     NullStatus {
                         anchors.fill: parent
                         visible: !page.built
-                        label: qsTrId("nullTip").arg(page.title)
+                        label: qsTrId("pageComingSoon")
                     }
                 }
             }

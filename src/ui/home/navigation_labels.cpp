@@ -34,6 +34,8 @@ QString navigationIconName(PageLabel label) {
         return QStringLiteral("person");
     case PageLabel::tools:
         return QStringLiteral("settings");
+    case PageLabel::logs:
+        return QStringLiteral("article");
     default:
         return QStringLiteral("radio_button_unchecked");
     }

@@ -13,7 +13,7 @@ namespace nelmo {
 QString navigationTitle(PageLabel label);
 
 // The name of the entry's glyph in the icon font: home, location pin, shopping bag, person, settings
-// gear; an empty circle for the other pages.
+// gear, an article for the logs (the entry shown when logging is on); an empty circle for the others.
 QString navigationIconName(PageLabel label);
 
 // Whether the entry of `label` is marked while `current` is shown: the home entry stands for the

@@ -12,8 +12,8 @@ namespace nelmo {
 
 namespace {
 
-// The pages named by a screen or the navigation whose own screens are not built yet: each shows the
-// empty state. A screen that lands takes its page off this list (the registry test insists).
+// The pages named by a screen or the navigation whose own screens are not built yet: each says that it
+// is coming. A screen that lands takes its page off this list (the registry test insists).
 constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,
                                        PageRegistry::PlansView,
                                        PageRegistry::AirportInvitePage,

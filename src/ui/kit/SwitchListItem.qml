@@ -13,7 +13,7 @@ ListItem {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked
-    trailing: Switch {
+    trailing: KitSwitch {
         checked: root.checked
         checkable: false
         focusPolicy: Qt.NoFocus

@@ -63,6 +63,8 @@ class ThemePalette : public QObject {
     Q_PROPERTY(QColor disabledSegment MEMBER disabledSegment CONSTANT)
     // The start-up error screen's box around the trace.
     Q_PROPERTY(QColor traceBox MEMBER traceBox CONSTANT)
+    // The track of a switch that is off.
+    Q_PROPERTY(QColor switchTrack MEMBER switchTrack CONSTANT)
     Q_PROPERTY(QColor routing MEMBER routing CONSTANT)
     Q_PROPERTY(QColor takeover MEMBER takeover CONSTANT)
     Q_PROPERTY(QColor download MEMBER download CONSTANT)
@@ -120,6 +122,7 @@ public:
     const QColor fieldFocus{0x3B, 0x82, 0xF6};
     const QColor disabledSegment{0x7A, 0x7A, 0x7A, 0x73};
     const QColor traceBox{0xEE, 0xEE, 0xEE};
+    const QColor switchTrack{0xED, 0xE8, 0xE6};
     const QColor routing{0x3B, 0x82, 0xF6};
     const QColor takeover{0x8B, 0x5C, 0xF6};
     const QColor download{0x10, 0xB9, 0x81};

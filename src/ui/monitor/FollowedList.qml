@@ -17,6 +17,8 @@ Item {
     readonly property ListView view: list
 
     readonly property int scrollDuration: Theme.motion.short4
+    // Room below the oldest entry for the page's floating button, so that it never covers the last row.
+    readonly property real endRoom: 88
 
     function moveToNewestAfterFrame() {
         const window = list.Window.window
@@ -60,6 +62,7 @@ Item {
         model: root.model
         delegate: root.delegate
         reuseItems: true
+        bottomMargin: root.endRoom
         Accessible.name: root.listName
         // Only a drag, a flick or the wheel starts a movement; the move to the newest entry does not.
         onMovementStarted: {

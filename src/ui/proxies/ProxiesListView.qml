@@ -77,6 +77,12 @@ Item {
         scroll.restart()
     }
 
+    // The columns follow the width this list has, not the window's: in the split layout it is a column.
+    Binding {
+        target: ProxiesScreen
+        property: "listWidth"
+        value: root.width
+    }
     ScrollPlaceKeeper {
         view: entriesView
         key: root.positionKey

@@ -49,7 +49,8 @@ Item {
             width: rows.width
             height: root.endSpace
         }
-        section.property: "region"
+        // A page without regions has no sections at all, not sections without a heading.
+        section.property: root.cards && root.cards.regionsShown ? "region" : ""
         section.delegate: RegionSubHeader {
             required property string section
 

@@ -2,7 +2,7 @@ import QtQuick
 import Nelmo
 
 // The sub-header of one region: its flag or emoji in the emoji font, its name (a country for a code or
-// flag), and a thin line over the rest of the width. The region without a key has no sub-header.
+// flag), and a thin line over the rest of the width. The members without a region stand under "Other".
 Item {
     id: root
 
@@ -17,8 +17,7 @@ Item {
     readonly property string emoji: ProxiesScreen.regionEmoji(root.regionKey)
 
     objectName: "regionSubHeader"
-    height: root.regionKey !== "" ? root.rowHeight : 0
-    visible: root.regionKey !== ""
+    height: root.rowHeight
     Accessible.role: Accessible.Heading
     Accessible.name: name.text
 
@@ -45,10 +44,11 @@ Item {
         }
         Text {
             id: name
+            objectName: "regionName"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - (flag.visible ? flag.width + root.emojiGap : 0)
                             - root.lineGap)
-            text: ProxiesScreen.regionName(root.regionKey)
+            text: root.regionKey !== "" ? ProxiesScreen.regionName(root.regionKey) : qsTrId("other")
             elide: Text.ElideRight
             maximumLineCount: 1
             font: Theme.textTheme.titleMedium.withSize(root.nameSize).withWeight(Font.ExtraBold).font

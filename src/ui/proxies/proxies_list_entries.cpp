@@ -2,6 +2,8 @@
 
 #include "ui/proxies/region_names.h"
 
+#include <algorithm>
+
 namespace nelmo {
 
 namespace {
@@ -23,21 +25,27 @@ void appendGrid(QList<ProxiesListEntry>& entries, const QString& groupName, int 
 
 void appendMembers(QList<ProxiesListEntry>& entries, const Group& group, int columns) {
     const int size = int(group.all.size());
-    std::optional<QString> previousKey;
+    QList<QString> keys;
+    keys.reserve(size);
+    for (const Proxy& proxy : group.all) {
+        keys.append(extractRegionKey(proxy.name));
+    }
+    if (std::ranges::all_of(keys, &QString::isEmpty)) {
+        appendGrid(entries, group.name, 0, size, columns);
+        return;
+    }
+    // Members without a region get a sub-header of their own ("Other"), so that none of them reads as
+    // belonging to the region above.
     int pending = 0;
-    for (int i = 0; i < size; ++i) {
-        const QString key = extractRegionKey(group.all.at(i).name);
-        if (key == previousKey) {
+    for (int i = 1; i <= size; ++i) {
+        if (i < size && keys.at(i) == keys.at(pending)) {
             continue;
         }
+        entries.append(
+            {.kind = ProxiesListEntryKind::region, .groupName = group.name, .regionKey = keys.at(pending)});
         appendGrid(entries, group.name, pending, i, columns);
         pending = i;
-        if (!key.isEmpty()) {
-            entries.append({.kind = ProxiesListEntryKind::region, .groupName = group.name, .regionKey = key});
-        }
-        previousKey = key;
     }
-    appendGrid(entries, group.name, pending, size, columns);
 }
 
 } // namespace

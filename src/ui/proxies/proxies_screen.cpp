@@ -3,6 +3,7 @@
 #include "controller/proxies_actions.h"
 #include "controller/run_detached.h"
 #include "desktop/render.h"
+#include "state/derived/proxies_view.h"
 #include "state/store.h"
 #include "ui/proxies/region_names.h"
 
@@ -116,7 +117,23 @@ QString ProxiesScreen::iconStyle() const {
 }
 
 int ProxiesScreen::columns() const {
-    return std::max(m_links.store.proxiesListStateProvider.value().columns, 1);
+    const int columns =
+        m_listWidth > 0
+            ? proxiesColumns(m_listWidth, m_links.store.proxiesStyleSettingProvider.value().layout)
+            : m_links.store.proxiesListStateProvider.value().columns;
+    return std::max(columns, 1);
+}
+
+void ProxiesScreen::setListWidth(double width) {
+    if (width == m_listWidth) {
+        return;
+    }
+    const int before = columns();
+    m_listWidth = width;
+    if (columns() != before) {
+        showListState();
+    }
+    Q_EMIT columnsChanged();
 }
 
 QString ProxiesScreen::switchingGroup() const {
@@ -220,7 +237,7 @@ void ProxiesScreen::showListState() {
         }
         return group == nullptr;
     });
-    m_list.setEntries(buildProxiesListEntries(state.groups, state.currentUnfoldSet, state.columns));
+    m_list.setEntries(buildProxiesListEntries(state.groups, state.currentUnfoldSet, columns()));
     for (const Group& group : state.groups) {
         showHeader(group);
     }

@@ -42,6 +42,9 @@ class ProxiesScreen : public QObject {
     // "none", "standard" or "icon".
     Q_PROPERTY(QString iconStyle READ iconStyle NOTIFY styleChanged)
     Q_PROPERTY(int columns READ columns NOTIFY columnsChanged)
+    // The width of the list style's list, which its columns follow: in the split layout the list has a
+    // narrow column of the window. 0 until a list is laid out: the window's content width counts then.
+    Q_PROPERTY(double listWidth READ listWidth WRITE setListWidth NOTIFY columnsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // The outbound mode has groups, whatever the search leaves.
     Q_PROPERTY(bool hasCurrentGroups READ hasCurrentGroups NOTIFY currentGroupsChanged)
@@ -65,6 +68,8 @@ public:
     QString cardType() const;
     QString iconStyle() const;
     int columns() const;
+    double listWidth() const { return m_listWidth; }
+    void setListWidth(double width);
     bool loading() const;
     bool hasCurrentGroups() const;
     bool shown() const;
@@ -143,6 +148,7 @@ private:
     bool m_currentGroupTesting = false;
     int m_openViews = 0;
     bool m_shown = false;
+    double m_listWidth = 0;
     qsizetype m_groupCount = 0;
     std::vector<Subscription> m_subscriptions;
 };

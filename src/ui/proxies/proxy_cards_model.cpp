@@ -103,6 +103,11 @@ void ProxyCardsModel::setRows(const QList<ProxyCardRow>& rows) {
     for (int i = 0; i < m_rows.size(); ++i) {
         m_rowsByName[m_rows.at(i).proxy.name].append(i);
     }
+    const bool regionsShown =
+        std::ranges::any_of(m_rows, [](const ProxyCardRow& row) { return !row.region.isEmpty(); });
+    if (std::exchange(m_regionsShown, regionsShown) != regionsShown) {
+        Q_EMIT regionsShownChanged();
+    }
 }
 
 void ProxyCardsModel::setMarks(const QString& selectedName, const QString& pinnedName) {

@@ -23,7 +23,8 @@ struct ProxyCardRow {
     Proxy proxy;
     QString description;
     std::optional<int> delay;
-    // The region whose sub-header the row stands under; "" on pages without regions.
+    // The region whose sub-header the row stands under; "" on pages without regions, and for the members
+    // without a region on a page with regions (their sub-header reads "Other").
     QString region;
 };
 
@@ -34,6 +35,8 @@ class ProxyCardsModel : public nelmo::KeyedListModel, public WatchedModel {
     QML_UNCREATABLE("Proxy cards come from the proxies view")
     // The group's own test URL; "" for the application's.
     Q_PROPERTY(QString testUrl READ testUrl NOTIFY testUrlChanged)
+    // Some row stands under a region: the page shows a sub-header before each region.
+    Q_PROPERTY(bool regionsShown READ regionsShown NOTIFY regionsShownChanged)
 
 public:
     enum Role {
@@ -86,9 +89,11 @@ public:
 
     QString testUrl() const { return m_testUrl; }
     void setTestUrl(const QString& url);
+    bool regionsShown() const { return m_regionsShown; }
 
 Q_SIGNALS:
     void testUrlChanged();
+    void regionsShownChanged();
     void watchedChanged();
 
 private:
@@ -106,6 +111,7 @@ private:
     QList<int> m_delayedRows;
     int m_watchers = 0;
     bool m_watched = false;
+    bool m_regionsShown = false;
 };
 
 } // namespace nelmo

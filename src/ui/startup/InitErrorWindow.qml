@@ -14,6 +14,8 @@ ApplicationWindow {
 
     // Grey 200, the trace's box on a light theme.
     readonly property color traceBoxColor: Theme.palette.traceBox
+    // The room between a box and its text.
+    readonly property real boxPadding: Theme.space.large
 
     width: 720
     height: 520
@@ -74,9 +76,15 @@ ApplicationWindow {
                 color: Theme.scheme.onSurface
             }
             TextArea {
+                objectName: "errorText"
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.space.xLarge
                 Layout.rightMargin: Theme.space.xLarge
+                // Each side set: the style's own top and bottom paddings would win over `padding`.
+                leftPadding: root.boxPadding
+                rightPadding: root.boxPadding
+                topPadding: root.boxPadding
+                bottomPadding: root.boxPadding
                 text: root.error
                 readOnly: true
                 selectByMouse: true
@@ -100,6 +108,11 @@ ApplicationWindow {
                 Layout.leftMargin: Theme.space.xLarge
                 Layout.rightMargin: Theme.space.xLarge
                 Layout.bottomMargin: 88
+                leftPadding: root.boxPadding
+                rightPadding: root.boxPadding
+                topPadding: root.boxPadding
+                bottomPadding: root.boxPadding
+                objectName: "traceText"
                 text: root.stackTrace
                 readOnly: true
                 selectByMouse: true

@@ -54,6 +54,22 @@ private Q_SLOTS:
                     .startsWith(u"Expires 20"));
     }
 
+    // A refresh shows that it runs and takes no second tap meanwhile.
+    void aRunningRefreshIgnoresTaps() {
+        m_world->signIn(test::kPaidAccount);
+        QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
+        QVERIFY(view);
+        QQuickItem* button = test::accessibleNamed(view, QStringLiteral("Refresh Usage"));
+        QVERIFY(button);
+        m_world->panel.journal().clear();
+        test::tapOn(button);
+        QVERIFY(test::accessibleNamed(button, QStringLiteral("Loading")));
+        test::tapOn(button);
+        QTRY_COMPARE(textOf(view, QStringLiteral("remainingValue")), QStringLiteral("9"));
+        QTRY_VERIFY(!test::accessibleNamed(button, QStringLiteral("Loading")));
+        QCOMPARE(m_world->panel.journal().count("GET", QStringLiteral("/user/getSubscribe")), 1);
+    }
+
     // The window is wider than 600: the invitations pane is first, with its tile selected; the speed
     // tile puts the speed page in the pane.
     void theDetailPaneFollowsTheTiles() {

@@ -87,6 +87,17 @@ private Q_SLOTS:
                      qsizetype(1));
     }
 
+    // The routing and takeover cards side by side are of one height, though only one has a list button.
+    void theToggleCardsShareOneHeight() {
+        QQuickItem* page = root();
+        QVERIFY(page);
+        QQuickItem* routing = test::itemNamed(page, QStringLiteral("routingCard"));
+        QQuickItem* takeover = test::itemNamed(page, QStringLiteral("takeoverCard"));
+        QVERIFY(routing && takeover && takeover->isVisible());
+        QTRY_COMPARE(routing->height(), takeover->height());
+        QCOMPARE(routing->mapToScene({0, 0}).y(), takeover->mapToScene({0, 0}).y());
+    }
+
     // A choice opens the guide; only Confirm applies it. TUN turns the system proxy off first, the
     // system proxy turns TUN off first.
     void takeoverChoiceAppliesInOrder_data() {

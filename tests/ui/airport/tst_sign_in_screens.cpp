@@ -7,6 +7,7 @@
 #include "support/quick_items.h"
 #include "support/sign_in_window.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
 
@@ -28,8 +29,8 @@ class TestSignInScreens : public QObject {
     std::unique_ptr<test::SignInWorld> m_world;
     std::unique_ptr<test::SignInWindow> m_view;
 
-    void open(int width = 960) {
-        m_view = std::make_unique<test::SignInWindow>(*m_world, width);
+    void open(int width = 960, int height = 720) {
+        m_view = std::make_unique<test::SignInWindow>(*m_world, width, height);
         QVERIFY(m_view->window());
         QVERIFY(m_view->start());
         QVERIFY(m_view->gate().signInShown());
@@ -56,6 +57,33 @@ private Q_SLOTS:
         m_view.reset();
         m_world.reset();
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+    }
+
+    // The sizes of common laptops' windows, less the window's own 40 px bar: each form's button shows
+    // whole without scrolling.
+    void eachFormsButtonShowsInASmallWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("829 x 622") << QSize(829, 582);
+        QTest::newRow("720 x 520") << QSize(720, 480);
+        QTest::newRow("960 x 680") << QSize(960, 640);
+    }
+    void eachFormsButtonShowsInASmallWindow() {
+        QFETCH(QSize, size);
+        open(size.width(), size.height());
+        for (const QString& button : {kSignInButton, QStringLiteral("Button:Create account")}) {
+            if (button != kSignInButton) {
+                QVERIFY(m_view->press(kSignUpTab));
+            }
+            QVERIFY(m_view->shows(button));
+            const auto bottomOf = [&] {
+                QAccessibleInterface* found = AccessibleActions::find(*m_view->window(), button);
+                auto* item = found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
+                return item ? item->mapRectToScene(item->boundingRect()).bottom() : 1e9;
+            };
+            // The form's height follows it in 320 ms.
+            QTRY_VERIFY2(bottomOf() <= size.height(),
+                         qPrintable(button + " ends at " + QString::number(bottomOf())));
+        }
     }
 
     void signingInReachesTheHomeFrame() {

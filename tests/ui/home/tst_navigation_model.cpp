@@ -100,6 +100,7 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("dashboard"), QStringLiteral("plans"), QStringLiteral("account"),
                               QStringLiteral("logs"), QStringLiteral("tools")}));
         QCOMPARE(model->index(3, 0).data(NavigationModel::titleRole).toString(), QStringLiteral("Logs"));
+        QCOMPARE(model->index(3, 0).data(NavigationModel::glyphRole).toString(), QStringLiteral("article"));
         m_state.set(stateOf({dashboard, plans, account, tools}, tools));
         QCOMPARE(model->shownIndex(), 3);
         QCOMPARE(removed.size(), 1);

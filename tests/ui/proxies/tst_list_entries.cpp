@@ -59,7 +59,10 @@ private Q_SLOTS:
             << QStringList{"Auto", "Premium"} << 2 << QStringList{"h:G", "g", "c:0+2", "g"};
         QTest::newRow("members without a region before a region")
             << QStringList{"Auto", "[US] Seattle 1"} << 2
-            << QStringList{"h:G", "g", "c:0+1", "g", "r:US", "c:1+1", "g"};
+            << QStringList{"h:G", "g", "r:", "c:0+1", "g", "r:US", "c:1+1", "g"};
+        QTest::newRow("a member without a region after a region stands under its own sub-header")
+            << QStringList{"[HK] A 1", "[HK] B 2", "DIRECT", "[JP] C 1"} << 3
+            << QStringList{"h:G", "g", "r:HK", "c:0+2", "g", "r:", "c:2+1", "g", "r:JP", "c:3+1", "g"};
     }
     void entriesOfUnfoldedGroups() {
         QFETCH(QStringList, members);

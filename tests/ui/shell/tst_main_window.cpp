@@ -30,6 +30,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -242,6 +243,15 @@ private Q_SLOTS:
         m_controller.toPage(PageLabel::dashboard);
     }
 
+    // A page whose screen is still to build says it is coming, never that the user has none.
+    void aPageStillToBuildSaysItIsComing() {
+        m_controller.toPage(PageLabel::plans);
+        QQuickItem* pages = test::itemNamed(root(), QStringLiteral("pages"));
+        QTRY_COMPARE(findAllWith(pages, "label", QStringLiteral("This page is coming soon.")).size(), 1);
+        QCOMPARE(findAllWith(pages, "label", QStringLiteral("No Plans yet")).size(), 0);
+        m_controller.toPage(PageLabel::dashboard);
+    }
+
     void aStatusMessageShowsOnTheCard() {
         QQuickItem* card = test::itemNamed(root(), QStringLiteral("statusCard"));
         m_statusMessages.message(QStringLiteral("Profile saved"));
@@ -332,8 +342,9 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
     }
 
-    // The update offer's model goes with its dialog.
+    // The update offer's model goes with its dialog, and no binding of the closing dialog reads it gone.
     void theUpdateOfferIsLetGoWhenItsDialogCloses() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("TypeError")));
         auto* airport = m_engine.singletonInstance<Airport*>(qmlTypeId("Nelmo", 1, 0, "Airport"));
         QVERIFY(airport);
         QSignalSpy offered(airport, &Airport::updateOffered);

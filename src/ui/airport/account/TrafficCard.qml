@@ -44,11 +44,26 @@ Rectangle {
             IconButton {
                 id: refresh
 
+                objectName: "refreshUsage"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "refresh"
                 iconSize: 20
+                // While a refresh runs the button shows its spinner; the model ignores taps meanwhile.
+                iconColor: root.model.refreshing ? Theme.palette.white : Theme.scheme.onSurfaceVariant
                 text: qsTrId("refreshUsage")
+                Accessible.description: root.model.refreshing ? qsTrId("loading") : ""
                 onClicked: root.model.refresh()
+
+                LoadingSpinner {
+                    id: refreshing
+
+                    x: (refresh.width - refreshing.width) / 2
+                    y: (refresh.height - refreshing.height) / 2
+                    width: 20
+                    height: 20
+                    strokeWidth: 2.4
+                    visible: root.model.refreshing
+                }
             }
         }
         Item {

@@ -9,6 +9,7 @@
 #include "state/store.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace nelmo {
 
@@ -98,7 +99,29 @@ void AccountViewModel::setPane(Pane pane) {
 }
 
 void AccountViewModel::refresh() {
-    runDetached(m_links.refreshQuota(), QStringLiteral("refreshAirportQuota"));
+    if (!m_refreshing) {
+        runDetached(refreshFigures(), QStringLiteral("refreshAirportQuota"));
+    }
+}
+
+QCoro::Task<void> AccountViewModel::refreshFigures() {
+    const QPointer<AccountViewModel> self(this);
+    setRefreshing(true);
+    // Cleared however the refresh ends, unless the view went meanwhile.
+    const auto done = qScopeGuard([self] {
+        if (self) {
+            self->setRefreshing(false);
+        }
+    });
+    auto refreshing = m_links.refreshQuota();
+    co_await refreshing;
+}
+
+void AccountViewModel::setRefreshing(bool refreshing) {
+    if (m_refreshing != refreshing) {
+        m_refreshing = refreshing;
+        Q_EMIT refreshingChanged();
+    }
 }
 
 void AccountViewModel::showPlans() {

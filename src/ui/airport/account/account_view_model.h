@@ -43,6 +43,8 @@ class AccountViewModel : public QObject {
     // "" while the next reset is unknown.
     Q_PROPERTY(QString resetDayText READ resetDayText NOTIFY changed)
     Q_PROPERTY(Pane pane READ pane WRITE setPane NOTIFY paneChanged)
+    // A refresh of the figures runs; another is not started meanwhile.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
     enum class Pane { Invite, OrderHistory, ChangePassword, NetworkSpeed };
@@ -69,7 +71,9 @@ public:
     Pane pane() const { return m_pane; }
     void setPane(Pane pane);
 
-    // The panel's figures into the current profile.
+    bool refreshing() const { return m_refreshing; }
+
+    // The panel's figures into the current profile; ignored while a refresh runs.
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void showPlans();
     // Asks "Confirm logout?"; on Confirm signs out and returns to the sign-in page while the view lives.
@@ -78,12 +82,15 @@ public:
 Q_SIGNALS:
     void changed();
     void paneChanged();
+    void refreshingChanged();
 
 private:
     std::optional<SubscriptionInfo> figures() const;
     TrafficFigures traffic() const { return trafficFiguresOf(figures()); }
     std::optional<ExpiryLabel> expiry() const;
     QCoro::Task<void> readUser();
+    QCoro::Task<void> refreshFigures();
+    void setRefreshing(bool refreshing);
     QCoro::Task<void> signOut();
 
     const AirportScreenLinks& m_links;
@@ -92,6 +99,7 @@ private:
     // None while loading, unavailable or without a session.
     std::optional<V2UserInfo> m_user;
     Pane m_pane = Pane::Invite;
+    bool m_refreshing = false;
     Subscription m_watch;
 };
 

@@ -14,6 +14,7 @@ Rectangle {
     readonly property real buttonRadius: 14
     readonly property real buttonHeight: 48
     readonly property real spinnerSize: 18
+    readonly property int nodeLines: 2
     readonly property int changeDuration: Theme.motion.short4
     readonly property bool connecting: root.model.status === HomeViewModel.Connecting
     readonly property bool protecting: root.model.status === HomeViewModel.Protected
@@ -97,8 +98,10 @@ Rectangle {
                         color: Theme.palette.title
                         font.pixelSize: 16 * Theme.textScale
                         font.bold: true
+                        // A narrow card takes a second line rather than cutting the name to a few letters.
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: root.nodeLines
                     }
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import Nelmo
 
 // The home's large title: one line scaled down to fit, or two wrapped lines on a narrow non-CJK view.
+// It never gets smaller than the description under it: where one line would have to, it wraps instead.
 // A new title fades in while sliding up.
 Item {
     id: root
@@ -13,7 +14,22 @@ Item {
     readonly property real size: root.cjk ? 50 : 56
     readonly property real spacing: root.cjk ? -0.5 : -0.2
     readonly property real wrappedSize: 32
-    readonly property bool wraps: root.mobile && !root.cjk
+    readonly property int narrowLines: 3
+    // The description's size, the least the title takes.
+    readonly property real floorSize: (root.cjk ? 16 : 18) * Theme.textScale
+    // The share of the width a fitted line takes: a little room kept for rounding.
+    readonly property real fitShare: 0.98
+    // The size at which the title fills its width on one line.
+    readonly property real fittedSize: natural.width > 0
+                                       ? root.size * Theme.textScale * root.width * root.fitShare / natural.width
+                                       : root.size * Theme.textScale
+    readonly property bool tooNarrow: root.fittedSize < root.floorSize
+    readonly property bool wraps: (root.mobile && !root.cjk) || root.tooNarrow
+    // Wrapped for want of width: as large as two lines would let it be, held between the floor and the
+    // wrapped size.
+    readonly property real shownSize: root.mobile && !root.cjk ? root.wrappedSize * Theme.textScale
+        : root.tooNarrow ? Math.max(root.floorSize, Math.min(root.wrappedSize * Theme.textScale, 2 * root.fittedSize))
+        : Math.min(root.size * Theme.textScale, root.fittedSize)
     readonly property int enterDuration: Theme.motion.medium2
     readonly property string text: root.status === HomeViewModel.Connecting ? qsTrId("homeTitleConnecting")
         : root.status === HomeViewModel.Protected ? qsTrId("homeTitleConnected") : qsTrId("homeTitleUnprotected")
@@ -23,6 +39,14 @@ Item {
     Accessible.role: Accessible.Heading
     Accessible.name: root.text
 
+    TextMetrics {
+        id: natural
+
+        text: root.text
+        font.weight: Font.DemiBold
+        font.pixelSize: root.size * Theme.textScale
+        font.letterSpacing: root.spacing
+    }
     Text {
         id: title
 
@@ -31,13 +55,11 @@ Item {
         text: root.text
         color: Theme.palette.title
         font.weight: Font.DemiBold
-        font.pixelSize: (root.wraps ? root.wrappedSize : root.size) * Theme.textScale
+        font.pixelSize: root.shownSize
         font.letterSpacing: root.spacing
         lineHeight: 1.2
-        fontSizeMode: root.wraps ? Text.FixedSize : Text.HorizontalFit
-        minimumPixelSize: 8
         wrapMode: root.wraps ? Text.Wrap : Text.NoWrap
-        maximumLineCount: root.wraps ? 2 : 1
+        maximumLineCount: root.tooNarrow ? root.narrowLines : root.wraps ? 2 : 1
         elide: root.wraps ? Text.ElideRight : Text.ElideNone
         Accessible.ignored: true
     }

@@ -9,6 +9,9 @@ Flow {
     required property HomeViewModel model
 
     readonly property real rulesSheetWidth: 440
+    // Cards side by side share one height: the routing card's list button makes it the taller.
+    readonly property real cardHeight: Math.max(routing.implicitHeight,
+                                                takeover.visible ? takeover.implicitHeight : 0)
 
     spacing: 10
 
@@ -27,6 +30,7 @@ Flow {
         id: routing
 
         objectName: "routingCard"
+        height: root.cardHeight
         iconName: "public"
         accent: Theme.palette.routing
         label: qsTrId("routingShortLabel")
@@ -43,6 +47,7 @@ Flow {
         id: takeover
 
         objectName: "takeoverCard"
+        height: root.cardHeight
         visible: !root.model.mobile
         iconName: "desktop_windows"
         accent: Theme.palette.takeover

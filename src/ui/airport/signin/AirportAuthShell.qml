@@ -4,7 +4,9 @@ import QtQuick.Controls
 import Nelmo
 
 // The sign-in screen: the hero beside the forms from 880 wide, above them when narrower; the tab switch
-// between sign in and sign up, and the language button in the top-right corner.
+// between sign in and sign up, and the language button in the top-right corner. In a short window the
+// forms close up and the narrow hero keeps only its mark, so that each form's button shows without
+// scrolling.
 Rectangle {
     id: root
 
@@ -18,6 +20,10 @@ Rectangle {
     readonly property real heroShare: 9 / 20
     readonly property real paneTopPadding: 72
     readonly property real compactPadding: Theme.space.xxLarge
+    readonly property real formGap: 28
+    readonly property real tightBelow: 700
+    readonly property bool tight: root.height < root.tightBelow
+    readonly property real tightPadding: Theme.space.large
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -61,15 +67,16 @@ Rectangle {
             CompactHero {
                 width: content.width
                 visible: !root.wide
+                markOnly: root.tight
             }
             Column {
                 id: forms
 
                 x: (content.width - forms.width) / 2
                 width: Math.min(root.formMaxWidth, content.width - 2 * root.compactPadding)
-                topPadding: root.wide ? root.paneTopPadding : root.compactPadding
+                topPadding: root.tight ? root.tightPadding : root.wide ? root.paneTopPadding : root.compactPadding
                 bottomPadding: root.compactPadding
-                spacing: 28
+                spacing: root.tight ? root.tightPadding : root.formGap
 
                 AuthTabBar {
                     objectName: "authTabs"
@@ -79,6 +86,7 @@ Rectangle {
                 AuthFormSwitcher {
                     width: forms.width
                     tab: root.tab
+                    tight: root.tight
                     onAuthenticated: root.authenticated()
                     onSignUpRequested: root.signUpRequested()
                     onLegalRequested: next => root.legalRequested(next)

@@ -9,6 +9,10 @@ Column {
     id: root
 
     readonly property QtObject form: Airport.loginForm(root)
+    // A short window: the gaps shrink so that the button shows without scrolling.
+    property bool tight: false
+    readonly property real headerGap: root.tight ? 12 : 28
+    readonly property real fieldGap: root.tight ? 8 : 18
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -38,12 +42,13 @@ Column {
 
     FormHeader {
         width: root.width
+        titleOnly: root.tight
         title: qsTrId("loginFormTitle")
         subtitle: qsTrId("loginFormSubtitle")
     }
     Item {
         width: 1
-        height: 28
+        height: root.headerGap
     }
     AuthLabel {
         label: qsTrId("emailFieldLabel")
@@ -61,7 +66,7 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.fieldGap
     }
     AuthLabel {
         label: qsTrId("password")
@@ -101,6 +106,7 @@ Column {
     FormRefusal {
         width: root.width
         errorText: root.form.errorText
+        tight: root.tight
     }
     AuthPrimaryButton {
         width: root.width

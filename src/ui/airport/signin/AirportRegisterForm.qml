@@ -7,6 +7,11 @@ Column {
     id: root
 
     readonly property QtObject form: Airport.registerForm(root)
+    // A short window: the gaps shrink and the two passwords stand side by side, so that the button
+    // shows without scrolling.
+    property bool tight: false
+    readonly property real headerGap: root.tight ? 12 : 28
+    readonly property real fieldGap: root.tight ? 8 : 18
 
     signal authenticated
     // The plan-exhausted dialog's "Sign Up".
@@ -35,12 +40,13 @@ Column {
 
     FormHeader {
         width: root.width
+        titleOnly: root.tight
         title: qsTrId("registerFormTitle")
         subtitle: qsTrId("registerFormSubtitle")
     }
     Item {
         width: 1
-        height: 28
+        height: root.headerGap
     }
     AuthLabel {
         label: qsTrId("emailFieldLabel")
@@ -57,19 +63,20 @@ Column {
     }
     Item {
         width: 1
-        height: 18
+        height: root.fieldGap
     }
     NewPasswordFields {
         id: passwords
 
         width: root.width
+        sideBySide: root.tight
         passwordLabel: qsTrId("password")
         passwordError: root.form.passwordError
         confirmationError: root.form.confirmationError
     }
     Item {
         width: 1
-        height: 18
+        height: root.fieldGap
     }
     AuthLabel {
         label: qsTrId("registerInviteCodeLabel")
@@ -86,6 +93,7 @@ Column {
     FormRefusal {
         width: root.width
         errorText: root.form.errorText
+        tight: root.tight
     }
     AuthPrimaryButton {
         width: root.width

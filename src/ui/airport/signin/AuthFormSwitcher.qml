@@ -8,6 +8,8 @@ Item {
 
     // 0 sign in, 1 sign up.
     required property int tab
+    // A short window: the forms close up their gaps.
+    property bool tight: false
 
     readonly property int fadeDuration: 220
     readonly property int resizeDuration: 320
@@ -46,6 +48,7 @@ Item {
             width: switcher.width
             // By file: the form of the other tab is loaded when first shown.
             source: form.value === 0 ? "AirportLoginForm.qml" : "AirportRegisterForm.qml"
+            onLoaded: form.item.tight = Qt.binding(() => root.tight)
 
             Connections {
                 target: form.item

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Nelmo
 
@@ -13,6 +11,7 @@ T.Button {
     property bool dark: false
 
     readonly property real ringSize: 20
+    readonly property real ringStroke: 2.4
     readonly property real labelSize: 15
 
     implicitHeight: 50
@@ -23,6 +22,8 @@ T.Button {
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     contentItem: Item {
+        id: content
+
         Text {
             anchors.centerIn: parent
             visible: !root.busy
@@ -30,13 +31,18 @@ T.Button {
             font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(Font.Bold).font
             color: Theme.palette.white
         }
-        BusyIndicator {
-            anchors.centerIn: parent
+        LoadingSpinner {
+            id: ring
+
+            objectName: "busyRing"
+            x: (content.width - ring.width) / 2
+            y: (content.height - ring.height) / 2
             width: root.ringSize
             height: root.ringSize
-            running: root.busy
+            strokeWidth: root.ringStroke
+            color: Theme.palette.white
+            trackColor: Theme.withAlpha(Theme.palette.white, 0)
             visible: root.busy
-            Material.accent: Theme.palette.white
         }
     }
     background: Rectangle {

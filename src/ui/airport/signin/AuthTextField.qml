@@ -67,6 +67,9 @@ Column {
             anchors.left: parent.left
             anchors.leftMargin: editor.leftPadding
             anchors.verticalCenter: parent.verticalCenter
+            // A narrow field cuts its hint rather than letting it run under the trailing button.
+            width: editor.width - editor.leftPadding - editor.rightPadding
+            elide: Text.ElideRight
             text: root.hintText
             visible: editor.text === ""
             font: Theme.textTheme.bodyLarge.withSize(root.hintSize).font

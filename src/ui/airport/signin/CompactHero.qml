@@ -2,11 +2,12 @@ import QtQuick
 import Nelmo
 
 // The hero of the compact sign-in screen: the mark, the title on one line and at most three lines of
-// description over the dark gradient.
+// description over the dark gradient; in a short window the mark alone.
 Item {
     id: root
 
-    readonly property real padding: Theme.space.xxLarge
+    property bool markOnly: false
+    readonly property real padding: root.markOnly ? Theme.space.large : Theme.space.xxLarge
     readonly property int descriptionLines: 3
 
     implicitHeight: column.implicitHeight + 2 * root.padding
@@ -24,6 +25,7 @@ Item {
 
         HeroMarkRow {}
         Text {
+            visible: !root.markOnly
             width: column.width
             text: qsTrId("authHeroTitle").replace(/\n/g, "")
             wrapMode: Text.Wrap
@@ -33,6 +35,7 @@ Item {
             Accessible.name: text
         }
         Text {
+            visible: !root.markOnly
             width: column.width
             text: qsTrId("authHeroDesc")
             wrapMode: Text.Wrap

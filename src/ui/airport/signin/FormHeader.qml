@@ -1,12 +1,13 @@
 import QtQuick
 import Nelmo
 
-// The title and the subtitle over a sign-in form.
+// The title and the subtitle over a sign-in form; a short window shows the title alone.
 Column {
     id: root
 
     required property string title
     required property string subtitle
+    property bool titleOnly: false
 
     spacing: Theme.space.small
 
@@ -25,6 +26,7 @@ Column {
         Accessible.name: root.title
     }
     Text {
+        visible: !root.titleOnly
         width: root.width
         text: root.subtitle
         wrapMode: Text.Wrap

@@ -7,8 +7,10 @@ Column {
     id: root
 
     required property string errorText
+    // A short window: a smaller gap before the button.
+    property bool tight: false
     readonly property int bannerGap: 14
-    readonly property int buttonGap: 24
+    readonly property int buttonGap: root.tight ? 12 : 24
 
     Item {
         width: 1

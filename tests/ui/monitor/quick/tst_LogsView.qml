@@ -63,6 +63,28 @@ Item {
             tryCompare(list, "contentY", list.originY)
         }
 
+        // Scrolled to the oldest line, the floating button leaves that line and its time readable.
+        function test_theFloatingButtonLeavesTheLastLineReadable() {
+            const page = openPage("tail")
+            const list = findChild(page, "followedList")
+            for (let i = 0; i < 30; ++i)
+                verify(Standin.pushLog("info", "tail line " + i))
+            tryCompare(page.logs, "count", 30, 5000)
+            page.logs.autoScrollToEnd = false
+            list.positionViewAtEnd()
+            // As far down as the list lets the user scroll: the last row made and the end reached.
+            const end = () => list.originY + list.contentHeight + list.bottomMargin - list.height
+            tryVerify(() => {
+                list.contentY = end()
+                return list.itemAtIndex(list.count - 1) !== null && Math.abs(list.contentY - end()) < 1
+            })
+            waitForRendering(list)
+            const last = list.itemAtIndex(list.count - 1)
+            const button = findChild(page, "followButton")
+            const lastBottom = last.mapToItem(page, 0, last.height).y
+            verify(lastBottom <= button.mapToItem(page, 0, 0).y, lastBottom + " below " + button.mapToItem(page, 0, 0).y)
+        }
+
         function test_aLevelChipKeepsOnlyThatLevel() {
             const page = openPage("chip")
             verify(Standin.pushLog("warning", "chip warning"))

@@ -16,6 +16,14 @@ TestCase {
     readonly property int coreWait: 10000
 
     Component {
+        id: narrowComponent
+        // The list of the split layout: a column of 300 in a window far wider.
+        ProxiesView {
+            width: 300
+            height: testCase.height
+        }
+    }
+    Component {
         id: viewComponent
         ProxiesView {
             width: testCase.width
@@ -209,25 +217,58 @@ TestCase {
     }
 
     // Members named by region are gathered under sub-headers in the order of their first member; names
-    // without a running number show plain rows.
+    // without a running number show plain rows, or, beside regions, stand under "Other".
     function test_regionsOfAGroupPage_data() {
         return [{
                 "tag": "regions",
                 "group": "Regions",
-                "regions": ["HK", "Tokyo"],
+                "regions": ["Hong Kong", "Tokyo"],
                 "rows": ["[HK] Central 1", "[HK] Kowloon 3", "Tokyo 2"]
             }, {
                 "tag": "plain",
                 "group": "Inner",
                 "regions": [],
                 "rows": ["Premium", "Basic"]
+            }, {
+                "tag": "a member without a region beside a region",
+                "group": "Auto",
+                "regions": ["Hong Kong", "Other"],
+                "rows": ["[HK] Central 1", "Basic"]
             }]
     }
     function test_regionsOfAGroupPage(data) {
         const view = openView("tab")
         const page = showTab(view, data.group)
         tryVerify(() => named(page, "regionSubHeader").length === data.regions.length)
-        compare(byY(named(page, "regionSubHeader")).map(header => header.regionKey), data.regions)
-        compare(byY(named(page, "proxyRow")).map(row => row.name), data.rows)
+        const headers = byY(named(page, "regionSubHeader"))
+        compare(headers.map(header => named(header, "regionName")[0].text), data.regions)
+        const rows = byY(named(page, "proxyRow"))
+        compare(rows.map(row => row.name), data.rows)
+        // Every row lies below the sub-header of its own region and above the next one.
+        for (const row of rows) {
+            const rowY = row.mapToItem(null, 0, 0).y
+            const above = headers.filter(header => header.mapToItem(null, 0, 0).y + header.height <= rowY + 1)
+            if (data.regions.length > 0)
+                compare(named(above[above.length - 1], "regionName")[0].text,
+                        row.name.startsWith("[HK]") ? "Hong Kong" : row.name.startsWith("Tokyo") ? "Tokyo" : "Other")
+        }
+    }
+
+    // In a narrow column the cards share the list's own width, not the window's: two to a row, each
+    // wide enough to read its name (four columns of the window would leave 61 px each).
+    function test_theListsColumnsFollowItsOwnWidth() {
+        ProxiesWorld.useListStyle(true)
+        const view = createTemporaryObject(narrowComponent, testCase)
+        // Only Inner unfolded, so that its cards are in view.
+        for (const group of ProxiesWorld.unfoldedGroups())
+            ProxiesScreen.toggleFold(group)
+        tryVerify(() => ProxiesWorld.unfoldedGroups().length === 0)
+        unfold("Inner")
+        const list = named(view, "proxiesList")[0]
+        const cards = () => named(list, "proxyCard").filter(card => card.groupName === "Inner")
+        tryVerify(() => cards().length === 2)
+        compare(ProxiesScreen.columns, 2)
+        for (const card of cards())
+            verify(card.width > 100, "a card of " + card.width)
     }
 }
