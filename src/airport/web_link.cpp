@@ -3,9 +3,17 @@
 #include "common/common_print.h"
 
 #include <QDesktopServices>
-#include <QUrl>
 
 namespace nelmo {
+
+namespace {
+
+WebLinkOpener& currentOpener() {
+    static WebLinkOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+} // namespace
 
 bool openWebLink(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -15,7 +23,18 @@ bool openWebLink(const QString& address) {
                           LogLevel::warning);
         return false;
     }
-    return QDesktopServices::openUrl(url);
+    return currentOpener()(url);
+}
+
+bool openCheckoutPage(const CheckoutOutcome& outcome) {
+    return outcome.step == CheckoutOutcome::Step::openPage && openWebLink(outcome.payload);
+}
+
+ScopedWebLinkOpener::ScopedWebLinkOpener(WebLinkOpener opener)
+    : m_previous(std::exchange(currentOpener(), std::move(opener))) {}
+
+ScopedWebLinkOpener::~ScopedWebLinkOpener() {
+    currentOpener() = std::move(m_previous);
 }
 
 } // namespace nelmo
