@@ -63,7 +63,8 @@ QString decodeReferences(const QString& text) {
         out += decodedReference(match.captured(1));
         from = match.capturedEnd();
     }
-    return out + QStringView(text).mid(from);
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 } // namespace

@@ -151,7 +151,9 @@ const QHash<QString, Operation>& operations() {
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.getTickets(c.token);
              const QList<V2Ticket> tickets = co_await call;
-             co_return joined<V2Ticket>(tickets, [](const V2Ticket& t) { return t.subject; });
+             co_return joined<V2Ticket>(tickets, [](const V2Ticket& t) {
+                 return QStringLiteral("%1, last reply %2").arg(t.subject).arg(t.lastReplyAt);
+             });
          }},
         {"getTicket",
          [](Call& c) -> QCoro::Task<QString> {
@@ -185,7 +187,10 @@ const QHash<QString, Operation>& operations() {
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.getInviteData(c.token);
              const V2InviteData data = co_await call;
-             co_return data.primaryCode()->code + u' ' + toText(data.stat);
+             co_return QStringLiteral("%1 of %2 codes, ")
+                     .arg(data.primaryCode()->code)
+                     .arg(data.codes.size()) +
+                 toText(data.stat);
          }},
         {"generateInviteCode",
          [](Call& c) -> QCoro::Task<QString> {
@@ -318,6 +323,9 @@ private Q_SLOTS:
             "code sent");
         row("resetPasswordWithEmailCode", "code issued", "guest POST /passport/auth/forget",
             "{'email':'demo@example.com','password':'newpassword1','email_code':12345}", "newpassword1");
+        row("resetPasswordWithEmailCode (wrong code)", "", "guest POST /passport/auth/forget",
+            "{'email':'demo@example.com','password':'newpassword1','email_code':12345}",
+            "fails: Incorrect email verification code");
         row("logout", "", "user GET /user/logout", "", "revoked");
         row("getSubscribe", "", "user GET /user/getSubscribe", "",
             "SubscriptionInfo(upload: 268435456, download: 805306368, total: 10737418240 demo@example.com "
@@ -333,22 +341,24 @@ private Q_SLOTS:
             "1: 10737418240 B, month 1500, 10 GB every month|All regions|Up to 3 devices, "
             "2: 107374182400 B, month 3000, 100 GB every month|All regions & streaming|Up to 10 devices|"
             "Priority support, 3: 1073741824 B, month 0, 1 GB every month|One region");
-        row("getTickets", "", "user GET /user/ticket/fetch", "", "Slow connection in the evening");
+        row("getTickets", "", "user GET /user/ticket/fetch", "",
+            "Slow connection in the evening, last reply 0");
         row("getTicket", "", "user GET /user/ticket/fetch?id=1", "", "1 mine: yes, no");
         row("replyTicket", "", "user POST /user/ticket/reply", "{'id':1,'message':'Still slow'}",
             "Still slow");
-        row("replyTicket twice in a row", "replied", "user POST /user/ticket/reply",
+        row("replyTicket (twice in a row)", "replied", "user POST /user/ticket/reply",
             "{'id':1,'message':'Still slow'}", "fails: Please wait for the technical enginneer to reply");
-        row("replyTicket when closed", "no open ticket", "user POST /user/ticket/reply",
+        row("replyTicket (closed)", "no open ticket", "user POST /user/ticket/reply",
             "{'id':1,'message':'Still slow'}", "fails: The ticket is closed and cannot be replied");
         row("closeTicket", "", "user POST /user/ticket/close", "{'id':1}", "status 1");
         row("createTicket", "no open ticket", "user POST /user/ticket/save",
             "{'subject':'Down','level':2,'message':'Nothing loads'}", "Down");
-        row("createTicket beside an open one", "", "user POST /user/ticket/save",
+        row("createTicket (beside an open one)", "", "user POST /user/ticket/save",
             "{'subject':'Down','level':2,'message':'Nothing loads'}",
             "fails: There are other unresolved tickets");
         row("getInviteData", "", "user GET /user/invite/fetch", "",
-            "NELMODEMO V2InviteStat(totalInviteeCount: 3, validInviteeCount: 0, totalCommission: 900, "
+            "NELMODEMO of 1 codes, V2InviteStat(totalInviteeCount: 3, validInviteeCount: 0, totalCommission: "
+            "900, "
             "pendingCommission: 300, commissionRate: 10, commissionBalance: 300)");
         row("generateInviteCode", "", "user GET /user/invite/save", "", "3 codes");
         row("getInviteDetails", "", "user GET /user/invite/details?current=1&pageSize=50&page_size=50", "",
@@ -361,7 +371,7 @@ private Q_SLOTS:
             "fails: Order does not exist");
         row("createOrder", "no pending order", "user POST /user/order/save",
             "{'plan_id':1,'period':'month_price'}", "pending order of plan 1");
-        row("createOrder beside a pending one", "", "user POST /user/order/save",
+        row("createOrder (beside a pending one)", "", "user POST /user/order/save",
             "{'plan_id':1,'period':'month_price'}",
             "fails: You have an unpaid or pending order, please try again later or cancel it");
         row("checkoutOrder", "", "user POST /user/order/checkout",
@@ -388,7 +398,8 @@ private Q_SLOTS:
         V2boardClient client(world.api);
         Call call{client, panel, panel.signIn(kDemoEmail)};
 
-        QCOMPARE(outcomeOf(operation, call), outcome);
+        // A row "operation (case)" runs the operation.
+        QCOMPARE(outcomeOf(operation.section(QStringLiteral(" ("), 0, 0), call), outcome);
 
         const QStringList parts = request.split(u' ');
         const QString target = parts[2];
@@ -439,7 +450,7 @@ private Q_SLOTS:
         row("password change, status not a text", "changePassword", "/user/changePassword", "{'status':1}",
             "fails: Something went wrong, please try again later.");
         row("plans, non-objects skipped", "getPlans", "/user/plan/fetch",
-            "{'data':[{'id':1,'month_price':0},5]}", "1: -1 B, month 0");
+            "{'data':[{'id':1,'month_price':0},5]}", "1: -1 B, month 0, ");
         row("plans, one id as text fails all", "getPlans", "/user/plan/fetch",
             "{'data':[{'id':1},{'id':'2'}]}", "fails: Something went wrong, please try again later.");
         row("tickets, no array", "getTickets", "/user/ticket/fetch", "{'data':{}}", "");
@@ -456,7 +467,7 @@ private Q_SLOTS:
         row("invites, data null", "getInviteData", "/user/invite/fetch", "{'data':null}",
             "fails: Invalid invite response");
         row("invitees as a bare list", "getInviteDetails", "/user/invite/details",
-            "{'data':[{'user_email':'x@y','get_amount':'9'}]}", "x@y 9");
+            "{'data':[{'user_email':'x@y','get_amount':'9'}]}", "1: x@y 9");
         row("orders sorted newest first", "getOrders", "/user/order/fetch",
             "{'data':[{'trade_no':'a','created_at':1},5,{'trade_no':'b','created_at':3,'cycle':5}]}",
             "b onetime_price, a ");

@@ -91,10 +91,15 @@ TestCase {
         const item = make()
         keyClick(Qt.Key_F5)
         compare(refreshes.count, 1)
+        // The button, reached by Tab, shows itself with its ring and takes Space.
         const button = findChild(item.pull, "refreshButton")
         compare(button.Accessible.role, Accessible.Button)
         compare(button.Accessible.name, "Refresh")
-        button.click()
+        compare(button.opacity, 0)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        tryCompare(button, "opacity", 1)
+        verify(button.y >= 0)
+        keyClick(Qt.Key_Space)
         compare(refreshes.count, 2)
     }
 
@@ -102,7 +107,8 @@ TestCase {
         const item = make()
         item.pull.refreshing = true
         keyClick(Qt.Key_F5)
-        findChild(item.pull, "refreshButton").click()
+        findChild(item.pull, "refreshButton").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
         mouseWheel(item.list, 150, 100, 0, 360)
         compare(refreshes.count, 0)
     }

@@ -34,8 +34,8 @@ TestCase {
 
     function test_longerPayloadNeedsMoreModules() {
         const item = createTemporaryObject(code, testCase, { payload: "a" })
-        const short = item.modules
+        const fewer = item.modules
         item.payload = "https://qr.example.com/pay/" + "0123456789".repeat(10)
-        verify(item.modules > short)
+        verify(item.modules > fewer)
     }
 }

@@ -126,7 +126,7 @@ private Q_SLOTS:
             << q("{'old_password': 'password123', 'new_password': 'newpassword1'}") << 200 << "(missing)"
             << "newpassword1";
         QTest::newRow("wrong old password")
-            << q("{'old_password': 'password124', 'new_password': 'newpassword1'}") << 200
+            << q("{'old_password': 'password124', 'new_password': 'newpassword1'}") << 500
             << "The old password is wrong"
             << "password123";
         QTest::newRow("short new password") << q("{'old_password': 'password123', 'new_password': 'short'}")

@@ -71,7 +71,7 @@ Invites& PanelStore::invitesOf(qint64 userId) {
     if (Invites* found = findIn(invites, [&](const Invites& entry) { return entry.userId == userId; })) {
         return *found;
     }
-    invites.append({.userId = userId});
+    invites.append(Invites{.userId = userId});
     return invites.last();
 }
 

@@ -92,7 +92,7 @@ HttpAnswer makeInviteCode(RouteContext& context) {
     for (int i = 0; i < 8; ++i) {
         code += letters.at(QRandomGenerator::global()->bounded(int(letters.size())));
     }
-    invites.codes.append({.code = code});
+    invites.codes.append(InviteCode{.code = code});
     return dataAnswer(true);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/kit/images/qr_code_image.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <cmath>
 
 namespace nelmo {

@@ -102,8 +102,9 @@ Item {
         background: Rectangle {
             radius: height / 2
             color: Theme.scheme.surfaceContainerHigh
-            border.width: button.visualFocus ? 2 : 0
-            border.color: root.color
+            // The focus ring in the accent, else a hairline that sets the button off the rows.
+            border.width: button.visualFocus ? 2 : 1
+            border.color: button.visualFocus ? root.color : Theme.scheme.outlineVariant
         }
         contentItem: Item {
             KitIcon {
