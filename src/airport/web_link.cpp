@@ -3,13 +3,19 @@
 #include "common/common_print.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace nelmo {
 
 namespace {
 
+// The desktop's handler; a platform without one (the offscreen one of whole-program runs) hands the
+// address to xdg-open itself, as the desktop's would.
 WebLinkOpener& currentOpener() {
-    static WebLinkOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    static WebLinkOpener opener = [](const QUrl& url) {
+        return QDesktopServices::openUrl(url) ||
+               QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    };
     return opener;
 }
 
