@@ -20,8 +20,8 @@ using namespace nelmo;
 
 namespace {
 
-constexpr int stepLimitMs = 60000;
-const QString kPendingOrder = QStringLiteral("2024010112000002");
+constexpr int linkStepLimitMs = 60000;
+const QString kOrderToPay = QStringLiteral("2024010112000002");
 
 } // namespace
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
         config.patchClashConfig.mixedPort = test::freePort();
         QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath()).saveMigratedConfig(config));
         m_panel.store().appVersion = {.version = QStringLiteral("99.0.0"),
-                                      .downloadUrl = m_panel.origin() + "/pay?trade_no=" + kPendingOrder};
+                                      .downloadUrl = m_panel.origin() + "/pay?trade_no=" + kOrderToPay};
     }
 
     void openedLinkReachesTheStubBrowser() {
@@ -54,21 +54,22 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         test::ProgramLaunch program(environment);
-        QVERIFY2(m_window.waitToShow(QStringLiteral("Heading: Welcome back\n"), stepLimitMs),
+        QVERIFY2(m_window.waitToShow(QStringLiteral("Heading: Welcome back\n"), linkStepLimitMs),
                  qPrintable(m_window.tree()));
         m_window.act(QStringLiteral("type EditableText:Email address\tdemo@example.com"));
         m_window.act(QStringLiteral("type EditableText:Password\tpassword123"));
         m_window.act(QStringLiteral("press Button:Sign in"));
-        QVERIFY2(m_window.waitToShow(QStringLiteral("v99.0.0"), stepLimitMs), qPrintable(m_window.tree()));
+        QVERIFY2(m_window.waitToShow(QStringLiteral("Button: Go to download\n"), linkStepLimitMs),
+                 qPrintable(m_window.tree()));
         m_window.act(QStringLiteral("press Button:Go to download"));
         QVERIFY(test::waitUntil(
             [&] {
-                return m_panel.store().findOrder(1, kPendingOrder)->status == standin_panel::kOrderCompleted;
+                return m_panel.store().findOrder(1, kOrderToPay)->status == standin_panel::kOrderCompleted;
             },
-            stepLimitMs));
-        QCOMPARE(m_window.openedLinks(), QStringList{m_panel.origin() + "/pay?trade_no=" + kPendingOrder});
+            linkStepLimitMs));
+        QCOMPARE(m_window.openedLinks(), QStringList{m_panel.origin() + "/pay?trade_no=" + kOrderToPay});
         program.terminate();
-        QVERIFY(program.process().waitForFinished(stepLimitMs));
+        QVERIFY(program.process().waitForFinished(linkStepLimitMs));
     }
 };
 
