@@ -69,7 +69,7 @@ Item {
         onTriggered: gesture.reset()
     }
     Shortcut {
-        sequences: [StandardKey.Refresh]
+        sequence: "F5"
         // One list at a time takes the key: two enabled at once would both stay silent.
         enabled: root.enabled && root.visible && !root.refreshing
         onActivated: root.request()
@@ -81,7 +81,7 @@ Item {
 
         readonly property bool shown: root.refreshing || gesture.distance > 0 || button.visualFocus
 
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (root.width - button.width) / 2
         y: root.refreshing || button.visualFocus ? Theme.space.medium
                                                  : Math.min(gesture.distance, gesture.threshold) - button.height
         width: 40
@@ -107,8 +107,11 @@ Item {
             border.color: button.visualFocus ? root.color : Theme.scheme.outlineVariant
         }
         contentItem: Item {
+            id: face
             KitIcon {
-                anchors.centerIn: parent
+                id: arrow
+                x: (face.width - arrow.width) / 2
+                y: (face.height - arrow.height) / 2
                 visible: !root.refreshing
                 name: "refresh"
                 size: 22
@@ -117,7 +120,9 @@ Item {
                 rotation: gesture.progress * 360
             }
             LoadingSpinner {
-                anchors.centerIn: parent
+                id: spinner
+                x: (face.width - spinner.width) / 2
+                y: (face.height - spinner.height) / 2
                 visible: root.refreshing
                 width: 24
                 height: 24
