@@ -3,7 +3,9 @@
 #include "airport/v2_plan_records.h"
 
 #include <QHash>
+#include <QUrl>
 #include <array>
+#include <limits>
 
 namespace nelmo {
 
@@ -97,6 +99,78 @@ V2OrderItem V2OrderItem::fromJson(const json::value& value) {
             normalizePlanTransferToBytes(tolerantInt(memberOf(plan.get_object(), "transfer_enable")));
     }
     return item;
+}
+
+namespace {
+
+bool isWebPage(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+// A page to open when it is one, else something to show.
+CheckoutOutcome pageOrPayload(const QString& address) {
+    return {.step = isWebPage(address) ? CheckoutOutcome::Step::openPage : CheckoutOutcome::Step::showPayload,
+            .payload = address};
+}
+
+[[noreturn]] void unexpected(const json::value& data) {
+    throw MessageError(QStringLiteral("Unexpected checkout response: ") + printedText(data));
+}
+
+// The stock form: the gateway's type beside its data.
+CheckoutOutcome fromTopLevelType(const json::value& type, const json::value& data) {
+    const QString text = data.is_string() ? toQString(data.get_string()) : QString();
+    switch (integerOrTextForm(type).value_or(std::numeric_limits<qint64>::min())) {
+    case -1:
+        return {.step = CheckoutOutcome::Step::paid};
+    case 0:
+        if (text.isEmpty()) {
+            unexpected(data);
+        }
+        return {.step = CheckoutOutcome::Step::showPayload, .payload = text};
+    case 1:
+        if (text.isEmpty()) {
+            unexpected(data);
+        }
+        return pageOrPayload(text);
+    case 2:
+        throw CheckoutNeedsWebPanelError();
+    default:
+        unexpected(data);
+    }
+}
+
+// The form the client was first written for: everything under `data`.
+CheckoutOutcome fromData(const json::value& data) {
+    if (data.is_object()) {
+        const V2CheckoutResult nested = V2CheckoutResult::fromJson(data);
+        if (nested.type == 1 && !nested.data.isEmpty()) {
+            return pageOrPayload(nested.data);
+        }
+        if (nested.type == 2 && !nested.data.isEmpty()) {
+            return {.step = CheckoutOutcome::Step::showPayload, .payload = nested.data};
+        }
+        return {.step = CheckoutOutcome::Step::paid};
+    }
+    if ((data.is_bool() && data.get_bool()) || (data.is_number() && data.to_number<double>() == 1)) {
+        return {.step = CheckoutOutcome::Step::paid};
+    }
+    if (data.is_string() && !data.get_string().empty()) {
+        return pageOrPayload(toQString(data.get_string()));
+    }
+    unexpected(data);
+}
+
+} // namespace
+
+CheckoutOutcome readCheckoutAnswer(const json::value& body) {
+    const json::object empty;
+    const json::object& answer = body.is_object() ? body.get_object() : empty;
+    const json::value& type = memberOf(answer, "type");
+    return type.is_null() ? fromData(memberOf(answer, "data"))
+                          : fromTopLevelType(type, memberOf(answer, "data"));
 }
 
 V2CheckoutResult V2CheckoutResult::fromJson(const json::value& value) {

@@ -4,6 +4,7 @@
 // and what a checkout asks the user to do next.
 
 #include "airport/panel_readers.h"
+#include "common/app_errors.h"
 #include "common/record.h"
 
 #include <QString>
@@ -53,6 +54,7 @@ QString resolveOrderCycle(const json::object& order);
 // The first period key, in the order of periodKeys(), whose price in the plan reads above 0.
 std::optional<QString> inferCycleFromPlanMap(const json::value& plan);
 
+// The nested checkout form some panels send as `data`: {"type", "data"}.
 struct V2CheckoutResult {
     // 0 paid, 1 an address to open, 2 a text to show.
     qint64 type = 1;
@@ -67,5 +69,35 @@ struct V2CheckoutResult {
                                         field("data", &V2CheckoutResult::data).readWith(textForm));
     }
 };
+
+// What the user is asked to do once a checkout has been answered.
+struct CheckoutOutcome {
+    enum class Step {
+        paid,        // nothing left to pay
+        openPage,    // `payload` is a web page (http or https, with a host) to open in the browser
+        showPayload, // `payload` is shown (as a QR code, or as text to copy), never opened
+    };
+    Step step = Step::paid;
+    QString payload;
+
+    bool operator==(const CheckoutOutcome&) const = default;
+};
+
+// The payment method of the checkout asks for a card form that only the panel's website shows; the
+// order stays pending.
+class CheckoutNeedsWebPanelError : public MessageError {
+public:
+    CheckoutNeedsWebPanelError()
+        : MessageError(QStringLiteral(
+              "This payment method works only on the panel's website: please pay this order there.")) {}
+};
+
+// Reads the whole answer of POST "/user/order/checkout". A stock panel gives {"type", "data"} at the top
+// level: -1 paid (data true), 0 a QR code's payload, 1 a payment page, 2 a card form
+// (CheckoutNeedsWebPanelError). Without a top-level type, `data` is read: an object in the nested form
+// (type 1 with a text opens it, type 2 with a text shows it, anything else is paid), true or 1 paid, a
+// non-empty text a page. A page that is not an http or https address with a host is shown instead. What
+// cannot be read throws MessageError "Unexpected checkout response: <data>".
+CheckoutOutcome readCheckoutAnswer(const json::value& body);
 
 } // namespace nelmo

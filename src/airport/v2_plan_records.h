@@ -4,6 +4,7 @@
 // payment methods (elements of GET "/user/order/getPaymentMethod").
 
 #include "airport/panel_readers.h"
+#include "airport/panel_text.h"
 #include "common/record.h"
 
 #include <QString>
@@ -19,7 +20,7 @@ const QStringList& periodKeys();
 struct V2PlanData {
     // Strictly a JSON integer: another kind fails the reading (and the whole list with it).
     qint64 id = 0;
-    // The plan's description, one feature per line.
+    // The plan's description, one feature per line, as plain text (HTML is taken apart, plainTextOfHtml).
     std::optional<QString> content;
     // Bytes; none when the plan names no traffic.
     std::optional<qint64> transferEnable;
@@ -36,7 +37,7 @@ struct V2PlanData {
     static constexpr auto describe() {
         return record<V2PlanData>(
             "V2PlanData", field("id", &V2PlanData::id).readWith(strictInt),
-            field("content", &V2PlanData::content).readWith(strictOptionalText),
+            field("content", &V2PlanData::content).readWith(planContent),
             field("transferEnable", &V2PlanData::transferEnable)
                 .key("transfer_enable")
                 .readWith(planTransferBytes),
@@ -49,6 +50,12 @@ struct V2PlanData {
                 .key("three_year_price")
                 .readWith(optionalInt),
             field("onetimePrice", &V2PlanData::onetimePrice).key("onetime_price").readWith(optionalInt));
+    }
+
+private:
+    static std::optional<QString> planContent(const json::value& value) {
+        std::optional<QString> text = strictOptionalText(value);
+        return text ? std::optional<QString>(plainTextOfHtml(*text)) : std::nullopt;
     }
 };
 

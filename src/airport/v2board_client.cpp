@@ -84,6 +84,13 @@ std::optional<QString> authData(const json::object& data) {
     return token.isEmpty() ? std::nullopt : std::optional<QString>(std::move(token));
 }
 
+// The panel's own words go to the log, cut to a readable length, and nowhere else.
+void logVersionAnswer(const QString& what, const PanelAnswer& answer) {
+    commonPrint().log(
+        QStringLiteral("check update: %1: %2").arg(what, printedText(answer.body).left(kLoggedBodyLength)),
+        LogLevel::info);
+}
+
 // "v1.2.3+4" gives "1.2.3": the build suffix of a published version names no newer release.
 QString comparableVersion(QString published) {
     return published.remove(u'v').section(u'+', 0, 0);
@@ -238,10 +245,16 @@ QCoro::Task<V2InviteData> V2boardClient::getInviteData(QString token) {
     co_return V2InviteData::fromJson(answer.data());
 }
 
+QCoro::Task<void> V2boardClient::generateInviteCode(QString token) {
+    auto calling = call(userGet(QStringLiteral("/user/invite/save"), token));
+    co_await calling;
+}
+
 QCoro::Task<QList<V2InviteRecord>> V2boardClient::getInviteDetails(QString token) {
     auto calling = call(userGet(QStringLiteral("/user/invite/details"), token,
                                 {{QStringLiteral("current"), QStringLiteral("1")},
-                                 {QStringLiteral("pageSize"), QStringLiteral("50")}}));
+                                 {QStringLiteral("pageSize"), QStringLiteral("50")},
+                                 {QStringLiteral("page_size"), QStringLiteral("50")}}));
     const PanelAnswer answer = co_await calling;
     const json::value& data = answer.data();
     co_return decodeList<V2InviteRecord>(data.is_object() ? memberOf(data.get_object(), "data") : data);
@@ -274,23 +287,11 @@ QCoro::Task<QString> V2boardClient::createOrder(QString token, QString period, q
     co_return textForm(answer.data());
 }
 
-QCoro::Task<V2CheckoutResult> V2boardClient::checkoutOrder(QString token, qint64 method, QString tradeNo) {
+QCoro::Task<CheckoutOutcome> V2boardClient::checkoutOrder(QString token, qint64 method, QString tradeNo) {
     auto calling = call(userPost(QStringLiteral("/user/order/checkout"), token,
                                  {{"trade_no", toJsonString(tradeNo)}, {"method", method}}));
     const PanelAnswer answer = co_await calling;
-    const json::value& data = answer.data();
-    if (data.is_object()) {
-        co_return V2CheckoutResult::fromJson(data);
-    }
-    const bool paid =
-        (data.is_bool() && data.get_bool()) || (data.is_number() && data.to_number<double>() == 1);
-    if (paid) {
-        co_return V2CheckoutResult{.type = 0};
-    }
-    if (data.is_string() && !data.get_string().empty()) {
-        co_return V2CheckoutResult{.type = 1, .data = toQString(data.get_string())};
-    }
-    throw MessageError(QStringLiteral("Unexpected checkout response: ") + printedText(data));
+    co_return readCheckoutAnswer(answer.body);
 }
 
 QCoro::Task<void> V2boardClient::cancelOrder(QString token, QString tradeNo) {
@@ -319,11 +320,13 @@ QCoro::Task<AppVersionCheck> V2boardClient::checkAppVersion(QString subscription
         const json::value& data = answer.data();
         // The panel's own text stays out of these: it may echo the address, token and all.
         if (!data.is_object()) {
-            throw MessageError(QStringLiteral("Unexpected response"));
+            logVersionAnswer(QStringLiteral("unexpected version answer"), answer);
+            throw MessageError(QStringLiteral("Unexpected response from the panel"));
         }
         std::optional<V2AppVersionInfo> info = V2AppVersionInfo::fromPlatformJson(data);
         if (!info) {
-            throw MessageError(QStringLiteral("No version field for current platform."));
+            logVersionAnswer(QStringLiteral("no version published for this platform"), answer);
+            co_return AppVersionCheck{};
         }
         int newer = 0;
         try {

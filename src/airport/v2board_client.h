@@ -73,18 +73,24 @@ public:
     QCoro::Task<void> closeTicket(QString token, qint64 id);
     QCoro::Task<void> createTicket(QString token, qint64 level, QString message, QString subject);
     QCoro::Task<V2InviteData> getInviteData(QString token);
+    // Asks the panel for a new invite code (a new account has none).
+    QCoro::Task<void> generateInviteCode(QString token);
+    // The newest 50 records: a stock panel pages by "page_size", others by "pageSize"; both are sent.
     QCoro::Task<QList<V2InviteRecord>> getInviteDetails(QString token);
     // Newest first.
     QCoro::Task<QList<V2OrderItem>> getOrders(QString token);
     QCoro::Task<V2OrderItem> getOrderDetail(QString token, QString tradeNo);
     // The trade number of the new order.
     QCoro::Task<QString> createOrder(QString token, QString period, qint64 planId);
-    QCoro::Task<V2CheckoutResult> checkoutOrder(QString token, qint64 method, QString tradeNo);
+    // What the user does next (readCheckoutAnswer); CheckoutNeedsWebPanelError for a card form.
+    QCoro::Task<CheckoutOutcome> checkoutOrder(QString token, qint64 method, QString tradeNo);
     QCoro::Task<void> cancelOrder(QString token, QString tradeNo);
     QCoro::Task<QList<V2PaymentMethod>> getPaymentMethods(QString token);
 
     // Whether the panel publishes a version newer than `runningVersion` (a version label, without a
-    // build suffix), asked with the subscription token; never fails. A refusal here ends no session.
+    // build suffix), asked with the subscription token; never fails. A refusal here ends no session. An
+    // answer that publishes no version for this platform (a stock panel publishes none for Linux) means
+    // nothing newer; the panel's body then goes to the log, never into the result.
     QCoro::Task<AppVersionCheck> checkAppVersion(QString subscriptionToken, QString runningVersion);
 
 private:

@@ -93,6 +93,9 @@ QCoro::Task<std::optional<Profile>> ProfileFiles::checkAndUpdateAndCopy(Profile 
 QCoro::Task<Profile> ProfileFiles::update(Profile profile) {
     auto downloading = m_request.getFileResponseForUrl(profile.url);
     const HttpResponse response = co_await downloading;
+    if (response.body.trimmed().isEmpty()) {
+        throw EmptySubscriptionError();
+    }
     const std::optional<QString> disposition = singleHeader(response, "content-disposition");
     const std::optional<QString> userInfo = singleHeader(response, "subscription-userinfo");
     profile.label = takeFirstValid(

@@ -5,6 +5,7 @@
 // private temporary file, checked by the core, and only then replaces the profile's file, atomically.
 // A failed download or check leaves the file and the profile as they were.
 
+#include "common/app_errors.h"
 #include "models/profile.h"
 
 #include <QByteArray>
@@ -31,6 +32,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The server answered the download with nothing: a stock panel does so for an expired or used-up
+// account. It never replaces a profile's file.
+class EmptySubscriptionError : public MessageError {
+public:
+    EmptySubscriptionError()
+        : MessageError(QStringLiteral("The panel returned an empty subscription")) {}
+};
+
 class ProfileFiles {
 public:
     // The core's check of a configuration file: empty when valid, else the complaint. A check that gets
@@ -50,7 +59,8 @@ public:
 
     // Downloads the profile when its file is missing and it has a URL; none otherwise.
     QCoro::Task<std::optional<Profile>> checkAndUpdateAndCopy(Profile profile);
-    // Downloads the URL and commits the body; the profile comes back with its label (own label, else the
+    // Downloads the URL and commits the body (EmptySubscriptionError for a body of nothing but white
+    // space); the profile comes back with its label (own label, else the
     // response's file name, else the id), the response's quota (zero when not reported) and the time of
     // the update.
     QCoro::Task<Profile> update(Profile profile);

@@ -117,7 +117,8 @@ private Q_SLOTS:
         test::PanelClientWorld world({down->base(), good->base()});
         world.preferences.setAirportActiveApiBase(good->base());
         const QString token = good->signIn(QStringLiteral("demo@example.com"));
-        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).id, 1);
+        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).email,
+                 QStringLiteral("demo@example.com"));
         QCOMPARE(good->journal().count("GET", kPing), 0);
     }
 
@@ -334,7 +335,8 @@ private Q_SLOTS:
         QCOMPARE(transportError(failing.error())->kind(), NetworkError::Kind::timeout);
 
         // The base answers again: the next call finds it instead of "no available endpoint".
-        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).id, 1);
+        QCOMPARE(test::await(V2boardClient(world.api).getUserInfo(token)).email,
+                 QStringLiteral("demo@example.com"));
         QCOMPARE(world.preferences.getAirportActiveApiBase(), only->base());
     }
 };

@@ -5,6 +5,7 @@
 #include "airport/update_check.h"
 #include "airport/update_dialog_model.h"
 #include "airport/v2board_client.h"
+#include "airport/web_link.h"
 #include "controller/error_wording.h"
 #include "l10n/app_localizations.h"
 #include "support/fake_airport_host.h"
@@ -17,7 +18,6 @@
 #include "support/virtual_time.h"
 #include "support/wait.h"
 
-#include <QDesktopServices>
 #include <QTest>
 
 using namespace nelmo;
@@ -42,25 +42,12 @@ QString checkOutcome(const AppVersionCheck& check) {
 }
 
 // Receives what the desktop would have opened.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-public:
-    OpenedUrls() {
-        for (const char* scheme : {"http", "https", "file", "smb"}) {
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-        }
-    }
-    ~OpenedUrls() override {
-        for (const char* scheme : {"http", "https", "file", "smb"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
-
+struct OpenedUrls {
     QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
+    ScopedWebLinkOpener opener{[this](const QUrl& url) {
+        urls.append(url);
+        return true;
+    }};
 };
 
 } // namespace
@@ -77,7 +64,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("outcome");
         const auto replaced = [](const char* body) { return std::optional<QByteArray>(test::q(body)); };
         const std::optional<QByteArray> stock;
-        QTest::newRow("published one patch newer") << kDemoSubscription << stock << "newer: 1.2.4";
+        QTest::newRow("stock panel: nothing for this platform") << kDemoSubscription << stock << "up to date";
+        QTest::newRow("published one patch newer")
+            << kDemoSubscription << replaced("{'data':{'version':'1.2.4'}}") << "newer: 1.2.4";
         QTest::newRow("unknown token refused") << "unknown+token" << stock << "error: token is error";
         QTest::newRow("same, with a v")
             << kDemoSubscription << replaced("{'data':{'version':'v1.2.3'}}") << "up to date";
@@ -85,15 +74,14 @@ private Q_SLOTS:
                                << "up to date";
         QTest::newRow("build of the same release")
             << kDemoSubscription << replaced("{'data':{'version':'1.2.3+45'}}") << "up to date";
-        QTest::newRow("empty version") << kDemoSubscription << replaced("{'data':{'version':''}}")
-                                       << "error: No version field for current platform.";
+        QTest::newRow("empty version")
+            << kDemoSubscription << replaced("{'data':{'version':''}}") << "up to date";
         QTest::newRow("missing version")
-            << kDemoSubscription << replaced("{'data':{'download_url':'app.deb'}}")
-            << "error: No version field for current platform.";
+            << kDemoSubscription << replaced("{'data':{'download_url':'app.deb'}}") << "up to date";
         QTest::newRow("part not a number") << kDemoSubscription << replaced("{'data':{'version':'1.x.0'}}")
                                            << "error: Something went wrong, please try again later.";
-        QTest::newRow("data not an object")
-            << kDemoSubscription << replaced("{'data':null,'message':'ok'}") << "error: Unexpected response";
+        QTest::newRow("data not an object") << kDemoSubscription << replaced("{'data':null,'message':'ok'}")
+                                            << "error: Unexpected response from the panel";
     }
     void panelVersionAgainstTheRunningOne() {
         QFETCH(QString, token);
@@ -136,7 +124,7 @@ private Q_SLOTS:
             << echoing(500, "{'message':'Unknown ADDRESS'}")
             << "error: Unknown client/app/getVersion?token=(redacted)";
         QTest::newRow("unexpected answer")
-            << echoing(200, "{'data':'ADDRESS'}") << "error: Unexpected response";
+            << echoing(200, "{'data':'ADDRESS'}") << "error: Unexpected response from the panel";
     }
     void echoedAddressKeepsItsTokenOutOfLogAndMessage() {
         QFETCH(Fault, answer);
@@ -150,6 +138,24 @@ private Q_SLOTS:
         QCOMPARE(checkOutcome(check), outcome);
         const QString logged = log.lines().join(u'\n');
         QVERIFY2(!logged.contains(kDemoSubscription), qPrintable(logged));
+    }
+
+    // What the panel wrote goes to the log, never into what a dialog would show.
+    void rawAnswerOnlyInTheLog_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("no version for this platform") << test::q("{'data':{'windows_version':'9.9.9'}}");
+        QTest::newRow("data not an object") << test::q("{'data':'9.9.9'}");
+    }
+    void rawAnswerOnlyInTheLog() {
+        QFETCH(QByteArray, answer);
+        test::StandinPanelFixture panel;
+        panel.faults().queue(kVersionPath, Fault{.body = answer});
+        test::PanelClientWorld world({panel.base()});
+        test::LogCapture log;
+        const AppVersionCheck check =
+            test::await(V2boardClient(world.api).checkAppVersion(kDemoSubscription, QStringLiteral("1.2.3")));
+        QVERIFY(!checkOutcome(check).contains(QStringLiteral("9.9.9")));
+        QVERIFY(log.lines(LogLevel::info).join(u'\n').contains(QStringLiteral("9.9.9")));
     }
 
     void subscriptionToken_data() {

@@ -40,6 +40,18 @@ QString sessionOf(Call& call, const QString& token) {
     return account ? QStringLiteral("session of ") + account->email : QStringLiteral("no session");
 }
 
+QString describeOutcome(const CheckoutOutcome& outcome) {
+    switch (outcome.step) {
+    case CheckoutOutcome::Step::paid:
+        return QStringLiteral("paid");
+    case CheckoutOutcome::Step::openPage:
+        return QStringLiteral("open ") + outcome.payload;
+    case CheckoutOutcome::Step::showPayload:
+        return QStringLiteral("show ") + outcome.payload;
+    }
+    return {};
+}
+
 template <class T>
 QString joined(const QList<T>& items, const std::function<QString(const T&)>& text) {
     QStringList texts;
@@ -128,17 +140,20 @@ const QHash<QString, Operation>& operations() {
              auto call = c.client.getPlans(c.token);
              const QList<V2PlanData> plans = co_await call;
              co_return joined<V2PlanData>(plans, [](const V2PlanData& plan) {
-                 return QStringLiteral("%1: %2 B, month %3")
+                 return QStringLiteral("%1: %2 B, month %3, %4")
                      .arg(plan.id)
                      .arg(plan.transferEnable.value_or(-1))
-                     .arg(plan.monthPrice.value_or(-1));
+                     .arg(plan.monthPrice.value_or(-1))
+                     .arg(plan.content.value_or(QString()).replace(u'\n', u'|'));
              });
          }},
         {"getTickets",
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.getTickets(c.token);
              const QList<V2Ticket> tickets = co_await call;
-             co_return joined<V2Ticket>(tickets, [](const V2Ticket& t) { return t.subject; });
+             co_return joined<V2Ticket>(tickets, [](const V2Ticket& t) {
+                 return QStringLiteral("%1, last reply %2").arg(t.subject).arg(t.lastReplyAt);
+             });
          }},
         {"getTicket",
          [](Call& c) -> QCoro::Task<QString> {
@@ -172,15 +187,25 @@ const QHash<QString, Operation>& operations() {
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.getInviteData(c.token);
              const V2InviteData data = co_await call;
-             co_return data.primaryCode()->code + u' ' + toText(data.stat);
+             co_return QStringLiteral("%1 of %2 codes, ")
+                     .arg(data.primaryCode()->code)
+                     .arg(data.codes.size()) +
+                 toText(data.stat);
+         }},
+        {"generateInviteCode",
+         [](Call& c) -> QCoro::Task<QString> {
+             auto call = c.client.generateInviteCode(c.token);
+             co_await call;
+             co_return QStringLiteral("%1 codes").arg(c.panel.store().findInvites(1)->codes.size());
          }},
         {"getInviteDetails",
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.getInviteDetails(c.token);
              const QList<V2InviteRecord> records = co_await call;
-             co_return joined<V2InviteRecord>(records, [](const V2InviteRecord& r) {
-                 return QStringLiteral("%1 %2").arg(r.email).arg(r.amount);
-             });
+             co_return QStringLiteral("%1: ").arg(records.size()) +
+                 joined<V2InviteRecord>(records.mid(0, 3), [](const V2InviteRecord& r) {
+                     return (r.email.isEmpty() ? QString() : r.email + u' ') + QString::number(r.amount);
+                 });
          }},
         {"getOrders",
          [](Call& c) -> QCoro::Task<QString> {
@@ -215,15 +240,13 @@ const QHash<QString, Operation>& operations() {
         {"checkoutOrder",
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.checkoutOrder(c.token, 1, kPendingOrder);
-             const V2CheckoutResult result = co_await call;
-             co_return QStringLiteral("type %1 %2")
-                 .arg(result.type)
-                 .arg(QString(result.data).remove(c.panel.panel().origin()));
+             const CheckoutOutcome outcome = co_await call;
+             co_return describeOutcome(outcome).remove(c.panel.panel().origin());
          }},
         {"checkoutOrder by balance",
          [](Call& c) -> QCoro::Task<QString> {
              auto call = c.client.checkoutOrder(c.token, 0, kPendingOrder);
-             co_return toText(co_await call);
+             co_return describeOutcome(co_await call);
          }},
         {"cancelOrder",
          [](Call& c) -> QCoro::Task<QString> {
@@ -262,6 +285,8 @@ void prepare(const QString& step, test::StandinPanelFixture& panel) {
         panel.store().setEmailCode(kDemoEmail, QStringLiteral("012345"));
     } else if (step == u"no open ticket") {
         panel.store().findTicket(1, 1)->status = 1;
+    } else if (step == u"replied") {
+        panel.store().findTicket(1, 1)->messages.last().userId = 1;
     } else if (step == u"no pending order") {
         panel.store().findOrder(1, kPendingOrder)->status = standin_panel::kOrderCancelled;
     }
@@ -298,48 +323,67 @@ private Q_SLOTS:
             "code sent");
         row("resetPasswordWithEmailCode", "code issued", "guest POST /passport/auth/forget",
             "{'email':'demo@example.com','password':'newpassword1','email_code':12345}", "newpassword1");
+        row("resetPasswordWithEmailCode (wrong code)", "", "guest POST /passport/auth/forget",
+            "{'email':'demo@example.com','password':'newpassword1','email_code':12345}",
+            "fails: Incorrect email verification code");
         row("logout", "", "user GET /user/logout", "", "revoked");
         row("getSubscribe", "", "user GET /user/getSubscribe", "",
             "SubscriptionInfo(upload: 268435456, download: 805306368, total: 10737418240 demo@example.com "
             "reset 5, "
             "own address");
         row("getUserInfo", "", "user GET /user/info", "",
-            "V2UserInfo(id: 1, email: demo@example.com, balance: 1500, commissionBalance: 300)");
+            "V2UserInfo(id: 0, email: demo@example.com, balance: 1500, commissionBalance: 300)");
         row("changePassword", "", "user POST /user/changePassword",
             "{'old_password':'password123','new_password':'newpassword1'}", "newpassword1");
         row("changePassword with a wrong old one", "", "user POST /user/changePassword",
             "{'old_password':'wrong','new_password':'newpassword1'}", "fails: The old password is wrong");
         row("getPlans", "", "user GET /user/plan/fetch", "",
-            "1: 10737418240 B, month 1500, 2: 107374182400 B, month 3000, 3: 1073741824 B, month 0");
-        row("getTickets", "", "user GET /user/ticket/fetch", "", "Slow connection in the evening");
+            "1: 10737418240 B, month 1500, 10 GB every month|All regions|Up to 3 devices, "
+            "2: 107374182400 B, month 3000, 100 GB every month|All regions & streaming|Up to 10 devices|"
+            "Priority support, 3: 1073741824 B, month 0, 1 GB every month|One region");
+        row("getTickets", "", "user GET /user/ticket/fetch", "",
+            "Slow connection in the evening, last reply 0");
         row("getTicket", "", "user GET /user/ticket/fetch?id=1", "", "1 mine: yes, no");
         row("replyTicket", "", "user POST /user/ticket/reply", "{'id':1,'message':'Still slow'}",
             "Still slow");
+        row("replyTicket (twice in a row)", "replied", "user POST /user/ticket/reply",
+            "{'id':1,'message':'Still slow'}", "fails: Please wait for the technical enginneer to reply");
+        row("replyTicket (closed)", "no open ticket", "user POST /user/ticket/reply",
+            "{'id':1,'message':'Still slow'}", "fails: The ticket is closed and cannot be replied");
         row("closeTicket", "", "user POST /user/ticket/close", "{'id':1}", "status 1");
         row("createTicket", "no open ticket", "user POST /user/ticket/save",
             "{'subject':'Down','level':2,'message':'Nothing loads'}", "Down");
+        row("createTicket (beside an open one)", "", "user POST /user/ticket/save",
+            "{'subject':'Down','level':2,'message':'Nothing loads'}",
+            "fails: There are other unresolved tickets");
         row("getInviteData", "", "user GET /user/invite/fetch", "",
-            "NELMODEMO V2InviteStat(totalInviteeCount: 3, validInviteeCount: 2, totalCommission: 900, "
+            "NELMODEMO of 1 codes, V2InviteStat(totalInviteeCount: 3, validInviteeCount: 0, totalCommission: "
+            "900, "
             "pendingCommission: 300, commissionRate: 10, commissionBalance: 300)");
-        row("getInviteDetails", "", "user GET /user/invite/details?current=1&pageSize=50", "",
-            "friend@example.com 150, colleague@example.com 300");
+        row("generateInviteCode", "", "user GET /user/invite/save", "", "3 codes");
+        row("getInviteDetails", "", "user GET /user/invite/details?current=1&pageSize=50&page_size=50", "",
+            "12: 150, 150, 300");
         row("getOrders", "", "user GET /user/order/fetch", "",
-            "2024010112000002 year_price, 2024010112000001 month_price");
+            "2024010112000002 year_price, 2024010112000003 reset_price, 2024010112000001 month_price");
         row("getOrderDetail", "", "user GET /user/order/detail?trade_no=2024010112000002", "",
             "2024010112000002 year_price status 0 plan 107374182400 B");
         row("getOrderDetail of an odd number", "", "user GET /user/order/detail?trade_no=a%2Bb%20c", "",
             "fails: Order does not exist");
         row("createOrder", "no pending order", "user POST /user/order/save",
             "{'plan_id':1,'period':'month_price'}", "pending order of plan 1");
+        row("createOrder (beside a pending one)", "", "user POST /user/order/save",
+            "{'plan_id':1,'period':'month_price'}",
+            "fails: You have an unpaid or pending order, please try again later or cancel it");
         row("checkoutOrder", "", "user POST /user/order/checkout",
-            "{'trade_no':'2024010112000002','method':1}", "type 1 /pay?trade_no=2024010112000002");
+            "{'trade_no':'2024010112000002','method':1}", "open /pay?trade_no=2024010112000002");
         row("checkoutOrder by balance", "", "user POST /user/order/checkout",
-            "{'trade_no':'2024010112000002','method':0}", "V2CheckoutResult(type: 0, data: )");
+            "{'trade_no':'2024010112000002','method':0}", "fails: Payment method is not available");
         row("cancelOrder", "", "user POST /user/order/cancel", "{'trade_no':'2024010112000002'}", "status 2");
         row("getPaymentMethods", "", "user GET /user/order/getPaymentMethod", "",
-            "[V2PaymentMethod(id: 1, name: Card payment), V2PaymentMethod(id: 2, name: Bank transfer)]");
+            "[V2PaymentMethod(id: 1, name: Card payment), V2PaymentMethod(id: 2, name: Credit card), "
+            "V2PaymentMethod(id: 3, name: WeChat Pay), V2PaymentMethod(id: 4, name: Alipay)]");
         row("checkAppVersion", "", "guest GET /client/app/getVersion?token=demo-subscription-token", "",
-            "V2AppVersionInfo(version: 1.2.4, downloadUrl: https://example.com/nelmo/download)");
+            "none");
     }
     void requestAndStockAnswer() {
         QFETCH(QString, operation);
@@ -354,7 +398,8 @@ private Q_SLOTS:
         V2boardClient client(world.api);
         Call call{client, panel, panel.signIn(kDemoEmail)};
 
-        QCOMPARE(outcomeOf(operation, call), outcome);
+        // A row "operation (case)" runs the operation.
+        QCOMPARE(outcomeOf(operation.section(QStringLiteral(" ("), 0, 0), call), outcome);
 
         const QStringList parts = request.split(u' ');
         const QString target = parts[2];
@@ -405,7 +450,7 @@ private Q_SLOTS:
         row("password change, status not a text", "changePassword", "/user/changePassword", "{'status':1}",
             "fails: Something went wrong, please try again later.");
         row("plans, non-objects skipped", "getPlans", "/user/plan/fetch",
-            "{'data':[{'id':1,'month_price':0},5]}", "1: -1 B, month 0");
+            "{'data':[{'id':1,'month_price':0},5]}", "1: -1 B, month 0, ");
         row("plans, one id as text fails all", "getPlans", "/user/plan/fetch",
             "{'data':[{'id':1},{'id':'2'}]}", "fails: Something went wrong, please try again later.");
         row("tickets, no array", "getTickets", "/user/ticket/fetch", "{'data':{}}", "");
@@ -422,7 +467,7 @@ private Q_SLOTS:
         row("invites, data null", "getInviteData", "/user/invite/fetch", "{'data':null}",
             "fails: Invalid invite response");
         row("invitees as a bare list", "getInviteDetails", "/user/invite/details",
-            "{'data':[{'user_email':'x@y','get_amount':'9'}]}", "x@y 9");
+            "{'data':[{'user_email':'x@y','get_amount':'9'}]}", "1: x@y 9");
         row("orders sorted newest first", "getOrders", "/user/order/fetch",
             "{'data':[{'trade_no':'a','created_at':1},5,{'trade_no':'b','created_at':3,'cycle':5}]}",
             "b onetime_price, a ");
@@ -432,12 +477,27 @@ private Q_SLOTS:
             "trade number 12345");
         row("new order without trade number", "createOrder", "/user/order/save", "{}",
             "fails: No trade_no returned");
+        row("plan content without markup kept", "getPlans", "/user/plan/fetch",
+            "{'data':[{'id':1,'content':'a < b\\n- c'}]}", "1: -1 B, month -1, a < b|- c");
+        row("checkout nested, type 1", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':{'type':1,'data':'https://pay.example.org/x'}}", "open https://pay.example.org/x");
+        row("checkout nested, type 2", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':{'type':2,'data':'Transfer it'}}", "show Transfer it");
+        row("checkout nested, type 0", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':{'type':0}}", "paid");
         row("checkout object without type", "checkoutOrder by balance", "/user/order/checkout",
-            "{'data':{'data':'x'}}", "V2CheckoutResult(type: 1, data: x)");
-        row("checkout 1", "checkoutOrder by balance", "/user/order/checkout", "{'data':1}",
-            "V2CheckoutResult(type: 0, data: )");
+            "{'data':{'data':'x'}}", "show x");
+        row("checkout 1", "checkoutOrder by balance", "/user/order/checkout", "{'data':1}", "paid");
         row("checkout address", "checkoutOrder by balance", "/user/order/checkout", "{'data':'https://pay'}",
-            "V2CheckoutResult(type: 1, data: https://pay)");
+            "open https://pay");
+        row("checkout address of another scheme", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':'alipays://x'}", "show alipays://x");
+        row("checkout type as text", "checkoutOrder by balance", "/user/order/checkout",
+            "{'type':'-1','data':true}", "paid");
+        row("checkout type 0 without payload", "checkoutOrder by balance", "/user/order/checkout",
+            "{'type':0,'data':''}", "fails: Unexpected checkout response:");
+        row("checkout unknown type", "checkoutOrder by balance", "/user/order/checkout",
+            "{'type':3,'data':'x'}", "fails: Unexpected checkout response: x");
         row("checkout false", "checkoutOrder by balance", "/user/order/checkout", "{'data':false}",
             "fails: Unexpected checkout response: false");
         row("checkout empty text", "checkoutOrder by balance", "/user/order/checkout", "{'data':''}",

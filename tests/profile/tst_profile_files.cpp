@@ -7,6 +7,7 @@
 #include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/raw_http_server.h"
+#include "support/standin_panel.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -186,6 +187,31 @@ private Q_SLOTS:
                                  test::await(m_files->update(subscription(m_stub->url(path).toString()))));
         QCOMPARE(readFile(file), QByteArray("old"));
         QVERIFY(QDir(tempDir()).isEmpty());
+    }
+
+    // A stock panel answers the subscription of an expired or traffic-less account with 200 and nothing:
+    // the update fails before the core is asked, and the profile's file stays.
+    void emptySubscriptionKeepsTheFile_data() {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("expired") << QStringLiteral("expired-subscription-token");
+        QTest::newRow("no traffic") << QStringLiteral("noplan-subscription-token");
+    }
+    void emptySubscriptionKeepsTheFile() {
+        QFETCH(QString, token);
+        test::StandinPanelFixture panel;
+        const QString file = m_paths->getProfilePath(QStringLiteral("7"));
+        writeFile(file, "old");
+        m_checkedPath.clear();
+        try {
+            test::await(
+                m_files->update(subscription(panel.origin() + QStringLiteral("/sub?token=") + token)));
+            QFAIL("an empty subscription must fail the update");
+        } catch (const EmptySubscriptionError& failure) {
+            QCOMPARE(failure.message(), QStringLiteral("The panel returned an empty subscription"));
+        }
+        QCOMPARE(panel.journal().count("GET", QStringLiteral("/sub")), 1);
+        QCOMPARE(readFile(file), QByteArray("old"));
+        QVERIFY(m_checkedPath.isEmpty());
     }
 
     // Qt joins a repeated header into one value; the update still sees that it was given twice.

@@ -1,3 +1,4 @@
+#include "airport/web_link.h"
 #include "l10n/catalogue_registry.h"
 #include "l10n/localization.h"
 
@@ -20,6 +21,10 @@ public Q_SLOTS:
         // Small fixture catalogues stand in for the translated ones.
         nelmo::CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n"));
     }
+
+private:
+    // No test reaches the desktop's browser: every link a test opens is taken and dropped.
+    nelmo::ScopedWebLinkOpener m_links{[](const QUrl&) { return true; }};
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(nelmo, QmlTestSetup)

@@ -26,11 +26,19 @@ private Q_SLOTS:
         QTest::newRow("plans: a period not offered is null")
             << QByteArray("GET") << "/user/plan/fetch" << none << 200 << QByteArray("/data/0/half_year_price")
             << "null";
+        QTest::newRow("plans: content in HTML")
+            << QByteArray("GET") << "/user/plan/fetch" << none << 200 << QByteArray("/data/2/content")
+            << "1 GB every month<br>One region";
         QTest::newRow("account balance")
             << QByteArray("GET") << "/user/info" << none << 200 << QByteArray("/data/balance") << "1500";
+        QTest::newRow("account without its id")
+            << QByteArray("GET") << "/user/info" << none << 200 << QByteArray("/data/id") << "(missing)";
         QTest::newRow("payment methods")
             << QByteArray("GET") << "/user/order/getPaymentMethod" << none << 200 << QByteArray("/data/1")
-            << "{\"id\":2,\"name\":\"Bank transfer\",\"payment\":\"BankTransfer\"}";
+            << "{\"id\":2,\"name\":\"Credit card\",\"payment\":\"StripeCredit\"}";
+        QTest::newRow("order of a traffic reset")
+            << QByteArray("GET") << "/user/order/detail?trade_no=2024010112000003" << none << 200
+            << QByteArray("/data/period") << "reset_price";
         QTest::newRow("orders in the order made")
             << QByteArray("GET") << "/user/order/fetch" << none << 200 << QByteArray("/data/0/status") << "3";
         QTest::newRow("order with its plan")
@@ -47,11 +55,18 @@ private Q_SLOTS:
             << QByteArray("/errors/period/0") << "The selected period is invalid.";
         QTest::newRow("checkout: payment page")
             << QByteArray("POST") << "/user/order/checkout"
-            << q("{'trade_no': '2024010112000002', 'method': 1}") << 200 << QByteArray("/data/type") << "1";
-        QTest::newRow("checkout: text to show")
+            << q("{'trade_no': '2024010112000002', 'method': 1}") << 200 << QByteArray("/type") << "1";
+        QTest::newRow("checkout: card form") << QByteArray("POST") << "/user/order/checkout"
+                                             << q("{'trade_no': '2024010112000002', 'method': 2}") << 200
+                                             << QByteArray("") << "{\"type\":2,\"data\":true}";
+        QTest::newRow("checkout: QR payload")
             << QByteArray("POST") << "/user/order/checkout"
-            << q("{'trade_no': '2024010112000002', 'method': 2}") << 200 << QByteArray("/data/data")
-            << "Transfer the amount due quoting the reference 2024010112000002.";
+            << q("{'trade_no': '2024010112000002', 'method': 3}") << 200 << QByteArray("/data")
+            << "weixin://wxpay/bizpayurl?pr=2024010112000002";
+        QTest::newRow("checkout: no method while an amount is due")
+            << QByteArray("POST") << "/user/order/checkout"
+            << q("{'trade_no': '2024010112000002', 'method': 0}") << 500 << QByteArray("/message")
+            << "Payment method is not available";
         QTest::newRow("checkout: unknown method")
             << QByteArray("POST") << "/user/order/checkout"
             << q("{'trade_no': '2024010112000002', 'method': 9}") << 500 << QByteArray("/message")
@@ -65,6 +80,9 @@ private Q_SLOTS:
             << QByteArray("/message") << "You can only cancel pending orders";
         QTest::newRow("tickets without their messages")
             << QByteArray("GET") << "/user/ticket/fetch" << none << 200 << QByteArray("/data/0/message")
+            << "(missing)";
+        QTest::newRow("tickets without a time of the last reply")
+            << QByteArray("GET") << "/user/ticket/fetch" << none << 200 << QByteArray("/data/0/last_reply_at")
             << "(missing)";
         QTest::newRow("ticket messages: the support's")
             << QByteArray("GET") << "/user/ticket/fetch?id=1" << none << 200
@@ -82,8 +100,30 @@ private Q_SLOTS:
             << QByteArray("/errors/message/0") << "The message field is required.";
         QTest::newRow("invite code") << QByteArray("GET") << "/user/invite/fetch" << none << 200
                                      << QByteArray("/data/codes/0/code") << "NELMODEMO";
-        QTest::newRow("invite records") << QByteArray("GET") << "/user/invite/details?current=1&pageSize=50"
-                                        << none << 200 << QByteArray("/data/1/get_amount") << "300";
+        QTest::newRow("invite codes: only the unused") << QByteArray("GET") << "/user/invite/fetch" << none
+                                                       << 200 << QByteArray("/data/codes/1") << "(missing)";
+        QTest::newRow("invite figures as a list") << QByteArray("GET") << "/user/invite/fetch" << none << 200
+                                                  << QByteArray("/data/stat") << "[3,900,300,10,300]";
+        QTest::newRow("invite records: newest first, no invitee")
+            << QByteArray("GET") << "/user/invite/details?current=1&page_size=50" << none << 200
+            << QByteArray("/data/0")
+            << "{\"id\":12,\"trade_no\":\"2024020112000012\",\"order_amount\":1500,"
+               "\"get_amount\":150,\"created_at\":<time>}";
+        QTest::newRow("invite records: the count beside them")
+            << QByteArray("GET") << "/user/invite/details?current=1&page_size=50" << none << 200
+            << QByteArray("/total") << "12";
+        QTest::newRow("invite records: a page of page_size")
+            << QByteArray("GET") << "/user/invite/details?current=1&page_size=50" << none << 200
+            << QByteArray("/data/11/id") << "1";
+        QTest::newRow("invite records: pageSize means nothing")
+            << QByteArray("GET") << "/user/invite/details?current=1&pageSize=50" << none << 200
+            << QByteArray("/data/10") << "(missing)";
+        QTest::newRow("invite records: page_size below 10 counts 10")
+            << QByteArray("GET") << "/user/invite/details?current=1&page_size=5" << none << 200
+            << QByteArray("/data/9/id") << "3";
+        QTest::newRow("invite records: second page")
+            << QByteArray("GET") << "/user/invite/details?current=2&page_size=10" << none << 200
+            << QByteArray("/data/1/id") << "1";
     }
     void answer() {
         QFETCH(QByteArray, method);
@@ -96,40 +136,71 @@ private Q_SLOTS:
         const auto answer = test::panelCall(method, panel.url(target), body,
                                             panel.signIn(QStringLiteral("demo@example.com")));
         QCOMPARE(answer.status, status);
-        QCOMPARE(answer.textAt(pointer.toStdString()), value);
+        const QString created = QString::number(panel.store().invites[0].details.last().createdAt);
+        QCOMPARE(answer.textAt(pointer.toStdString()), QString(value).replace("<time>", created));
     }
 
-    void inviteFiguresMayComeAsAList() {
+    void inviteFiguresMayComeAsAnObject() {
         test::StandinPanelFixture panel;
-        panel.store().invites[0].statAsList = true;
+        panel.store().invites[0].statAsObject = true;
         const auto answer = test::panelCall("GET", panel.url("/user/invite/fetch"), {},
                                             panel.signIn(QStringLiteral("demo@example.com")));
-        QCOMPARE(answer.textAt("/data/stat"), QStringLiteral("[3,900,300,10,300]"));
+        QCOMPARE(answer.textAt("/data/stat/valid_invitee_count"), QStringLiteral("2"));
     }
 
-    // A cancelled order makes room for a new one, which the balance pays and whose plan the account gets.
+    // A new account has no code; asking makes one, up to five unused ones.
+    void inviteCodeMadeOnRequest() {
+        test::StandinPanelFixture panel;
+        const QString token = panel.signIn(QStringLiteral("free@example.com"));
+        QCOMPARE(test::panelCall("GET", panel.url("/user/invite/fetch"), {}, token).textAt("/data/codes"),
+                 QStringLiteral("[]"));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(test::panelCall("GET", panel.url("/user/invite/save"), {}, token).body,
+                     q("{'data':true}"));
+        }
+        const auto codes = test::panelCall("GET", panel.url("/user/invite/fetch"), {}, token);
+        QCOMPARE(codes.textAt("/data/codes/4/code").size(), 8);
+        const auto refused = test::panelCall("GET", panel.url("/user/invite/save"), {}, token);
+        QCOMPARE(refused.status, 500);
+        QCOMPARE(refused.textAt("/message"),
+                 QStringLiteral("The maximum number of creations has been reached"));
+    }
+
+    // The balance pays what it can when an order is saved and comes back when the order is cancelled;
+    // an order it covers is paid at checkout whatever the method, and its account gets the plan.
     void orderPaidFromTheBalance() {
         test::StandinPanelFixture panel;
         const QString token = panel.signIn(QStringLiteral("demo@example.com"));
+        const auto* account = panel.store().findAccountByEmail(QStringLiteral("demo@example.com"));
+        const auto save = [&](const QByteArray& body) {
+            const auto saved = test::panelCall("POST", panel.url("/user/order/save"), body, token);
+            return test::panelCall("GET", panel.url("/user/order/detail?trade_no=" + saved.textAt("/data")),
+                                   {}, token);
+        };
         QCOMPARE(test::panelCall("POST", panel.url("/user/order/cancel"),
                                  q("{'trade_no': '2024010112000002'}"), token)
                      .body,
                  q("{'data':true}"));
-        const auto saved = test::panelCall("POST", panel.url("/user/order/save"),
-                                           q("{'plan_id': 2, 'period': 'half_year_price'}"), token);
-        QCOMPARE(saved.status, 200);
-        const QString tradeNo = saved.textAt("/data");
-        const auto paid =
-            test::panelCall("POST", panel.url("/user/order/checkout"),
-                            "{\"trade_no\": \"" + tradeNo.toUtf8() + "\", \"method\": 0}", token);
-        QCOMPARE(paid.body, q("{'data':true}"));
-        const auto detail =
-            test::panelCall("GET", panel.url("/user/order/detail?trade_no=" + tradeNo), {}, token);
-        QCOMPARE(detail.textAt("/data/status"), QStringLiteral("3"));
-        QCOMPARE(detail.textAt("/data/total_amount"), QStringLiteral("16000"));
-        const auto* account = panel.store().findAccountByEmail(QStringLiteral("demo@example.com"));
-        QCOMPARE(account->planId, std::optional<qint64>(2));
-        QCOMPARE(account->transferEnable, qint64(100) << 30);
+        const auto partly = save(q("{'plan_id': 2, 'period': 'half_year_price'}"));
+        QCOMPARE(partly.textAt("/data/balance_amount"), QStringLiteral("1500"));
+        QCOMPARE(partly.textAt("/data/total_amount"), QStringLiteral("14500"));
+        QCOMPARE(account->balance, qint64(0));
+        QCOMPARE(test::panelCall("POST", panel.url("/user/order/cancel"),
+                                 "{\"trade_no\": \"" + partly.textAt("/data/trade_no").toUtf8() + "\"}",
+                                 token)
+                     .status,
+                 200);
+        QCOMPARE(account->balance, qint64(1500));
+
+        const auto whole = save(q("{'plan_id': 1, 'period': 'month_price'}"));
+        QCOMPARE(whole.textAt("/data/total_amount"), QStringLiteral("0"));
+        const auto paid = test::panelCall(
+            "POST", panel.url("/user/order/checkout"),
+            "{\"trade_no\": \"" + whole.textAt("/data/trade_no").toUtf8() + "\", \"method\": 0}", token);
+        QCOMPARE(paid.body, q("{'type':-1,'data':true}"));
+        QCOMPARE(panel.store().orders.last().status, int(standin_panel::kOrderCompleted));
+        QCOMPARE(account->planId, std::optional<qint64>(1));
+        QCOMPARE(account->balance, qint64(0));
     }
 
     // The address a checkout hands out is a page of the panel that pays the order when opened.
@@ -138,14 +209,17 @@ private Q_SLOTS:
         const auto checkout = test::panelCall("POST", panel.url("/user/order/checkout"),
                                               q("{'trade_no': '2024010112000002', 'method': 1}"),
                                               panel.signIn(QStringLiteral("demo@example.com")));
-        const QString page = checkout.textAt("/data/data");
+        const QString page = checkout.textAt("/data");
         QCOMPARE(page, panel.origin() + "/pay?trade_no=2024010112000002");
+        // The method's fee, 30 cents and 3 % of 300 dollars, joins the order.
+        QCOMPARE(panel.store().orders[1].handlingAmount, std::optional<qint64>(930));
         QCOMPARE(test::httpCall("GET", QUrl(page)).status, 200);
         QCOMPARE(panel.store().orders[1].status, int(standin_panel::kOrderCompleted));
         QCOMPARE(test::httpCall("GET", QUrl(page)).status, 404);
     }
 
-    void closedTicketRefusesReplies() {
+    // A reply waits for the support's answer; a closed ticket takes none.
+    void ticketRefusesReplies() {
         test::StandinPanelFixture panel;
         const QString token = panel.signIn(QStringLiteral("demo@example.com"));
         QCOMPARE(test::panelCall("POST", panel.url("/user/ticket/reply"),
@@ -153,12 +227,16 @@ private Q_SLOTS:
                      .body,
                  q("{'data':true}"));
         QCOMPARE(panel.store().tickets[0].messages.size(), 3);
+        QCOMPARE(test::panelCall("POST", panel.url("/user/ticket/reply"), q("{'id': 1, 'message': 'Hello?'}"),
+                                 token)
+                     .body,
+                 q("{'message':'Please wait for the technical enginneer to reply'}"));
         QCOMPARE(test::panelCall("POST", panel.url("/user/ticket/close"), q("{'id': 1}"), token).body,
                  q("{'data':true}"));
         QCOMPARE(test::panelCall("POST", panel.url("/user/ticket/reply"), q("{'id': 1, 'message': 'Hello?'}"),
                                  token)
                      .body,
-                 q("{'status':'fail','message':'Ticket is closed'}"));
+                 q("{'message':'The ticket is closed and cannot be replied'}"));
         // With no open ticket left, a new one can be opened.
         QCOMPARE(test::panelCall("POST", panel.url("/user/ticket/save"),
                                  q("{'subject': 'Billing', 'level': 2, 'message': 'Invoice please'}"), token)

@@ -130,8 +130,9 @@ private Q_SLOTS:
             "POST", panel.url("/passport/auth/forget"),
             "{\"email\": \"demo@example.com\", \"password\": \"newpassword1\", \"email_code\": " + sentCode +
                 "}");
-        QCOMPARE(answer.status, 200);
-        QCOMPARE(answer.textAt("/status"), QString(resets ? "(missing)" : "fail"));
+        // A refusal is a 500 with the panel's message, never a 200 with "status": "fail".
+        QCOMPARE(answer.status, resets ? 200 : 500);
+        QCOMPARE(answer.textAt("/status"), QStringLiteral("(missing)"));
         QCOMPARE(answer.textAt("/message"),
                  QString(resets ? "(missing)" : "Incorrect email verification code"));
         QCOMPARE(panel.store().findAccountByEmail(email)->password,

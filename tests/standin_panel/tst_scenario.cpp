@@ -29,7 +29,7 @@ class TestScenario : public QObject {
 private Q_SLOTS:
     void demoDataset() {
         const standin_panel::PanelData demo = standin_panel::demoPanelData();
-        QCOMPARE(demo.accounts.size(), 3);
+        QCOMPARE(demo.accounts.size(), 4);
         const standin_panel::Account& paid = demo.accounts[0];
         QCOMPARE(paid.email, QStringLiteral("demo@example.com"));
         QCOMPARE(paid.password, QStringLiteral("password123"));
@@ -42,16 +42,20 @@ private Q_SLOTS:
         QCOMPARE(free.planId, std::optional<qint64>(3));
         QVERIFY(free.upload + free.download >= free.transferEnable);
         QCOMPARE(demo.accounts[2].planId, std::nullopt);
+        QCOMPARE(daysAhead(demo.accounts[3].expiredAt.value()), -1);
         QCOMPARE(demo.plans.size(), 3);
         QCOMPARE(demo.plans[2].id, 3);
         QCOMPARE(demo.plans[2].monthPrice, std::optional<qint64>(0));
-        QCOMPARE(demo.paymentMethods.size(), 2);
-        QCOMPARE(demo.orders.size(), 2);
+        // One method of each checkout type: a page, a card form, two QR codes.
+        QCOMPARE(demo.paymentMethods.size(), 4);
+        QCOMPARE(demo.orders.size(), 3);
         QCOMPARE(demo.orders[0].status, int(standin_panel::kOrderCompleted));
         QCOMPARE(demo.orders[1].status, int(standin_panel::kOrderPending));
+        QCOMPARE(demo.orders[2].period, QStringLiteral("reset_price"));
         QCOMPARE(demo.tickets.size(), 1);
         QCOMPARE(demo.tickets[0].messages.size(), 2);
-        QCOMPARE(demo.invites[0].codes.size(), 1);
+        QCOMPARE(demo.invites[0].codes.size(), 2);
+        QCOMPARE(demo.invites[0].details.size(), 12);
     }
 
     void scenarioTime_data() {

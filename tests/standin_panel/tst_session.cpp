@@ -36,6 +36,14 @@ private Q_SLOTS:
         QCOMPARE(answer.body, q("{'message':'Not logged in or login has expired'}"));
     }
 
+    // The panel speaks Chinese unless asked for English.
+    void refusedSessionInThePanelsLanguage() {
+        test::StandinPanelFixture panel;
+        const auto answer = test::httpCall("GET", panel.url("/user/info"), {}, {{"Authorization", "x"}});
+        QCOMPARE(answer.status, 403);
+        QCOMPARE(answer.textAt("/message"), QStringLiteral("未登录或登陆已过期"));
+    }
+
     void signOutEndsOnlyThatSession() {
         test::StandinPanelFixture panel;
         const QString first = panel.signIn(QStringLiteral("demo@example.com"));
@@ -118,7 +126,7 @@ private Q_SLOTS:
             << q("{'old_password': 'password123', 'new_password': 'newpassword1'}") << 200 << "(missing)"
             << "newpassword1";
         QTest::newRow("wrong old password")
-            << q("{'old_password': 'password124', 'new_password': 'newpassword1'}") << 200
+            << q("{'old_password': 'password124', 'new_password': 'newpassword1'}") << 500
             << "The old password is wrong"
             << "password123";
         QTest::newRow("short new password") << q("{'old_password': 'password123', 'new_password': 'short'}")
@@ -144,10 +152,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("known")
+        QTest::newRow("known: every platform but this one")
             << "demo-subscription-token" << 200
-            << q("{'data':{'version':'1.2.4','download_url':'https://example.com/nelmo/download'}}");
+            << q("{'data':{'windows_version':'1.2.4','windows_download_url':'https://example.com/nelmo/"
+                 "windows',"
+                 "'macos_version':'1.2.4','macos_download_url':'https://example.com/nelmo/macos',"
+                 "'android_version':'1.2.3','android_download_url':'https://example.com/nelmo/android'}}");
         QTest::newRow("unknown") << "unknown" << 403 << q("{'message':'token is error'}");
+        QTest::newRow("none") << "" << 403 << q("{'message':'token is null'}");
     }
     void versionNeedsASubscriptionToken() {
         QFETCH(QString, token);
@@ -156,6 +168,31 @@ private Q_SLOTS:
         test::StandinPanelFixture panel;
         const auto answer = test::panelCall("GET", panel.url("/client/app/getVersion?token=" + token));
         QCOMPARE(answer.status, status);
+        QCOMPARE(answer.body, body);
+    }
+
+    // One version for two foreign clients, and for everyone when a scenario publishes the single form.
+    void singleVersion_data() {
+        QTest::addColumn<QByteArray>("agent");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("foreign client on Windows")
+            << QByteArray("tidalab/4.0.0 (Win64)") << ""
+            << q("{'data':{'version':'1.2.4','download_url':'https://example.com/nelmo/windows'}}");
+        QTest::newRow("scenario's single form")
+            << QByteArray("Nelmo") << "2.0.0" << q("{'data':{'version':'2.0.0','download_url':null}}");
+    }
+    void singleVersion() {
+        QFETCH(QByteArray, agent);
+        QFETCH(QString, version);
+        QFETCH(QByteArray, body);
+        test::StandinPanelFixture panel;
+        if (!version.isEmpty()) {
+            panel.store().appVersion = {.version = version};
+        }
+        const auto answer =
+            test::httpCall("GET", panel.url("/client/app/getVersion?token=demo-subscription-token"), {},
+                           {{"User-Agent", agent}});
         QCOMPARE(answer.body, body);
     }
 

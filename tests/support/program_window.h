@@ -19,6 +19,11 @@ public:
         : m_folder(folder) {}
 
     QString treePath() const { return m_folder + QStringLiteral("/tree.txt"); }
+    // The addresses the program handed to the browser, one a line (tests/support/bin/xdg-open).
+    QString openedLinksPath() const { return m_folder + QStringLiteral("/opened-links.txt"); }
+    QStringList openedLinks() const {
+        return QString::fromUtf8(readFile(openedLinksPath())).split(u'\n', Qt::SkipEmptyParts);
+    }
     QString actionsPath() const { return m_folder + QStringLiteral("/actions.txt"); }
     QString tree() const { return QString::fromUtf8(readFile(treePath())); }
     bool shows(const QString& text) const { return tree().contains(text); }
@@ -38,7 +43,8 @@ public:
     }
 
     // The system's environment with the hooks' files and the stand-in core's record; no X display for key
-    // grabs, and the desktop's proxy settings written to memory only.
+    // grabs, the desktop's proxy settings written to memory only, and links opened by the stub browser
+    // (which pays the stand-in panel's payment pages) instead of the desktop's.
     QProcessEnvironment environment(const QString& recordPath) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -47,6 +53,10 @@ public:
         environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath);
         environment.remove(QStringLiteral("DISPLAY"));
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        environment.insert(QStringLiteral("PATH"), QStringLiteral(NELMO_SOURCE_DIR "/tests/support/bin:") +
+                                                       environment.value(QStringLiteral("PATH")));
+        environment.insert(QStringLiteral("NELMO_OPENED_LINKS"), openedLinksPath());
+        environment.remove(QStringLiteral("BROWSER"));
         return environment;
     }
 

@@ -10,7 +10,7 @@ ApplicationWindow {
     required property string pageName
     readonly property list<string> pageNames: ["theme", "typography", "motion", "scrolling", "cards", "blocks",
         "toast", "scaffold", "charts", "dialogs", "list items", "list input", "sheets", "container transform",
-        "popups", "segments", "grid"]
+        "popups", "segments", "grid", "qr code", "pull to refresh", "clipboard", "web links"]
     readonly property var pageComponents: ({
             theme: themePage,
             typography: typographyPage,
@@ -28,7 +28,11 @@ ApplicationWindow {
             "container transform": Qt.createComponent("pages/ContainerTransformPage.qml"),
             popups: Qt.createComponent("pages/PopupsPage.qml"),
             segments: Qt.createComponent("pages/SegmentsPage.qml"),
-            grid: Qt.createComponent("pages/GridPage.qml")
+            grid: Qt.createComponent("pages/GridPage.qml"),
+            "qr code": Qt.createComponent("pages/QrCodePage.qml"),
+            "pull to refresh": Qt.createComponent("pages/PullToRefreshPage.qml"),
+            clipboard: Qt.createComponent("pages/ClipboardPage.qml"),
+            "web links": Qt.createComponent("pages/WebLinksPage.qml")
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
 

@@ -11,18 +11,42 @@ HttpAnswer ping(RouteContext&) {
     return dataAnswer("pong");
 }
 
-// The version is offered to holders of a subscription token only.
+json::value optionalText(const std::optional<QString>& text) {
+    return text ? json::value(toJsonString(*text)) : json::value(nullptr);
+}
+
+// The version is offered to holders of a subscription token only. A stock panel answers every platform
+// it keeps (none is Linux), and a single version only to two foreign clients; a scenario's `version`
+// gives the older single form to everyone.
 HttpAnswer appVersion(RouteContext& context) {
     const QString token = context.request.query().queryItemValue(QStringLiteral("token"), QUrl::FullyDecoded);
+    if (token.isEmpty()) {
+        return messageAnswer(403, QStringLiteral("token is null"));
+    }
     if (!context.store.findAccountBySubscriptionToken(token)) {
         return messageAnswer(403, QStringLiteral("token is error"));
     }
-    const AppVersion& version = context.store.appVersion;
-    json::object data{{"version", toJsonString(version.version)}};
-    if (version.downloadUrl) {
-        data["download_url"] = toJsonString(*version.downloadUrl);
+    const AppVersion& published = context.store.appVersion;
+    const auto single = [](const std::optional<QString>& version, const std::optional<QString>& url) {
+        return dataAnswer(
+            json::object{{"version", optionalText(version)}, {"download_url", optionalText(url)}});
+    };
+    if (published.version) {
+        return single(published.version, published.downloadUrl);
     }
-    return dataAnswer(data);
+    const QByteArray agent = context.request.header("User-Agent");
+    if (agent.contains("tidalab/4.0.0") || agent.contains("tunnelab/4.0.0")) {
+        return agent.contains("Win64") ? single(published.windowsVersion, published.windowsDownloadUrl)
+                                       : single(published.macosVersion, published.macosDownloadUrl);
+    }
+    return dataAnswer(json::object{
+        {"windows_version", optionalText(published.windowsVersion)},
+        {"windows_download_url", optionalText(published.windowsDownloadUrl)},
+        {"macos_version", optionalText(published.macosVersion)},
+        {"macos_download_url", optionalText(published.macosDownloadUrl)},
+        {"android_version", optionalText(published.androidVersion)},
+        {"android_download_url", optionalText(published.androidDownloadUrl)},
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <cmath>
 
 namespace nelmo::standin_panel {
 
@@ -41,7 +42,8 @@ HttpAnswer orderDetail(RouteContext& context) {
     return order ? dataAnswer(orderWithPlan(context.store, *order)) : orderMissing();
 }
 
-// One pending order per account at a time.
+// One pending order per account at a time. The balance pays what it can at once: `balance_amount` is
+// what it took, `total_amount` what is left.
 HttpAnswer saveOrder(RouteContext& context) {
     FormInput form(context.request);
     const qint64 planId = form.integer("plan_id");
@@ -50,9 +52,9 @@ HttpAnswer saveOrder(RouteContext& context) {
         return *failed;
     }
     PanelStore& store = context.store;
-    const qint64 userId = context.account->id;
+    Account& account = *context.account;
     if (std::any_of(store.orders.cbegin(), store.orders.cend(), [&](const Order& order) {
-            return order.userId == userId && order.status == kOrderPending;
+            return order.userId == account.id && order.status == kOrderPending;
         })) {
         return messageAnswer(
             500, QStringLiteral("You have an unpaid or pending order, please try again later or cancel it"));
@@ -66,16 +68,21 @@ HttpAnswer saveOrder(RouteContext& context) {
         return messageAnswer(
             500, QStringLiteral("This payment period cannot be purchased, please choose another period"));
     }
+    const qint64 fromBalance = *price > 0 ? std::clamp<qint64>(account.balance, 0, *price) : 0;
+    account.balance -= fromBalance;
     store.orders.append(Order{.tradeNo = store.nextTradeNo(),
-                              .userId = userId,
+                              .userId = account.id,
                               .planId = planId,
                               .period = period,
-                              .totalAmount = *price,
+                              .totalAmount = *price - fromBalance,
+                              .balanceAmount = fromBalance,
                               .createdAt = QDateTime::currentSecsSinceEpoch()});
     return dataAnswer(toJsonString(store.orders.last().tradeNo));
 }
 
-// Method 0 (nothing due, or the balance) pays at once; a payment method answers as its checkout type.
+// Nothing left to pay: paid at once (type -1), whatever the method. Otherwise the method must be one of
+// the panel's (so 0 is refused), its fee is added to the order, and the answer is its gateway's: 0 a QR
+// code's payload, 1 the payment page, 2 `true` for a card form (the order stays pending).
 HttpAnswer checkout(RouteContext& context) {
     FormInput form(context.request);
     const QString tradeNo = form.text("trade_no");
@@ -87,25 +94,32 @@ HttpAnswer checkout(RouteContext& context) {
     if (!order || order->status != kOrderPending) {
         return messageAnswer(500, QStringLiteral("Order does not exist or has been paid"));
     }
+    if (order->totalAmount <= 0) {
+        context.store.completeOrder(*order);
+        return jsonAnswer(200, json::object{{"type", -1}, {"data", true}});
+    }
     const QList<PaymentMethod>& methods = context.store.paymentMethods;
     const auto method = std::find_if(methods.cbegin(), methods.cend(),
                                      [&](const PaymentMethod& entry) { return entry.id == methodId; });
-    if (methodId != 0 && method == methods.cend()) {
+    if (method == methods.cend()) {
         return messageAnswer(500, QStringLiteral("Payment method is not available"));
     }
-    switch (methodId == 0 ? 0 : method->checkoutType) {
+    order->paymentId = method->id;
+    order->handlingAmount =
+        method->handlingFeeFixed || method->handlingFeePercent
+            ? std::optional<qint64>(std::llround(order->totalAmount * (method->handlingFeePercent / 100.0)) +
+                                    method->handlingFeeFixed)
+            : std::nullopt;
+    const auto answer = [](int type, json::value data) {
+        return jsonAnswer(200, json::object{{"type", type}, {"data", std::move(data)}});
+    };
+    switch (method->checkoutType) {
     case 0:
-        context.store.completeOrder(*order);
-        return dataAnswer(true);
+        return answer(0, toJsonString(method->payload + tradeNo));
     case 2:
-        return dataAnswer(json::object{
-            {"type", 2},
-            {"data", toJsonString(
-                         QStringLiteral("Transfer the amount due quoting the reference %1.").arg(tradeNo))}});
+        return answer(2, true);
     default:
-        return dataAnswer(json::object{
-            {"type", 1},
-            {"data", toJsonString(context.origin + QStringLiteral("/pay?trade_no=") + tradeNo)}});
+        return answer(1, toJsonString(context.origin + QStringLiteral("/pay?trade_no=") + tradeNo));
     }
 }
 
@@ -122,7 +136,7 @@ HttpAnswer cancelOrder(RouteContext& context) {
     if (order->status != kOrderPending) {
         return messageAnswer(500, QStringLiteral("You can only cancel pending orders"));
     }
-    order->status = kOrderCancelled;
+    context.store.cancelOrder(*order);
     return dataAnswer(true);
 }
 

@@ -14,12 +14,10 @@ HttpAnswer messageAnswer(int status, const QString& message) {
     return jsonAnswer(status, json::object{{"message", toJsonString(message)}});
 }
 
-HttpAnswer failAnswer(const QString& message) {
-    return jsonAnswer(200, json::object{{"status", "fail"}, {"message", toJsonString(message)}});
-}
-
-HttpAnswer notLoggedIn() {
-    return messageAnswer(403, QStringLiteral("Not logged in or login has expired"));
+HttpAnswer notLoggedIn(const HttpRequest& request) {
+    return messageAnswer(403, request.header("Content-Language") == "en-US"
+                                  ? QStringLiteral("Not logged in or login has expired")
+                                  : QStringLiteral("未登录或登陆已过期"));
 }
 
 } // namespace nelmo::standin_panel

@@ -10,10 +10,10 @@ namespace nelmo::standin_panel {
 HttpAnswer jsonAnswer(int status, const json::value& body);
 // 200 {"data": data}
 HttpAnswer dataAnswer(const json::value& data);
-// {"message": text} with the status: 500 for a refused operation, 403 for a refused session...
+// {"message": text} with the status: 500 for a refused operation (a stock panel never answers 200 with
+// a failure), 403 for a refused session...
 HttpAnswer messageAnswer(int status, const QString& message);
-// 200 {"status": "fail", "message": text}: the panel's answer to some refused operations.
-HttpAnswer failAnswer(const QString& message);
-HttpAnswer notLoggedIn();
+// 403 in the panel's own language, Chinese, unless the request asks for "Content-Language: en-US".
+HttpAnswer notLoggedIn(const HttpRequest& request);
 
 } // namespace nelmo::standin_panel

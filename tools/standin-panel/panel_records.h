@@ -82,15 +82,23 @@ struct Plan {
 };
 
 // An order's status as the panel numbers it.
-enum OrderStatus : int { kOrderPending = 0, kOrderActivating = 1, kOrderCancelled = 2, kOrderCompleted = 3 };
+enum OrderStatus : int {
+    kOrderPending = 0,
+    kOrderActivating = 1,
+    kOrderCancelled = 2,
+    kOrderCompleted = 3,
+    kOrderOffset = 4
+};
 
 struct Order {
     QString tradeNo;
     qint64 userId = 0;
     qint64 planId = 0;
-    QString period; // a key of kPeriodKeys
-    qint64 totalAmount = 0;
-    qint64 balanceAmount = 0;
+    QString period;         // a key of kPeriodKeys, or "reset_price" (a traffic reset of the account's plan)
+    qint64 totalAmount = 0; // what is left to pay once the balance is spent
+    qint64 balanceAmount = 0; // taken from the balance when the order was saved, given back on cancel
+    std::optional<qint64> handlingAmount; // the payment method's fee, set at checkout
+    std::optional<qint64> paymentId;
     int status = kOrderPending;
     qint64 createdAt = 0;
     std::optional<qint64> paidAt;
@@ -102,7 +110,8 @@ struct Order {
             field("userId", &Order::userId).key("user_id"), field("planId", &Order::planId).key("plan_id"),
             field("period", &Order::period), field("totalAmount", &Order::totalAmount).key("total_amount"),
             field("balanceAmount", &Order::balanceAmount).key("balance_amount"),
-            field("status", &Order::status),
+            field("handlingAmount", &Order::handlingAmount).key("handling_amount"),
+            field("paymentId", &Order::paymentId).key("payment_id"), field("status", &Order::status),
             field("createdAt", &Order::createdAt).key("created_at").readWith(readScenarioTime),
             field("paidAt", &Order::paidAt).key("paid_at").readWith(readOptionalScenarioTime));
     }
@@ -126,6 +135,7 @@ struct TicketMessage {
 };
 
 // A ticket's status: 0 open, 1 closed; its reply status: 1 while the user waits for the support staff.
+// A stock panel keeps no time of the last reply: clients sort by `updated_at`.
 struct Ticket {
     qint64 id = 0;
     qint64 userId = 0;
@@ -133,7 +143,6 @@ struct Ticket {
     int level = 0;
     int status = 0;
     int replyStatus = 0;
-    qint64 lastReplyAt = 0;
     qint64 createdAt = 0;
     qint64 updatedAt = 0;
     QList<TicketMessage> messages;
@@ -144,7 +153,6 @@ struct Ticket {
             "Ticket", field("id", &Ticket::id), field("userId", &Ticket::userId).key("user_id"),
             field("subject", &Ticket::subject), field("level", &Ticket::level),
             field("status", &Ticket::status), field("replyStatus", &Ticket::replyStatus).key("reply_status"),
-            field("lastReplyAt", &Ticket::lastReplyAt).key("last_reply_at").readWith(readScenarioTime),
             field("createdAt", &Ticket::createdAt).key("created_at").readWith(readScenarioTime),
             field("updatedAt", &Ticket::updatedAt).key("updated_at").readWith(readScenarioTime),
             field("messages", &Ticket::messages).key("message"));
@@ -170,8 +178,7 @@ struct InviteStats {
     qint64 commissionRate = 0; // per cent
     qint64 commissionBalance = 0;
 
-    // The list form some panels send instead of the object: the figures in a fixed order, without
-    // the valid invitee count.
+    // The form a stock panel sends: five figures in a fixed order, without the valid invitee count.
     json::array toList() const;
 
     bool operator==(const InviteStats&) const = default;
@@ -187,62 +194,94 @@ struct InviteStats {
     }
 };
 
+// A commission record: what the account earned from an invitee's order. A stock panel names no invitee;
+// a scenario may give `invitee_email` for the older form that carries one.
 struct InviteRecord {
-    QString inviteeEmail;
-    qint64 getAmount = 0; // cents
+    qint64 id = 0;
+    QString tradeNo;
+    qint64 orderAmount = 0; // cents
+    qint64 getAmount = 0;
     qint64 createdAt = 0;
+    std::optional<QString> inviteeEmail;
 
     bool operator==(const InviteRecord&) const = default;
     static constexpr auto describe() {
         return record<InviteRecord>(
-            "InviteRecord", field("inviteeEmail", &InviteRecord::inviteeEmail).key("invitee_email"),
+            "InviteRecord", field("id", &InviteRecord::id),
+            field("tradeNo", &InviteRecord::tradeNo).key("trade_no"),
+            field("orderAmount", &InviteRecord::orderAmount).key("order_amount"),
             field("getAmount", &InviteRecord::getAmount).key("get_amount"),
-            field("createdAt", &InviteRecord::createdAt).key("created_at").readWith(readScenarioTime));
+            field("createdAt", &InviteRecord::createdAt).key("created_at").readWith(readScenarioTime),
+            field("inviteeEmail", &InviteRecord::inviteeEmail).key("invitee_email"));
     }
 };
 
-// One account's invitations: its codes, figures and commission records.
+// One account's invitations: its codes (a stock panel lists only the unused ones), figures (a list of
+// five unless `stat_as_object`) and commission records.
 struct Invites {
     qint64 userId = 0;
     QList<InviteCode> codes;
     InviteStats stat;
-    bool statAsList = false;
+    bool statAsObject = false;
     QList<InviteRecord> details;
 
     bool operator==(const Invites&) const = default;
     static constexpr auto describe() {
         return record<Invites>("Invites", field("userId", &Invites::userId).key("user_id"),
                                field("codes", &Invites::codes), field("stat", &Invites::stat),
-                               field("statAsList", &Invites::statAsList).key("stat_as_list"),
+                               field("statAsObject", &Invites::statAsObject).key("stat_as_object"),
                                field("details", &Invites::details));
     }
 };
 
-// What a checkout with a payment method answers, in the panel's numbers: 0 paid at once, 1 an address
-// of a payment page (served by the stand-in), 2 a text to show.
+// What a checkout with a payment method answers, as the gateway's type: 0 a QR code's payload (`payload`
+// followed by the trade number, as "weixin://..." or "https://qr..."), 1 the address of a payment page
+// (the stand-in's /pay), 2 `true` for a card form that needs a card token. The fee, fixed in cents plus a
+// per cent of the amount due, is added to the order at checkout.
 struct PaymentMethod {
     qint64 id = 0;
     QString name;
     QString payment; // the gateway's name
     int checkoutType = 1;
+    QString payload;
+    qint64 handlingFeeFixed = 0;
+    qint64 handlingFeePercent = 0;
 
     bool operator==(const PaymentMethod&) const = default;
     static constexpr auto describe() {
         return record<PaymentMethod>(
             "PaymentMethod", field("id", &PaymentMethod::id), field("name", &PaymentMethod::name),
             field("payment", &PaymentMethod::payment),
-            field("checkoutType", &PaymentMethod::checkoutType).key("checkout_type"));
+            field("checkoutType", &PaymentMethod::checkoutType).key("checkout_type"),
+            field("payload", &PaymentMethod::payload),
+            field("handlingFeeFixed", &PaymentMethod::handlingFeeFixed).key("handling_fee_fixed"),
+            field("handlingFeePercent", &PaymentMethod::handlingFeePercent).key("handling_fee_percent"));
     }
 };
 
+// The versions the panel publishes, per platform as a stock panel keeps them (none for Linux). A
+// `version` gives the older single form {"version", "download_url"} instead.
 struct AppVersion {
-    QString version = QStringLiteral("1.0.0");
+    std::optional<QString> version;
     std::optional<QString> downloadUrl;
+    std::optional<QString> windowsVersion;
+    std::optional<QString> windowsDownloadUrl;
+    std::optional<QString> macosVersion;
+    std::optional<QString> macosDownloadUrl;
+    std::optional<QString> androidVersion;
+    std::optional<QString> androidDownloadUrl;
 
     bool operator==(const AppVersion&) const = default;
     static constexpr auto describe() {
-        return record<AppVersion>("AppVersion", field("version", &AppVersion::version),
-                                  field("downloadUrl", &AppVersion::downloadUrl).key("download_url"));
+        return record<AppVersion>(
+            "AppVersion", field("version", &AppVersion::version),
+            field("downloadUrl", &AppVersion::downloadUrl).key("download_url"),
+            field("windowsVersion", &AppVersion::windowsVersion).key("windows_version"),
+            field("windowsDownloadUrl", &AppVersion::windowsDownloadUrl).key("windows_download_url"),
+            field("macosVersion", &AppVersion::macosVersion).key("macos_version"),
+            field("macosDownloadUrl", &AppVersion::macosDownloadUrl).key("macos_download_url"),
+            field("androidVersion", &AppVersion::androidVersion).key("android_version"),
+            field("androidDownloadUrl", &AppVersion::androidDownloadUrl).key("android_download_url"));
     }
 };
 

@@ -67,6 +67,14 @@ const Invites* PanelStore::findInvites(qint64 userId) const {
     return findIn(invites, [&](const Invites& entry) { return entry.userId == userId; });
 }
 
+Invites& PanelStore::invitesOf(qint64 userId) {
+    if (Invites* found = findIn(invites, [&](const Invites& entry) { return entry.userId == userId; })) {
+        return *found;
+    }
+    invites.append(Invites{.userId = userId});
+    return invites.last();
+}
+
 QString PanelStore::issueSession(qint64 userId) {
     const QString token = randomToken();
     m_sessions.insert(token, {.userId = userId});
@@ -145,9 +153,18 @@ void PanelStore::completeOrder(Order& order) {
     order.paidAt = QDateTime::currentSecsSinceEpoch();
     Account* account = findAccount(order.userId);
     const Plan* plan = findPlan(order.planId);
-    if (account && plan) {
+    if (account && order.period == u"reset_price") {
+        account->upload = account->download = 0;
+    } else if (account && plan) {
         account->planId = plan->id;
         account->transferEnable = plan->transferEnable << 30;
+    }
+}
+
+void PanelStore::cancelOrder(Order& order) {
+    order.status = kOrderCancelled;
+    if (Account* account = findAccount(order.userId)) {
+        account->balance += order.balanceAmount;
     }
 }
 

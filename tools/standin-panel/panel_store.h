@@ -32,6 +32,8 @@ public:
     Order* findOrder(qint64 userId, const QString& tradeNo);
     Ticket* findTicket(qint64 userId, qint64 id);
     const Invites* findInvites(qint64 userId) const;
+    // The account's invitations, made empty when it has none yet.
+    Invites& invitesOf(qint64 userId);
 
     // A new session token for the account, as a sign-in issues it.
     QString issueSession(qint64 userId);
@@ -50,8 +52,11 @@ public:
     QString nextTradeNo();
     qint64 nextTicketId() const;
     qint64 nextTicketMessageId() const;
-    // Marks the order paid and gives its account the order's plan.
+    // Marks the order paid and gives its account the order's plan (a traffic reset clears the used
+    // traffic instead).
     void completeOrder(Order& order);
+    // Cancels a pending order and gives back the balance it took.
+    void cancelOrder(Order& order);
 
 private:
     struct Session {

@@ -81,7 +81,7 @@ HttpAnswer forget(RouteContext& context) {
     // The code is compared as a number: "012345" was sent as 12345.
     const std::optional<QString> issued = context.store.emailCode(email);
     if (!issued || issued->toLongLong() != code) {
-        return failAnswer(QStringLiteral("Incorrect email verification code"));
+        return messageAnswer(500, QStringLiteral("Incorrect email verification code"));
     }
     Account* account = context.store.findAccountByEmail(email);
     if (!account) {

@@ -3,6 +3,7 @@
 #include "panel_answers.h"
 #include "route_table.h"
 
+#include <QDateTime>
 #include <algorithm>
 
 namespace nelmo::standin_panel {
@@ -18,12 +19,21 @@ HttpAnswer textAnswer(int status, const QString& text) {
         .status = status, .headers = {{"Content-Type", "text/plain; charset=utf-8"}}, .body = text.toUtf8()};
 }
 
+// A stock panel serves nothing to an account that has expired or has no traffic: 200 with an empty body.
+bool isAvailable(const Account& account) {
+    return account.transferEnable > 0 &&
+           (!account.expiredAt || *account.expiredAt > QDateTime::currentSecsSinceEpoch());
+}
+
 // The profile, with the account's traffic in subscription-userinfo and the file name the panel offers.
 HttpAnswer subscriptionFile(RouteContext& context) {
     const Account* account =
         context.store.findAccountBySubscriptionToken(queryValue(context, QStringLiteral("token")));
     if (!account) {
         return messageAnswer(403, QStringLiteral("token is error"));
+    }
+    if (!isAvailable(*account)) {
+        return textAnswer(200, {});
     }
     const SubscriptionFile& file = context.store.subscription;
     HttpAnswer answer = textAnswer(200, file.profile);

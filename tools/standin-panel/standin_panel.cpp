@@ -118,7 +118,7 @@ HttpAnswer StandinPanel::stockAnswer(const Route* route, const HttpRequest& requ
         context.sessionToken = QString::fromUtf8(request.header("Authorization"));
         context.account = m_store.sessionAccount(context.sessionToken);
         if (!context.account) {
-            return notLoggedIn();
+            return notLoggedIn(request);
         }
     }
     return route->handle(context);

@@ -71,11 +71,15 @@ HttpAnswer replyToTicket(RouteContext& context) {
         return ticketMissing();
     }
     if (ticket->status == 1) {
-        return failAnswer(QStringLiteral("Ticket is closed"));
+        return messageAnswer(500, QStringLiteral("The ticket is closed and cannot be replied"));
+    }
+    // Two replies of the user in a row are refused, in the panel's own spelling.
+    if (!ticket->messages.isEmpty() && ticket->messages.last().userId == ticket->userId) {
+        return messageAnswer(500, QStringLiteral("Please wait for the technical enginneer to reply"));
     }
     ticket->messages.append(userMessage(context.store, *ticket, message));
     ticket->replyStatus = 1;
-    ticket->lastReplyAt = ticket->updatedAt = ticket->messages.last().createdAt;
+    ticket->updatedAt = ticket->messages.last().createdAt;
     return dataAnswer(true);
 }
 
@@ -115,7 +119,6 @@ HttpAnswer openTicket(RouteContext& context) {
                   .subject = subject,
                   .level = int(level),
                   .replyStatus = 1,
-                  .lastReplyAt = now,
                   .createdAt = now,
                   .updatedAt = now};
     ticket.messages.append(userMessage(context.store, ticket, message));

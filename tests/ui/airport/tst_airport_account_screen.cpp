@@ -35,7 +35,8 @@ private Q_SLOTS:
     void cleanup() { m_world.reset(); }
 
     // Before a refresh the profile has no figures; the refresh brings the panel's account: 10 GiB, of
-    // which 1 GiB used, the reset in 5 days, the user's id in the avatar.
+    // which 1 GiB used, the reset in 5 days; a stock panel names no user id, so the avatar shows the
+    // account name's initial.
     void showsTheAccountOfThePanel() {
         m_world->signIn(test::kPaidAccount);
         QQuickItem* view = m_world->show(QStringLiteral("AirportAccountView"));
@@ -43,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(textOf(view, QStringLiteral("accountName")), QStringLiteral("office"));
         QVERIFY(test::itemNamed(view, QStringLiteral("refreshHint"))->isVisible());
         QVERIFY(!test::itemNamed(view, QStringLiteral("usedColumn"))->isVisible());
-        QTRY_COMPARE(textOf(view, QStringLiteral("avatarLabel")), QStringLiteral("1"));
+        QCOMPARE(textOf(view, QStringLiteral("avatarLabel")), QStringLiteral("O"));
 
         test::tapOn(test::accessibleNamed(view, QStringLiteral("Refresh Usage")));
         QTRY_COMPARE(textOf(view, QStringLiteral("remainingValue")), QStringLiteral("9"));
