@@ -74,7 +74,11 @@ private Q_SLOTS:
         QTest::newRow("no profile") << "" << stock << O::NotSignedIn << "" << 0;
         QTest::newRow("no token") << "https://panel.example/sub" << stock << O::NotSignedIn << "" << 0;
         QTest::newRow("empty token") << kSubscription << stock << O::NotSignedIn << "" << 0;
-        QTest::newRow("newer") << kSubscription + kDemoToken << stock << O::NewVersion << "" << 1;
+        QTest::newRow("newer") << kSubscription + kDemoToken << test::q("{'data':{'version':'1.2.4'}}")
+                               << O::NewVersion << "" << 1;
+        // A stock panel publishes no version for this platform: nothing newer.
+        QTest::newRow("none for this platform")
+            << kSubscription + kDemoToken << stock << O::UpToDate << "" << 1;
         QTest::newRow("same, with a v") << kSubscription + kDemoToken
                                         << test::q("{'data':{'version':'v1.2.3'}}") << O::UpToDate << "" << 1;
         QTest::newRow("older") << kSubscription + kDemoToken << test::q("{'data':{'version':'1.2.2'}}")
@@ -83,7 +87,7 @@ private Q_SLOTS:
             << kSubscription + "unknown" << stock << O::Failed << "token is error" << 1;
         QTest::newRow("raw answer kept out")
             << kSubscription + kDemoToken << test::q("{'data':null,'message':'ok'}") << O::Failed
-            << "Something went wrong, please try again later." << 1;
+            << "Unexpected response from the panel" << 1;
     }
     void endsInOneOfFourOutcomes() {
         QFETCH(QString, profileUrl);

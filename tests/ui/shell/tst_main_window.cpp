@@ -2,6 +2,7 @@
 // measures, the side navigation switching pages, the status card, and the close button reaching the
 // controller.
 
+#include "airport/panel_api.h"
 #include "controller/app_controller.h"
 #include "controller/store_state_access.h"
 #include "core/controller/core_controller.h"
@@ -22,6 +23,7 @@
 #include "ui/kit/toast/app_toast.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/proxies/proxies_screen.h"
+#include "ui/settings/settings_links.h"
 #include "ui/shell/shell.h"
 
 #include <QFile>
@@ -114,6 +116,13 @@ class TestMainWindow : public QObject {
     MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
     ProxiesLinks m_proxiesLinks{m_store, m_controller};
     AirportScreenLinks m_airportLinks{.store = m_store, .actions = m_controller};
+    SettingsLinks m_settingsLinks{.store = m_store,
+                                  .controller = m_controller,
+                                  .core = m_core,
+                                  .panel = PanelApi::instance(),
+                                  .runningVersion = QStringLiteral("1.0.0"),
+                                  .website = {},
+                                  .openLink = [](const QString&) { return false; }};
     std::unique_ptr<test::FakeSystemHost> m_host;
     test::SignInWorld m_signIn;
     test::AirportScreens m_airport{m_signIn};
@@ -154,6 +163,7 @@ private Q_SLOTS:
         Monitoring::install(&m_monitorLinks);
         ProxiesScreen::install(&m_proxiesLinks);
         AirportScreenLinks::install(&m_airportLinks);
+        SettingsLinks::install(&m_settingsLinks);
         test::prepareAppEngine(m_engine);
         m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Nelmo/Main.qml")));
         m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().value(0));
@@ -166,6 +176,7 @@ private Q_SLOTS:
         Monitoring::install(nullptr);
         ProxiesScreen::install(nullptr);
         AirportScreenLinks::install(nullptr);
+        SettingsLinks::install(nullptr);
         m_controller.setSystemHost(nullptr);
     }
 
