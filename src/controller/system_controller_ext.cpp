@@ -98,8 +98,6 @@ QCoro::Task<void> AppController::handleClear() {
     co_await closing;
     const AppPath& paths = AppPath::instance();
     FileSystemEntityExt::safeDelete(paths.databasePath(), true);
-    // A token kept in the keyring would sign the next start in again and bring the profiles back.
-    host().forgetSession();
     // Through the core, which may own files it wrote there with raised rights; a folder goes whole. The
     // scripts and the effective configuration (which carries the servers' credentials) go with them.
     QFileInfoList entries =
@@ -119,6 +117,9 @@ QCoro::Task<void> AppController::handleClear() {
     }
     // Whatever was saved meanwhile goes too.
     preferences.clearPreferences();
+    // A token kept in the keyring would sign the next start in again and bring the profiles back. Last,
+    // as a keyring that cannot be cleared now leaves its sign-out mark in the preferences file.
+    host().forgetSession();
     auto exiting = handleExit();
     co_await exiting;
 }

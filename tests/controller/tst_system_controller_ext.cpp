@@ -171,6 +171,8 @@ private Q_SLOTS:
         QCOMPARE(m_host->sessionsForgotten, 1);
         m_host->reopenPreferences();
         QVERIFY(!m_host->preferences().getConfigMap());
+        // The mark of the forgotten session outlives the clearing, or a keyring copy would sign in again.
+        QVERIFY(m_host->preferences().isAirportSignedOut());
         QCOMPARE(m_host->exits, 1);
     }
 

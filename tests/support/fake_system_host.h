@@ -58,7 +58,11 @@ public:
     }
     Preferences& preferences() override { return *m_preferences; }
     Database& database() override { return *m_database; }
-    void forgetSession() override { ++sessionsForgotten; }
+    // As a session store does whose keyring cannot be cleared now: the sign-out is marked in the file.
+    void forgetSession() override {
+        ++sessionsForgotten;
+        m_preferences->setAirportAuthState(std::nullopt, true);
+    }
     Brightness brightness() const override { return platformBrightness; }
     QString localIpAddress() const override { return address; }
     bool trayAvailable() const override { return tray; }
