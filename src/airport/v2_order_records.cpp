@@ -152,7 +152,11 @@ CheckoutOutcome fromData(const json::value& data) {
         if (nested.type == 2 && !nested.data.isEmpty()) {
             return {.step = CheckoutOutcome::Step::showPayload, .payload = nested.data};
         }
-        return {.step = CheckoutOutcome::Step::paid};
+        if (nested.type == 0) {
+            return {.step = CheckoutOutcome::Step::paid};
+        }
+        // A page or a payload without its text, or a type of its own, is no payment.
+        unexpected(data);
     }
     if ((data.is_bool() && data.get_bool()) || (data.is_number() && data.to_number<double>() == 1)) {
         return {.step = CheckoutOutcome::Step::paid};

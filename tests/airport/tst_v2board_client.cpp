@@ -485,6 +485,10 @@ private Q_SLOTS:
             "{'data':{'type':2,'data':'Transfer it'}}", "show Transfer it");
         row("checkout nested, type 0", "checkoutOrder by balance", "/user/order/checkout",
             "{'data':{'type':0}}", "paid");
+        row("checkout nested, type 1 without its page", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':{'type':1,'data':''}}", "fails: Unexpected checkout response: {type: 1, data: }");
+        row("checkout nested, unknown type", "checkoutOrder by balance", "/user/order/checkout",
+            "{'data':{'type':5,'data':'x'}}", "fails: Unexpected checkout response: {type: 5, data: x}");
         row("checkout object without type", "checkoutOrder by balance", "/user/order/checkout",
             "{'data':{'data':'x'}}", "show x");
         row("checkout 1", "checkoutOrder by balance", "/user/order/checkout", "{'data':1}", "paid");
