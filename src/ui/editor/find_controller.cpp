@@ -21,7 +21,7 @@ FindController::FindController(QObject* parent)
     connect(&m_slice, &QTimer::timeout, this, &FindController::searchSlice);
     m_editPause.setSingleShot(true);
     m_editPause.setInterval(kEditPauseMs);
-    connect(&m_editPause, &QTimer::timeout, this, &FindController::restart);
+    connect(&m_editPause, &QTimer::timeout, this, [this] { restart(false); });
 }
 
 void FindController::setTextDocument(QQuickTextDocument* document) {
@@ -143,7 +143,8 @@ void FindController::clearResult() {
     m_nextBlock = 0;
 }
 
-void FindController::restart() {
+void FindController::restart(bool selectsMatch) {
+    m_selectsMatch = selectsMatch;
     m_slice.stop();
     m_editPause.stop();
     clearResult();
@@ -208,7 +209,7 @@ void FindController::finish() {
         m_current = atCaret == m_matches.cend() ? 0 : int(atCaret - m_matches.cbegin());
     }
     Q_EMIT resultChanged();
-    if (m_current >= 0) {
+    if (m_current >= 0 && m_selectsMatch) {
         Q_EMIT currentMatchMoved();
     }
 }

@@ -96,7 +96,9 @@ private:
         int length = 0;
     };
 
-    void restart();
+    // A search the user asked for selects its current match; one run again after an edit leaves the
+    // caret where the user types.
+    void restart(bool selectsMatch = true);
     void searchSlice();
     void finish();
     void clearResult();
@@ -110,6 +112,7 @@ private:
     bool m_patternValid = true;
     bool m_searching = false;
     bool m_capped = false;
+    bool m_selectsMatch = true;
     int m_current = -1;
     int m_caret = 0;
     QList<Match> m_matches;

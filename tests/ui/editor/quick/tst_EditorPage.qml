@@ -187,5 +187,19 @@ Item {
             compare(panel.height, 0)
             compare(area.y, 0)
         }
+
+        // The search run again after an edit counts anew and leaves the caret where the user types.
+        function test_typingWithTheBarOpenKeepsTheCaret() {
+            const page = openEditable("alpha beta\nalpha gamma")
+            page.openSearch()
+            page.find.pattern = "alpha"
+            tryCompare(page.find, "counterText", "1/2")
+            page.textEdit.deselect()
+            page.textEdit.cursorPosition = page.textEdit.length
+            page.textEdit.insert(page.textEdit.length, " alpha")
+            tryCompare(page.find, "count", 3)
+            compare(page.textEdit.selectedText, "")
+            compare(page.textEdit.cursorPosition, page.textEdit.length)
+        }
     }
 }
