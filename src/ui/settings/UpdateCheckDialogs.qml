@@ -30,9 +30,10 @@ Item {
         }
         function onFinished(outcome: int, text: string, offer: UpdateDialogModel) {
             if (outcome === UpdateCheckFlow.NewVersion) {
+                // The dialog lets the model go when it is itself destroyed: its texts are bound to it until then.
                 Overlays.host.showCommonDialog(Qt.createComponent("../airport/UpdateDialog.qml"), {
                     model: offer
-                }, () => offer.destroy())
+                }, null)
             } else {
                 Overlays.host.showCommonDialog(Qt.createComponent("UpdateResultDialog.qml"), {
                     outcome: outcome,
