@@ -21,7 +21,7 @@ T.ItemDelegate {
     // A row of a list is reached by Tab; delegates take no focus by default.
     focusPolicy: Qt.StrongFocus
     text: root.label
-    checkable: true
+    // Checked by the current language, never by the press.
     checked: root.current
     Accessible.role: Accessible.RadioButton
     Accessible.name: root.label
@@ -29,7 +29,7 @@ T.ItemDelegate {
     background: Rectangle {
         radius: Theme.radius.medium
         color: root.current ? Theme.palette.brandSoft : root.hovered ? Theme.scheme.surfaceContainerLow : "transparent"
-        border.width: root.current || root.visualFocus ? 1 : 0
+        border.width: root.current ? 1 : 0
         border.color: Theme.palette.brand
     }
     contentItem: Item {

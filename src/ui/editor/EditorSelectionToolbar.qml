@@ -91,8 +91,6 @@ Popup {
                 background: Rectangle {
                     radius: Theme.radius.extraSmall
                     color: Theme.withAlpha(Theme.scheme.onSurface, entry.down ? 26 : entry.hovered ? 20 : 0)
-                    border.width: entry.visualFocus ? 2 : 0
-                    border.color: Theme.scheme.primary
                 }
             }
         }

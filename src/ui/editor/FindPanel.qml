@@ -50,8 +50,6 @@ Rectangle {
             radius: Theme.radius.small
             color: toggle.checked ? Theme.scheme.secondaryContainer
                                   : Theme.withAlpha(Theme.scheme.onSurface, toggle.hovered ? 20 : 0)
-            border.width: toggle.visualFocus ? 2 : 0
-            border.color: Theme.scheme.primary
         }
     }
 

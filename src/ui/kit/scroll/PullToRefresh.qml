@@ -102,9 +102,9 @@ Item {
         background: Rectangle {
             radius: height / 2
             color: Theme.scheme.surfaceContainerHigh
-            // The focus ring in the accent, else a hairline that sets the button off the rows.
-            border.width: button.visualFocus ? 2 : 1
-            border.color: button.visualFocus ? root.color : Theme.scheme.outlineVariant
+            // A hairline that sets the button off the rows; the window's focus ring shows the focus.
+            border.width: 1
+            border.color: Theme.scheme.outlineVariant
         }
         contentItem: Item {
             id: face
