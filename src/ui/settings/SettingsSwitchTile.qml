@@ -14,7 +14,7 @@ AirportTileItem {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked
-    trailing: Switch {
+    trailing: KitSwitch {
         leftPadding: 0
         rightPadding: 0
         checked: root.checked
