@@ -44,7 +44,7 @@ CommonDialog {
         width: parent.width
         spacing: Theme.space.xLarge
         // The first field's risen label stays inside the content, which clips.
-        topPadding: valueInput.labelOverhang
+        topPadding: (root.keyField !== null ? keyInput : valueInput).labelOverhang
 
         OutlinedTextField {
             id: keyInput
