@@ -152,7 +152,7 @@ AdaptiveSheetScaffold {
                     list.positionViewAtIndex(to, ListView.Contain)
                 }
             }
-            // Ctrl with an arrow moves the row, at the list's end too; a plain arrow is left to the list.
+            // Ctrl with an arrow moves the row, at the list's end too; a plain arrow moves the focus as in any list.
             function moveOnKey(event: KeyEvent, step: int) {
                 if (event.modifiers & Qt.ControlModifier)
                     row.moveBy(step)

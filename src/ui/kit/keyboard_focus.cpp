@@ -205,12 +205,13 @@ bool KeyboardFocus::moveFocus(const QKeyEvent& event) const {
     if (!step || event.modifiers() & ~Qt::KeypadModifier || !focused || !takesRing(*focused)) {
         return false;
     }
-    if (takenByFocused(*focused, event)) {
-        return true;
-    }
+    // Outside a scrolling view the key goes its usual way, once.
     QQuickItem* view = enclosingFlickable(*focused);
     if (!view) {
         return false;
+    }
+    if (takenByFocused(*focused, event)) {
+        return true;
     }
     QQuickItem* next = controlInDirection(*view, *focused, *step);
     // Rows past the view's end are made as it scrolls: one step, then a second look.
