@@ -22,6 +22,8 @@ CommonScaffold {
     // The title as the field holds it.
     property string editedTitle: root.title
     readonly property bool canSave: document.modified || root.editedTitle !== root.title
+    // What the title reads to a screen reader, also while the field is empty.
+    readonly property string spokenTitle: root.editedTitle !== "" ? root.editedTitle : qsTrId("unnamed")
     readonly property real menuOffset: root.mobile ? 0 : 20
     readonly property alias document: document
     readonly property alias find: finder
@@ -84,7 +86,7 @@ CommonScaffold {
             regularExpression: /^.{0,20}$/
         }
         Accessible.role: Accessible.EditableText
-        Accessible.name: root.editedTitle !== "" ? root.editedTitle : qsTrId("unnamed")
+        Accessible.name: root.spokenTitle
         onTextChanged: root.editedTitle = titleInput.text
 
         Text {
@@ -182,7 +184,7 @@ CommonScaffold {
         width: parent.width
         document: root.document
         readOnly: root.readOnly
-        accessibleName: root.editedTitle !== "" ? root.editedTitle : qsTrId("unnamed")
+        accessibleName: root.spokenTitle
         onToolbarRequested: at => toolbar.showAt(at)
     }
     EditorSelectionToolbar {

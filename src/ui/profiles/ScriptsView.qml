@@ -107,10 +107,11 @@ CommonScaffold {
         delegate: CommonSelectedListItem {
             required property string scriptId
             required property string label
+            required property bool picked
 
             width: ListView.view.width
             title: label
-            isSelected: scriptId === scripts.pickedId
+            isSelected: picked
             onSelected: scripts.pick(scriptId)
             onPressed: scripts.pick(scriptId)
         }
