@@ -17,7 +17,7 @@ namespace nelmo {
 
 namespace {
 
-const AirportLinks* g_links = nullptr;
+const AirportLinks* g_airportLinks = nullptr;
 QPointer<Airport> g_shown;
 
 // The screen item owns the view model; the engine must not collect it while the item holds it.
@@ -37,18 +37,18 @@ Airport::Airport(const AirportLinks& links, QObject* parent)
 Airport::~Airport() = default;
 
 Airport* Airport::create(QQmlEngine* engine, QJSEngine*) {
-    if (!g_links) {
+    if (!g_airportLinks) {
         // The engine reports a singleton that could not be made; an exception must not cross it.
         qCritical("The panel account is read before start-up installed it");
         return nullptr;
     }
-    auto* airport = new Airport(*g_links, engine);
+    auto* airport = new Airport(*g_airportLinks, engine);
     g_shown = airport;
     return airport;
 }
 
 void Airport::install(const AirportLinks* links) {
-    g_links = links;
+    g_airportLinks = links;
 }
 
 void Airport::offerUpdate(const V2AppVersionInfo& info) {

@@ -11,7 +11,7 @@ namespace nelmo {
 
 namespace {
 
-const MonitorLinks* g_links = nullptr;
+const MonitorLinks* g_monitorLinks = nullptr;
 
 // Runs to its end even when the page that asked is gone meanwhile.
 QCoro::Task<void> exportAndConfirm(AppController& controller) {
@@ -32,23 +32,23 @@ Monitoring::Monitoring(const MonitorLinks& links, QObject* parent)
     , m_links(links) {}
 
 Monitoring* Monitoring::create(QQmlEngine* engine, QJSEngine*) {
-    if (!g_links) {
+    if (!g_monitorLinks) {
         // The engine reports a singleton that could not be made; an exception must not cross it.
         qCritical("The monitoring screens are read before start-up installed their links");
         return nullptr;
     }
-    return new Monitoring(*g_links, engine);
+    return new Monitoring(*g_monitorLinks, engine);
 }
 
 void Monitoring::install(const MonitorLinks* links) {
-    g_links = links;
+    g_monitorLinks = links;
 }
 
 const MonitorLinks& Monitoring::links() {
-    if (!g_links) {
+    if (!g_monitorLinks) {
         throw std::logic_error("the monitoring screens' links are not installed");
     }
-    return *g_links;
+    return *g_monitorLinks;
 }
 
 void Monitoring::exportLogs() {

@@ -13,7 +13,7 @@ namespace nelmo {
 
 namespace {
 
-const ProxiesLinks* g_links = nullptr;
+const ProxiesLinks* g_proxiesLinks = nullptr;
 
 // The estimated height of one member below its group's header when scrolling to the selection.
 constexpr double kSelectedMemberStride = 69;
@@ -92,16 +92,16 @@ ProxiesScreen::ProxiesScreen(const ProxiesLinks& links, QObject* parent)
 ProxiesScreen::~ProxiesScreen() = default;
 
 ProxiesScreen* ProxiesScreen::create(QQmlEngine* engine, QJSEngine*) {
-    if (!g_links) {
+    if (!g_proxiesLinks) {
         // The engine reports a singleton that could not be made; an exception must not cross it.
         qCritical("The proxies screen is read before start-up installed it");
         return nullptr;
     }
-    return new ProxiesScreen(*g_links, engine);
+    return new ProxiesScreen(*g_proxiesLinks, engine);
 }
 
 void ProxiesScreen::install(const ProxiesLinks* links) {
-    g_links = links;
+    g_proxiesLinks = links;
 }
 
 bool ProxiesScreen::tabStyle() const {

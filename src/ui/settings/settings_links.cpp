@@ -7,19 +7,19 @@ namespace nelmo {
 
 namespace {
 
-const SettingsLinks* g_links = nullptr;
+const SettingsLinks* g_settingsLinks = nullptr;
 
 } // namespace
 
 const SettingsLinks& SettingsLinks::installed() {
-    if (!g_links) {
+    if (!g_settingsLinks) {
         throw std::logic_error("the settings screens' links are not installed");
     }
-    return *g_links;
+    return *g_settingsLinks;
 }
 
 void SettingsLinks::install(const SettingsLinks* links) {
-    g_links = links;
+    g_settingsLinks = links;
 }
 
 std::optional<QString> configuredWebsite() {

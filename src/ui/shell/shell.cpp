@@ -15,7 +15,7 @@ namespace nelmo {
 
 namespace {
 
-const ShellLinks* g_links = nullptr;
+const ShellLinks* g_shellLinks = nullptr;
 
 // The desktop's text scaling shows as the logical dots per inch of the primary screen, 96 at 100 %.
 double desktopTextScale() {
@@ -39,16 +39,16 @@ Shell::Shell(const ShellLinks& links, QObject* parent)
     , m_desktopTextScale(desktopTextScale()) {}
 
 Shell* Shell::create(QQmlEngine* engine, QJSEngine*) {
-    if (!g_links) {
+    if (!g_shellLinks) {
         // The engine reports a singleton that could not be made; an exception must not cross it.
         qCritical("The window's frame is read before start-up installed it");
         return nullptr;
     }
-    return new Shell(*g_links, engine);
+    return new Shell(*g_shellLinks, engine);
 }
 
 void Shell::install(const ShellLinks* links) {
-    g_links = links;
+    g_shellLinks = links;
 }
 
 bool Shell::isPre() const {
