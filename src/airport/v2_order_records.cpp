@@ -1,6 +1,7 @@
 #include "airport/v2_order_records.h"
 
 #include "airport/v2_plan_records.h"
+#include "net/web_address.h"
 
 #include <QHash>
 #include <QUrl>
@@ -103,15 +104,10 @@ V2OrderItem V2OrderItem::fromJson(const json::value& value) {
 
 namespace {
 
-bool isWebPage(const QString& address) {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
-}
-
 // A page to open when it is one, else something to show.
 CheckoutOutcome pageOrPayload(const QString& address) {
-    return {.step = isWebPage(address) ? CheckoutOutcome::Step::openPage : CheckoutOutcome::Step::showPayload,
+    return {.step = isWebAddress(QUrl(address, QUrl::StrictMode)) ? CheckoutOutcome::Step::openPage
+                                                                  : CheckoutOutcome::Step::showPayload,
             .payload = address};
 }
 

@@ -1,6 +1,7 @@
 #include "airport/web_link.h"
 
 #include "common/common_print.h"
+#include "net/web_address.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -23,9 +24,8 @@ WebLinkOpener& currentOpener() {
 
 bool openWebLink(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        commonPrint().log(QStringLiteral("Not opening a panel link of scheme \"%1\"").arg(scheme),
+    if (!isWebAddress(url)) {
+        commonPrint().log(QStringLiteral("Not opening a panel link of scheme \"%1\"").arg(url.scheme()),
                           LogLevel::warning);
         return false;
     }

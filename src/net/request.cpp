@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "net/bounded_reply.h"
 #include "net/nelmo_http_overrides.h"
+#include "net/web_address.h"
 
 #include <QCoroSignal>
 #include <QLocale>
@@ -210,8 +211,7 @@ void Request::startIpAttempt(const IpService& service, const std::shared_ptr<Can
 QCoro::Task<HttpResponse> Request::get(QUrl url) {
     // Only the web: an address that a server or a panel hands over must never read a local file
     // ("file://localhost/...") or reach another kind of service.
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (!url.isValid() || url.host().isEmpty() || !web) {
+    if (!isWebAddress(url)) {
         throw NetworkError(NetworkError::Kind::unknown, QStringLiteral("Not a download address"));
     }
     QNetworkRequest request(url);
