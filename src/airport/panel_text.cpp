@@ -20,6 +20,11 @@ const QRegularExpression& lineBreakPattern() {
     return pattern;
 }
 
+const QRegularExpression& sourceLineBreakPattern() {
+    static const QRegularExpression pattern(QStringLiteral(R"(\s*[\r\n]+\s*)"));
+    return pattern;
+}
+
 const QRegularExpression& referencePattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"(&(#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6}|[A-Za-z]+);)"));
@@ -74,8 +79,7 @@ QString plainTextOfHtml(const QString& text) {
         return text;
     }
     // Line breaks of the source are only white space in HTML.
-    QString flat =
-        QString(text).replace(QRegularExpression(QStringLiteral(R"(\s*[\r\n]+\s*)")), QStringLiteral(" "));
+    QString flat = QString(text).replace(sourceLineBreakPattern(), QStringLiteral(" "));
     flat.replace(lineBreakPattern(), QStringLiteral("\n"));
     flat.remove(tagPattern());
     QStringList lines;

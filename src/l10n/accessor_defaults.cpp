@@ -47,11 +47,7 @@ const AccessorDefaults& AccessorDefaults::instance() {
 }
 
 std::optional<QString> AccessorDefaults::text(const QString& key, const MessageArgument& argument) const {
-    const CatalogueEntry* entry = accessorKeys().contains(key) ? m_texts.find(key) : nullptr;
-    if (!entry) {
-        return std::nullopt;
-    }
-    return m_texts.evaluate(*entry, argument);
+    return accessorKeys().contains(key) ? englishText(key, argument) : std::nullopt;
 }
 
 std::optional<QString> AccessorDefaults::englishText(const QString& key,
