@@ -77,11 +77,7 @@ private Q_SLOTS:
         }
     }
     void init() {
-        QDir home(AppPath::instance().homeDirPath());
-        for (const QFileInfo& entry :
-             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-        }
+        test::emptyFolder(AppPath::instance().homeDirPath());
         m_window.clear();
         QFile::remove(recordPath());
     }

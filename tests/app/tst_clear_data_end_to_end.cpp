@@ -42,13 +42,6 @@ void stopDaemon(std::unique_ptr<QProcess>& child) {
     }
 }
 
-// The demo accounts' panel offering no newer version, so no update dialog covers the window.
-standin_panel::PanelData panelWithoutNewerVersion() {
-    standin_panel::PanelData data = standin_panel::demoPanelData();
-    data.appVersion.version = QStringLiteral(NELMO_VERSION);
-    return data;
-}
-
 } // namespace
 
 class TestClearDataEndToEnd : public QObject {
@@ -56,7 +49,7 @@ class TestClearDataEndToEnd : public QObject {
 
     // First: the home of this process, of the keyring and of the programs it starts.
     test::TempHome m_home;
-    test::StandinPanelFixture m_panel{panelWithoutNewerVersion()};
+    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
     std::unique_ptr<QProcess> m_bus;
     std::unique_ptr<QProcess> m_keyring;
 

@@ -157,11 +157,7 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus(QStringLiteral("desktop-controls"));
     }
     void init() {
-        QDir home(AppPath::instance().homeDirPath());
-        for (const QFileInfo& entry :
-             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-        }
+        test::emptyFolder(AppPath::instance().homeDirPath());
         QFile::remove(recordPath());
         // The desktop's settings (GNOME's key file, the autostart entry) start afresh too.
         QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();

@@ -24,14 +24,6 @@ namespace {
 constexpr qint64 kSettingsProfileId = 4545;
 constexpr int kProgramLimitMs = 30000;
 
-// The demo accounts' panel, publishing this build's own version: the check after the session is restored
-// offers nothing, and the one the user starts finds the application up to date.
-standin_panel::PanelData panelOfThisVersion() {
-    standin_panel::PanelData data = standin_panel::demoPanelData();
-    data.appVersion.version = QStringLiteral(NELMO_VERSION);
-    return data;
-}
-
 } // namespace
 
 class TestSettingsEndToEnd : public QObject {
@@ -39,7 +31,9 @@ class TestSettingsEndToEnd : public QObject {
 
     // First: the home of this process and of the programs it starts.
     test::TempHome m_home;
-    test::StandinPanelFixture m_panel{panelOfThisVersion()};
+    // This build's own version: the check after the session is restored offers nothing, and the one the
+    // user starts finds the application up to date.
+    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
     // Out of the desktop's keyring.
     test::SessionBus m_bus;
 
@@ -82,11 +76,7 @@ private Q_SLOTS:
         }
     }
     void init() {
-        QDir home(AppPath::instance().homeDirPath());
-        for (const QFileInfo& entry :
-             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-        }
+        test::emptyFolder(AppPath::instance().homeDirPath());
         QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();
         m_window.clear();
         Config config;

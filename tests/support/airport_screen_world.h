@@ -83,7 +83,7 @@ public:
     // The application's home (AppPath's, which it keeps for the whole process) starts empty.
     explicit AirportScreenWorld(StandinLink& link)
         : m_link(link) {
-        clearHome();
+        emptyFolder(AppPath::instance().homeDirPath());
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         Config config;
         config.patchClashConfig.mixedPort = freePort();
@@ -179,14 +179,6 @@ public:
     FakeInterfaceBridge interface;
 
 private:
-    static void clearHome() {
-        const QDir home(AppPath::instance().homeDirPath());
-        for (const QFileInfo& entry :
-             home.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
-        }
-    }
-
     StandinLink& m_link;
     std::shared_ptr<Database> m_database;
     std::shared_ptr<AppComposition> m_app;

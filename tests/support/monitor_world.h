@@ -75,10 +75,6 @@ public:
     Q_INVOKABLE int scriptFileCount() const;
     // Puts a file where the scripts' folder belongs, so that writing a script fails; false takes it away.
     Q_INVOKABLE void blockScriptsFolder(bool blocked);
-    // The texts of the status messages shown, oldest first.
-    Q_INVOKABLE QStringList shownNotices() const { return m_bridge.notices; }
-    // What every later question is answered: Confirm (true) or Cancel (false).
-    Q_INVOKABLE void answerQuestions(bool confirm) { m_bridge.answer = confirm; }
     Q_INVOKABLE QStringList openedLinks() const { return m_openedLinks; }
     // The titles of the messages shown to the user, oldest first.
     Q_INVOKABLE QStringList shownMessageTitles() const;

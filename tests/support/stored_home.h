@@ -12,8 +12,18 @@
 #include "support/wait.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace nelmo::test {
+
+// Removes everything in the folder, hidden entries too, and keeps the folder: a start as the first.
+inline void emptyFolder(const QString& path) {
+    const QDir folder(path);
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+    }
+}
 
 // Stores a profile with the id and the file content in `homeDir` and makes it current in `config`,
 // which is then saved in the present layout. False when a file cannot be written.

@@ -44,7 +44,7 @@ Item {
 
         function test_messageTestShowsTheTestMessage() {
             mouseClick(findChild(openPage(), "messageTestRow"))
-            compare(Standin.shownNotices().slice(-1)[0], "This is a message.")
+            compare(Standin.notices().slice(-1)[0], "This is a message.")
         }
 
         function test_logsTestAddsAThousandLines() {
@@ -63,7 +63,7 @@ Item {
                 { tag: "clear", row: "clearDataRow", question: "Are you sure you want to clear all data?" }]
         }
         function test_cancelledQuestionsChangeNothing(data) {
-            Standin.answerQuestions(false)
+            Standin.answerMessages(false)
             const crashes = Standin.sentCount("crash")
             const deletes = Standin.sentCount("deleteFile")
             mouseClick(findChild(openPage(), data.row))
