@@ -1,5 +1,6 @@
 // The endpoint probe and the application's version.
 
+#include "common/value_codec.h"
 #include "panel_answers.h"
 #include "route_table.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 HttpAnswer ping(RouteContext&) {
     return dataAnswer("pong");
-}
-
-json::value optionalText(const std::optional<QString>& text) {
-    return text ? json::value(toJsonString(*text)) : json::value(nullptr);
 }
 
 // The version is offered to holders of a subscription token only. A stock panel answers every platform
@@ -28,8 +25,7 @@ HttpAnswer appVersion(RouteContext& context) {
     }
     const AppVersion& published = context.store.appVersion;
     const auto single = [](const std::optional<QString>& version, const std::optional<QString>& url) {
-        return dataAnswer(
-            json::object{{"version", optionalText(version)}, {"download_url", optionalText(url)}});
+        return dataAnswer(json::object{{"version", toJson(version)}, {"download_url", toJson(url)}});
     };
     if (published.version) {
         return single(published.version, published.downloadUrl);
@@ -40,12 +36,12 @@ HttpAnswer appVersion(RouteContext& context) {
                                        : single(published.macosVersion, published.macosDownloadUrl);
     }
     return dataAnswer(json::object{
-        {"windows_version", optionalText(published.windowsVersion)},
-        {"windows_download_url", optionalText(published.windowsDownloadUrl)},
-        {"macos_version", optionalText(published.macosVersion)},
-        {"macos_download_url", optionalText(published.macosDownloadUrl)},
-        {"android_version", optionalText(published.androidVersion)},
-        {"android_download_url", optionalText(published.androidDownloadUrl)},
+        {"windows_version", toJson(published.windowsVersion)},
+        {"windows_download_url", toJson(published.windowsDownloadUrl)},
+        {"macos_version", toJson(published.macosVersion)},
+        {"macos_download_url", toJson(published.macosDownloadUrl)},
+        {"android_version", toJson(published.androidVersion)},
+        {"android_download_url", toJson(published.androidDownloadUrl)},
     });
 }
 
