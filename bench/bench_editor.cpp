@@ -10,6 +10,7 @@
 // times (stopping at the cap) and for a regular expression; the longest gap between ticks of a 1 ms
 // probe timer while it runs, the main thread's longest stall (goal: 16 ms).
 
+#include "event_loop_spin.h"
 #include "generated_profile.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
@@ -128,26 +129,13 @@ Bench& bench() {
     return *made;
 }
 
-template <class Predicate>
-bool spinUntil(Predicate predicate, int limitMs = kLimitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!predicate()) {
-        if (clock.elapsed() > limitMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 // Waits for the next frame the window draws.
 bool nextFrame(QQuickWindow& window) {
     bool drawn = false;
     const QMetaObject::Connection watch =
         QObject::connect(&window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
     window.requestUpdate();
-    const bool ok = spinUntil([&] { return drawn; }, 5000);
+    const bool ok = bench::spinUntil([&] { return drawn; }, 5000);
     QObject::disconnect(watch);
     return ok;
 }
@@ -172,8 +160,11 @@ QQuickItem* openPage(const char* source, const QString& text, double* openMs = n
     page->setParentItem(stackItem);
     page->setSize(stackItem->size());
     QQuickItem* edit = textEditOf(page);
-    spinUntil([&] { return edit->property("length").toInt() == text.size(); });
-    nextFrame(*b.window);
+    // A page that never shows its text would be timed as its time limit.
+    if (!bench::spinUntil([&] { return edit->property("length").toInt() == text.size(); }, kLimitMs) ||
+        !nextFrame(*b.window)) {
+        qFatal("the page did not show its text within %d ms", kLimitMs);
+    }
     if (openMs) {
         *openMs = double(clock.nsecsElapsed()) / 1e6;
     }
@@ -223,6 +214,10 @@ void typeKeystrokes(benchmark::State& state, const char* source) {
             delays.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
     }
+    // Keys that never reached the text would time empty frames.
+    if (edit->property("length").toInt() != text.size() + int(delays.size())) {
+        state.SkipWithError("the keys did not reach the text");
+    }
     std::sort(delays.begin(), delays.end());
     state.counters["p50_ms"] = delays.at(delays.size() / 2);
     state.counters["p95_ms"] = delays.at(delays.size() * 95 / 100);
@@ -262,7 +257,7 @@ void BM_SearchStall(benchmark::State& state) {
         });
         probe.start(1);
         find->setPattern(state.range(0) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
-        spinUntil([&] { return !find->searching(); });
+        bench::spinUntil([&] { return !find->searching(); }, kLimitMs);
         const qint64 total = run.elapsed();
         probe.stop();
         longestStallMs = std::max(longestStallMs, total - lastTick);

@@ -81,6 +81,8 @@ void BM_SubscriptionEndlessChunks(benchmark::State& state) {
                 test::await(request.getFileResponseForUrl(server.base() + QStringLiteral("/sub")), 120'000);
             } catch (const NetworkError& error) {
                 tooLarge = error.kind() == NetworkError::Kind::tooLarge;
+            } catch (const std::runtime_error&) {
+                // Still running after two minutes.
             }
         });
         if (!tooLarge) {
