@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Nelmo
+
+// What inviting brings: the banner, the invitee count and balance, the invite code with its copy
+// buttons (or "Generate invite code" when there is none), the rewarded sign-ups and the reward rules.
+// Embedded in the account's detail pane it has a title row with the refresh button; on its own a title
+// bar with a back arrow (it closes through `done`). Data loaded before stays when a reload fails.
+Rectangle {
+    id: root
+
+    property bool embedded: true
+
+    readonly property real padding: Theme.space.xLarge
+    readonly property real sectionGap: Theme.space.large
+    readonly property real spinnerSize: 28
+    readonly property real errorIconSize: 40
+
+    signal done(var result)
+
+    color: root.embedded ? Theme.palette.white : Theme.palette.page
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTrId("inviteTitle")
+
+    InviteViewModel {
+        id: invite
+    }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.embedded ? embeddedFrame : pageFrame
+    }
+    Component {
+        id: pageFrame
+
+        CommonScaffold {
+            title: qsTrId("inviteTitle")
+            backAction: () => root.done(undefined)
+            actions: [
+                CommerceRefreshButton {
+                    busy: invite.refreshing
+                    onClicked: invite.refresh()
+                }
+            ]
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: body
+            }
+        }
+    }
+    Component {
+        id: embeddedFrame
+
+        Item {
+            Item {
+                id: titleRow
+
+                width: parent.width
+                height: titleText.implicitHeight + 2 * root.padding
+
+                Text {
+                    id: titleText
+
+                    x: root.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("inviteTitle")
+                    font: Theme.textTheme.titleLarge.withWeight(Font.Bold).font
+                    color: Theme.palette.title
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                CommerceRefreshButton {
+                    anchors.right: parent.right
+                    anchors.rightMargin: root.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    busy: invite.refreshing
+                    onClicked: invite.refresh()
+                }
+            }
+            Loader {
+                anchors.top: titleRow.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                sourceComponent: body
+            }
+        }
+    }
+    Component {
+        id: body
+
+        Item {
+            LoadingSpinner {
+                anchors.centerIn: parent
+                width: root.spinnerSize
+                height: root.spinnerSize
+                visible: invite.loading
+                color: Theme.palette.brand
+            }
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 2 * root.padding
+                visible: !invite.loading && invite.error !== "" && !invite.loaded
+                spacing: Theme.space.xLarge
+
+                KitIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "error_outline"
+                    size: root.errorIconSize
+                    color: Theme.palette.quiet
+                }
+                Text {
+                    width: parent.width
+                    text: invite.error
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    font: Theme.textTheme.bodyMedium.font
+                    color: Theme.palette.description
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                FilledButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTrId("inviteLoadFailed")
+                    fillColor: Theme.withAlpha(Theme.palette.brand, 38)
+                    labelColor: Theme.palette.brand
+                    onClicked: invite.load()
+                }
+            }
+            Flickable {
+                id: list
+
+                objectName: "inviteList"
+                anchors.fill: parent
+                visible: !invite.loading && invite.loaded
+                contentHeight: sections.implicitHeight + 2 * root.padding
+                clip: true
+
+                InviteSections {
+                    id: sections
+
+                    x: root.padding
+                    y: root.embedded ? 0 : root.padding
+                    width: list.width - 2 * root.padding
+                    model: invite
+                }
+            }
+            PullToRefresh {
+                anchors.fill: list
+                target: list
+                visible: list.visible
+                refreshing: invite.loading
+                color: Theme.palette.brand
+                onRefresh: invite.load()
+            }
+        }
+    }
+}
