@@ -105,7 +105,8 @@ public:
                                                                           .actions = m_link.controller(),
                                                                           .quota = m_quota.get(),
                                                                           .sync = m_sync.get(),
-                                                                          .bridge = client.bridge});
+                                                                          .bridge = client.bridge,
+                                                                          .api = &client.api});
         AirportScreenLinks::install(m_links.get());
         // The home page holds the proxies beside it.
         m_proxiesLinks =

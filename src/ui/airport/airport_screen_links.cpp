@@ -1,6 +1,7 @@
 #include "ui/airport/airport_screen_links.h"
 
 #include "airport/airport_quota.h"
+#include "airport/panel_api.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,10 @@ const AirportScreenLinks& AirportScreenLinks::installed() {
 
 void AirportScreenLinks::install(const AirportScreenLinks* links) {
     g_screenLinks = links;
+}
+
+PanelApi& AirportScreenLinks::panelApi() const {
+    return api ? *api : PanelApi::instance();
 }
 
 QCoro::Task<void> AirportScreenLinks::refreshQuota() const {

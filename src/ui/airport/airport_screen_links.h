@@ -13,6 +13,7 @@ namespace nelmo {
 
 class AirportActions;
 class AirportProfileSync;
+class PanelApi;
 class AirportQuota;
 class Store;
 
@@ -25,10 +26,14 @@ struct AirportScreenLinks {
     AirportProfileSync* sync = nullptr;
     // Where a sign-out sends the interface back to the sign-in page.
     AirportAuthBridge& bridge = AirportAuthBridge::instance();
+    // The panel client of the commerce screens; none: the process's.
+    PanelApi* api = nullptr;
 
     // The installed links; throws std::logic_error before the application installed them.
     static const AirportScreenLinks& installed();
     static void install(const AirportScreenLinks* links);
+
+    PanelApi& panelApi() const;
 
     // The quota refresh the user asks for (status messages on failure).
     QCoro::Task<void> refreshQuota() const;
