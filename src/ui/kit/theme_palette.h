@@ -73,6 +73,10 @@ class ThemePalette : public QObject {
     Q_PROPERTY(QColor notice MEMBER notice CONSTANT)
     Q_PROPERTY(QColor invite MEMBER invite CONSTANT)
     Q_PROPERTY(QColor security MEMBER security CONSTANT)
+    // An order waiting for payment and a completed one; the account's balance among the invite figures.
+    Q_PROPERTY(QColor orderPending MEMBER orderPending CONSTANT)
+    Q_PROPERTY(QColor orderCompleted MEMBER orderCompleted CONSTANT)
+    Q_PROPERTY(QColor balance MEMBER balance CONSTANT)
     // A proxy's delay: failed, fast and slow bands of a card, a measured delay in the list.
     Q_PROPERTY(QColor delayFailed MEMBER delayFailed CONSTANT)
     Q_PROPERTY(QColor delayFast MEMBER delayFast CONSTANT)
@@ -131,6 +135,9 @@ public:
     const QColor notice{0xF9, 0x73, 0x16};
     const QColor invite{0xE0, 0xA0, 0x2C};
     const QColor security{0x5B, 0x8D, 0xEF};
+    const QColor orderPending{0xF5, 0x9E, 0x0B};
+    const QColor orderCompleted{0x16, 0xA3, 0x4A};
+    const QColor balance{0x5B, 0x8D, 0xEF};
     const QColor delayFailed{0xF4, 0x43, 0x36};
     const QColor delayFast{0x4C, 0xAF, 0x50};
     const QColor delaySlow{0xC5, 0x7F, 0x0A};
