@@ -1,0 +1,118 @@
+// The order history and the invite page in the built program, on a private X display so that the
+// clipboard can be read back: signed in to the stand-in panel (in this process, in its stock form), the
+// user cancels the pending order from the account page's "Order history" and gets the balance it took
+// back, then generates an invite code on "My Invites" for an account without one and copies it. Presses
+// go through the window's accessible names, what it shows is read from its accessible tree.
+
+#include "storage/app_path.h"
+#include "storage/preferences.h"
+#include "support/built_programs.h"
+#include "support/free_port.h"
+#include "support/program_launch.h"
+#include "support/program_window.h"
+#include "support/standin_panel.h"
+#include "support/stored_home.h"
+#include "support/temp_home.h"
+#include "support/xvfb_display.h"
+
+#include <QTest>
+
+using namespace nelmo;
+
+namespace {
+
+constexpr qint64 homeProfileId = 5252;
+constexpr int programLimitMs = 30000;
+const QString kDemo = QStringLiteral("demo@example.com");
+const QString kPending = QStringLiteral("2024010112000002");
+constexpr qint64 kBalanceTaken = 500;
+
+} // namespace
+
+class TestOrdersAndInvitesEndToEnd : public QObject {
+    Q_OBJECT
+
+    // First: the home of this process and of the programs it starts.
+    test::TempHome m_home;
+    test::XvfbDisplay m_display;
+    test::StandinPanelFixture m_panel;
+
+    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
+
+    standin_panel::Account& demo() { return *m_panel.store().findAccountByEmail(kDemo); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, programLimitMs); }
+    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment =
+            m_window.environment(m_home.filePath(QStringLiteral("record.jsonl")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
+        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
+        return environment;
+    }
+    QString clipboard() const {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral("xclip"),
+                   {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+    void storeSignedInHome() {
+        Config config;
+        config.patchClashConfig.mixedPort = test::freePort();
+        QVERIFY(test::storeCurrentProfile(
+            AppPath::instance().homeDirPath(), homeProfileId,
+            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
+        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(m_panel.signIn(kDemo));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!test::programAndStandinCoreBuilt()) {
+            QSKIP("the program or the stand-in core is not built");
+        }
+        if (m_display.name().isEmpty()) {
+            QSKIP("no X server for the clipboard");
+        }
+        // The pending order took some of the balance when it was placed; the account has no invite code.
+        m_panel.store().findOrder(demo().id, kPending)->balanceAmount = kBalanceTaken;
+        m_panel.store().invitesOf(demo().id).codes.clear();
+    }
+
+    void cancelThePendingOrderThenGenerateAndCopyAnInviteCode() {
+        storeSignedInHome();
+        const qint64 balanceBefore = demo().balance;
+        test::ProgramLaunch program(environment());
+        QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_window.tree()));
+
+        press(QStringLiteral("Account"));
+        press(QStringLiteral("Button:Order history"));
+        QVERIFY2(waitToShow(QStringLiteral("Pending payment")), qPrintable(m_window.tree()));
+        press(QStringLiteral("Button:Cancel order"));
+        QVERIFY2(waitToShow(QStringLiteral("Cancel this order?")), qPrintable(m_window.tree()));
+        press(QStringLiteral("Button:Confirm"));
+        QVERIFY2(waitToShow(QStringLiteral("Order cancelled")), qPrintable(m_window.tree()));
+        QVERIFY(
+            test::waitUntil([&] { return demo().balance == balanceBefore + kBalanceTaken; }, programLimitMs));
+        QVERIFY2(waitToShow(QStringLiteral("Cancelled")), qPrintable(m_window.tree()));
+
+        press(QStringLiteral("Button:My Invites"));
+        QVERIFY2(waitToShow(QStringLiteral("You don't have an invite code yet")),
+                 qPrintable(m_window.tree()));
+        press(QStringLiteral("Button:Generate invite code"));
+        QVERIFY(test::waitUntil([&] { return !m_panel.store().invitesOf(demo().id).codes.isEmpty(); },
+                                programLimitMs));
+        const QString code = m_panel.store().invitesOf(demo().id).codes.first().code;
+        QVERIFY2(waitToShow(code), qPrintable(m_window.tree()));
+        press(QStringLiteral("Button:Copy invite code"));
+        QVERIFY2(waitToShow(QStringLiteral("Copied to clipboard")), qPrintable(m_window.tree()));
+        QVERIFY(test::waitUntil([&] { return clipboard() == code; }, programLimitMs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrdersAndInvitesEndToEnd)
+#include "tst_orders_and_invites_end_to_end.moc"
