@@ -17,7 +17,7 @@ namespace nelmo {
 
 namespace {
 
-std::optional<QString> sessionToken(PanelApi& api) {
+std::optional<QString> storedToken(PanelApi& api) {
     const std::optional<QString> token = api.session().token();
     return token && !token->isEmpty() ? token : std::nullopt;
 }
@@ -90,7 +90,7 @@ QCoro::Task<void> InviteViewModel::fetch(QPointer<InviteViewModel> self, PanelAp
     self->m_loading = true;
     self->m_error.clear();
     Q_EMIT self->changed();
-    const std::optional<QString> token = sessionToken(api);
+    const std::optional<QString> token = storedToken(api);
     if (!token) {
         self->m_loading = false;
         self->m_error = AppLocalizations::current().unknownAccount();
@@ -152,7 +152,7 @@ QCoro::Task<void> InviteViewModel::generateThenLoad(QPointer<InviteViewModel> se
     Q_EMIT self->changed();
     QString failure;
     try {
-        const std::optional<QString> token = sessionToken(api);
+        const std::optional<QString> token = storedToken(api);
         if (!token) {
             throw MessageError(AppLocalizations::current().unknownAccount());
         }

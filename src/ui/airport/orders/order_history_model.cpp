@@ -15,7 +15,7 @@ namespace nelmo {
 
 namespace {
 
-QString sessionToken(PanelApi& api) {
+QString tokenOrUnknownAccount(PanelApi& api) {
     const std::optional<QString> token = api.session().token();
     if (!token || token->isEmpty()) {
         throw MessageError(AppLocalizations::current().unknownAccount());
@@ -144,7 +144,7 @@ QCoro::Task<void> OrderHistoryModel::fetch(QPointer<OrderHistoryModel> self, Pan
     QString failure;
     try {
         V2boardClient client(api);
-        const QList<V2OrderItem> orders = co_await client.getOrders(sessionToken(api));
+        const QList<V2OrderItem> orders = co_await client.getOrders(tokenOrUnknownAccount(api));
         if (self && self->m_generation == generation) {
             self->show(orders);
             self->setState(false, {});
@@ -173,7 +173,7 @@ QCoro::Task<void> OrderHistoryModel::cancelAfterQuestion(QPointer<OrderHistoryMo
     QString failure;
     try {
         V2boardClient client(api);
-        co_await client.cancelOrder(sessionToken(api), tradeNo);
+        co_await client.cancelOrder(tokenOrUnknownAccount(api), tradeNo);
         if (self) {
             AppToast::instance().show(AppLocalizations::current().orderHistoryCancelledToast());
             self->load();
