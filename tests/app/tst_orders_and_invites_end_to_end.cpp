@@ -89,7 +89,7 @@ private Q_SLOTS:
         test::ProgramLaunch program(environment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_window.tree()));
 
-        press(QStringLiteral("Account"));
+        press(QStringLiteral("Button:Me"));
         press(QStringLiteral("Button:Order history"));
         QVERIFY2(waitToShow(QStringLiteral("Pending payment")), qPrintable(m_window.tree()));
         press(QStringLiteral("Button:Cancel order"));

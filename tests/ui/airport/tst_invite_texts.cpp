@@ -41,7 +41,8 @@ private Q_SLOTS:
     }
     void maskedAddress() {
         QFETCH(QString, email);
-        QCOMPARE(maskedEmail(email, QStringLiteral("—")), QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(maskedEmail(email, QStringLiteral("—")), shown);
     }
 
     void avatarLetter_data() {
@@ -58,7 +59,8 @@ private Q_SLOTS:
     }
     void avatarLetter() {
         QFETCH(QString, email);
-        QCOMPARE(avatarSeed(email), QFETCH(QString, letter));
+        QFETCH(QString, letter);
+        QCOMPARE(avatarSeed(email), letter);
     }
 
     void reward_data() {
@@ -70,7 +72,8 @@ private Q_SLOTS:
     }
     void reward() {
         QFETCH(qint64, cents);
-        QCOMPARE(inviteRewardText(cents), QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(inviteRewardText(cents), shown);
     }
 
     void dollars_data() {
@@ -83,7 +86,8 @@ private Q_SLOTS:
     }
     void dollars() {
         QFETCH(qint64, cents);
-        QCOMPARE(dollarsFromCents(cents), QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(dollarsFromCents(cents), shown);
     }
 
     void date_data() {
@@ -94,7 +98,8 @@ private Q_SLOTS:
     }
     void date() {
         QFETCH(qint64, seconds);
-        QCOMPARE(inviteTimeText(seconds, "UTC"), QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(inviteTimeText(seconds, "UTC"), shown);
     }
 
     void shareLink_data() {
@@ -117,7 +122,8 @@ private Q_SLOTS:
     void shareLink() {
         QFETCH(QString, code);
         QFETCH(QString, base);
-        QCOMPARE(inviteShareLink(code, base), QFETCH(QString, link));
+        QFETCH(QString, link);
+        QCOMPARE(inviteShareLink(code, base), link);
     }
 };
 

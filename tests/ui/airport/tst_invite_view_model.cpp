@@ -81,13 +81,16 @@ private Q_SLOTS:
                                            << "$15.00" << 0;
     }
     void oneFailedPartLeavesTheRest() {
-        m_panel->faults().always(QFETCH(QString, path), refusal());
+        QFETCH(QString, path);
+        m_panel->faults().always(path, refusal());
         InviteViewModel model(m_client->api, {});
         QVERIFY(settled(model));
         QVERIFY(model.loaded());
         QCOMPARE(model.error(), QString());
-        QCOMPARE(model.balanceText(), QFETCH(QString, balance));
-        QCOMPARE(model.records()->rowCount(), QFETCH(int, records));
+        QFETCH(QString, balance);
+        QCOMPARE(model.balanceText(), balance);
+        QFETCH(int, records);
+        QCOMPARE(model.records()->rowCount(), records);
     }
 
     void aFailedInviteRequestFailsTheLoadButKeepsEarlierData() {
@@ -152,9 +155,11 @@ private Q_SLOTS:
                                     << "https://example.com/r?code=NELMODEMO";
     }
     void theShareLinkNeedsAnAddress() {
-        InviteViewModel model(m_client->api, QFETCH(QString, base));
+        QFETCH(QString, base);
+        InviteViewModel model(m_client->api, base);
         QVERIFY(settled(model));
-        QCOMPARE(model.shareLink(), QFETCH(QString, link));
+        QFETCH(QString, link);
+        QCOMPARE(model.shareLink(), link);
     }
 
     void aRefreshWhileOneRunsDoesNothing() {

@@ -72,15 +72,15 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&model);
         QVERIFY(settled(model));
         QCOMPARE(model.error(), QString());
-        QCOMPARE(column(model, OrderHistoryModel::tradeNoRole), (QStringList{kReset, kPending, kPaid}));
-        QCOMPARE(column(model, OrderHistoryModel::pendingRole), (QStringList{"false", "true", "false"}));
+        QCOMPARE(column(model, OrderHistoryModel::tradeNoRole), (QStringList{kPending, kReset, kPaid}));
+        QCOMPARE(column(model, OrderHistoryModel::pendingRole), (QStringList{"true", "false", "false"}));
         QCOMPARE(column(model, OrderHistoryModel::statusLabelRole),
-                 (QStringList{"Completed", "Pending payment", "Completed"}));
+                 (QStringList{"Pending payment", "Completed", "Completed"}));
         // The traffic reset shows no raw period key.
-        QCOMPARE(model.index(0).data(OrderHistoryModel::cycleLabelRole).toString(), QString());
-        QCOMPARE(model.index(1).data(OrderHistoryModel::cycleLabelRole).toString(), QStringLiteral("Yearly"));
-        QCOMPARE(model.index(1).data(OrderHistoryModel::amountRole).toString(), QStringLiteral("$300.00"));
-        QCOMPARE(model.index(1).data(OrderHistoryModel::paidRole).toString(), QStringLiteral("—"));
+        QCOMPARE(model.index(1).data(OrderHistoryModel::cycleLabelRole).toString(), QString());
+        QCOMPARE(model.index(0).data(OrderHistoryModel::cycleLabelRole).toString(), QStringLiteral("Yearly"));
+        QCOMPARE(model.index(0).data(OrderHistoryModel::amountRole).toString(), QStringLiteral("$300.00"));
+        QCOMPARE(model.index(0).data(OrderHistoryModel::paidRole).toString(), QStringLiteral("—"));
     }
 
     void aConfirmedCancelGivesTheBalanceBackAndChangesOneRow() {
@@ -102,9 +102,9 @@ private Q_SLOTS:
         QCOMPARE(AppToast::instance().message(), QStringLiteral("Order cancelled"));
         QCOMPARE(AppToast::instance().kind(), AppToast::Kind::Success);
         QCOMPARE(account->balance, balanceBefore + 500);
-        QCOMPARE(model.index(1).data(OrderHistoryModel::statusLabelRole).toString(),
+        QCOMPARE(model.index(0).data(OrderHistoryModel::statusLabelRole).toString(),
                  QStringLiteral("Cancelled"));
-        QCOMPARE(changes.lines(), QStringList{QStringLiteral("change 1-1 statusLabel,statusTone,pending")});
+        QCOMPARE(changes.lines(), QStringList{QStringLiteral("change 0-0 statusLabel,statusTone,pending")});
     }
 
     void anAnswerOtherThanConfirmCancelsNothing_data() {
@@ -115,7 +115,8 @@ private Q_SLOTS:
     void anAnswerOtherThanConfirmCancelsNothing() {
         OrderHistoryModel model(m_client->api);
         QVERIFY(settled(model));
-        m_interface.answer = QFETCH(std::optional<bool>, answer);
+        QFETCH(std::optional<bool>, answer);
+        m_interface.answer = answer;
         model.cancel(kPending);
         QVERIFY(test::waitUntil([&] { return m_interface.messages.size() == 1; }));
         QCOMPARE(cancels(), 0);
@@ -159,7 +160,7 @@ private Q_SLOTS:
 
     void theResumeDialogReloadsOnlyWithAResult_data() {
         QTest::addColumn<QVariant>("result");
-        QTest::addColumn<qsizetype>("fetches");
+        QTest::addColumn<qsizetype>("loads");
         QTest::newRow("paid") << QVariant(true) << qsizetype(2);
         QTest::newRow("handed to a payment page") << QVariant(false) << qsizetype(2);
         QTest::newRow("closed") << QVariant() << qsizetype(1);
@@ -171,9 +172,11 @@ private Q_SLOTS:
         model.pay(kPending);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().first().toString(), kPending);
-        model.resumePaymentClosed(QFETCH(QVariant, result));
+        QFETCH(QVariant, result);
+        model.resumePaymentClosed(result);
         QVERIFY(settled(model));
-        QCOMPARE(fetches(), QFETCH(qsizetype, fetches));
+        QFETCH(qsizetype, loads);
+        QCOMPARE(fetches(), loads);
     }
 };
 

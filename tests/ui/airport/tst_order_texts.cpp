@@ -27,8 +27,8 @@ private Q_SLOTS:
     void amount() {
         QFETCH(qint64, total);
         QFETCH(qint64, balance);
-        QCOMPARE(orderAmountText(V2OrderItem{.totalAmount = total, .balanceAmount = balance}),
-                 QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(orderAmountText(V2OrderItem{.totalAmount = total, .balanceAmount = balance}), shown);
     }
 
     void titleAndCycle_data() {
@@ -60,8 +60,10 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, traffic);
         QFETCH(QString, cycle);
         const V2OrderItem order{.planId = 3, .cycle = cycle, .planTransferEnable = traffic};
-        QCOMPARE(orderTitle(order), QFETCH(QString, title));
-        QCOMPARE(orderCycleLabel(cycle).value_or(QString()), QFETCH(QString, cycleLabel));
+        QFETCH(QString, title);
+        QCOMPARE(orderTitle(order), title);
+        QFETCH(QString, cycleLabel);
+        QCOMPARE(orderCycleLabel(cycle).value_or(QString()), cycleLabel);
     }
 
     void status_data() {
@@ -77,8 +79,9 @@ private Q_SLOTS:
     }
     void status() {
         QFETCH(qint64, status);
-        QCOMPARE(orderStatusText(status),
-                 (OrderStatusText{QFETCH(QString, label), QFETCH(OrderStatusTone, tone)}));
+        QFETCH(QString, label);
+        QFETCH(OrderStatusTone, tone);
+        QCOMPARE(orderStatusText(status), (OrderStatusText{label, tone}));
     }
 
     void timeInEachLanguage_data() {
@@ -99,7 +102,8 @@ private Q_SLOTS:
     void timeInEachLanguage() {
         QFETCH(QString, locale);
         QFETCH(qint64, seconds);
-        QCOMPARE(orderTimeText(seconds, locale, "UTC"), QFETCH(QString, shown));
+        QFETCH(QString, shown);
+        QCOMPARE(orderTimeText(seconds, locale, "UTC"), shown);
     }
 };
 

@@ -31,7 +31,7 @@ Rectangle {
 
         Rectangle {
             width: column.width
-            implicitHeight: codeText.implicitHeight + 2 * root.codeBoxPadding
+            implicitHeight: (root.code !== "" ? codeText : noCode).implicitHeight + 2 * root.codeBoxPadding
             radius: Theme.radius.medium
             color: Theme.withAlpha(Theme.palette.brand, 15)
             border.width: 1
@@ -42,14 +42,29 @@ Rectangle {
 
                 anchors.centerIn: parent
                 width: parent.width - 2 * root.codeBoxPadding
+                visible: root.code !== ""
                 horizontalAlignment: Text.AlignHCenter
-                text: root.code !== "" ? root.code : qsTrId("inviteNoCodeYet")
-                elide: root.code !== "" ? Text.ElideRight : Text.ElideNone
-                wrapMode: root.code !== "" ? Text.NoWrap : Text.Wrap
-                font: root.code !== "" ? Theme.textTheme.headlineSmall.toJetBrainsMono().withWeight(Font.Bold).font
-                                       : Theme.textTheme.bodyMedium.font
-                font.letterSpacing: root.code !== "" ? root.codeLetterSpacing : 0
-                color: root.code !== "" ? Theme.palette.brand : Theme.palette.slate
+                text: root.code
+                elide: Text.ElideRight
+                font.family: Theme.monoFamily
+                font.pixelSize: Theme.textTheme.headlineSmall.fontSize
+                font.weight: Font.Bold
+                font.letterSpacing: root.codeLetterSpacing
+                color: Theme.palette.brand
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                id: noCode
+
+                anchors.centerIn: parent
+                width: parent.width - 2 * root.codeBoxPadding
+                visible: root.code === ""
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("inviteNoCodeYet")
+                wrapMode: Text.Wrap
+                font: Theme.textTheme.bodyMedium.font
+                color: Theme.palette.slate
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -19,7 +19,7 @@ T.AbstractButton {
     required property string created
     required property string paid
 
-    readonly property real padding: Theme.space.xLarge
+    readonly property real inset: Theme.space.xLarge
     readonly property color accent: root.statusTone === 0 ? Theme.palette.orderPending : root.statusTone === 2
         ? Theme.palette.quiet : root.statusTone === 3 ? Theme.palette.orderCompleted : Theme.palette.slate
 
@@ -30,7 +30,7 @@ T.AbstractButton {
         Clipboard.copy(root.tradeNo, qsTrId("orderHistoryCopiedToast"))
     }
 
-    implicitHeight: body.implicitHeight + 2 * root.padding
+    implicitHeight: body.implicitHeight + 2 * root.inset
     hoverEnabled: !root.pending
     focusPolicy: root.pending ? Qt.NoFocus : Qt.TabFocus
     Accessible.role: root.pending ? Accessible.Grouping : Accessible.Button
@@ -49,9 +49,9 @@ T.AbstractButton {
     Column {
         id: body
 
-        x: root.padding
-        y: root.padding
-        width: root.width - 2 * root.padding
+        x: root.inset
+        y: root.inset
+        width: root.width - 2 * root.inset
         spacing: Theme.space.large
 
         Item {
