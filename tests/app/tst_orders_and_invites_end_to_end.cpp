@@ -21,8 +21,8 @@ using namespace nelmo;
 
 namespace {
 
-constexpr qint64 homeProfileId = 5252;
-constexpr int programLimitMs = 30000;
+constexpr qint64 kOrdersProfileId = 5252;
+constexpr int kOrdersLimitMs = 30000;
 const QString kDemo = QStringLiteral("demo@example.com");
 const QString kPending = QStringLiteral("2024010112000002");
 constexpr qint64 kBalanceTaken = 500;
@@ -40,7 +40,7 @@ class TestOrdersAndInvitesEndToEnd : public QObject {
     test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
 
     standin_panel::Account& demo() { return *m_panel.store().findAccountByEmail(kDemo); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, programLimitMs); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kOrdersLimitMs); }
     void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
     QProcessEnvironment environment() const {
         QProcessEnvironment environment =
@@ -65,7 +65,7 @@ class TestOrdersAndInvitesEndToEnd : public QObject {
         Config config;
         config.patchClashConfig.mixedPort = test::freePort();
         QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), homeProfileId,
+            AppPath::instance().homeDirPath(), kOrdersProfileId,
             test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
         Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(m_panel.signIn(kDemo));
     }
@@ -97,7 +97,7 @@ private Q_SLOTS:
         press(QStringLiteral("Button:Confirm"));
         QVERIFY2(waitToShow(QStringLiteral("Order cancelled")), qPrintable(m_window.tree()));
         QVERIFY(
-            test::waitUntil([&] { return demo().balance == balanceBefore + kBalanceTaken; }, programLimitMs));
+            test::waitUntil([&] { return demo().balance == balanceBefore + kBalanceTaken; }, kOrdersLimitMs));
         QVERIFY2(waitToShow(QStringLiteral("Cancelled")), qPrintable(m_window.tree()));
 
         press(QStringLiteral("Button:My Invites"));
@@ -105,12 +105,12 @@ private Q_SLOTS:
                  qPrintable(m_window.tree()));
         press(QStringLiteral("Button:Generate invite code"));
         QVERIFY(test::waitUntil([&] { return !m_panel.store().invitesOf(demo().id).codes.isEmpty(); },
-                                programLimitMs));
+                                kOrdersLimitMs));
         const QString code = m_panel.store().invitesOf(demo().id).codes.first().code;
         QVERIFY2(waitToShow(code), qPrintable(m_window.tree()));
         press(QStringLiteral("Button:Copy invite code"));
         QVERIFY2(waitToShow(QStringLiteral("Copied to clipboard")), qPrintable(m_window.tree()));
-        QVERIFY(test::waitUntil([&] { return clipboard() == code; }, programLimitMs));
+        QVERIFY(test::waitUntil([&] { return clipboard() == code; }, kOrdersLimitMs));
     }
 };
 

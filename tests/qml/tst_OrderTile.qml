@@ -4,7 +4,8 @@ import Nelmo
 
 // An order tile: only a pending order has "Cancel order" and "Pay", and its card takes no press; a
 // press on any other order's card copies its trade number. The cycle shows only when it has a label;
-// the status pill takes the status's colour; the dashed rule has one dash per 9 px, 1 to 200.
+// the status pill takes the status's colour; the dashed rule has one dash per 9 px, 1 to 200, spread
+// from edge to edge.
 TestCase {
     id: testCase
     name: "OrderTile"
@@ -112,13 +113,17 @@ TestCase {
 
     function test_dashes_data() {
         return [
-            { tag: "narrower than a pitch", width: 4, dashes: 1 },
-            { tag: "90 px", width: 90, dashes: 10 },
-            { tag: "wide", width: 5000, dashes: 200 }
+            { tag: "narrower than a pitch", width: 4, dashes: 1, lastX: 0 },
+            { tag: "90 px", width: 90, dashes: 10, lastX: 85 },
+            { tag: "wide", width: 5000, dashes: 200, lastX: 4995 }
         ]
     }
     function test_dashes(data) {
         const rule = createTemporaryObject(ruleComponent, testCase, { width: data.width })
         compare(rule.dashes, data.dashes)
+        // Spread from edge to edge.
+        const xs = Array.from(rule.children).filter(child => child.width === rule.dashWidth).map(child => child.x)
+        compare(xs.length, data.dashes)
+        compare(Math.max(...xs), data.lastX)
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -18,9 +19,11 @@ Item {
         model: root.dashes
 
         Rectangle {
+            id: dash
+
             required property int index
 
-            x: root.dashes > 1 ? root.index * (root.width - root.dashWidth) / (root.dashes - 1) : 0
+            x: root.dashes > 1 ? dash.index * (root.width - root.dashWidth) / (root.dashes - 1) : 0
             width: root.dashWidth
             height: 1
             color: Theme.palette.divider
