@@ -20,7 +20,8 @@ IconButton {
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     LoadingSpinner {
-        anchors.centerIn: parent
+        x: (root.width - root.spinnerSize) / 2
+        y: (root.height - root.spinnerSize) / 2
         width: root.spinnerSize
         height: root.spinnerSize
         visible: root.busy

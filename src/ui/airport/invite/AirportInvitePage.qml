@@ -1,10 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
 // What inviting brings: the banner, the invitee count and balance, the invite code with its copy
 // buttons (or "Generate invite code" when there is none), the rewarded sign-ups and the reward rules.
-// Embedded in the account's detail pane it has a title row with the refresh button; on its own a title
-// bar with a back arrow (it closes through `done`). Data loaded before stays when a reload fails.
+// Its title bar holds the refresh button, and a back arrow on its own (it closes through `done`), none
+// embedded in the account's detail pane. Data loaded before stays when a reload fails.
 Rectangle {
     id: root
 
@@ -25,72 +26,26 @@ Rectangle {
         id: invite
     }
 
-    Loader {
+    CommonScaffold {
         anchors.fill: parent
-        sourceComponent: root.embedded ? embeddedFrame : pageFrame
-    }
-    Component {
-        id: pageFrame
-
-        CommonScaffold {
-            title: qsTrId("inviteTitle")
-            backAction: () => root.done(undefined)
-            actions: [
-                CommerceRefreshButton {
-                    busy: invite.refreshing
-                    onClicked: invite.refresh()
-                }
-            ]
-
-            Loader {
-                anchors.fill: parent
-                sourceComponent: body
+        title: qsTrId("inviteTitle")
+        backgroundColor: root.embedded ? Theme.palette.white : Theme.palette.page
+        backAction: root.embedded ? null : () => root.done(undefined)
+        actions: [
+            CommerceRefreshButton {
+                busy: invite.refreshing
+                onClicked: invite.refresh()
             }
-        }
-    }
-    Component {
-        id: embeddedFrame
+        ]
 
         Item {
-            Item {
-                id: titleRow
+            id: content
 
-                width: parent.width
-                height: titleText.implicitHeight + 2 * root.padding
+            anchors.fill: parent
 
-                Text {
-                    id: titleText
-
-                    x: root.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("inviteTitle")
-                    font: Theme.textTheme.titleLarge.withWeight(Font.Bold).font
-                    color: Theme.palette.title
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                CommerceRefreshButton {
-                    anchors.right: parent.right
-                    anchors.rightMargin: root.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    busy: invite.refreshing
-                    onClicked: invite.refresh()
-                }
-            }
-            Loader {
-                anchors.top: titleRow.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-                sourceComponent: body
-            }
-        }
-    }
-    Component {
-        id: body
-
-        Item {
             LoadingSpinner {
-                anchors.centerIn: parent
+                x: (content.width - root.spinnerSize) / 2
+                y: (content.height - root.spinnerSize) / 2
                 width: root.spinnerSize
                 height: root.spinnerSize
                 visible: invite.loading
@@ -98,7 +53,7 @@ Rectangle {
             }
             Column {
                 anchors.centerIn: parent
-                width: parent.width - 2 * root.padding
+                width: content.width - 2 * root.padding
                 visible: !invite.loading && invite.error !== "" && !invite.loaded
                 spacing: Theme.space.xLarge
 
@@ -139,7 +94,7 @@ Rectangle {
                     id: sections
 
                     x: root.padding
-                    y: root.embedded ? 0 : root.padding
+                    y: root.padding
                     width: list.width - 2 * root.padding
                     model: invite
                 }

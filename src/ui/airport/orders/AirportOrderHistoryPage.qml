@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
-// The account's orders, newest first. Embedded in the account's detail pane it has a title row with
-// the refresh button; on its own a title bar with a back arrow (it closes through `done`). A reload
+// The account's orders, newest first, under a title bar with the refresh button: with a back arrow
+// on its own (it closes through `done`), without one embedded in the account's detail pane. A reload
 // keeps the tiles shown and changes them in place; the spinner stands alone only while nothing has
 // been shown yet, and a failed load shows its error with "Retry" in place of the list.
 Rectangle {
@@ -32,78 +33,34 @@ Rectangle {
         onResumePaymentRequested: tradeNo => root.openResumePayment(tradeNo)
     }
 
-    Loader {
+    CommonScaffold {
         anchors.fill: parent
-        sourceComponent: root.embedded ? embeddedFrame : pageFrame
-    }
-    Component {
-        id: pageFrame
-
-        CommonScaffold {
-            title: qsTrId("orderHistoryTitle")
-            backAction: () => root.done(undefined)
-            actions: [
-                CommerceRefreshButton {
-                    busy: orders.loading
-                    onClicked: orders.load()
-                }
-            ]
-
-            Loader {
-                anchors.fill: parent
-                sourceComponent: body
+        title: qsTrId("orderHistoryTitle")
+        backgroundColor: root.embedded ? Theme.palette.white : Theme.palette.page
+        backAction: root.embedded ? null : () => root.done(undefined)
+        actions: [
+            CommerceRefreshButton {
+                busy: orders.loading
+                onClicked: orders.load()
             }
-        }
-    }
-    Component {
-        id: embeddedFrame
+        ]
 
         Item {
-            Item {
-                id: titleRow
+            id: content
 
-                width: parent.width
-                height: titleRowContent.implicitHeight + 2 * root.padding
+            anchors.fill: parent
 
-                Text {
-                    id: titleRowContent
-
-                    x: root.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("orderHistoryTitle")
-                    font: Theme.textTheme.titleLarge.withWeight(Font.Bold).font
-                    color: Theme.palette.title
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                CommerceRefreshButton {
-                    anchors.right: parent.right
-                    anchors.rightMargin: root.padding
-                    anchors.verticalCenter: parent.verticalCenter
-                    busy: orders.loading
-                    onClicked: orders.load()
-                }
-            }
-            Loader {
-                anchors.top: titleRow.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-                sourceComponent: body
-            }
-        }
-    }
-    Component {
-        id: body
-
-        Item {
             LoadingSpinner {
-                anchors.centerIn: parent
+                id: spinner
+
+                x: (content.width - spinner.width) / 2
+                y: (content.height - spinner.height) / 2
                 visible: orders.loading && orders.count === 0 && orders.error === ""
                 color: Theme.palette.brand
             }
             Column {
                 anchors.centerIn: parent
-                width: parent.width - 2 * root.padding
+                width: content.width - 2 * root.padding
                 visible: orders.error !== "" && !orders.loading
                 spacing: Theme.space.xLarge
 
@@ -151,15 +108,17 @@ Rectangle {
                 visible: orders.error === "" && orders.count > 0
                 model: orders
                 spacing: root.tileGap
-                topMargin: root.embedded ? 0 : root.padding
+                topMargin: root.padding
                 bottomMargin: root.padding
                 reuseItems: true
 
                 delegate: OrderTile {
+                    id: tile
+
                     x: root.padding
                     width: list.width - 2 * root.padding
-                    onCancelRequested: orders.cancel(tradeNo)
-                    onPayRequested: orders.pay(tradeNo)
+                    onCancelRequested: orders.cancel(tile.tradeNo)
+                    onPayRequested: orders.pay(tile.tradeNo)
                 }
             }
             PullToRefresh {
