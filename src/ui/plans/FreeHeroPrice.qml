@@ -12,6 +12,7 @@ Column {
     readonly property real zeroSize: root.compact ? 86 : 118
     readonly property real centsSize: root.compact ? 28 : 38
     readonly property real perTaskSize: root.compact ? 13 : 16
+    readonly property real priceLineGap: 3
 
     spacing: Theme.space.small
     Accessible.role: Accessible.StaticText
@@ -40,7 +41,7 @@ Column {
         }
         Column {
             anchors.verticalCenter: zero.verticalCenter
-            spacing: 3
+            spacing: root.priceLineGap
 
             Text {
                 text: ".00"

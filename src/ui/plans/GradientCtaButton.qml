@@ -11,12 +11,12 @@ T.Button {
     property bool compact: false
 
     readonly property real maxWidth: Math.max(0, Math.min(Window.width - 44, 340))
-    readonly property real verticalPadding: root.compact ? 13 : 16
+    readonly property real ctaPadding: root.compact ? 13 : 16
     readonly property real sidePadding: 22
     readonly property real iconSize: root.compact ? 18 : 20
 
     implicitWidth: Math.min(root.maxWidth, row.implicitWidth + 2 * root.sidePadding)
-    implicitHeight: label.implicitHeight + 2 * root.verticalPadding
+    implicitHeight: label.implicitHeight + 2 * root.ctaPadding
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: root.text

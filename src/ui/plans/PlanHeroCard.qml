@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Nelmo
 
 // The large card of the first plan: the free plan ("100% FREE", its task price) or the first paid plan
@@ -42,19 +41,27 @@ Item {
         border.color: Theme.withAlpha(Theme.palette.brand, 64)
         clip: true
 
-        // The pale band over the card's left part.
-        Shape {
+        // The pale band over the card's left part: to 42 % of the width along the top, 30 % along the bottom.
+        Canvas {
+            id: band
+
+            readonly property color bandColor: Theme.palette.plansPage
+
             anchors.fill: parent
             Accessible.ignored: true
-
-            ShapePath {
-                strokeWidth: 0
-                strokeColor: "transparent"
-                fillColor: Theme.palette.plansPage
-                PathPolyline {
-                    path: [Qt.point(0, 0), Qt.point(card.width * 0.42, 0), Qt.point(card.width * 0.3, card.height),
-                        Qt.point(0, card.height), Qt.point(0, 0)]
-                }
+            onWidthChanged: band.requestPaint()
+            onHeightChanged: band.requestPaint()
+            onPaint: {
+                const context = band.getContext("2d")
+                context.clearRect(0, 0, band.width, band.height)
+                context.fillStyle = band.bandColor
+                context.beginPath()
+                context.moveTo(0, 0)
+                context.lineTo(band.width * 0.42, 0)
+                context.lineTo(band.width * 0.3, band.height)
+                context.lineTo(0, band.height)
+                context.closePath()
+                context.fill()
             }
         }
     }

@@ -141,8 +141,9 @@ QCoro::Task<void> PayFlow::finishCheckout(CheckoutOutcome outcome) {
     if (!opened) {
         // A QR code's payload, or a page the desktop would not open: the user still needs the address.
         stopPaying();
-        Q_EMIT checkoutShown(outcome.payload, outcome.step == CheckoutOutcome::Step::openPage);
+        // Waited for before it is shown: a screen may close it at once.
         auto closing = m_checkoutDialog.wait();
+        Q_EMIT checkoutShown(outcome.payload, outcome.step == CheckoutOutcome::Step::openPage);
         if (!co_await closing || !self) {
             co_return;
         }
