@@ -15,7 +15,8 @@ T.Button {
     readonly property real sidePadding: 22
     readonly property real iconSize: root.compact ? 18 : 20
 
-    implicitWidth: Math.min(root.maxWidth, row.implicitWidth + 2 * root.sidePadding)
+    implicitWidth: Math.min(root.maxWidth, root.iconSize + Theme.space.medium + labelMetrics.advanceWidth
+                            + 2 * root.sidePadding)
     implicitHeight: label.implicitHeight + 2 * root.ctaPadding
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
@@ -42,11 +43,16 @@ T.Button {
         }
     }
     contentItem: Item {
+        TextMetrics {
+            id: labelMetrics
+
+            text: root.text
+            font: label.font
+        }
         Row {
             id: row
 
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.maxWidth - 2 * root.sidePadding)
             spacing: Theme.space.medium
 
             KitIcon {
@@ -59,7 +65,8 @@ T.Button {
                 id: label
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, row.width - root.iconSize - row.spacing)
+                width: Math.min(labelMetrics.advanceWidth + 1,
+                                root.width - 2 * root.sidePadding - root.iconSize - row.spacing)
                 text: root.text
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -27,23 +27,23 @@ Column {
         Text {
             id: trafficText
 
-            text: root.hero.traffic
+            text: (root.hero.traffic ?? "")
             font: Theme.textTheme.headlineMedium.withSize(root.trafficSize).withWeight(Font.Black).font
             color: Theme.palette.cardInk
             Accessible.role: Accessible.StaticText
-            Accessible.name: text + root.hero.multiplier
+            Accessible.name: text + (root.hero.multiplier ?? "")
         }
         Text {
             anchors.baseline: trafficText.baseline
-            text: root.hero.multiplier
+            text: (root.hero.multiplier ?? "")
             font: Theme.textTheme.titleMedium.withSize(root.multiplierSize).font
             color: Theme.palette.quiet
         }
     }
     Text {
         width: root.width
-        visible: root.hero.daily !== ""
-        text: root.hero.daily
+        visible: (root.hero.daily ?? "") !== ""
+        text: (root.hero.daily ?? "")
         wrapMode: Text.Wrap
         font: Theme.textTheme.bodyMedium.withSize(root.dailySize).font
         color: Theme.palette.quiet
@@ -55,15 +55,15 @@ Column {
         Text {
             id: priceText
 
-            text: root.hero.price
+            text: (root.hero.price ?? "")
             font: Theme.textTheme.displaySmall.withSize(root.priceSize).withWeight(Font.Black).font
             color: Theme.palette.brand
             Accessible.role: Accessible.StaticText
-            Accessible.name: text + root.hero.suffix
+            Accessible.name: text + (root.hero.suffix ?? "")
         }
         Text {
             anchors.baseline: priceText.baseline
-            text: root.hero.suffix
+            text: (root.hero.suffix ?? "")
             font: Theme.textTheme.titleMedium.withSize(root.suffixSize).withWeight(Font.Bold).font
             color: Theme.palette.brand
         }

@@ -41,7 +41,6 @@ RowLayout {
         font.family: Theme.textTheme.bodyMedium.font.family
         font.pixelSize: root.valueSize * Theme.textScale
         font.weight: root.emphasised ? Font.Bold : Font.DemiBold
-        font.features: { "tnum": 1 }
         color: root.valueColor
         Accessible.ignored: true
     }

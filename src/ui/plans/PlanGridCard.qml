@@ -18,7 +18,7 @@ Item {
     required property bool featured
     required property int position
 
-    readonly property bool active: hover.hovered || press.pressed
+    readonly property bool active: hover.hovered || press.active
     readonly property color ink: root.featured ? Theme.palette.featuredInk : Theme.palette.cardInk
     readonly property real cardPadding: 16
     readonly property real trafficSize: 20
