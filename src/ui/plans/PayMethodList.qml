@@ -20,10 +20,9 @@ ColumnLayout {
     Repeater {
         model: root.flow.methods
 
+        // `name` and `selected` come from the model's roles.
         PayMethodCard {
             required property var methodId
-            required property string name
-            required property bool selected
 
             Layout.fillWidth: true
             onClicked: root.flow.selectMethod(methodId)
