@@ -539,6 +539,7 @@
     X(TEXT, periodMonthly, "periodMonthly")                                                                  \
     X(TEXT, periodOnetime, "periodOnetime")                                                                  \
     X(TEXT, periodQuarterly, "periodQuarterly")                                                              \
+    X(TEXT, periodResetTraffic, "periodResetTraffic")                                                        \
     X(TEXT, periodThreeYearly, "periodThreeYearly")                                                          \
     X(TEXT, periodTwoYearly, "periodTwoYearly")                                                              \
     X(TEXT, periodYearly, "periodYearly")                                                                    \

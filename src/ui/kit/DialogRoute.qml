@@ -26,6 +26,10 @@ OverlayRoute {
     property real edgeTopMargin: 36
     property real edgeBottomMargin: 36
 
+    // A dialog that declares `holdsOpen` stays while it holds (a payment under way): no tap outside and
+    // no Escape closes it.
+    closePolicy: root.dialog && root.dialog.holdsOpen === true ? Popup.NoAutoClose
+                                                                : Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: parent
     leftMargin: root.edgeMargin
     rightMargin: root.edgeMargin

@@ -91,6 +91,26 @@ class ThemePalette : public QObject {
     Q_PROPERTY(QColor errorFill MEMBER errorFill CONSTANT)
     Q_PROPERTY(QColor errorAccent MEMBER errorAccent CONSTANT)
 
+    // The commerce screens: the plans page's ground, the end of the call-to-action gradient, the amount
+    // the balance takes off, the featured card's cream, brown and amber, the cards' hairline, resting
+    // button and ink, the free plan's mint, a pale accent, the badge's gold and the notes' amber box.
+    Q_PROPERTY(QColor plansPage MEMBER plansPage CONSTANT)
+    Q_PROPERTY(QColor ctaEnd MEMBER ctaEnd CONSTANT)
+    Q_PROPERTY(QColor deduction MEMBER deduction CONSTANT)
+    Q_PROPERTY(QColor featuredFill MEMBER featuredFill CONSTANT)
+    Q_PROPERTY(QColor featuredInk MEMBER featuredInk CONSTANT)
+    Q_PROPERTY(QColor featuredDaily MEMBER featuredDaily CONSTANT)
+    Q_PROPERTY(QColor amber MEMBER amber CONSTANT)
+    Q_PROPERTY(QColor amberBorder MEMBER amberBorder CONSTANT)
+    Q_PROPERTY(QColor cardHairline MEMBER cardHairline CONSTANT)
+    Q_PROPERTY(QColor restingButton MEMBER restingButton CONSTANT)
+    Q_PROPERTY(QColor cardInk MEMBER cardInk CONSTANT)
+    Q_PROPERTY(QColor mint MEMBER mint CONSTANT)
+    Q_PROPERTY(QColor accentPale MEMBER accentPale CONSTANT)
+    Q_PROPERTY(QColor gold MEMBER gold CONSTANT)
+    Q_PROPERTY(QColor noteFill MEMBER noteFill CONSTANT)
+    Q_PROPERTY(QColor noteBorder MEMBER noteBorder CONSTANT)
+
 public:
     explicit ThemePalette(QObject* parent = nullptr);
 
@@ -148,6 +168,22 @@ public:
     const QColor infoAccent{0x25, 0x63, 0xEB};
     const QColor errorFill{0xFE, 0xF2, 0xF2};
     const QColor errorAccent{0xDC, 0x26, 0x26};
+    const QColor plansPage{0xFF, 0xFA, 0xF9};
+    const QColor ctaEnd{0xFE, 0xB4, 0x7B};
+    const QColor deduction{0xD9, 0x6B, 0x51};
+    const QColor featuredFill{0xFF, 0xFC, 0xF5};
+    const QColor featuredInk{0x7C, 0x2D, 0x12};
+    const QColor featuredDaily{0xA1, 0x62, 0x07, 0xD9};
+    const QColor amber{0xE8, 0xA8, 0x49};
+    const QColor amberBorder{0xF5, 0x9E, 0x0B, 0x33};
+    const QColor cardHairline{0xF1, 0xF5, 0xF9};
+    const QColor restingButton{0xF8, 0xFA, 0xFC};
+    const QColor cardInk{0x1E, 0x29, 0x3B};
+    const QColor mint{0xE8, 0xFA, 0xF5};
+    const QColor accentPale{0xFF, 0xEC, 0xE7};
+    const QColor gold{0xF6, 0xC4, 0x53};
+    const QColor noteFill{0xFF, 0xF8, 0xEB};
+    const QColor noteBorder{0xF5, 0xD0, 0x8A};
 };
 
 } // namespace nelmo

@@ -17,10 +17,18 @@ Rectangle {
 
     signal done(var result)
 
-    // The seam to the resume-payment dialog: open it for the order and hand its closing back with
-    // `orders.resumePaymentClosed(result)` (true paid, false handed to a payment page, undefined
-    // closed by the user).
+    // The resume-payment dialog hands its closing back: true paid, false handed to a payment page,
+    // undefined closed by the user.
     function openResumePayment(tradeNo: string) {
+        Overlays.host.showCommonDialog(resumeDialog, {
+            tradeNo: tradeNo
+        }, result => orders.resumePaymentClosed(result))
+    }
+
+    Component {
+        id: resumeDialog
+
+        ResumeOrderPayDialog {}
     }
 
     color: root.embedded ? Theme.palette.white : Theme.palette.page

@@ -1,0 +1,29 @@
+import QtQuick
+import Nelmo
+
+// An entry of the plans page's entrance: it fades in and rises 28 px within its own window of the
+// animation's progress (PlansGeometry.staggerProgress).
+Item {
+    id: root
+
+    required property int index
+    required property real progress
+    default property alias content: holder.data
+
+    readonly property real rise: 28
+    readonly property real shown: PlansGeometry.staggerProgress(root.index, root.progress)
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+
+    Item {
+        id: holder
+
+        width: root.width
+        height: root.height
+        opacity: root.shown
+        transform: Translate {
+            y: (1 - root.shown) * root.rise
+        }
+    }
+}
