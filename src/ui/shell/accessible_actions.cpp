@@ -1,12 +1,17 @@
 #include "ui/shell/accessible_actions.h"
 
+#include "ui/home/page_registry.h"
 #include "ui/kit/focus_view.h"
+#include "ui/kit/overlays.h"
 #include "ui/shell/modal_layer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QTimer>
 #include <optional>
@@ -122,11 +127,37 @@ bool AccessibleActions::type(QQuickWindow& window, const QString& element, const
     return true;
 }
 
+bool AccessibleActions::open(QQuickWindow& window, const QString& pageName) {
+    bool known = false;
+    const int page =
+        QMetaEnum::fromType<PageRegistry::Page>().keyToValue(pageName.toLatin1().constData(), &known);
+    QQmlEngine* engine = qmlEngine(&window);
+    if (!known || !engine || !PageRegistry::built(PageRegistry::Page(page))) {
+        return false;
+    }
+    const int overlaysType = qmlTypeId("Nelmo", 1, 0, "Overlays");
+    auto* overlays = engine->singletonInstance<Overlays*>(overlaysType);
+    QQuickItem* host = overlays ? overlays->host() : nullptr;
+    // Only once the home frame shows, whose page stack takes it.
+    if (!host || !host->property("navigator").value<QObject*>()) {
+        return false;
+    }
+    auto* component = new QQmlComponent(engine, PageRegistry::urlOf(PageRegistry::Page(page)), host);
+    const QJSValue hostValue = engine->newQObject(host);
+    const QJSValue pushed =
+        hostValue.property(QStringLiteral("pushPage"))
+            .callWithInstance(hostValue, {engine->newQObject(component), QJSValue(), QJSValue()});
+    return !pushed.isError();
+}
+
 bool AccessibleActions::perform(QQuickWindow& window, const QString& line) {
     const QString command = line.section(u' ', 0, 0);
     const QString rest = line.section(u' ', 1);
     if (command == QLatin1String("press")) {
         return press(window, rest);
+    }
+    if (command == QLatin1String("open")) {
+        return open(window, rest);
     }
     if (command == QLatin1String("type")) {
         return type(window, rest.section(u'\t', 0, 0), rest.section(u'\t', 1));
