@@ -9,7 +9,7 @@ CommonCard {
     id: root
 
     required property string profileId
-    required property string label
+    required property string profileLabel
     required property bool updating
     required property bool isUrl
     required property real upload
@@ -19,7 +19,7 @@ CommonCard {
     required property string age
 
     readonly property real trailingBox: 40
-    readonly property alias menu: menuBox
+    readonly property alias popupBox: menuBox
 
     signal chosen
     signal editRequested
@@ -31,7 +31,7 @@ CommonCard {
     signal deleteRequested
 
     objectName: "profileItem"
-    Accessible.name: root.label
+    Accessible.name: root.profileLabel
     onClicked: root.chosen()
 
     Item {
@@ -47,7 +47,7 @@ CommonCard {
 
             Text {
                 width: parent.width
-                text: root.label
+                text: root.profileLabel
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.textTheme.titleMedium.font
@@ -113,7 +113,7 @@ CommonCard {
                     enabled: !root.updating
                     iconName: "more_vert"
                     text: qsTrId("more")
-                    Accessible.description: root.label
+                    Accessible.description: root.profileLabel
                     onClicked: menuBox.open(Qt.point(0, 0))
                 }
             }

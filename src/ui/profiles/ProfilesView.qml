@@ -13,6 +13,9 @@ CommonScaffold {
     readonly property real bottomInset: 88
     readonly property real cardHeight: 132
 
+    // Pushed as a page, the page closes through it.
+    signal done(var result)
+
     // A card's "Override" opens the overwrite view of its profile: the one way there.
     function openOverwriteView(profileId: string) {
         Overlays.host.pushPage(Qt.createComponent("OverwriteView.qml"), {
@@ -128,7 +131,7 @@ CommonScaffold {
                 anchors.rightMargin: root.cellSpacing / 2
                 anchors.bottomMargin: root.cellSpacing
                 profileId: cell.profileId
-                label: cell.label
+                profileLabel: cell.label
                 selected: cell.selected
                 updating: cell.updating
                 isUrl: cell.isUrl

@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QTimer>
+#include <QtQml/qqml.h>
 #include <optional>
 
 namespace nelmo {

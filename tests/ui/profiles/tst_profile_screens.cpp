@@ -60,7 +60,7 @@ class TestProfileScreens : public QObject {
 
     Store& store() { return m_app->store(); }
     QList<Profile> profiles() { return store().profilesProvider.value(); }
-    QString url(const QString& path) const { return m_server->url(path).toString(); }
+    QString url(const QString& name) const { return m_server->url(u'/' + name).toString(); }
     QString profilePath(const Profile& profile) const {
         return AppPath::instance().getProfilePath(QString::number(profile.id));
     }
@@ -271,16 +271,23 @@ private Q_SLOTS:
         QCOMPARE(readFile(target), profileYaml());
         QCOMPARE(readFile(profilePath(profile)), profileYaml());
 
-        QFile::remove(profilePath(profile));
-        model.exportFile(QString::number(profile.id));
-        QVERIFY(waitUntil([&] { return m_bridge.notices.size() == 2; }));
-        QCOMPARE(readFile(target), QByteArray());
-        QVERIFY(QFile::exists(profilePath(profile)));
-
         m_picker.answer.reset();
         model.exportFile(QString::number(profile.id));
         waitUntil([] { return false; }, 200);
-        QCOMPARE(m_bridge.notices.size(), 2);
+        QCOMPARE(m_bridge.notices.size(), 1);
+    }
+
+    void exportOfAMissingFileSavesAnEmptyOne() {
+        const Profile profile = storedProfile(QStringLiteral("Gone"));
+        QFile::remove(profilePath(profile));
+        ProfilesViewModel model(store(), *m_actions);
+        const QString target = m_home.filePath(QStringLiteral("empty.yaml"));
+        m_picker.answer = target;
+        model.exportFile(QString::number(profile.id));
+        QVERIFY(waitUntil([&] { return !m_bridge.notices.isEmpty(); }));
+        QCOMPARE(m_bridge.notices, QStringList{"Export Success"});
+        QCOMPARE(readFile(target), QByteArray());
+        QVERIFY(QFile::exists(profilePath(profile)));
     }
 
     void previewGivesYamlOrSaysWhyNot() {
@@ -364,7 +371,7 @@ private Q_SLOTS:
         QCOMPARE(profiles().first().label, QStringLiteral("A"));
         model.saveOrder(order.ids());
         QCOMPARE(profiles().at(2).label, QStringLiteral("A"));
-        QCOMPARE(profiles().at(2).order, std::optional<int>(2));
+        QCOMPARE(profiles().at(0).label, QStringLiteral("B"));
     }
 
     void formChecksItsFields_data() {
@@ -480,15 +487,16 @@ private Q_SLOTS:
         QCOMPARE(done.size(), 0);
         QCOMPARE(readFile(profilePath(profile)), profileYaml());
 
+        const QByteArray valid = "proxies: []\n#" + QByteArray(4096, 'x') + '\n';
         upload.open(QIODevice::WriteOnly);
-        upload.write("proxies: []\n");
+        upload.write(valid);
         upload.close();
         const QString refusedLine = form.fileLine();
         form.upload();
         QVERIFY(waitUntil([&] { return form.fileLine() != refusedLine; }));
         form.submit();
         QVERIFY(waitUntil([&] { return done.size() == 1; }, 5000));
-        QCOMPARE(readFile(profilePath(profile)), QByteArray("proxies: []\n"));
+        QCOMPARE(readFile(profilePath(profile)), valid);
         QVERIFY(profiles().first().autoUpdate);
     }
 

@@ -72,8 +72,8 @@ Item {
         }
         function test_aFileProfilesMenuHasNoSyncNorCopyLink() {
             const card = findChild(findChild(page, "profilesGrid"), "profileItem")
-            compare(labels(card.menu.entries), ["Edit", "Preview", "More", "Delete"])
-            compare(labels(card.menu.entries[2].subEntries), ["Override", "Export file"])
+            compare(labels(card.popupBox.entries), ["Edit", "Preview", "More", "Delete"])
+            compare(labels(card.popupBox.entries[2].subEntries), ["Override", "Export file"])
         }
         function test_theAddSheetsUrlDialogRefusesAnAddressWithoutScheme() {
             findChild(page, "addProfile").clicked()
