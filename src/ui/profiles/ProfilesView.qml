@@ -45,6 +45,8 @@ CommonScaffold {
 
     objectName: "profilesView"
     title: qsTrId("profiles")
+    // Opened over another page, it must not let that page show through.
+    backgroundColor: Theme.scheme.surface
     isLoading: profiles.loading
     scrollTarget: grid
     floatingActionButton: addButton

@@ -138,8 +138,8 @@ bool AccessibleActions::open(QQuickWindow& window, const QString& pageName) {
     const int overlaysType = qmlTypeId("Nelmo", 1, 0, "Overlays");
     auto* overlays = engine->singletonInstance<Overlays*>(overlaysType);
     QQuickItem* host = overlays ? overlays->host() : nullptr;
-    // Only once the home frame shows, whose page stack takes it.
-    if (!host || !host->property("navigator").value<QObject*>()) {
+    // The shown page's stack takes it, else the routes' own stack over the whole window.
+    if (!host || !host->property("pageStack").value<QObject*>()) {
         return false;
     }
     auto* component = new QQmlComponent(engine, PageRegistry::urlOf(PageRegistry::Page(page)), host);
