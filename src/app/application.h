@@ -10,6 +10,7 @@
 #include "common/unix_signal_notifier.h"
 #include "controller/connectivity_handler.h"
 #include "controller/exit_sequence.h"
+#include "controller/profiles_screen_operations.h"
 #include "controller/system_host.h"
 #include "desktop/instance_activation.h"
 #include "desktop/status_queue.h"
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;
+    std::unique_ptr<ProfilesScreenOperations> m_profilesActions;
     std::unique_ptr<ProfileScreenLinks> m_profileScreenLinks;
     std::unique_ptr<SettingsLinks> m_settingsLinks;
     std::unique_ptr<Render> m_render;

@@ -2,6 +2,7 @@
 
 #include "common/common_print.h"
 #include "common/timer_source.h"
+#include "controller/error_wording.h"
 #include "controller/run_detached.h"
 #include "net/url_redaction.h"
 #include "profile/profiles_ext.h"
@@ -83,32 +84,59 @@ QCoro::Task<void> ProfileOperations::updateProfile(Profile profile, bool showLoa
 // The profile list of one pass, shared by its lanes, each profile taken once and in list order.
 struct ProfileOperations::PassQueue {
     QList<Profile> profiles;
+    std::function<bool(const Profile&)> skip;
+    // The user's pass shows each update and collects its failures; the automatic one logs them.
+    bool visible = false;
+    QList<UpdatingMessage> failures;
     qsizetype next = 0;
 };
 
 QCoro::Task<void> ProfileOperations::autoUpdateProfiles() {
-    const auto queue = std::make_shared<PassQueue>(PassQueue{.profiles = m_host.profiles()});
+    auto queue = std::make_shared<PassQueue>(
+        PassQueue{.profiles = m_host.profiles(), .skip = [](const Profile& profile) {
+                      return !isAutoUpdateDue(profile, timerSource().now());
+                  }});
+    auto running = runPass(std::move(queue));
+    co_await running;
+}
+
+QCoro::Task<QList<UpdatingMessage>>
+ProfileOperations::updateProfiles(QList<Profile> profiles, std::function<bool(const Profile&)> skip) {
+    profiles.removeIf([](const Profile& profile) { return profile.url.isEmpty(); });
+    const auto queue = std::make_shared<PassQueue>(
+        PassQueue{.profiles = std::move(profiles), .skip = std::move(skip), .visible = true});
+    auto running = runPass(queue);
+    co_await running;
+    co_return queue->failures;
+}
+
+QCoro::Task<void> ProfileOperations::runPass(std::shared_ptr<PassQueue> queue) {
     // The lanes start at once; the pass ends with the last of them.
     std::vector<QCoro::Task<void>> lanes;
     for (int i = 0; i < autoUpdateConcurrency; ++i) {
-        lanes.push_back(autoUpdateLane(queue));
+        lanes.push_back(passLane(queue));
     }
     for (auto& lane : lanes) {
         co_await lane;
     }
 }
 
-QCoro::Task<void> ProfileOperations::autoUpdateLane(std::shared_ptr<PassQueue> queue) {
+QCoro::Task<void> ProfileOperations::passLane(std::shared_ptr<PassQueue> queue) {
     while (queue->next < queue->profiles.size()) {
         const Profile profile = queue->profiles.at(queue->next++);
-        if (!isAutoUpdateDue(profile, timerSource().now())) {
+        if (queue->skip && queue->skip(profile)) {
             continue;
         }
         try {
-            auto updating = updateProfile(profile);
+            auto updating = updateProfile(profile, queue->visible);
             co_await updating;
         } catch (const std::exception& error) {
-            commonPrint().log(redactUrls(QString::fromUtf8(error.what())), LogLevel::warning);
+            if (queue->visible) {
+                queue->failures.append(
+                    {ProfileExt::realLabel(profile), describeErrorForUser(std::current_exception())});
+            } else {
+                commonPrint().log(redactUrls(QString::fromUtf8(error.what())), LogLevel::warning);
+            }
         }
     }
 }

@@ -5,11 +5,13 @@
 // update every profile that is due, reorder. What they read and change outside (the state container,
 // the download, the core, the set-up) comes through ProfilesHost, which the controller implements.
 
+#include "models/common_message.h"
 #include "models/profile.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,12 +67,20 @@ public:
     // Updates every due profile, started in list order, at most autoUpdateConcurrency at once; a failure
     // is logged and the others go on. Completes when every due profile was tried.
     QCoro::Task<void> autoUpdateProfiles();
+    // The user's update of every profile of the list that has a URL, in the same bounded pass, each with
+    // its busy marker; a profile for which `skip` answers true when its turn comes (one already updating)
+    // is left alone. Gives the failures (display label, error in the user's words) in the order they
+    // happened.
+    QCoro::Task<QList<UpdatingMessage>> updateProfiles(QList<Profile> profiles,
+                                                       std::function<bool(const Profile&)> skip);
     void reorder(const QList<Profile>& profiles);
 
 private:
     struct PassQueue;
-    // Takes the next profile of the pass until none is left and updates it when it is due.
-    QCoro::Task<void> autoUpdateLane(std::shared_ptr<PassQueue> queue);
+    // Runs the pass's lanes and completes with the last of them.
+    QCoro::Task<void> runPass(std::shared_ptr<PassQueue> queue);
+    // Takes the next profile of the pass until none is left and updates it unless the pass skips it.
+    QCoro::Task<void> passLane(std::shared_ptr<PassQueue> queue);
 
     ProfilesHost& m_host;
     const AppPath& m_paths;

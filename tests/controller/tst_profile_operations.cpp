@@ -213,6 +213,24 @@ private Q_SLOTS:
                  QStringLiteral("[APP] Cannot reach https://sub.example: connection refused"));
     }
 
+    // The user's pass: every URL profile, each with its busy marker, the skipped and the file profiles
+    // left alone, the failures collected with their labels in the order they happened.
+    void userPassUpdatesUrlProfilesAndCollectsFailures() {
+        FakeHost host;
+        host.list = {profile(1), profile(2), profile(3, QString()), profile(4), profile(5)};
+        host.failing = {2, 5};
+        ProfileOperations ops(host, *m_paths);
+        const QList<UpdatingMessage> failures =
+            test::await(ops.updateProfiles(host.list, [](const Profile& p) { return p.id == 4; }));
+        QCOMPARE(host.calls.filter(QStringLiteral("download")),
+                 (QStringList{"download 1", "download 2", "download 5"}));
+        QVERIFY(host.calls.contains(QStringLiteral("updating profile_1 true")));
+        QCOMPARE(failures.size(), 2);
+        QCOMPARE(failures.at(0).label, QStringLiteral("P2"));
+        QCOMPARE(failures.at(1).label, QStringLiteral("P5"));
+        QVERIFY(!failures.at(0).message.isEmpty());
+    }
+
     void slowServerHoldsBackOnlyItsOwnAutoUpdate() {
         // A byte every 200 ms: the download never falls silent and ends only at its deadline.
         const test::RawHttpServer trickling(test::RawHttpServer::response(200, QByteArray(100, 'x')), 0, 200);

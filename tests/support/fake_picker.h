@@ -20,11 +20,12 @@ public:
     QCoro::Task<std::optional<QString>> chooseSavePath(QString fileName, QString folder) override {
         askedName = fileName;
         askedFolder = folder;
-        co_return answer;
+        // A copy: the answer holds for every later dialog too.
+        co_return std::optional<QString>(answer);
     }
     QCoro::Task<std::optional<QString>> chooseOpenPath(QString folder) override {
         askedFolder = folder;
-        co_return openAnswer;
+        co_return std::optional<QString>(openAnswer);
     }
 };
 

@@ -97,7 +97,10 @@ bool MonitorWorld::start() {
             Q_EMIT quotaRefreshed();
         }});
     Monitoring::install(m_links.get());
-    m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_app->store()});
+    m_profilesActions = std::make_unique<ProfilesScreenOperations>(controller, m_app->profiles(),
+                                                                   m_app->stateAccess(), m_link.core());
+    m_profileLinks = std::make_unique<ProfileScreenLinks>(
+        ProfileScreenLinks{.store = m_app->store(), .actions = m_profilesActions.get()});
     ProfileScreenLinks::install(m_profileLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
                                                                     .controller = controller,

@@ -8,6 +8,7 @@
 // and the user were given.
 
 #include "controller/app_composition.h"
+#include "controller/profiles_screen_operations.h"
 #include "support/fake_interface_bridge.h"
 #include "support/fake_picker.h"
 #include "support/standin_link.h"
@@ -89,6 +90,8 @@ public:
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.
     Store& store() { return m_app->store(); }
+    // What the profile screens do; valid once started.
+    ProfilesActions& profilesActions() { return *m_profilesActions; }
 
 Q_SIGNALS:
     void quotaRefreshed();
@@ -101,6 +104,7 @@ private:
     StandinLink m_link;
     std::unique_ptr<AppComposition> m_app;
     std::unique_ptr<MonitorLinks> m_links;
+    std::unique_ptr<ProfilesScreenOperations> m_profilesActions;
     std::unique_ptr<ProfileScreenLinks> m_profileLinks;
     std::unique_ptr<SettingsLinks> m_settingsLinks;
     QStringList m_openedLinks;

@@ -21,4 +21,12 @@ const ProfileScreenLinks& ProfileScreenLinks::installed() {
     return *g_profileScreenLinks;
 }
 
+ProfilesActions& ProfileScreenLinks::installedActions() {
+    ProfilesActions* actions = installed().actions;
+    if (!actions) {
+        throw std::logic_error("the profile screens' actions are not installed");
+    }
+    return *actions;
+}
+
 } // namespace nelmo

@@ -1,14 +1,19 @@
 #include "ui/shell/accessible_actions.h"
 
+#include "ui/home/page_registry.h"
 #include "ui/kit/focus_view.h"
+#include "ui/kit/overlays.h"
 #include "ui/shell/modal_layer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTimer>
+#include <QtQml/qqml.h>
 #include <optional>
 
 namespace nelmo {
@@ -122,11 +127,37 @@ bool AccessibleActions::type(QQuickWindow& window, const QString& element, const
     return true;
 }
 
+bool AccessibleActions::open(QQuickWindow& window, const QString& pageName) {
+    bool known = false;
+    const int page =
+        QMetaEnum::fromType<PageRegistry::Page>().keyToValue(pageName.toLatin1().constData(), &known);
+    QQmlEngine* engine = qmlEngine(&window);
+    if (!known || !engine || !PageRegistry::built(PageRegistry::Page(page))) {
+        return false;
+    }
+    const int overlaysType = qmlTypeId("Nelmo", 1, 0, "Overlays");
+    auto* overlays = engine->singletonInstance<Overlays*>(overlaysType);
+    QQuickItem* host = overlays ? overlays->host() : nullptr;
+    // The shown page's stack takes it, else the routes' own stack over the whole window.
+    if (!host || !host->property("pageStack").value<QObject*>()) {
+        return false;
+    }
+    auto* component = new QQmlComponent(engine, PageRegistry::urlOf(PageRegistry::Page(page)), host);
+    const QJSValue hostValue = engine->newQObject(host);
+    const QJSValue pushed =
+        hostValue.property(QStringLiteral("pushPage"))
+            .callWithInstance(hostValue, {engine->newQObject(component), QJSValue(), QJSValue()});
+    return !pushed.isError();
+}
+
 bool AccessibleActions::perform(QQuickWindow& window, const QString& line) {
     const QString command = line.section(u' ', 0, 0);
     const QString rest = line.section(u' ', 1);
     if (command == QLatin1String("press")) {
         return press(window, rest);
+    }
+    if (command == QLatin1String("open")) {
+        return open(window, rest);
     }
     if (command == QLatin1String("type")) {
         return type(window, rest.section(u'\t', 0, 0), rest.section(u'\t', 1));

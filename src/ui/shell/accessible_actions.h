@@ -3,10 +3,10 @@
 // Acting on the window's controls by their accessible names, as a screen reader's user does: a hook
 // for tests of the whole program. With NELMO_ACCESSIBLE_ACTIONS=<file> in the environment, every line
 // appended to the file is carried out on the window: "press <element>" presses the first element shown
-// with that name, "type <element><tab><text>" puts the text into it. An element is named by its
-// accessible name, or by its role and name as "Button:Sign in" where two elements share a name. Both act
-// only on elements a user can reach: while a modal dialog or sheet is open, those under it are passed
-// over. Nothing happens without the variable.
+// with that name, "type <element><tab><text>" puts the text into it, "open <page>" opens a page of the
+// registry that no navigation entry offers. An element is named by its accessible name, or by its role and
+// name as "Button:Sign in" where two elements share a name. Both act only on elements a user can reach: while
+// a modal dialog or sheet is open, those under it are passed over. Nothing happens without the variable.
 
 #include <QAccessible>
 #include <QObject>
@@ -31,6 +31,10 @@ public:
     // Replaces the text of the first element that `element` names and a user can reach; false when there
     // is no such element or its text cannot be edited.
     static bool type(QQuickWindow& window, const QString& element, const QString& text);
+    // Pushes the page of the registry's key (a page no navigation entry offers, such as "ProfilesView")
+    // as a screen would; false while the window has no routes' host or the page is unknown or still to
+    // build.
+    static bool open(QQuickWindow& window, const QString& pageName);
     // One line of the file; false when it names no element or no action.
     static bool perform(QQuickWindow& window, const QString& line);
 

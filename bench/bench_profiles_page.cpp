@@ -1,0 +1,184 @@
+// The profiles page in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
+//
+// Open and scroll: 200 stored profiles; the time until the page's first frame, then the grid scrolled
+// from top to bottom a row at a time, each step waiting for its frame: the longest time between two
+// drawn frames and the frames over 16.7 ms.
+//
+// Update all: 1 and 50 URL profiles downloaded from a local server through the user's bounded pass (four
+// at once) and stored; the ratio of the two is printed.
+
+#include "controller/profiles_actions.h"
+#include "event_loop_spin.h"
+#include "l10n/app_localizations.h"
+#include "ratio_reporter.h"
+#include "state/store.h"
+#include "support/file_contents.h"
+#include "support/http_stub.h"
+#include "support/monitor_world.h"
+
+#include <QElapsedTimer>
+#include <QHttpServerResponse>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+void qml_register_types_Nelmo();
+
+using namespace nelmo;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kPageProfiles = 200;
+
+constexpr char kWindow[] = R"(
+import QtQuick
+import QtQuick.Controls
+import Nelmo
+
+ApplicationWindow {
+    width: 900
+    height: 700
+    visible: true
+
+    ProfilesView {
+        id: page
+        anchors.fill: parent
+    }
+    OverlayHost {
+        anchors.fill: parent
+        backdrop: page
+    }
+}
+)";
+
+test::MonitorWorld& world() {
+    static std::unique_ptr<test::MonitorWorld> started = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        auto made = std::make_unique<test::MonitorWorld>();
+        if (!made->start()) {
+            qFatal("the stand-in core did not start");
+        }
+        qml_register_types_Nelmo();
+        return made;
+    }();
+    return *started;
+}
+
+test::HttpStub& server() {
+    static std::unique_ptr<test::HttpStub> made = [] {
+        auto stub = std::make_unique<test::HttpStub>();
+        stub->route(QStringLiteral("/sub"), [] {
+            QHttpServerResponse response(
+                test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")));
+            response.addHeader("subscription-userinfo", "upload=1; download=2; total=1073741824; expire=0");
+            return response;
+        });
+        return stub;
+    }();
+    return *made;
+}
+
+// `count` URL profiles with usage, none of them current.
+QList<Profile> urlProfiles(int count) {
+    QList<Profile> profiles;
+    for (int i = 0; i < count; ++i) {
+        Profile profile = Profile::normal(server().url(QStringLiteral("/sub")).toString(),
+                                          QStringLiteral("Subscription %1").arg(i));
+        profile.subscriptionInfo = SubscriptionInfo{.upload = i, .download = 1024 * i, .total = 1 << 30};
+        profile.lastUpdateDate = DateTime::now();
+        profiles.append(profile);
+    }
+    return profiles;
+}
+
+void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
+    test::MonitorWorld& outside = world();
+    outside.store().profilesProvider.setAndReorder(urlProfiles(kPageProfiles));
+    for (auto _ : state) {
+        QElapsedTimer open;
+        open.start();
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData(kWindow, QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            state.SkipWithError(qPrintable(component.errorString()));
+            return;
+        }
+        bool drawn = false;
+        QElapsedTimer frames;
+        double longestFrameMs = 0;
+        int slowFrames = 0;
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+            if (drawn) {
+                const double frameMs = double(frames.nsecsElapsed()) / 1e6;
+                longestFrameMs = std::max(longestFrameMs, frameMs);
+                slowFrames += frameMs > kFrameMs ? 1 : 0;
+            }
+            drawn = true;
+            frames.restart();
+        });
+        if (!bench::spinUntil([&] { return drawn; }, 10000)) {
+            state.SkipWithError("the page never drew");
+            return;
+        }
+        state.counters["open_ms"] = double(open.nsecsElapsed()) / 1e6;
+        auto* grid = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("profilesGrid"));
+        if (!grid || grid->property("count").toInt() != kPageProfiles) {
+            state.SkipWithError("the grid does not show the profiles");
+            return;
+        }
+        longestFrameMs = 0;
+        slowFrames = 0;
+        const double step = grid->property("cellHeight").toDouble();
+        const double end = grid->property("contentHeight").toDouble() - grid->height();
+        int steps = 0;
+        for (double y = 0; y <= end; y += step) {
+            grid->setProperty("contentY", y);
+            drawn = false;
+            frames.restart();
+            window->update();
+            bench::spinUntil([&] { return drawn; }, 1000);
+            ++steps;
+        }
+        state.counters["scroll_steps"] = steps;
+        state.counters["longest_frame_ms"] = longestFrameMs;
+        state.counters["frames_over_16_7ms"] = slowFrames;
+    }
+}
+BENCHMARK(BM_ProfilesPageOpenAndScroll)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateAll(benchmark::State& state) {
+    ProfilesActions& actions = world().profilesActions();
+    const QList<Profile> profiles = urlProfiles(int(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<QList<UpdatingMessage>> failures =
+            bench::run(actions.updateProfiles(profiles, [](const Profile&) { return false; }), 60000);
+        if (!failures || !failures->isEmpty()) {
+            state.SkipWithError("an update failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_UpdateAll)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter("BM_UpdateAll/50", "BM_UpdateAll/1");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (const double ratio = reporter.ratio(); ratio > 0) {
+        std::printf("update all: 50 profiles / 1 profile: %.1f\n", ratio);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

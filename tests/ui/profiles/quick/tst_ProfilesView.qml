@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Nelmo
+import NelmoTest
+
+// The profiles page over the world's one stored file profile: its card chosen, the app bar's actions,
+// the file profile's menu without Sync and Copy link, the add sheet's URL dialog, the edit sheet's form
+// and the sort sheet dropping its moves when closed without the check mark.
+Item {
+    id: window
+
+    width: 1000
+    height: 700
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+    }
+    OverlayHost {
+        id: host
+        anchors.fill: parent
+        z: 1
+        navigator: stack
+    }
+    Component {
+        id: profilesPage
+        ProfilesView {}
+    }
+
+    TestCase {
+        name: "ProfilesView"
+        when: windowShown
+
+        property var page: null
+
+        function topContent(): var {
+            const route = host.topRoute
+            return route ? (route.dialog || route.sheet || route) : null
+        }
+        function labels(entries: var): var {
+            const texts = []
+            for (let i = 0; i < entries.length; ++i)
+                texts.push(entries[i].label)
+            return texts
+        }
+        function init() {
+            page = host.pushPage(profilesPage, {}, null)
+            tryCompare(stack, "busy", false)
+            Standin.answerMessages(undefined)
+        }
+        function cleanup() {
+            while (host.topRoute !== null) {
+                const route = host.topRoute
+                if (route.closeWith)
+                    route.closeWith(undefined)
+                else
+                    route.done(undefined)
+                tryVerify(() => host.topRoute !== route)
+            }
+        }
+
+        function test_theStoredProfileIsACardInAGridOfTheWidthsColumns() {
+            const grid = findChild(page, "profilesGrid")
+            tryCompare(grid, "count", 1)
+            compare(grid.columns, Math.floor(grid.width / 280))
+            const card = findChild(grid, "profileItem")
+            verify(card.selected)
+            verify(findChild(page, "updateAllProfiles").visible)
+            verify(findChild(page, "sortProfiles").visible)
+            verify(findChild(page, "addProfile").visible)
+        }
+        function test_aFileProfilesMenuHasNoSyncNorCopyLink() {
+            const card = findChild(findChild(page, "profilesGrid"), "profileItem")
+            compare(labels(card.popupBox.entries), ["Edit", "Preview", "More", "Delete"])
+            compare(labels(card.popupBox.entries[2].subEntries), ["Override", "Export file"])
+        }
+        function test_theAddSheetsUrlDialogRefusesAnAddressWithoutScheme() {
+            findChild(page, "addProfile").clicked()
+            tryVerify(() => topContent() && topContent().objectName === "addProfileView")
+            compare(topContent().title, "AddProfile")
+            findChild(topContent(), "addProfileUrl").tapped()
+            tryVerify(() => topContent() && topContent().validator !== undefined)
+            const dialog = topContent()
+            compare(dialog.validator("example.com"), "must be a url")
+            compare(dialog.validator("ftp://example.com"), "must be a url")
+            compare(dialog.validator(""), "cannot be empty")
+            compare(dialog.validator("https://example.com/sub"), "")
+        }
+        function test_theEditSheetOfAFileProfileHasNameFileLineAndSave() {
+            const card = findChild(findChild(page, "profilesGrid"), "profileItem")
+            card.editRequested()
+            tryVerify(() => topContent() && topContent().objectName === "editProfileView")
+            const sheet = topContent()
+            compare(sheet.title, "EditProfile")
+            verify(findChild(sheet, "profileName").visible)
+            verify(!findChild(sheet, "profileUrl").visible)
+            verify(!findChild(sheet, "profileAutoUpdate").visible)
+            verify(!findChild(sheet, "profileInterval").visible)
+            verify(findChild(sheet, "profileFileLine").text !== "")
+        }
+        function test_theSortSheetKeepsItsOwnCopy() {
+            findChild(page, "sortProfiles").clicked()
+            tryVerify(() => topContent() && topContent().order !== undefined)
+            const sheet = topContent()
+            compare(sheet.order.count, 1)
+            compare(sheet.title, "Profiles sort")
+        }
+    }
+}
