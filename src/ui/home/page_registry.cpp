@@ -19,8 +19,7 @@ constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,
                                        PageRegistry::AirportInvitePage,
                                        PageRegistry::AirportOrderHistoryPage,
                                        PageRegistry::EffectiveRoutingRulesView,
-                                       PageRegistry::AirportTicketPage,
-                                       PageRegistry::HotKeyView};
+                                       PageRegistry::AirportTicketPage};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 
