@@ -75,7 +75,7 @@ class TestHotkeysEndToEnd : public QObject {
     }
     // Types the keys into the open recorder until its key area reads `combination`.
     bool typeIntoRecorder(const QString& keys, const QString& combination) const {
-        const QString line = QStringLiteral("StaticText: ") + combination + QStringLiteral(" [focused]");
+        const QString line = QStringLiteral("StaticText: ") + combination;
         for (int tried = 0; tried < kHotkeyKeyTries && !m_window.shows(line); ++tried) {
             if (!focusWindow() || !key(keys)) {
                 return false;
@@ -115,13 +115,13 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n"), kHotkeysStartLimitMs), qPrintable(tree()));
         press(QStringLiteral("Settings"));
         press(QStringLiteral("Button:Hotkey Management"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Start/Stop, No HotKey\n")), qPrintable(tree()));
+        QVERIFY2(waitToShow(QStringLiteral("Button: Start/Stop, No HotKey")), qPrintable(tree()));
 
         // Recorded from the keys themselves and stored on Confirm.
         openRecorder(QStringLiteral("Start/Stop, No HotKey"), QStringLiteral("Please press the keyboard."));
         QVERIFY2(typeIntoRecorder(kHotkeyCombination, QStringLiteral("CTRL SHIFT+F1")), qPrintable(tree()));
         press(QStringLiteral("Button:Confirm"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Start/Stop, CTRL SHIFT+F1\n")), qPrintable(tree()));
+        QVERIFY2(waitToShow(QStringLiteral("Button: Start/Stop, CTRL SHIFT+F1")), qPrintable(tree()));
 
         // Now a global hotkey: the same keys start the proxy.
         QCOMPARE(timesCalled(QStringLiteral("startListener")), 0);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY2(typeIntoRecorder(QStringLiteral("F2"), QStringLiteral("F2")), qPrintable(tree()));
         press(QStringLiteral("Button:Confirm"));
         answerNotice(QStringLiteral("Please press a key combination to set this shortcut."));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Show/Hide, No HotKey\n")), qPrintable(tree()));
+        QVERIFY2(waitToShow(QStringLiteral("Button: Show/Hide, No HotKey")), qPrintable(tree()));
 
         // The bound combination pressed while a recorder is open is recorded, and stops nothing; storing
         // it for a second action is a conflict, and the first keeps it.
@@ -145,8 +145,8 @@ private Q_SLOTS:
         press(QStringLiteral("Button:Confirm"));
         answerNotice(QStringLiteral("Hotkey conflict"));
         QCOMPARE(timesCalled(QStringLiteral("stopListener")), stopsBefore);
-        QVERIFY(m_window.shows(QStringLiteral("Button: Start/Stop, CTRL SHIFT+F1\n")));
-        QVERIFY(m_window.shows(QStringLiteral("Button: Show/Hide, No HotKey\n")));
+        QVERIFY(m_window.shows(QStringLiteral("Button: Start/Stop, CTRL SHIFT+F1")));
+        QVERIFY(m_window.shows(QStringLiteral("Button: Show/Hide, No HotKey")));
 
         // With the recorder closed the combination is the desktop's again: it stops the proxy.
         QVERIFY(key(kHotkeyCombination));

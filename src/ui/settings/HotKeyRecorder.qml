@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import Nelmo
@@ -71,10 +70,19 @@ CommonDialog {
             id: shown
 
             visible: recording.hasKey
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width
-            // Centred while the boxes fit on one line.
-            leftPadding: Math.max(0, (width - childrenRect.width) / 2)
+            // The boxes side by side, as wide as they need; wider than the area they wrap.
+            readonly property real lineWidth: {
+                let width = -shown.spacing
+                for (let i = 0; i < shown.children.length; ++i) {
+                    const child = shown.children[i]
+                    if (child.visible && child.width > 0)
+                        width += child.width + shown.spacing
+                }
+                return width
+            }
+
+            anchors.centerIn: parent
+            width: Math.min(shown.lineWidth, parent.width)
             spacing: Theme.space.medium
 
             Repeater {

@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QList<HotKeyAction> stored{
             hotkey(HotAction::start, kKeyF1, {KeyboardModifier::control, KeyboardModifier::shift}),
             hotkey(HotAction::mode, std::nullopt, {})};
-        QCOMPARE(int(judgeRecorded(recorded, stored)), verdict);
+        QCOMPARE(int(nelmo::judgeRecorded(recorded, stored)), verdict);
     }
 
     void withBindingReplacesItsActionOrAppends() {
