@@ -5,6 +5,7 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "desktop/hotkey_pause.h"
 #include "desktop/render.h"
 #include "desktop/window_control.h"
 #include "state/derived.h"
@@ -33,13 +34,11 @@ DesktopManagers::DesktopManagers(Store& store, AppController& controller, Window
     m_trayState =
         store.trayStateProvider.listen([this](const TrayState& state) { m_tray.update(state); }, true);
     m_hotkeyBindings = store.hotKeyActionsProvider.listen(
-        [this](const QList<HotKeyAction>& bindings) {
-            for (const HotKeyAction& taken : m_hotkeys.setBindings(bindings)) {
-                commonPrint().log(QStringLiteral("hotkey not registered: ") + toText(taken),
-                                  LogLevel::warning);
-            }
-        },
-        true);
+        [this](const QList<HotKeyAction>& bindings) { logRefused(m_hotkeys.setBindings(bindings)); }, true);
+    HotkeyPause& pause = HotkeyPause::instance();
+    logRefused(m_hotkeys.setPaused(pause.paused()));
+    QObject::connect(&pause, &HotkeyPause::pausedChanged, &m_grabber,
+                     [this](bool paused) { logRefused(m_hotkeys.setPaused(paused)); });
     // The setting at start is applied at once; a change after 600 ms of quiet.
     m_autoLaunch.updateStatus(store.appSettingProvider.value().autoLaunch);
     m_autoLaunchSetting = listenSelect(
@@ -95,6 +94,12 @@ void DesktopManagers::onTrayAction(TrayAction action) {
     // The effect shows even while the window is hidden.
     if (Render* drawing = render()) {
         drawing->active();
+    }
+}
+
+void DesktopManagers::logRefused(const QList<HotKeyAction>& refused) {
+    for (const HotKeyAction& taken : refused) {
+        commonPrint().log(QStringLiteral("hotkey not registered: ") + toText(taken), LogLevel::warning);
     }
 }
 

@@ -38,6 +38,7 @@ public:
 private:
     void onTrayAction(TrayAction action);
     void onHotAction(HotAction action);
+    static void logRefused(const QList<HotKeyAction>& refused);
 
     AppController& m_controller;
     WindowControl& m_window;

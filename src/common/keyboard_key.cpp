@@ -6,8 +6,6 @@ namespace nelmo {
 
 namespace {
 
-constexpr int keyboardPage = 0x00070000;
-
 QHash<int, QString> knownKeyLabels() {
     QHash<int, QString> labels;
     for (int i = 0; i < 26; ++i) {

@@ -8,6 +8,7 @@
 
 namespace nelmo {
 
+constexpr int keyboardPage = 0x00070000;
 constexpr int fnKeyUsage = 0x00000012;
 
 // The key's label ("A", "F1", "ENTER", "←", "CTRL"...), or "Unknown" for a key without one.

@@ -21,8 +21,21 @@ QList<HotKeyAction> GlobalHotkeys::setBindings(const QList<HotKeyAction>& bindin
     }
     m_bindings = bindings;
     ungrabAll();
+    return m_paused ? QList<HotKeyAction>() : registerAll();
+}
+
+QList<HotKeyAction> GlobalHotkeys::setPaused(bool paused) {
+    if (paused == m_paused) {
+        return {};
+    }
+    m_paused = paused;
+    ungrabAll();
+    return m_paused ? QList<HotKeyAction>() : registerAll();
+}
+
+QList<HotKeyAction> GlobalHotkeys::registerAll() {
     QList<HotKeyAction> refused;
-    for (const HotKeyAction& binding : bindings) {
+    for (const HotKeyAction& binding : m_bindings.value_or(QList<HotKeyAction>())) {
         if (binding.isSet() && !registerBinding(binding)) {
             refused.append(binding);
         }

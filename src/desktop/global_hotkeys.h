@@ -19,8 +19,12 @@ public:
     GlobalHotkeys& operator=(const GlobalHotkeys&) = delete;
 
     // Gives the bindings that could not be registered (taken by another program, or a key or modifier
-    // the desktop cannot grab). An equal list changes nothing.
+    // the desktop cannot grab). An equal list changes nothing; while paused the list is only kept.
     QList<HotKeyAction> setBindings(const QList<HotKeyAction>& bindings);
+    // Paused, every grab is let go, so a bound combination reaches the focused window instead of its
+    // action (a hotkey being recorded); resumed, the bindings of the moment are registered again.
+    // Gives the bindings that could not be registered.
+    QList<HotKeyAction> setPaused(bool paused);
 
 private:
     struct Grab {
@@ -29,6 +33,7 @@ private:
         HotAction action = HotAction::start;
     };
 
+    QList<HotKeyAction> registerAll();
     bool registerBinding(const HotKeyAction& binding);
     void ungrabAll();
     void onPress(std::uint8_t keycode, std::uint16_t state) const;
@@ -37,6 +42,7 @@ private:
     std::function<void(HotAction)> m_onAction;
     std::optional<QList<HotKeyAction>> m_bindings;
     QList<Grab> m_grabs;
+    bool m_paused = false;
 };
 
 } // namespace nelmo

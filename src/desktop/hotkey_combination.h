@@ -14,8 +14,9 @@ namespace nelmo {
 
 using KeySym = std::uint32_t;
 
-// The X keysym of a HID usage code (letters, digits, punctuation, F1-F12, arrows, editing keys).
-std::optional<KeySym> keysymForHidUsage(int usage);
+// The X keysym of a key of the keyboard page (letters, digits, punctuation, F1-F12, arrows, editing
+// keys, keypad, modifiers), given as a stored HID usage (page << 16 | id, keyboard_key.h).
+std::optional<KeySym> keysymForHidUsage(int hidUsage);
 
 // The X modifier mask; none when a modifier has no X counterpart (fn).
 std::optional<std::uint16_t> modifierMask(const OrderedSet<KeyboardModifier>& modifiers);

@@ -122,8 +122,8 @@ class TestDesktopControls : public QObject {
         config.networkProps.systemProxy = false;
         config.patchClashConfig.mixedPort = m_mixedPort;
         config.hotKeyActions = {
-            controlAltBinding(HotAction::start, 0x16), controlAltBinding(HotAction::proxy, 0x13),
-            controlAltBinding(HotAction::view, 0x19), controlAltBinding(HotAction::mode, 0x10)};
+            controlAltBinding(HotAction::start, 0x70016), controlAltBinding(HotAction::proxy, 0x70013),
+            controlAltBinding(HotAction::view, 0x70019), controlAltBinding(HotAction::mode, 0x70010)};
         if (!test::storeCurrentProfile(
                 AppPath::instance().homeDirPath(), kDesktopProfileId,
                 test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config)) {

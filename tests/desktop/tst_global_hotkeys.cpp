@@ -10,8 +10,8 @@ using namespace nelmo;
 
 namespace {
 
-constexpr int kHidF = 0x09;
-constexpr int kHidG = 0x0A;
+constexpr int kHidF = 0x70009;
+constexpr int kHidG = 0x7000A;
 constexpr std::uint16_t kControlAlt = 4 | 8;
 
 HotKeyAction binding(HotAction action, std::optional<int> key, QList<KeyboardModifier> modifiers) {
@@ -52,17 +52,22 @@ private Q_SLOTS:
     void hidUsageToKeysym_data() {
         QTest::addColumn<int>("usage");
         QTest::addColumn<int>("keysym");
-        QTest::newRow("a") << 0x04 << int(XK_a);
-        QTest::newRow("z") << 0x1D << int(XK_z);
-        QTest::newRow("1") << 0x1E << int(XK_1);
-        QTest::newRow("9") << 0x26 << int(XK_9);
-        QTest::newRow("0") << 0x27 << int(XK_0);
-        QTest::newRow("Return") << 0x28 << int(XK_Return);
-        QTest::newRow("space") << 0x2C << int(XK_space);
-        QTest::newRow("F1") << 0x3A << int(XK_F1);
-        QTest::newRow("F12") << 0x45 << int(XK_F12);
-        QTest::newRow("Up") << 0x52 << int(XK_Up);
-        QTest::newRow("unknown") << 0x03 << 0;
+        QTest::newRow("a") << 0x70004 << int(XK_a);
+        QTest::newRow("z") << 0x7001D << int(XK_z);
+        QTest::newRow("1") << 0x7001E << int(XK_1);
+        QTest::newRow("9") << 0x70026 << int(XK_9);
+        QTest::newRow("0") << 0x70027 << int(XK_0);
+        QTest::newRow("Return") << 0x70028 << int(XK_Return);
+        QTest::newRow("space") << 0x7002C << int(XK_space);
+        QTest::newRow("F1") << 0x7003A << int(XK_F1);
+        QTest::newRow("F12") << 0x70045 << int(XK_F12);
+        QTest::newRow("Up") << 0x70052 << int(XK_Up);
+        QTest::newRow("keypad 1") << 0x70059 << int(XK_KP_1);
+        QTest::newRow("keypad 0") << 0x70062 << int(XK_KP_0);
+        QTest::newRow("right shift") << 0x700E5 << int(XK_Shift_R);
+        QTest::newRow("unknown") << 0x70003 << 0;
+        // A usage id without its page is not a key of the keyboard page.
+        QTest::newRow("bare id") << 0x04 << 0;
     }
     void hidUsageToKeysym() {
         QFETCH(int, usage);
@@ -112,6 +117,28 @@ private Q_SLOTS:
         QCOMPARE(hotkeys.setBindings(bindings), QList<HotKeyAction>{bindings.first()});
         QCOMPARE(grabber.grabbed.size(), 4);
         grabber.onPress(XK_f, 4 | 16 | 0x100);
+        grabber.onPress(XK_g, 4);
+        QCOMPARE(fired, QList<HotAction>{HotAction::view});
+    }
+
+    void pausedHotkeysHoldNoGrabAndComeBackWithTheLatestBindings() {
+        FakeKeyGrabber grabber;
+        QList<HotAction> fired;
+        GlobalHotkeys hotkeys(grabber, [&](HotAction action) { fired.append(action); });
+        hotkeys.setBindings({binding(HotAction::view, kHidF, {KeyboardModifier::control})});
+        QCOMPARE(grabber.grabbed.size(), 4);
+
+        hotkeys.setPaused(true);
+        QVERIFY(grabber.grabbed.isEmpty());
+        grabber.onPress(XK_f, 4);
+        QVERIFY(fired.isEmpty());
+        // Stored while paused (a recorder confirming), registered once the pause ends.
+        hotkeys.setBindings({binding(HotAction::view, kHidG, {KeyboardModifier::control})});
+        QVERIFY(grabber.grabbed.isEmpty());
+
+        hotkeys.setPaused(false);
+        QCOMPARE(grabber.grabbed.size(), 4);
+        QCOMPARE(grabber.grabbed.first(), (QPair<std::uint8_t, std::uint16_t>(XK_g, 4)));
         grabber.onPress(XK_g, 4);
         QCOMPARE(fired, QList<HotAction>{HotAction::view});
     }

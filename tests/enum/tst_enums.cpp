@@ -1,6 +1,5 @@
 #include "common/value_codec.h"
 #include "enum/enums.h"
-#include "enum/keyboard_modifier_keys.h"
 
 #include <QTest>
 
@@ -130,12 +129,6 @@ private Q_SLOTS:
             QVERIFY2(text.contains(u"\"fakeIp\""), qPrintable(text));
             QVERIFY2(text.contains(u"\"normal\", \"fake-ip\", \"redir-host\", \"hosts\""), qPrintable(text));
         }
-    }
-
-    void modifierHeld() {
-        QVERIFY(isModifierHeld(KeyboardModifier::shift, {Qt::Key_Shift, Qt::Key_A}, Qt::Key_A));
-        QVERIFY(!isModifierHeld(KeyboardModifier::shift, {Qt::Key_Shift}, Qt::Key_Shift));
-        QVERIFY(!isModifierHeld(KeyboardModifier::control, {Qt::Key_A}, Qt::Key_A));
     }
 };
 

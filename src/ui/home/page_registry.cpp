@@ -16,7 +16,7 @@ namespace {
 // is coming. A screen that lands takes its page off this list (the registry test insists).
 constexpr std::array pagesStillToBuild{
                                        PageRegistry::EffectiveRoutingRulesView,
-                                       PageRegistry::AirportTicketPage, PageRegistry::HotKeyView};
+                                       PageRegistry::AirportTicketPage};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 
