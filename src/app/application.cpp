@@ -180,8 +180,10 @@ void Application::openWindow(const WindowProps& props) {
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
         ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
-    m_profileScreenLinks =
-        std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{.store = m_composition->store()});
+    m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
+        .store = m_composition->store(),
+        .applyIfChanged = [this] { m_controller.autoApplyProfile(); },
+        .effectiveConfig = [this](qint64 profileId) { return m_controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileScreenLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(
         SettingsLinks{.store = m_composition->store(),

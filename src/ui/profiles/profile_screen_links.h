@@ -1,7 +1,13 @@
 #pragma once
 
-// What the profile, override and script screens reach of the running application: the state container.
-// The application installs the links before the window's QML loads; tests install their own.
+// What the profile, override and script screens reach of the running application: the state container
+// and the controller's set-up of the current profile. The application installs the links before the
+// window's QML loads; tests install their own.
+
+#include "common/json.h"
+
+#include <QCoroTask>
+#include <functional>
 
 namespace nelmo {
 
@@ -9,6 +15,10 @@ class Store;
 
 struct ProfileScreenLinks {
     Store& store;
+    // Sets the current profile up again after the next frame, when its set-up inputs changed.
+    std::function<void()> applyIfChanged;
+    // The configuration the set-up would write for a profile; an empty map on any failure.
+    std::function<QCoro::Task<json::object>(qint64 profileId)> effectiveConfig;
 
     static void install(const ProfileScreenLinks* links);
     // The installed links; throws std::logic_error while none are.
