@@ -282,6 +282,7 @@ Item {
             Standin.storeRules("", ["DOMAIN,global.example,DIRECT"])
             tryCompare(findChild(globalPage, "globalRulesList"), "count", 1)
             const other = Standin.storeOtherProfile("other")
+            tryVerify(() => findChild(globalPage, "globalRulesList").itemAtIndex(0) !== null)
             const row = findChild(globalPage, "globalRulesList").itemAtIndex(0)
             verify(row.enabled)
             mouseClick(row)
