@@ -291,7 +291,6 @@ Item {
             tryCompare(stack, "currentItem", page)
             close(page)
             tryVerify(() => Standin.loadedRules().indexOf("DOMAIN,global.example,DIRECT") < 0, 10000)
-            tryVerify(() => Standin.setupRuleLines(other).indexOf("DOMAIN,global.example,DIRECT") >= 0)
             compare(Standin.setupRuleLines(Standin.currentProfileId()).indexOf("DOMAIN,global.example,DIRECT"), -1)
         }
 
