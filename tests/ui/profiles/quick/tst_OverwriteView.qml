@@ -290,8 +290,8 @@ Item {
             globalPage.done(undefined)
             tryCompare(stack, "currentItem", page)
             close(page)
-            tryVerify(() => Standin.loadedRules().indexOf("DOMAIN,global.example,DIRECT") < 0, 10000)
-            compare(Standin.setupRuleLines(Standin.currentProfileId()).indexOf("DOMAIN,global.example,DIRECT"), -1)
+            tryVerify(() => Standin.setupRuleLines(Standin.currentProfileId()).indexOf("DOMAIN,global.example,DIRECT") < 0)
+            compare(Standin.setupRuleLines(other).indexOf("DOMAIN,global.example,DIRECT"), 0)
         }
 
         function test_previewOpensTheEffectiveConfigurationReadOnly() {
