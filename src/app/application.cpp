@@ -182,8 +182,11 @@ void Application::openWindow(const WindowProps& props) {
     ProxiesScreen::install(m_proxiesLinks.get());
     m_profilesActions = std::make_unique<ProfilesScreenOperations>(
         m_controller, m_composition->profiles(), m_composition->stateAccess(), CoreController::instance());
-    m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(
-        ProfileScreenLinks{.store = m_composition->store(), .actions = m_profilesActions.get()});
+    m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
+        .store = m_composition->store(),
+        .actions = m_profilesActions.get(),
+        .applyIfChanged = [this] { m_controller.autoApplyProfile(); },
+        .effectiveConfig = [this](qint64 profileId) { return m_controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileScreenLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(
         SettingsLinks{.store = m_composition->store(),

@@ -178,19 +178,23 @@ QCoro::Task<void> ProfileAddedRules::order(qsizetype oldIndex, qsizetype newInde
     Batch batch;
     const bool allKeyed =
         std::all_of(rules.begin(), rules.end(), [](const Rule& rule) { return rule.order.has_value(); });
-    if (allKeyed) {
-        // Highest key first: the upper neighbour holds the larger key.
-        const auto keyAt = [&](qsizetype index) {
-            return index >= 0 && index < rules.size() ? rules[index].order : std::nullopt;
-        };
-        const QString key = indexing::generateKeyBetween(keyAt(insertion + 1), keyAt(insertion - 1));
+    // Highest key first: the upper neighbour holds the larger key.
+    const auto keyAt = [&](qsizetype index) {
+        return index >= 0 && index < rules.size() ? rules[index].order : std::nullopt;
+    };
+    const std::optional<QString> below = keyAt(insertion + 1);
+    const std::optional<QString> above = keyAt(insertion - 1);
+    // Older stored data may give two rules one key: no key fits between them.
+    const bool roomBetween = !below || !above || *below < *above;
+    if (allKeyed && roomBetween) {
+        const QString key = indexing::generateKeyBetween(below, above);
         RulesDao::orderWithBatch(batch, key, moved.id, profileId, RuleScene::added);
     } else {
         // Keys for the whole list as shown, from the bottom up, in one transaction.
-        std::optional<QString> below;
+        std::optional<QString> previous;
         for (qsizetype index = rules.size() - 1; index >= 0; --index) {
-            below = indexing::generateKeyBetween(below, std::nullopt);
-            RulesDao::orderWithBatch(batch, *below, rules[index].id, profileId, RuleScene::added);
+            previous = indexing::generateKeyBetween(previous, std::nullopt);
+            RulesDao::orderWithBatch(batch, *previous, rules[index].id, profileId, RuleScene::added);
         }
     }
     return writeAwaited(m_access.database().batch(std::move(batch)), QStringLiteral("rules"), reloader());

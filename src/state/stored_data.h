@@ -90,7 +90,8 @@ public:
 
     // Moves the rule at `oldIndex` to the gap `newIndex` of a reorderable list (counted before the
     // rule is taken out) and stores its new order key between its neighbours'. When some rules have no
-    // key yet, the whole list is given keys in its shown order first, so the move lands where it shows.
+    // key yet, or its new neighbours share one key (older stored data), the whole list is given keys in
+    // its shown order, so the move is always stored where it shows.
     QCoro::Task<void> order(qsizetype oldIndex, qsizetype newIndex);
 };
 

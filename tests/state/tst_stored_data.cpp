@@ -274,6 +274,23 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 4);
     }
 
+    // Older stored data may give two neighbours one key; the move between them is stored all the same.
+    void movesBetweenEqualKeysLandWhereTheyShow() {
+        storeRules(
+            {rule(1, QStringLiteral("a1")), rule(2, QStringLiteral("a1")), rule(3, QStringLiteral("a0"))});
+        auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});
+        settle([&] { return addedIds().size(); }, 3);
+        QList<qint64> expected = addedIds();
+        QCOMPARE(expected.last(), 3);
+        expected.move(2, 1);
+        await(added().order(2, 1));
+        QCOMPARE(addedIds(), expected);
+        waitUntil([] { return false; }, 100);
+        settle([&] { return addedIds(); }, expected);
+        const QStringList keys = column(db(), "SELECT \"order\" FROM profile_rule_mapping");
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 3);
+    }
+
     void moveOutsideTheListChangesNothing() {
         storeRules({rule(1, QStringLiteral("a1")), rule(2, QStringLiteral("a0"))});
         auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});

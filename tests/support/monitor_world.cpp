@@ -8,6 +8,9 @@
 #include "profile/script_file.h"
 #include "state/store.h"
 #include "storage/app_path.h"
+#include "storage/database/database.h"
+#include "storage/database/profiles_dao.h"
+#include "storage/database/rules_dao.h"
 #include "support/built_programs.h"
 #include "support/file_contents.h"
 #include "support/free_port.h"
@@ -99,8 +102,12 @@ bool MonitorWorld::start() {
     Monitoring::install(m_links.get());
     m_profilesActions = std::make_unique<ProfilesScreenOperations>(controller, m_app->profiles(),
                                                                    m_app->stateAccess(), m_link.core());
-    m_profileLinks = std::make_unique<ProfileScreenLinks>(
-        ProfileScreenLinks{.store = m_app->store(), .actions = m_profilesActions.get()});
+    m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
+        .store = m_app->store(),
+        .actions = m_profilesActions.get(),
+        .applyIfChanged = [&controller] { controller.autoApplyProfile(); },
+        .effectiveConfig =
+            [&controller](qint64 profileId) { return controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
                                                                     .controller = controller,
@@ -292,6 +299,100 @@ void MonitorWorld::blockScriptsFolder(bool blocked) {
     } else {
         QFile::remove(folder);
     }
+}
+
+QString MonitorWorld::currentProfileId() {
+    return QString::number(kProfileId);
+}
+
+QString MonitorWorld::storeOtherProfile(const QString& label) {
+    Profile profile = Profile::normal({}, label);
+    m_app->store().profilesProvider.put(profile);
+    return QString::number(profile.id);
+}
+
+QString MonitorWorld::storedOverwriteType(const QString& profileId) {
+    const auto stored = await(Database::instance().profilesDao().all().get());
+    for (const Profile& profile : stored) {
+        if (QString::number(profile.id) == profileId) {
+            return toStored(profile.overwriteType);
+        }
+    }
+    return {};
+}
+
+void MonitorWorld::storeRules(const QString& profileId, const QStringList& lines) {
+    // Newest first: the last line is stored first.
+    for (qsizetype index = lines.size() - 1; index >= 0; --index) {
+        const Rule rule = Rule::fromValue(lines.at(index));
+        if (profileId.isEmpty()) {
+            await(m_app->store().globalRulesProvider.put(rule));
+        } else {
+            await(m_app->store().profileAddedRulesProvider(profileId.toLongLong()).put(rule));
+        }
+    }
+}
+
+QStringList MonitorWorld::storedRuleLines(const QString& profileId) {
+    QStringList lines;
+    for (const Rule& rule :
+         await(Database::instance().rulesDao().allProfileAddedRules(profileId.toLongLong()).get())) {
+        lines << rule.value;
+    }
+    return lines;
+}
+
+QStringList MonitorWorld::setupRuleLines(const QString& profileId) {
+    QStringList lines;
+    for (const Rule& rule :
+         await(Database::instance().rulesDao().allAddedRules(profileId.toLongLong()).get())) {
+        lines << rule.value;
+    }
+    return lines;
+}
+
+QStringList MonitorWorld::loadedRules() const {
+    QStringList lines;
+    for (const json::value& line : recordedLines(recordPath())) {
+        if (!line.is_object() || !line.as_object().contains("loadedConfig")) {
+            continue;
+        }
+        lines.clear();
+        const json::value& config = line.as_object().at("loadedConfig");
+        const json::value* rules = config.is_object() ? config.as_object().if_contains("rules") : nullptr;
+        if (rules && rules->is_array()) {
+            for (const json::value& rule : rules->as_array()) {
+                lines << (rule.is_string() ? toQString(rule.get_string()) : QString());
+            }
+        }
+    }
+    return lines;
+}
+
+void MonitorWorld::resetOverrides() {
+    Store& store = m_app->store();
+    RulesDao& rules = Database::instance().rulesDao();
+    QList<qint64> ids;
+    for (const Rule& rule : await(rules.get().get()) + await(rules.allProfileAddedRules(kProfileId).get())) {
+        ids << rule.id;
+    }
+    await(store.globalRulesProvider.delAll(ids));
+    deleteScripts();
+    store.profilesProvider.updateProfile(kProfileId, [](const Profile& profile) {
+        Profile changed = profile;
+        changed.overwriteType = OverwriteType::standard;
+        changed.scriptId.reset();
+        return changed;
+    });
+    // The stored rows first: the set-up reads its inputs from the database.
+    if (!waitUntil([&] {
+            return await(rules.get().get()).isEmpty() &&
+                   await(rules.allProfileAddedRules(kProfileId).get()).isEmpty() &&
+                   storedOverwriteType(currentProfileId()) == QStringLiteral("standard");
+        })) {
+        qWarning("the overrides were not reset");
+    }
+    await(m_link.controller().applyProfile(), kCoreStartMs);
 }
 
 } // namespace nelmo::test

@@ -86,6 +86,23 @@ public:
     // The log lines of the application's list, oldest first.
     Q_INVOKABLE QStringList logPayloads() const;
     Q_INVOKABLE bool autoLaunch() const;
+    // The stored current profile's id as text.
+    Q_INVOKABLE static QString currentProfileId();
+    // Stores another profile (not current); its id as text.
+    Q_INVOKABLE QString storeOtherProfile(const QString& label);
+    // The stored profile's overwrite type ("standard", "script"; "" when there is no such profile).
+    Q_INVOKABLE QString storedOverwriteType(const QString& profileId);
+    // Stores rules with these lines for the profile (an empty id: global rules), first line first.
+    Q_INVOKABLE void storeRules(const QString& profileId, const QStringList& lines);
+    // The lines of the profile's added rules in the order a new start reads them from the database.
+    Q_INVOKABLE QStringList storedRuleLines(const QString& profileId);
+    // The lines of the rules a set-up of the profile adds (global ones it has not switched off first).
+    Q_INVOKABLE QStringList setupRuleLines(const QString& profileId);
+    // The rules the core loaded with its last set-up ("rules" of the configuration), as lines.
+    Q_INVOKABLE QStringList loadedRules() const;
+    // Deletes every stored rule and script, puts the current profile back to standard and sets it up,
+    // so the next set-up is one of changed inputs only.
+    Q_INVOKABLE void resetOverrides();
     Q_INVOKABLE static QString website() { return QStringLiteral("https://provider.example/"); }
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.

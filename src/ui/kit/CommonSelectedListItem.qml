@@ -9,6 +9,7 @@ Item {
 
     required property string title
     property bool isSelected: false
+    property font titleFont: Theme.textTheme.bodyLarge.font
 
     readonly property real panelRadius: Theme.radius.card
 
@@ -34,6 +35,7 @@ Item {
 
             width: parent.width
             title: root.title
+            titleFont: root.titleFont
             minTileHeight: Theme.measure.bodyMediumHeight + 32
             titleColor: root.isSelected ? Theme.scheme.onSecondaryContainer : Theme.scheme.onSurfaceVariant
             background: Rectangle {

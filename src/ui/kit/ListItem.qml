@@ -21,6 +21,7 @@ T.AbstractButton {
     // Leading and trailing against the title: centred, or level with the title's first line.
     property bool alignToTitle: false
     property color titleColor: Theme.scheme.onSurface
+    property font titleFont: Theme.textTheme.bodyLarge.font
     property color subtitleColor: Theme.scheme.onSurfaceVariant
     // Whether a press does something; a row without it shows no press.
     property bool interactive: true
@@ -79,7 +80,7 @@ T.AbstractButton {
                     width: parent.width
                     text: root.title
                     wrapMode: Text.Wrap
-                    font: Theme.textTheme.bodyLarge.font
+                    font: root.titleFont
                     color: root.titleColor
                     Accessible.ignored: true
                 }

@@ -17,11 +17,6 @@ CommonScaffold {
     signal done(var result)
 
     // A card's "Override" opens the overwrite view of its profile: the one way there.
-    function openOverwriteView(profileId: string) {
-        Overlays.host.pushPage(Qt.createComponent("OverwriteView.qml"), {
-            profileId: profileId
-        }, null)
-    }
     function openEditSheet(profileId: string) {
         Overlays.host.showExtend(Qt.createComponent("EditProfileView.qml"), {
             title: qsTrId("edit") + qsTrId("profile"),
@@ -146,7 +141,7 @@ CommonScaffold {
                 onEditRequested: root.openEditSheet(cell.profileId)
                 onPreviewRequested: profiles.preview(cell.profileId)
                 onSyncRequested: profiles.sync(cell.profileId)
-                onOverrideRequested: root.openOverwriteView(cell.profileId)
+                onOverrideRequested: OverwriteScreens.openOverwriteView(cell.profileId)
                 onCopyLinkRequested: profiles.copyLink(cell.profileId)
                 onExportRequested: profiles.exportFile(cell.profileId)
                 onDeleteRequested: profiles.remove(cell.profileId)
