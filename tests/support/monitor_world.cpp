@@ -6,6 +6,7 @@
 #include "desktop/picker.h"
 #include "models/core/update_params.h"
 #include "profile/script_file.h"
+#include "state/await_data.h"
 #include "state/store.h"
 #include "storage/app_path.h"
 #include "support/built_programs.h"
@@ -289,6 +290,81 @@ void MonitorWorld::blockScriptsFolder(bool blocked) {
     } else {
         QFile::remove(folder);
     }
+}
+
+namespace {
+
+QStringList linesOf(const QList<Rule>& rules) {
+    QStringList lines;
+    for (const Rule& rule : rules) {
+        lines.append(rule.value);
+    }
+    return lines;
+}
+
+} // namespace
+
+void MonitorWorld::clearRules() {
+    Store& store = m_app->store();
+    QList<qint64> globalIds;
+    for (const Rule& rule : await(awaitData<QList<Rule>>(store.globalRulesProvider))) {
+        globalIds.append(rule.id);
+    }
+    await(store.globalRulesProvider.delAll(globalIds));
+    ProfileAddedRules& added = store.profileAddedRulesProvider(kProfileId);
+    QList<qint64> addedIds;
+    for (const Rule& rule : await(awaitData<QList<Rule>>(added))) {
+        addedIds.append(rule.id);
+    }
+    await(added.delAll(addedIds));
+    for (const qint64 id :
+         await(awaitData<QList<qint64>>(store.profileDisabledRuleIdsProvider(kProfileId)))) {
+        store.profileDisabledRuleIdsProvider(kProfileId).del(id);
+    }
+}
+
+QString MonitorWorld::putGlobalRule(const QString& line) {
+    const Rule rule = Rule::fromValue(line);
+    await(m_app->store().globalRulesProvider.put(rule));
+    return QString::number(rule.id);
+}
+
+QString MonitorWorld::putProfileRule(const QString& line) {
+    const Rule rule = Rule::fromValue(line);
+    await(m_app->store().profileAddedRulesProvider(kProfileId).put(rule));
+    return QString::number(rule.id);
+}
+
+void MonitorWorld::disableRule(const QString& ruleId) {
+    m_app->store().profileDisabledRuleIdsProvider(kProfileId).put(ruleId.toLongLong());
+}
+
+QStringList MonitorWorld::globalRuleLines() {
+    return linesOf(await(awaitData<QList<Rule>>(m_app->store().globalRulesProvider)));
+}
+
+QStringList MonitorWorld::profileRuleLines() {
+    return linesOf(await(awaitData<QList<Rule>>(m_app->store().profileAddedRulesProvider(kProfileId))));
+}
+
+QStringList MonitorWorld::setUpRuleLines() {
+    return linesOf(await(awaitData(m_app->store().setupStateProvider(kProfileId))).addedRules);
+}
+
+QStringList MonitorWorld::loadedRules() const {
+    QStringList rules;
+    for (const json::value& line : recordedLines(recordPath())) {
+        const json::value* loaded = line.is_object() ? line.as_object().if_contains("loadedConfig") : nullptr;
+        const json::value* lines =
+            loaded && loaded->is_object() ? loaded->as_object().if_contains("rules") : nullptr;
+        if (lines && lines->is_array()) {
+            rules.clear();
+            for (const json::value& rule : lines->as_array()) {
+                rules.append(rule.is_string() ? toQString(rule.get_string()) : QString());
+            }
+        }
+    }
+    return rules;
 }
 
 } // namespace nelmo::test

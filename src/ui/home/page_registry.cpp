@@ -14,13 +14,9 @@ namespace {
 
 // The pages named by a screen or the navigation whose own screens are not built yet: each says that it
 // is coming. A screen that lands takes its page off this list (the registry test insists).
-constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,
-                                       PageRegistry::PlansView,
-                                       PageRegistry::AirportInvitePage,
-                                       PageRegistry::AirportOrderHistoryPage,
-                                       PageRegistry::EffectiveRoutingRulesView,
-                                       PageRegistry::AirportTicketPage,
-                                       PageRegistry::HotKeyView};
+constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,      PageRegistry::PlansView,
+                                       PageRegistry::AirportInvitePage, PageRegistry::AirportOrderHistoryPage,
+                                       PageRegistry::AirportTicketPage, PageRegistry::HotKeyView};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 
