@@ -126,7 +126,7 @@ T.AbstractButton {
         modal: false
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-        transformOrigin: listPopup.upward ? T.Popup.Bottom : T.Popup.Top
+        transformOrigin: listPopup.upward ? Item.Bottom : Item.Top
         onAboutToShow: {
             const area = listPopup.parent
             const corner = root.mapToItem(area, 0, 0)
@@ -199,11 +199,13 @@ T.AbstractButton {
             Keys.onEnterPressed: root.choose(rows.currentIndex)
 
             delegate: PillDropdownRow {
+                id: row
+
                 required property int index
 
                 width: rows.width
-                chosen: index === root.currentIndex
-                onClicked: root.choose(index)
+                chosen: row.index === root.currentIndex
+                onClicked: root.choose(row.index)
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "ui/profiles/rule_editor_form.h"
 
 #include "l10n/app_localizations.h"
+#include "models/parsed_rule.h"
 #include "ui/profiles/rule_editor_texts.h"
 
 #include <QColor>
@@ -102,7 +103,7 @@ QVariantList RuleEditorForm::targets() const {
 }
 
 void RuleEditorForm::setTargetIndex(int index) {
-    if (index < 0 || index >= enumCount<RuleTarget>) {
+    if (index < 0 || std::size_t(index) >= enumCount<RuleTarget>) {
         return;
     }
     RuleEditorRules::Choice next = m_choice;
@@ -142,7 +143,9 @@ QString RuleEditorForm::example() const {
 
 QString RuleEditorForm::valueLabel() const {
     const AppLocalizations& texts = AppLocalizations::current();
-    return wholeLine() ? texts.effectiveRoutingRulesRawLine() : texts.ruleEditorLabelMatchWhat();
+    // The raw line's name has no accessor of its own: the routing view's catalogue entry.
+    return wholeLine() ? AppLocalizations::computed(QStringLiteral("effectiveRoutingRulesRawLine"))
+                       : texts.ruleEditorLabelMatchWhat();
 }
 
 bool RuleEditorForm::validate() {

@@ -88,8 +88,10 @@ Item {
             color: Theme.palette.description
         }
         RulesSearchField {
+            id: search
+
             width: head.width
-            onTextChanged: root.viewModel.query = text
+            onTextChanged: root.viewModel.query = search.text
         }
         Flickable {
             width: head.width
@@ -108,12 +110,14 @@ Item {
                     model: root.viewModel.filterLabels
 
                     RulesFilterChip {
+                        id: chip
+
                         required property int index
                         required property string modelData
 
-                        label: modelData
-                        chosen: root.viewModel.filter === index
-                        onClicked: root.viewModel.filter = index
+                        label: chip.modelData
+                        chosen: root.viewModel.filter === chip.index
+                        onClicked: root.viewModel.filter = chip.index
                     }
                 }
             }

@@ -128,7 +128,7 @@ bool EffectiveRulesViewModel::scriptMode() const {
 }
 
 void EffectiveRulesViewModel::setFilter(int filter) {
-    if (filter < 0 || filter >= enumCount<RoutingRuleFilter> || filter == int(m_filter)) {
+    if (filter < 0 || std::size_t(filter) >= enumCount<RoutingRuleFilter> || filter == int(m_filter)) {
         return;
     }
     m_filter = RoutingRuleFilter(filter);
@@ -202,8 +202,8 @@ EffectiveRulesViewModel::rowsOf(Store& store, AppController& controller, Profile
         for (qsizetype i = 0; i < count; ++i) {
             const QString line = lineText(lines[std::size_t(i)]);
             const Rule& rule = inputs.addedRules.at(i);
-            out.rows.append(
-                {int(i + 1), line, RoutingRuleWords::tryParseRule(line), rule, globalIds.contains(rule.id)});
+            out.rows.append(RoutingRuleRow{int(i + 1), line, RoutingRuleWords::tryParseRule(line), rule,
+                                           globalIds.contains(rule.id)});
         }
     } catch (...) {
         out.rows.clear();

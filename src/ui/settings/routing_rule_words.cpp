@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nelmo::RoutingRuleWords {
@@ -15,14 +16,14 @@ constexpr QRgb kSlate = 0xFF64748B;
 constexpr QRgb kIndigo = 0xFF6366F1;
 constexpr QRgb kAmber = 0xFFF59E0B;
 
-struct Kind {
+struct RuleKind {
     const char* english;
     const char* chinese;
     QRgb color;
 };
 
 // In the order of the types.
-const std::array<Kind, enumCount<RuleAction>> kKinds{{
+const std::array<RuleKind, enumCount<RuleAction>> kKinds{{
     {"Full domain", "完整域名", kBlue},
     {"Domain suffix", "域名后缀", kBlue},
     {"Domain keyword", "域名关键词", kBlue},
@@ -133,7 +134,7 @@ std::optional<ParsedRule> tryParseRule(const QString& line) {
 }
 
 QString kindLabel(RuleAction action, bool zh) {
-    const Kind& kind = kKinds[std::size_t(enumIndex(action))];
+    const RuleKind& kind = kKinds[std::size_t(enumIndex(action))];
     return pick(zh, kind.english, kind.chinese);
 }
 

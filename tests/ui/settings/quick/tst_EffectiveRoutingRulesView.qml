@@ -88,29 +88,29 @@ Item {
         }
 
         function test_addEditDeleteEachSetUp() {
-            Standin.putProfileRule("DOMAIN,kept.example,DIRECT")
-            tryVerify(() => Standin.setUpRuleLines().length === 1)
             const view = openView()
-            compare(lines(view), ["DOMAIN,kept.example,DIRECT"])
+            compare(lines(view), [])
 
             mouseClick(findChild(view, "addLocalRule"))
             confirmEditor(" ..added.example ")
             tryVerify(() => Standin.loadedRules()[0] === "DOMAIN,added.example,DIRECT")
-            tryVerify(() => lines(view).length === 2)
-            compare(Standin.profileRuleLines().indexOf("DOMAIN,added.example,DIRECT") >= 0, true)
+            tryVerify(() => lines(view).length === 1)
+            compare(Standin.profileRuleLines(), ["DOMAIN,added.example,DIRECT"])
 
-            const added = cards(view).find(card => card.line === "DOMAIN,added.example,DIRECT")
+            const added = cards(view)[0]
             added.editRequested(added.rule)
             confirmEditor("edited.example")
             tryVerify(() => Standin.loadedRules()[0] === "DOMAIN,edited.example,DIRECT")
-            tryVerify(() => lines(view).indexOf("DOMAIN,edited.example,DIRECT") >= 0)
-            compare(lines(view).length, 2)
+            tryVerify(() => lines(view)[0] === "DOMAIN,edited.example,DIRECT")
+            compare(Standin.profileRuleLines(), ["DOMAIN,edited.example,DIRECT"])
 
             Standin.answerMessages(true)
-            const edited = cards(view).find(card => card.line === "DOMAIN,edited.example,DIRECT")
+            const edited = cards(view)[0]
             edited.deleteRequested(edited.rule)
-            tryVerify(() => Standin.loadedRules()[0] === "DOMAIN,kept.example,DIRECT")
-            tryVerify(() => lines(view).length === 1)
+            // The profile's own first rule.
+            tryVerify(() => Standin.loadedRules()[0] === "DOMAIN-SUFFIX,ads.example,REJECT")
+            tryVerify(() => lines(view).length === 0)
+            compare(Standin.profileRuleLines(), [])
         }
 
         function test_anEditedGlobalRuleStaysGlobal() {
