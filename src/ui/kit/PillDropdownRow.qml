@@ -10,7 +10,7 @@ T.ItemDelegate {
     required property var modelData
     property bool chosen: false
 
-    readonly property string icon: root.modelData.icon ?? ""
+    readonly property string badgeIcon: root.modelData.icon ?? ""
     readonly property string description: root.modelData.description ?? ""
     readonly property real badgeSize: 28
 
@@ -36,16 +36,16 @@ T.ItemDelegate {
         spacing: Theme.space.small
 
         PillBadge {
-            visible: root.icon !== ""
+            visible: root.badgeIcon !== ""
             anchors.verticalCenter: parent.verticalCenter
             size: root.badgeSize
-            icon: root.icon
+            icon: root.badgeIcon
             tint: root.modelData.color ?? Theme.scheme.primary
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: rowContent.width - check.width - rowContent.spacing
-                   - (root.icon !== "" ? root.badgeSize + rowContent.spacing : 0)
+                   - (root.badgeIcon !== "" ? root.badgeSize + rowContent.spacing : 0)
 
             Text {
                 width: parent.width
