@@ -42,7 +42,7 @@ TestCase {
         tryCompare(pill.popup, "opened", true)
         return pill
     }
-    function placement_data() {
+    function test_placement_data() {
         // A window 600 high, a pill 48 high: below it lie 600 - top - 48 - 24.
         return [
             { tag: "at the top: down", top: 20, upward: false },
