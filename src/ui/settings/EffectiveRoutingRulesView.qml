@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -16,14 +15,14 @@ Item {
     function addRule() {
         RuleEditor.open(null, rule => {
             if (rule !== undefined && rule !== null)
-                viewModel.storeRule(rule)
+                rulesModel.storeRule(rule)
         })
     }
 
     EffectiveRulesViewModel {
-        id: viewModel
+        id: rulesModel
     }
-    Component.onCompleted: viewModel.reload()
+    Component.onCompleted: rulesModel.reload()
 
     Loader {
         anchors.fill: parent
@@ -35,8 +34,8 @@ Item {
 
         IconButton {
             objectName: "addLocalRule"
-            visible: viewModel.canAdd
-            enabled: !viewModel.loading
+            visible: rulesModel.canAdd
+            enabled: !rulesModel.loading
             iconName: "add"
             text: qsTrId("effectiveRulesAddLocalRuleTooltip")
             onClicked: root.addRule()
@@ -76,7 +75,7 @@ Item {
             EffectiveRulesBody {
                 anchors.fill: parent
                 anchors.topMargin: titleRow.height
-                viewModel: viewModel
+                viewModel: rulesModel
             }
         }
     }
@@ -98,7 +97,7 @@ Item {
 
             EffectiveRulesBody {
                 anchors.fill: parent
-                viewModel: viewModel
+                viewModel: rulesModel
             }
         }
     }

@@ -33,8 +33,7 @@ Item {
 
         function openView(): var {
             const view = createTemporaryObject(rulesView, window)
-            const list = findChild(view, "ruleCards")
-            tryVerify(() => list.visible || findChild(view, "countLine") !== null)
+            verify(findChild(view, "ruleCards") !== null)
             waitForRendering(view)
             return view
         }
@@ -62,7 +61,7 @@ Item {
 
         function init() {
             Standin.clearRules()
-            tryCompare(Standin, "setUpRuleLines", [])
+            tryVerify(() => Standin.setUpRuleLines().length === 0)
         }
 
         function test_fourRowsNumberedGlobalFirst() {
