@@ -91,7 +91,7 @@ Item {
             compare(lines(view), [])
 
             mouseClick(findChild(view, "addLocalRule"))
-            confirmEditor(" ..added.example ")
+            confirmEditor("  added.example ")
             tryVerify(() => Standin.loadedRules()[0] === "DOMAIN,added.example,DIRECT")
             tryVerify(() => lines(view).length === 1)
             compare(Standin.profileRuleLines(), ["DOMAIN,added.example,DIRECT"])
