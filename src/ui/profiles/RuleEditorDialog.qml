@@ -27,9 +27,14 @@ CommonDialog {
         id: form
 
         rule: root.initialRule ?? ({})
-        onDone: root.done(form.result)
         onChoiceChanged: if (valueField.text !== form.value)
             valueField.setText(form.value)
+    }
+    Connections {
+        target: form
+        function onDone() {
+            root.done(form.result)
+        }
     }
 
     actions: [

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -30,18 +31,6 @@ Item {
     }
 
     Component {
-        id: addButton
-
-        IconButton {
-            objectName: "addLocalRule"
-            visible: rulesModel.canAdd
-            enabled: !rulesModel.loading
-            iconName: "add"
-            text: qsTrId("effectiveRulesAddLocalRuleTooltip")
-            onClicked: root.addRule()
-        }
-    }
-    Component {
         id: panelFrame
 
         Rectangle {
@@ -65,11 +54,16 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: titleText.text
                 }
-                Loader {
+                IconButton {
                     id: titleAdd
 
+                    objectName: "addLocalRule"
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceComponent: addButton
+                    visible: rulesModel.canAdd
+                    enabled: !rulesModel.loading
+                    iconName: "add"
+                    text: qsTrId("effectiveRulesAddLocalRuleTooltip")
+                    onClicked: root.addRule()
                 }
             }
             EffectiveRulesBody {
@@ -86,8 +80,12 @@ Item {
             title: qsTrId("effectiveRoutingRules")
             backAction: () => root.done(undefined)
             actions: [
-                Loader {
-                    sourceComponent: addButton
+                IconButton {
+                    visible: rulesModel.canAdd
+                    enabled: !rulesModel.loading
+                    iconName: "add"
+                    text: qsTrId("effectiveRulesAddLocalRuleTooltip")
+                    onClicked: root.addRule()
                 },
                 Item {
                     width: Theme.space.small
