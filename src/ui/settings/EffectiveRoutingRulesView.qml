@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -31,6 +30,18 @@ Item {
     }
 
     Component {
+        id: addButton
+
+        IconButton {
+            objectName: "addLocalRule"
+            visible: rulesModel.canAdd
+            enabled: !rulesModel.loading
+            iconName: "add"
+            text: qsTrId("effectiveRulesAddLocalRuleTooltip")
+            onClicked: root.addRule()
+        }
+    }
+    Component {
         id: panelFrame
 
         Rectangle {
@@ -54,16 +65,11 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: titleText.text
                 }
-                IconButton {
+                Loader {
                     id: titleAdd
 
-                    objectName: "addLocalRule"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: rulesModel.canAdd
-                    enabled: !rulesModel.loading
-                    iconName: "add"
-                    text: qsTrId("effectiveRulesAddLocalRuleTooltip")
-                    onClicked: root.addRule()
+                    sourceComponent: addButton
                 }
             }
             EffectiveRulesBody {
@@ -80,12 +86,8 @@ Item {
             title: qsTrId("effectiveRoutingRules")
             backAction: () => root.done(undefined)
             actions: [
-                IconButton {
-                    visible: rulesModel.canAdd
-                    enabled: !rulesModel.loading
-                    iconName: "add"
-                    text: qsTrId("effectiveRulesAddLocalRuleTooltip")
-                    onClicked: root.addRule()
+                Loader {
+                    sourceComponent: addButton
                 },
                 Item {
                     width: Theme.space.small
