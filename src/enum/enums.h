@@ -28,6 +28,8 @@ NELMO_ENUM(ActionMethod, message, initClash, getIsInit, forceGc, shutdown, valid
 NELMO_ENUM(OverwriteType, standard, script)
 NELMO_ENUM(RuleScene, added, disabled, custom)
 NELMO_ENUM(RuleTarget, DIRECT, REJECT, MATCH)
+// The filters of the effective routing rules view, in the order of its chips.
+NELMO_ENUM(RoutingRuleFilter, all, domain, direct, reject, other)
 NELMO_ENUM(RuleAction, DOMAIN, DOMAIN_SUFFIX, DOMAIN_KEYWORD, DOMAIN_REGEX, GEOSITE, IP_CIDR, IP_CIDR6,
            IP_SUFFIX, IP_ASN, GEOIP, SRC_GEOIP, SRC_IP_ASN, SRC_IP_CIDR, SRC_IP_SUFFIX, DST_PORT, SRC_PORT,
            IN_PORT, IN_TYPE, IN_USER, IN_NAME, PROCESS_PATH, PROCESS_PATH_REGEX, PROCESS_NAME,

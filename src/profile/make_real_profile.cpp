@@ -236,9 +236,28 @@ std::optional<QString> finalMatchTarget(const json::array& rules) {
     return std::nullopt;
 }
 
+// The group the home screen's mode routes through: the first selector group other than GLOBAL, else
+// GLOBAL (which the core always has).
+QString mainSelectorOf(const json::object& m) {
+    const json::value* groups = m.if_contains("proxy-groups");
+    if (groups && groups->is_array()) {
+        for (const json::value& group : groups->get_array()) {
+            const json::object* fields = group.if_object();
+            const json::value* name = fields ? fields->if_contains("name") : nullptr;
+            const json::value* type = fields ? fields->if_contains("type") : nullptr;
+            if (name && name->is_string() && type && type->is_string() && type->get_string() == "select" &&
+                name->get_string() != "GLOBAL") {
+                return toQString(name->get_string());
+            }
+        }
+    }
+    return QStringLiteral("GLOBAL");
+}
+
 // The added rules in front of the profile's: a target "MATCH" (in any case) stands for the profile's
-// final catch-all target, when the profile has one.
-json::array mergeRules(const QList<Rule>& addedRules, json::array profileRules) {
+// final catch-all target, or for the main selector in a profile without one (the core knows no target
+// "MATCH" and would refuse the whole configuration).
+json::array mergeRules(const QList<Rule>& addedRules, json::array profileRules, const QString& mainSelector) {
     if (addedRules.isEmpty()) {
         return profileRules;
     }
@@ -248,7 +267,8 @@ json::array mergeRules(const QList<Rule>& addedRules, json::array profileRules) 
         parsed.append(ParsedRule::parseString(rule.value));
     }
     const bool anyMatchTarget = std::any_of(parsed.cbegin(), parsed.cend(), targetsMatch);
-    const std::optional<QString> target = anyMatchTarget ? finalMatchTarget(profileRules) : std::nullopt;
+    const std::optional<QString> target =
+        anyMatchTarget ? finalMatchTarget(profileRules).value_or(mainSelector) : std::optional<QString>();
     json::array out;
     out.reserve(std::size_t(addedRules.size()) + profileRules.size());
     for (qsizetype i = 0; i < addedRules.size(); ++i) {
@@ -288,7 +308,7 @@ json::object makeRealProfile(MakeRealProfileState state) {
     setHosts(m, p);
     setDns(m, state);
     json::array profileRules = takeProfileRules(m);
-    m["rules"] = mergeRules(state.addedRules, std::move(profileRules));
+    m["rules"] = mergeRules(state.addedRules, std::move(profileRules), mainSelectorOf(m));
     return m;
 }
 

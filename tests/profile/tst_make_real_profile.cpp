@@ -296,9 +296,9 @@ private Q_SLOTS:
         QTest::newRow("flags kept on retargeting")
             << QStringList{"IP-CIDR,10.0.0.0/8,MATCH,no-resolve"} << ending
             << QStringList{"IP-CIDR,10.0.0.0/8,Auto,no-resolve"} + ending;
-        QTest::newRow("no MATCH line in profile")
+        QTest::newRow("no MATCH line nor selector group in profile: GLOBAL")
             << QStringList{"IP-CIDR,10.0.0.0/8,MATCH"} << QStringList{"DOMAIN,a,Proxies"}
-            << QStringList{"IP-CIDR,10.0.0.0/8,MATCH", "DOMAIN,a,Proxies"};
+            << QStringList{"IP-CIDR,10.0.0.0/8,GLOBAL", "DOMAIN,a,Proxies"};
         QTest::newRow("MATCH type is not retargeted")
             << QStringList{"MATCH,DIRECT"} << ending << QStringList{"MATCH,DIRECT"} + ending;
         QTest::newRow("no added rules") << QStringList{} << ending << ending;
@@ -319,6 +319,16 @@ private Q_SLOTS:
         const json::object result = makeRealProfile(state);
         QCOMPARE(textsOf(result.at("rules")), expected);
         QCOMPARE(keysOf(result).last(), u"rules");
+    }
+
+    // Without a final MATCH line, a MATCH target goes where the home screen's mode routes: the first
+    // selector group other than GLOBAL.
+    void matchTargetWithoutFinalMatchGoesToMainSelector() {
+        MakeRealProfileState state = stateFor(R"({"proxy-groups":[{"name":"GLOBAL","type":"select"},
+            {"name":"Auto","type":"url-test"},{"name":"Proxies","type":"select"}],"rules":["DOMAIN,a,Auto"]})");
+        state.addedRules = rules({"DOMAIN,b,MATCH"});
+        QCOMPARE(textsOf(makeRealProfile(state).at("rules")),
+                 (QStringList{"DOMAIN,b,Proxies", "DOMAIN,a,Auto"}));
     }
 
     void wrongShapesFail_data() {

@@ -6,6 +6,7 @@
 #include "desktop/picker.h"
 #include "models/core/update_params.h"
 #include "profile/script_file.h"
+#include "state/await_data.h"
 #include "state/store.h"
 #include "storage/app_path.h"
 #include "storage/database/database.h"
@@ -393,6 +394,65 @@ void MonitorWorld::resetOverrides() {
         qWarning("the overrides were not reset");
     }
     await(m_link.controller().applyProfile(), kCoreStartMs);
+}
+
+namespace {
+
+QStringList linesOf(const QList<Rule>& rules) {
+    QStringList lines;
+    for (const Rule& rule : rules) {
+        lines.append(rule.value);
+    }
+    return lines;
+}
+
+} // namespace
+
+void MonitorWorld::clearRules() {
+    Store& store = m_app->store();
+    QList<qint64> globalIds;
+    for (const Rule& rule : await(awaitData<QList<Rule>>(store.globalRulesProvider))) {
+        globalIds.append(rule.id);
+    }
+    await(store.globalRulesProvider.delAll(globalIds));
+    ProfileAddedRules& added = store.profileAddedRulesProvider(kProfileId);
+    QList<qint64> addedIds;
+    for (const Rule& rule : await(awaitData<QList<Rule>>(added))) {
+        addedIds.append(rule.id);
+    }
+    await(added.delAll(addedIds));
+    for (const qint64 id :
+         await(awaitData<QList<qint64>>(store.profileDisabledRuleIdsProvider(kProfileId)))) {
+        store.profileDisabledRuleIdsProvider(kProfileId).del(id);
+    }
+}
+
+QString MonitorWorld::putGlobalRule(const QString& line) {
+    const Rule rule = Rule::fromValue(line);
+    await(m_app->store().globalRulesProvider.put(rule));
+    return QString::number(rule.id);
+}
+
+QString MonitorWorld::putProfileRule(const QString& line) {
+    const Rule rule = Rule::fromValue(line);
+    await(m_app->store().profileAddedRulesProvider(kProfileId).put(rule));
+    return QString::number(rule.id);
+}
+
+void MonitorWorld::disableRule(const QString& ruleId) {
+    m_app->store().profileDisabledRuleIdsProvider(kProfileId).put(ruleId.toLongLong());
+}
+
+QStringList MonitorWorld::globalRuleLines() {
+    return linesOf(await(awaitData<QList<Rule>>(m_app->store().globalRulesProvider)));
+}
+
+QStringList MonitorWorld::profileRuleLines() {
+    return linesOf(await(awaitData<QList<Rule>>(m_app->store().profileAddedRulesProvider(kProfileId))));
+}
+
+QStringList MonitorWorld::setUpInputLines() {
+    return linesOf(await(awaitData(m_app->store().setupStateProvider(kProfileId))).addedRules);
 }
 
 } // namespace nelmo::test

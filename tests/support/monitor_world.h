@@ -104,6 +104,17 @@ public:
     // so the next set-up is one of changed inputs only.
     Q_INVOKABLE void resetOverrides();
     Q_INVOKABLE static QString website() { return QStringLiteral("https://provider.example/"); }
+    // The added rules: every global and profile rule and every switched-off link goes; then stored
+    // ones as the rule pages store them, each giving its id as text.
+    Q_INVOKABLE void clearRules();
+    Q_INVOKABLE QString putGlobalRule(const QString& line);
+    Q_INVOKABLE QString putProfileRule(const QString& line);
+    // Switches a global rule off for the current profile.
+    Q_INVOKABLE void disableRule(const QString& ruleId);
+    Q_INVOKABLE QStringList globalRuleLines();
+    Q_INVOKABLE QStringList profileRuleLines();
+    // The lines of the current profile's set-up inputs, once they are computed.
+    Q_INVOKABLE QStringList setUpInputLines();
     int quotaRefreshes() const { return m_quotaRefreshes; }
     // The state container behind the screens; valid once started.
     Store& store() { return m_app->store(); }

@@ -32,7 +32,8 @@ ApplicationWindow {
             "qr code": Qt.createComponent("pages/QrCodePage.qml"),
             "pull to refresh": Qt.createComponent("pages/PullToRefreshPage.qml"),
             clipboard: Qt.createComponent("pages/ClipboardPage.qml"),
-            "web links": Qt.createComponent("pages/WebLinksPage.qml")
+            "web links": Qt.createComponent("pages/WebLinksPage.qml"),
+            "pill dropdown": Qt.createComponent("pages/PillDropdownPage.qml")
         })
     property string currentPage: root.pageName !== "" ? root.pageName : root.pageNames[0]
 

@@ -33,6 +33,13 @@ QPointF KitGeometry::popupCardPosition(QPointF target, QSizeF card, QSizeF area)
     return nelmo::popupCardPosition(popupAnchorPoint(target), card, area);
 }
 
+QRectF KitGeometry::pillListRoom(QRectF pill, double areaHeight) const {
+    const PillListPlacement placement = pillListPlacement(pill.top(), pill.height(), areaHeight);
+    const double top =
+        placement.upward ? pill.top() - kPillListGap - placement.maxHeight : pill.bottom() + kPillListGap;
+    return {pill.left(), top, pill.width(), placement.maxHeight};
+}
+
 QSizeF KitGeometry::segmentedRow(const QList<QSizeF>& labelSizes, double minWidth, double maxWidth) const {
     const segmented::RowLayout row = segmented::layoutRow(labelSizes, minWidth, maxWidth);
     return {row.segmentWidth, row.height};

@@ -28,6 +28,9 @@ public:
 
     // The card's top-left corner for a button whose top-left corner is at `target`, in an area of `area`.
     Q_INVOKABLE QPointF popupCardPosition(QPointF target, QSizeF card, QSizeF area) const;
+    // The room a pill dropdown's list may take in an area of `areaHeight`: the pill's own x and width,
+    // 6 below the pill, or ending 6 above it when the list opens upward.
+    Q_INVOKABLE QRectF pillListRoom(QRectF pill, double areaHeight) const;
 
     // The segments' width and the row's height for labels of these sizes.
     Q_INVOKABLE QSizeF segmentedRow(const QList<QSizeF>& labelSizes, double minWidth, double maxWidth) const;

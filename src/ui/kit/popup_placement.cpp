@@ -23,4 +23,12 @@ QPointF popupCardPosition(QPointF anchorPoint, QSizeF card, QSizeF area) {
         clampLowFirst(anchorPoint.y(), 0, area.height() - kPopupEdgeMargin - card.height()));
 }
 
+PillListPlacement pillListPlacement(double pillTop, double pillHeight, double areaHeight) {
+    constexpr double margin = 24;
+    const double below = areaHeight - pillTop - pillHeight - margin;
+    const double above = pillTop - margin;
+    const bool upward = below < 200 && above > below;
+    return {upward, std::clamp(upward ? above : below, 140.0, 360.0)};
+}
+
 } // namespace nelmo

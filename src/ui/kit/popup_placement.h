@@ -18,4 +18,16 @@ QPointF popupAnchorPoint(QPointF target);
 // area less the margin sits at the area's left or top edge.
 QPointF popupCardPosition(QPointF anchorPoint, QSizeF card, QSizeF area);
 
+// Where a pill dropdown's list opens. Below the pill is the area's height less the pill's bottom and a
+// margin of 24; the list opens upward when that is under 200 and the room above (the pill's top less
+// 24) is larger. Its height is at most that room, clamped to 140..360. It stands 6 away from the pill.
+struct PillListPlacement {
+    bool upward = false;
+    double maxHeight = 0;
+
+    bool operator==(const PillListPlacement&) const = default;
+};
+inline constexpr double kPillListGap = 6;
+PillListPlacement pillListPlacement(double pillTop, double pillHeight, double areaHeight);
+
 } // namespace nelmo

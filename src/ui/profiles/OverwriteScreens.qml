@@ -12,16 +12,14 @@ QtObject {
         }, null)
     }
 
-    // Asks for a rule: `rule` is the edited one ({ruleId, value}) or undefined for a new one; `done` gets
-    // the result ({value}), or undefined when the user cancelled.
+    // Asks for a rule in the rule editor: `rule` is the edited one ({ruleId, value}) or undefined for a
+    // new one; `done` gets the result ({value}), or undefined when the user cancelled.
     function editRule(rule: var, done: var) {
-        Overlays.host.showCommonDialog(Qt.createComponent("../kit/InputDialog.qml"), {
-            title: rule === undefined ? qsTrId("addRule") : qsTrId("editRule"),
-            value: rule === undefined ? "" : rule.value,
-            hintText: qsTrId("rule"),
-            validator: text => text.trim() === "" ? qsTrId("emptyTip").arg(qsTrId("rule")) : ""
-        }, text => done(text === undefined || text === null ? undefined : {
-            value: text.trim()
+        RuleEditor.open(rule === undefined ? null : {
+            id: rule.ruleId,
+            value: rule.value
+        }, result => done(result === undefined || result === null ? undefined : {
+            value: result.value
         }))
     }
 }

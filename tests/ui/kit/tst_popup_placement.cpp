@@ -31,6 +31,29 @@ private Q_SLOTS:
         QFETCH(QPointF, position);
         QCOMPARE(popupCardPosition(popupAnchorPoint(target), card, QSizeF(900, 600)), position);
     }
+
+    void pillList_data() {
+        QTest::addColumn<double>("areaHeight");
+        QTest::addColumn<double>("pillTop");
+        QTest::addColumn<bool>("upward");
+        QTest::addColumn<double>("maxHeight");
+        // A pill 48 high: below it lie area - top - 48 - 24, above it top - 24.
+        QTest::newRow("room below: down, at most 360") << 800.0 << 100.0 << false << 360.0;
+        QTest::newRow("199 below, more above: up") << 800.0 << 529.0 << true << 360.0;
+        QTest::newRow("200 below is enough: down") << 800.0 << 528.0 << false << 200.0;
+        QTest::newRow("short area, less below than above: up, at least 140")
+            << 300.0 << 150.0 << true << 140.0;
+        QTest::newRow("short area, less above than below: down, at least 140")
+            << 300.0 << 60.0 << false << 168.0;
+        QTest::newRow("hardly any room: toward the larger, at least 140") << 100.0 << 30.0 << true << 140.0;
+    }
+    void pillList() {
+        QFETCH(double, areaHeight);
+        QFETCH(double, pillTop);
+        QFETCH(bool, upward);
+        QFETCH(double, maxHeight);
+        QCOMPARE(pillListPlacement(pillTop, 48, areaHeight), (PillListPlacement{upward, maxHeight}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPopupPlacement)

@@ -174,7 +174,7 @@ Item {
             compare(rulesList(page).count, 1)
             mouseClick(findChild(page, "addRule"))
             tryVerify(() => host.topRoute !== null && host.topRoute.closeWith !== undefined)
-            host.topRoute.closeWith("DOMAIN,new.example,DIRECT")
+            host.topRoute.closeWith({ value: "DOMAIN,new.example,DIRECT" })
             tryVerify(() => shownLines(page)[0] === "DOMAIN,new.example,DIRECT")
         }
 
