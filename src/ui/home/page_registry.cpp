@@ -19,7 +19,6 @@ constexpr std::array pagesStillToBuild{PageRegistry::ProfilesView,
                                        PageRegistry::AirportInvitePage,
                                        PageRegistry::AirportOrderHistoryPage,
                                        PageRegistry::EffectiveRoutingRulesView,
-                                       PageRegistry::AirportTicketPage,
                                        PageRegistry::HotKeyView};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
