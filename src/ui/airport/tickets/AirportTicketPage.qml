@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -119,17 +118,17 @@ Item {
             TicketList {
                 anchors.fill: parent
                 visible: !root.ticketOpen
-                tickets: tickets
+                tickets: root.tickets
                 onCreate: root.openCreate()
             }
             Loader {
                 anchors.fill: parent
                 active: root.ticketOpen
                 sourceComponent: TicketDetailView {
-                    ticketId: tickets.openTicketId
+                    ticketId: root.tickets.openTicketId
                     embedded: root.embedded
-                    onTicketClosed: tickets.ticketClosed()
-                    onTicketChanged: tickets.reload()
+                    onTicketClosed: root.tickets.ticketClosed()
+                    onTicketChanged: root.tickets.reload()
                 }
             }
         }

@@ -129,7 +129,7 @@ FocusScope {
                 hintText: qsTrId("ticketMessageHint")
                 accessibleName: qsTrId("ticketMessageLabel")
                 errorText: form.messageError
-                capped: text => NewTicketForm.capped(text)
+                capped: text => form.capped(text)
             }
         }
     }

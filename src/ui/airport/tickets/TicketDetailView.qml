@@ -59,7 +59,7 @@ Item {
             x: Theme.space.xLarge
             y: Theme.space.medium
             width: parent.width - 2 * Theme.space.xLarge
-            conversation: conversation
+            conversation: root.conversation
         }
         CommonListView {
             id: messages
@@ -127,7 +127,7 @@ Item {
 
                 visible: !conversation.closed
                 width: parent.width
-                conversation: conversation
+                conversation: root.conversation
             }
         }
     }

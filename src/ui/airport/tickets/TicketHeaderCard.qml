@@ -47,7 +47,7 @@ Rectangle {
 
                 anchors.right: parent.right
                 label: root.conversation.stateLabel
-                state: root.conversation.state
+                kind: root.conversation.stateKind
             }
         }
         Item {

@@ -34,6 +34,7 @@ Item {
 
         anchors.fill: parent
         visible: !root.tickets.loading && root.tickets.errorText === "" && !root.tickets.hasTickets
+        contentWidth: empty.width
         contentHeight: Math.max(empty.height, emptyColumn.implicitHeight)
 
         Column {

@@ -13,8 +13,8 @@ Row {
 
     readonly property real dotSize: 7
     readonly property int changeDuration: 160
-    readonly property list<string> labels: [qsTrId("ticketLevelLow"), qsTrId("ticketLevelMid"), qsTrId("ticketLevelHigh")]
-    readonly property list<color> tones: [Theme.palette.calmChip, Theme.palette.important, Theme.palette.urgentChip]
+    readonly property var labels: [qsTrId("ticketLevelLow"), qsTrId("ticketLevelMid"), qsTrId("ticketLevelHigh")]
+    readonly property var tones: [Theme.palette.calmChip, Theme.palette.important, Theme.palette.urgentChip]
 
     signal chosen(int level)
 

@@ -9,7 +9,7 @@ T.ItemDelegate {
 
     required property var ticketId
     required property string title
-    required property int state
+    required property int stateKind
     required property string stateLabel
     required property int level
     required property string levelLabel
@@ -63,7 +63,7 @@ T.ItemDelegate {
 
                 anchors.right: parent.right
                 label: root.stateLabel
-                state: root.state
+                kind: root.stateKind
             }
         }
         Item {

@@ -8,10 +8,10 @@ Rectangle {
 
     required property string label
     // TicketsViewModel.Replied, Awaiting or Closed.
-    required property int state
+    required property int kind
 
-    readonly property color tone: root.state === TicketsViewModel.Closed ? Theme.palette.quiet
-                                : root.state === TicketsViewModel.Awaiting ? Theme.palette.invite
+    readonly property color tone: root.kind === TicketsViewModel.Closed ? Theme.palette.quiet
+                                : root.kind === TicketsViewModel.Awaiting ? Theme.palette.invite
                                 : Theme.palette.brand
 
     implicitWidth: text.implicitWidth + 2 * Theme.space.medium

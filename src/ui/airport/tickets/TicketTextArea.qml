@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Templates as T
 import Nelmo
 
-// A several-line input of the ticket screens: white, a light outline that turns coral with focus and red
-// for a failed check (the message under it), rounded 12. Enter breaks the line; Ctrl+Enter asks to send.
+// A text input of the ticket screens: white, a light outline that turns coral with focus and red
+// for a failed check (the message under it), rounded 12. Enter breaks the line (unless it shows one line
+// at most); Ctrl+Enter asks to send.
 // It shows `minimumLines` to `maximumLines` lines and scrolls beyond; `limit` cuts what is typed or pasted
 // (through `capped`, the form's own cut).
 Column {
@@ -23,6 +24,8 @@ Column {
     readonly property real lineHeight: metrics.height
     readonly property real fieldPadding: Theme.space.large
     readonly property bool failed: root.errorText !== ""
+    // One line: Enter adds none.
+    readonly property bool singleLine: root.maximumLines === 1
 
     signal sendRequested
 
@@ -61,7 +64,7 @@ Column {
 
                 width: scroller.width
                 padding: 0
-                wrapMode: TextEdit.Wrap
+                wrapMode: root.singleLine ? TextEdit.NoWrap : TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 selectByMouse: true
                 font: metrics.font
@@ -71,10 +74,13 @@ Column {
                 Accessible.name: root.accessibleName
                 Accessible.description: root.errorText
                 Keys.onPressed: event => {
-                    if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                            && (event.modifiers & Qt.ControlModifier)) {
+                    if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                        return
+                    if (event.modifiers & Qt.ControlModifier) {
                         event.accepted = true
                         root.sendRequested()
+                    } else if (root.singleLine) {
+                        event.accepted = true
                     }
                 }
                 onTextChanged: {

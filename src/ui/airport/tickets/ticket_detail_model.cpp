@@ -49,7 +49,9 @@ void TicketDetailModel::setTicketId(qint64 id) {
     if (m_ticketId != id) {
         m_ticketId = id;
         Q_EMIT ticketIdChanged();
-        reload();
+        if (m_ticketId > 0) {
+            reload();
+        }
     }
 }
 
@@ -57,7 +59,7 @@ QString TicketDetailModel::title() const {
     return m_detail ? ticketTitleOf(m_detail->ticket) : QString();
 }
 
-int TicketDetailModel::state() const {
+int TicketDetailModel::stateKind() const {
     return m_detail ? int(ticketStateOf(m_detail->ticket)) : 0;
 }
 

@@ -26,7 +26,7 @@ class TicketDetailModel : public nelmo::KeyedListModel {
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    Q_PROPERTY(int stateKind READ stateKind NOTIFY stateChanged)
     Q_PROPERTY(QString stateLabel READ stateLabel NOTIFY stateChanged)
     Q_PROPERTY(int level READ level NOTIFY stateChanged)
     Q_PROPERTY(QString levelLabel READ levelLabel NOTIFY stateChanged)
@@ -54,7 +54,7 @@ public:
     QString errorText() const { return m_detail ? QString() : m_errorText; }
     bool loaded() const { return m_detail.has_value(); }
     QString title() const;
-    int state() const;
+    int stateKind() const;
     QString stateLabel() const;
     int level() const;
     QString levelLabel() const;

@@ -33,7 +33,7 @@ QVariant TicketsViewModel::data(const QModelIndex& index, int role) const {
         return ticket.id;
     case titleRole:
         return ticketTitleOf(ticket);
-    case stateRole:
+    case stateKindRole:
         return int(ticketStateOf(ticket));
     case stateLabelRole:
         return ticketStateLabel(ticketStateOf(ticket));
@@ -49,9 +49,12 @@ QVariant TicketsViewModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> TicketsViewModel::roleNames() const {
-    return {{ticketIdRole, "ticketId"}, {titleRole, "title"},
-            {stateRole, "state"},       {stateLabelRole, "stateLabel"},
-            {levelRole, "level"},       {levelLabelRole, "levelLabel"},
+    return {{ticketIdRole, "ticketId"},
+            {titleRole, "title"},
+            {stateKindRole, "stateKind"},
+            {stateLabelRole, "stateLabel"},
+            {levelRole, "level"},
+            {levelLabelRole, "levelLabel"},
             {timeRole, "time"}};
 }
 
@@ -110,7 +113,7 @@ void TicketsViewModel::showTab() {
     showSnapshot(
         m_rows, shown, [](const V2Ticket& ticket) { return ticket.id; },
         [](const V2Ticket& shownTicket, const V2Ticket& next) {
-            return shownTicket == next ? QList<int>{} : QList<int>{titleRole, stateRole,      stateLabelRole,
+            return shownTicket == next ? QList<int>{} : QList<int>{titleRole, stateKindRole,  stateLabelRole,
                                                                    levelRole, levelLabelRole, timeRole};
         });
     if (count() != before) {

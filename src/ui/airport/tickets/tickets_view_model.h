@@ -34,7 +34,7 @@ public:
     enum Role {
         ticketIdRole = Qt::UserRole + 1,
         titleRole,
-        stateRole,
+        stateKindRole,
         stateLabelRole,
         levelRole,
         levelLabelRole,

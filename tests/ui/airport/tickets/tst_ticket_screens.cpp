@@ -27,7 +27,7 @@ public:
                                  int messages, const QString& text) {
         return double(m_world.addTicket(subject, status, replyStatus, qint64(updatedAt), messages, text));
     }
-    Q_INVOKABLE int requests(const QString& method, const QString& path) const {
+    Q_INVOKABLE int requests(const QString& method, const QString& path) {
         return int(m_world.panel.journal().count(method.toUtf8(), path));
     }
     Q_INVOKABLE QStringList notices() const { return m_world.notices; }
