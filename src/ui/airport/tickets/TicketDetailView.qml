@@ -22,7 +22,8 @@ Item {
         if (!messages.visible)
             return
         messages.forceLayout()
-        glide.to = Math.max(messages.originY, messages.originY + messages.contentHeight - messages.height)
+        glide.to = Math.max(messages.originY - messages.topMargin,
+                            messages.originY + messages.contentHeight + messages.bottomMargin - messages.height)
         glide.restart()
     }
 
@@ -72,14 +73,8 @@ Item {
             clip: true
             spacing: Theme.space.large
             model: conversation
-            header: Item {
-                width: 1
-                height: Theme.space.medium
-            }
-            footer: Item {
-                width: 1
-                height: Theme.space.medium
-            }
+            topMargin: Theme.space.medium
+            bottomMargin: Theme.space.medium
             delegate: TicketBubble {
                 width: ListView.view.width
                 bubbleMaxWidth: Window.width * 0.78

@@ -114,10 +114,7 @@ Item {
                 width: ListView.view.width
                 onOpened: id => root.tickets.openTicket(id)
             }
-            footer: Item {
-                width: 1
-                height: Theme.space.large
-            }
+            bottomMargin: Theme.space.large
         }
         PullToRefresh {
             anchors.fill: list

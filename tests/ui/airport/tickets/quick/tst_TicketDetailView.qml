@@ -88,7 +88,7 @@ Item {
         }
 
         function test_enterBreaksTheLineAndCtrlEnterSends() {
-            const view = opened(1)
+            const view = opened(TicketPanel.addTicket("Answered", 0, 0, 100, 2, "Hello"))
             const editor = editorOf(view)
             editor.forceActiveFocus()
             keyClick(Qt.Key_A)
