@@ -70,11 +70,11 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
         press(QStringLiteral("Settings"));
         press(QStringLiteral("Button:Support tickets"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: ") + kDemoSubject), qPrintable(m_window.tree()));
+        QVERIFY2(waitToShow(QStringLiteral("ListItem: ") + kDemoSubject), qPrintable(m_window.tree()));
         QVERIFY(m_window.shows(QStringLiteral("PageTab: Replied [selected]")));
 
         // A reply to the support's answer goes through and empties the input.
-        press(QStringLiteral("Button:") + kDemoSubject);
+        press(QStringLiteral("ListItem:") + kDemoSubject);
         QVERIFY2(waitToShow(QStringLiteral("Button: Close ticket\n")), qPrintable(m_window.tree()));
         type(QStringLiteral("EditableText:Reply to support…"), QStringLiteral("Still slow tonight"));
         press(QStringLiteral("Button:Send"));
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(posts("/user/ticket/close"), 1);
         press(QStringLiteral("PageTab:Closed"));
         QVERIFY2(waitToShow(QStringLiteral("PageTab: Closed [selected]")), qPrintable(m_window.tree()));
-        QVERIFY(waitToShow(QStringLiteral("Button: ") + kDemoSubject));
+        QVERIFY(waitToShow(QStringLiteral("ListItem: ") + kDemoSubject));
 
         // A new ticket, now that none is open.
         press(QStringLiteral("Button:New ticket"));

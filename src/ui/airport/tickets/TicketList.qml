@@ -80,6 +80,12 @@ Item {
         anchors.fill: parent
         visible: !root.tickets.loading && root.tickets.hasTickets
 
+        // The track the tabs' white thumb stands out on.
+        Rectangle {
+            anchors.fill: tabs
+            radius: Theme.radius.medium
+            color: Theme.palette.fieldFill
+        }
         CommonTabBar {
             id: tabs
 

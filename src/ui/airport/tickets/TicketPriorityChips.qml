@@ -69,7 +69,6 @@ Row {
                     id: content
 
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, chip.width - 2 * Theme.space.small)
                     spacing: Theme.space.small
 
                     Rectangle {
@@ -81,7 +80,7 @@ Row {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, content.width - root.dotSize - content.spacing)
+                        width: Math.min(implicitWidth, chip.width - 2 * Theme.space.small - root.dotSize - content.spacing)
                         text: chip.text
                         elide: Text.ElideRight
                         maximumLineCount: 1

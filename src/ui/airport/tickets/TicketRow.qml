@@ -19,7 +19,7 @@ T.ItemDelegate {
 
     implicitHeight: column.implicitHeight + 2 * Theme.space.large
     hoverEnabled: true
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ListItem
     Accessible.name: root.title
     Accessible.description: root.stateLabel
     onClicked: root.opened(root.ticketId)

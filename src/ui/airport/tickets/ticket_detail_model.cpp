@@ -134,6 +134,7 @@ void TicketDetailModel::setBusy(bool sending, bool closing) {
         m_sending = sending;
         m_closing = closing;
         Q_EMIT busyChanged();
+        Q_EMIT stateChanged();
     }
 }
 

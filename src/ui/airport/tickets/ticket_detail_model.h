@@ -34,7 +34,7 @@ class TicketDetailModel : public nelmo::KeyedListModel {
     Q_PROPERTY(bool closed READ closed NOTIFY stateChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY busyChanged)
     // The close button shows: the ticket is open and no close runs.
-    Q_PROPERTY(bool canClose READ canClose NOTIFY busyChanged)
+    Q_PROPERTY(bool canClose READ canClose NOTIFY stateChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -5,8 +5,8 @@ import NelmoTicketTest
 
 // A ticket's conversation: the user's bubbles on the right and the support's on the left, none wider
 // than 78 % of the window however long the text; the newest message in view once loaded; Enter breaking
-// the line and Ctrl+Enter sending; a sent reply emptying the input and a refused one keeping it; a closed
-// ticket with its banner instead of the reply bar and no close button.
+// the line and Ctrl+Enter sending; a sent reply emptying the input and a refused one keeping it; an open
+// ticket with the reply bar and the close button, a closed one with its banner instead and no button.
 Item {
     id: window
 
@@ -115,12 +115,21 @@ Item {
             compare(editor.text, "Anyone?")
         }
 
-        function test_closedTicketShowsTheBanner() {
-            const id = TicketPanel.addTicket("Over", 1, 0, 100, 1, "Bye")
-            const view = opened(id)
-            verify(!findChild(view, "ticketReplyInput").visible)
-            verify(!findChild(view, "ticketClose").visible)
-            verify(findChild(view, "ticketClosedBanner").visible)
+        function test_replyBarOrClosedBanner_data() {
+            return [{
+                    tag: "open",
+                    status: 0
+                }, {
+                    tag: "closed",
+                    status: 1
+                }]
+        }
+        function test_replyBarOrClosedBanner(data) {
+            const view = opened(TicketPanel.addTicket("Either", data.status, 0, 100, 1, "Bye"))
+            const open = data.status === 0
+            compare(findChild(view, "ticketReplyInput").visible, open)
+            compare(findChild(view, "ticketClose").visible, open)
+            compare(findChild(view, "ticketClosedBanner").visible, !open)
         }
     }
 }
