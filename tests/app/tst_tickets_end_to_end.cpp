@@ -91,7 +91,10 @@ private Q_SLOTS:
         QVERIFY(waitToShow(QStringLiteral("EditableText: Reply to support… = Any news?")));
         QCOMPARE(posts("/user/ticket/reply"), 2);
 
-        // Closed at once: back to the list, the ticket under Closed.
+        // Closed at once: back to the list, the ticket under Closed. The status message lies over the
+        // header until it goes.
+        QVERIFY(test::waitUntil([&] { return !m_window.shows(QStringLiteral("AlertMessage: ")); },
+                                kTicketsLimitMs));
         press(QStringLiteral("Button:Close ticket"));
         QVERIFY2(waitToShow(QStringLiteral("PageTab: Closed\n")), qPrintable(m_window.tree()));
         QCOMPARE(posts("/user/ticket/close"), 1);

@@ -12,19 +12,16 @@ Item {
     readonly property alias conversation: conversation
 
     readonly property real spinnerSize: 28
-    readonly property int scrollDuration: 220
 
     signal ticketClosed
     signal ticketChanged
 
-    // After the list has laid out its rows: glides to the newest message, then sits exactly on it.
+    // After the list has laid out its rows: the newest message in view.
     function scrollToEnd() {
         if (!messages.visible)
             return
         messages.forceLayout()
-        glide.to = Math.max(messages.originY - messages.topMargin,
-                            messages.originY + messages.contentHeight + messages.bottomMargin - messages.height)
-        glide.restart()
+        messages.positionViewAtEnd()
     }
 
     TicketDetailModel {
@@ -78,16 +75,6 @@ Item {
             delegate: TicketBubble {
                 width: ListView.view.width
                 bubbleMaxWidth: Window.width * 0.78
-            }
-
-            NumberAnimation {
-                id: glide
-
-                target: messages
-                property: "contentY"
-                duration: root.scrollDuration
-                easing.type: Easing.OutCubic
-                onFinished: messages.positionViewAtEnd()
             }
         }
         Item {
