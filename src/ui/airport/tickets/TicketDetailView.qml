@@ -16,10 +16,14 @@ Item {
     signal ticketClosed
     signal ticketChanged
 
-    // After the list has laid out its rows: the newest message in view.
+    // After a load: the newest message in view, kept there while the rows' heights settle, until the user
+    // scrolls.
+    property bool followsEnd: false
+
     function scrollToEnd() {
         if (!messages.visible)
             return
+        root.followsEnd = true
         messages.forceLayout()
         messages.positionViewAtEnd()
     }
@@ -72,6 +76,11 @@ Item {
             model: conversation
             topMargin: Theme.space.medium
             bottomMargin: Theme.space.medium
+            onContentHeightChanged: {
+                if (root.followsEnd)
+                    messages.positionViewAtEnd()
+            }
+            onMovementStarted: root.followsEnd = false
             delegate: TicketBubble {
                 width: ListView.view.width
                 bubbleMaxWidth: Window.width * 0.78

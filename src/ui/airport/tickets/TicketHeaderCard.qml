@@ -82,6 +82,8 @@ Rectangle {
                 text: qsTrId("ticketCloseBtn")
                 hoverEnabled: true
                 padding: Theme.space.small
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: root.conversation.close()

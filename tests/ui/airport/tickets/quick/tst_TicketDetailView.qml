@@ -84,7 +84,8 @@ Item {
             const id = TicketPanel.addTicket("Busy", 0, 0, 100, 40, "Line ")
             const view = opened(id)
             const list = findChild(view, "ticketMessages")
-            tryVerify(() => list.atYEnd)
+            tryVerify(() => list.atYEnd, 5000, "at " + list.contentY + " of " + list.contentHeight + " origin "
+                      + list.originY + " height " + list.height + " visible " + list.visible)
         }
 
         function test_enterBreaksTheLineAndCtrlEnterSends() {
