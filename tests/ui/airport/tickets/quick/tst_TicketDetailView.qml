@@ -84,8 +84,9 @@ Item {
             const id = TicketPanel.addTicket("Busy", 0, 0, 100, 40, "Line ")
             const view = opened(id)
             const list = findChild(view, "ticketMessages")
-            tryVerify(() => list.atYEnd, 5000, "at " + list.contentY + " of " + list.contentHeight + " origin "
-                      + list.originY + " height " + list.height + " visible " + list.visible)
+            // The newest message at the bottom of the view.
+            tryVerify(() => list.indexAt(list.width / 2, list.contentY + list.height - list.bottomMargin - 1)
+                      === list.count - 1)
         }
 
         function test_enterBreaksTheLineAndCtrlEnterSends() {
