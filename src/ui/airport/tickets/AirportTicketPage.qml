@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -12,6 +13,8 @@ Item {
     readonly property bool ticketOpen: tickets.openTicketId !== 0
 
     readonly property real titleRowHeight: 56
+    // The page scaffold's app bar.
+    readonly property real appBarHeight: 64
 
     signal done(var result)
 
@@ -81,12 +84,6 @@ Item {
                     onClicked: root.openCreate()
                 }
             }
-            Loader {
-                anchors.top: titleRow.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-                sourceComponent: body
-            }
         }
     }
     Component {
@@ -104,32 +101,28 @@ Item {
                     onClicked: root.openCreate()
                 }
             ]
-
-            Loader {
-                anchors.fill: parent
-                sourceComponent: body
-            }
         }
     }
-    Component {
-        id: body
+    // Below the frame's title row or app bar.
+    Item {
+        y: root.embedded ? root.titleRowHeight : root.appBarHeight
+        width: root.width
+        height: root.height - (root.embedded ? root.titleRowHeight : root.appBarHeight)
 
-        Item {
-            TicketList {
-                anchors.fill: parent
-                visible: !root.ticketOpen
-                tickets: root.tickets
-                onCreate: root.openCreate()
-            }
-            Loader {
-                anchors.fill: parent
-                active: root.ticketOpen
-                sourceComponent: TicketDetailView {
-                    ticketId: root.tickets.openTicketId
-                    embedded: root.embedded
-                    onTicketClosed: root.tickets.ticketClosed()
-                    onTicketChanged: root.tickets.reload()
-                }
+        TicketList {
+            anchors.fill: parent
+            visible: !root.ticketOpen
+            tickets: root.tickets
+            onCreate: root.openCreate()
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.ticketOpen
+            sourceComponent: TicketDetailView {
+                ticketId: root.tickets.openTicketId
+                embedded: root.embedded
+                onTicketClosed: root.tickets.ticketClosed()
+                onTicketChanged: root.tickets.reload()
             }
         }
     }

@@ -32,8 +32,13 @@ FocusScope {
 
     NewTicketForm {
         id: form
+    }
+    Connections {
+        target: form
 
-        onDone: root.done(true)
+        function onDone() {
+            root.done(true)
+        }
     }
     Rectangle {
         anchors.fill: parent

@@ -27,6 +27,8 @@ T.Button {
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     contentItem: Item {
+        id: holder
+
         implicitWidth: content.implicitWidth
         implicitHeight: Math.max(content.implicitHeight, root.spinnerSize)
 
@@ -53,7 +55,10 @@ T.Button {
             }
         }
         LoadingSpinner {
-            anchors.centerIn: parent
+            id: spinner
+
+            x: (holder.width - spinner.width) / 2
+            y: (holder.height - spinner.height) / 2
             visible: root.busy
             width: root.spinnerSize
             height: root.spinnerSize

@@ -38,7 +38,10 @@ Item {
     }
 
     LoadingSpinner {
-        anchors.centerIn: parent
+        id: spinner
+
+        x: (root.width - spinner.width) / 2
+        y: (root.height - spinner.height) / 2
         visible: conversation.loading
         width: root.spinnerSize
         height: root.spinnerSize

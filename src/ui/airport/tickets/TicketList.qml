@@ -17,7 +17,10 @@ Item {
     signal create
 
     LoadingSpinner {
-        anchors.centerIn: parent
+        id: spinner
+
+        x: (root.width - spinner.width) / 2
+        y: (root.height - spinner.height) / 2
         visible: root.tickets.loading
         width: root.spinnerSize
         height: root.spinnerSize
