@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -13,8 +12,6 @@ Item {
     readonly property bool ticketOpen: tickets.openTicketId !== 0
 
     readonly property real titleRowHeight: 56
-    // The page scaffold's app bar.
-    readonly property real appBarHeight: 64
 
     signal done(var result)
 
@@ -84,6 +81,12 @@ Item {
                     onClicked: root.openCreate()
                 }
             }
+            Loader {
+                anchors.top: titleRow.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                sourceComponent: body
+            }
         }
     }
     Component {
@@ -101,28 +104,32 @@ Item {
                     onClicked: root.openCreate()
                 }
             ]
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: body
+            }
         }
     }
-    // Below the frame's title row or app bar.
-    Item {
-        y: root.embedded ? root.titleRowHeight : root.appBarHeight
-        width: root.width
-        height: root.height - (root.embedded ? root.titleRowHeight : root.appBarHeight)
+    Component {
+        id: body
 
-        TicketList {
-            anchors.fill: parent
-            visible: !root.ticketOpen
-            tickets: root.tickets
-            onCreate: root.openCreate()
-        }
-        Loader {
-            anchors.fill: parent
-            active: root.ticketOpen
-            sourceComponent: TicketDetailView {
-                ticketId: root.tickets.openTicketId
-                embedded: root.embedded
-                onTicketClosed: root.tickets.ticketClosed()
-                onTicketChanged: root.tickets.reload()
+        Item {
+            TicketList {
+                anchors.fill: parent
+                visible: !root.ticketOpen
+                tickets: root.tickets
+                onCreate: root.openCreate()
+            }
+            Loader {
+                anchors.fill: parent
+                active: root.ticketOpen
+                sourceComponent: TicketDetailView {
+                    ticketId: root.tickets.openTicketId
+                    embedded: root.embedded
+                    onTicketClosed: root.tickets.ticketClosed()
+                    onTicketChanged: root.tickets.reload()
+                }
             }
         }
     }
