@@ -14,7 +14,7 @@ namespace {
 
 // The pages named by a screen or the navigation whose own screens are not built yet: each says that it
 // is coming. A screen that lands takes its page off this list (the registry test insists).
-constexpr std::array pagesStillToBuild{PageRegistry::AirportTicketPage};
+constexpr std::array<PageRegistry::Page, 0> pagesStillToBuild{};
 
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 

@@ -90,6 +90,14 @@ class ThemePalette : public QObject {
     Q_PROPERTY(QColor infoAccent MEMBER infoAccent CONSTANT)
     Q_PROPERTY(QColor errorFill MEMBER errorFill CONSTANT)
     Q_PROPERTY(QColor errorAccent MEMBER errorAccent CONSTANT)
+    // Support tickets: the important priority, the support's words, the closed banner, and the calm and
+    // urgent chips of a new ticket.
+    Q_PROPERTY(QColor important MEMBER important CONSTANT)
+    Q_PROPERTY(QColor supportText MEMBER supportText CONSTANT)
+    Q_PROPERTY(QColor closedFill MEMBER closedFill CONSTANT)
+    Q_PROPERTY(QColor closedText MEMBER closedText CONSTANT)
+    Q_PROPERTY(QColor calmChip MEMBER calmChip CONSTANT)
+    Q_PROPERTY(QColor urgentChip MEMBER urgentChip CONSTANT)
 
     // The commerce screens: the plans page's ground, the end of the call-to-action gradient, the amount
     // the balance takes off, the featured card's cream, brown and amber, the cards' hairline, resting
@@ -184,6 +192,12 @@ public:
     const QColor gold{0xF6, 0xC4, 0x53};
     const QColor noteFill{0xFF, 0xF8, 0xEB};
     const QColor noteBorder{0xF5, 0xD0, 0x8A};
+    const QColor important{0xF5, 0x9E, 0x0B};
+    const QColor supportText{0x1F, 0x29, 0x37};
+    const QColor closedFill{0xFE, 0xF3, 0xC7};
+    const QColor closedText{0x92, 0x40, 0x0E};
+    const QColor calmChip{0x22, 0xC5, 0x5E};
+    const QColor urgentChip{0xF4, 0x3F, 0x5E};
 };
 
 } // namespace nelmo
