@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 993);
+        QCOMPARE(expected.size(), 994);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -164,7 +164,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 567);
+        QCOMPARE(unique.size(), 568);
     }
 
     void textsThatScreensTakeApart() {
