@@ -25,14 +25,14 @@ using namespace nelmo;
 
 namespace {
 
-constexpr int stepLimitMs = 60000;
-constexpr qint64 storedProfileId = 4242;
-const QString kSignInHeading = QStringLiteral("Heading: Welcome back\n");
+constexpr int kSessionStepMs = 60000;
+constexpr qint64 kSessionProfileId = 4242;
+const QString kSessionSignInHeading = QStringLiteral("Heading: Welcome back\n");
 // The home frame's navigation, shown only past the sign-in.
-const QString kHomeNavigation = QStringLiteral("Button: Me\n");
+const QString kSessionHomeNavigation = QStringLiteral("Button: Me\n");
 // The account page's own button.
-const QString kLogOut = QStringLiteral("Button: Log Out");
-const QString kSubscribePath = QStringLiteral("/user/getSubscribe");
+const QString kSessionLogOut = QStringLiteral("Button: Log Out");
+const QString kSessionSubscribePath = QStringLiteral("/user/getSubscribe");
 
 } // namespace
 
@@ -48,7 +48,7 @@ class TestSessionEndToEnd : public QObject {
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
     QString tree() const { return m_window.tree(); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, stepLimitMs); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kSessionStepMs); }
     void act(const QString& line) const { m_window.act(line); }
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = m_window.environment(recordPath());
@@ -68,17 +68,17 @@ class TestSessionEndToEnd : public QObject {
     }
     bool coreWasAsked(const QString& method) const {
         return test::waitUntil([&] { return test::recordedMethods(recordPath()).contains(method); },
-                               stepLimitMs);
+                               kSessionStepMs);
     }
     void signIn(const QString& email) const {
-        QVERIFY2(waitToShow(kSignInHeading), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionSignInHeading), qPrintable(tree()));
         act(QStringLiteral("type EditableText:Email address\t") + email);
         act(QStringLiteral("type EditableText:Password\tpassword123"));
         act(QStringLiteral("press Button:Sign in"));
     }
     static void stop(test::ProgramLaunch& program) {
         program.terminate();
-        QVERIFY(program.process().waitForFinished(stepLimitMs));
+        QVERIFY(program.process().waitForFinished(kSessionStepMs));
     }
 
 private Q_SLOTS:
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void aSecondAccountFindsNothingOfTheFirst() {
         test::ProgramLaunch program(environment());
         signIn(QStringLiteral("demo@example.com"));
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
         act(QStringLiteral("press Button:Me"));
         act(QStringLiteral("press Button:Change Password"));
         act(QStringLiteral("type EditableText:Current Password\tfirst-account-secret"));
@@ -115,10 +115,10 @@ private Q_SLOTS:
         act(QStringLiteral("press Button:Confirm"));
 
         signIn(QStringLiteral("second@example.com"));
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
         // The new session opens on the home page, not where the last one left off.
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(kLogOut), qPrintable(tree()));
+        QVERIFY2(!tree().contains(kSessionLogOut), qPrintable(tree()));
         act(QStringLiteral("press Button:Me"));
         QVERIFY2(waitToShow(QStringLiteral("second@example.com")), qPrintable(tree()));
         // The account page starts on its first pane, with no password of the first account in reach.
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void anExpiredAccountIsToldWhyAndLedToThePlans() {
         test::ProgramLaunch program(environment());
         signIn(QStringLiteral("expired@example.com"));
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
         QVERIFY2(waitToShow(QStringLiteral("Your plan has expired.")), qPrintable(tree()));
         QVERIFY2(waitToShow(QStringLiteral("Free plan still available")), qPrintable(tree()));
         // An empty subscription is no profile error.
@@ -160,31 +160,32 @@ private Q_SLOTS:
 
     void aPanelOutOfReachKeepsTheSessionAndARefusalLaterSaysWhy() {
         QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), storedProfileId,
+            AppPath::instance().homeDirPath(), kSessionProfileId,
             test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), quietConfig()));
         const QString token = m_panel.signIn(QStringLiteral("demo@example.com"));
         Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(token);
         m_panel.stop();
 
         test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
         QVERIFY2(waitToShow(QStringLiteral("Could not reach the panel.")), qPrintable(tree()));
         QVERIFY(coreWasAsked(QStringLiteral("setupConfig")));
         act(QStringLiteral("press Button:Connect"));
         QVERIFY(coreWasAsked(QStringLiteral("startListener")));
         QCOMPARE(storedToken(), std::optional(token));
 
-        const qsizetype askedBefore = m_panel.journal().count("GET", kSubscribePath);
+        const qsizetype askedBefore = m_panel.journal().count("GET", kSessionSubscribePath);
         m_panel.restart();
-        QVERIFY(test::waitUntil([&] { return m_panel.journal().count("GET", kSubscribePath) > askedBefore; },
-                                stepLimitMs));
-        QVERIFY2(!tree().contains(kSignInHeading), qPrintable(tree()));
+        QVERIFY(test::waitUntil(
+            [&] { return m_panel.journal().count("GET", kSessionSubscribePath) > askedBefore; },
+            kSessionStepMs));
+        QVERIFY2(!tree().contains(kSessionSignInHeading), qPrintable(tree()));
         QCOMPARE(storedToken(), std::optional(token));
 
         // The panel ends the session: the next call signs out, and says so.
         m_panel.store().revokeSession(token);
         act(QStringLiteral("press Button:Me"));
-        QVERIFY2(waitToShow(kSignInHeading), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionSignInHeading), qPrintable(tree()));
         QVERIFY2(waitToShow(QStringLiteral("Not logged in, please log in again")), qPrintable(tree()));
         stop(program);
         QCOMPARE(storedToken(), std::nullopt);
@@ -201,7 +202,7 @@ private Q_SLOTS:
     void aFreshSignInTestsTheDelaysOfTheGroupsThatAppear() {
         test::ProgramLaunch program(environment());
         signIn(QStringLiteral("demo@example.com"));
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
         QVERIFY(coreWasAsked(QStringLiteral("asyncTestDelay")));
         stop(program);
     }
