@@ -5,6 +5,7 @@
 #include "airport/panel_api.h"
 #include "airport/v2board_client.h"
 #include "l10n/app_localizations.h"
+#include "profile/profile_files.h"
 #include "storage/database/rules_dao.h"
 #include "storage/preferences.h"
 
@@ -41,8 +42,12 @@ QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QSt
         profile.label = label;
     }
     profile.url = subscribeUrl;
-    auto updating = m_host.updateProfile(profile, true);
-    co_await updating;
+    try {
+        auto updating = m_host.updateProfile(profile, true);
+        co_await updating;
+    } catch (const EmptySubscriptionError&) {
+        // No usable plan (expired or used up): the stored profile is kept, the figures below say why.
+    }
     m_host.setCurrentProfileId(profile.id);
     auto applying = m_quota.applyFromApi();
     co_await applying;
@@ -89,6 +94,7 @@ QCoro::Task<void> AirportProfileSync::airportLogout() {
         co_await loggingOut;
     }
     m_api.session().setToken(std::nullopt);
+    m_quota.accountProvider.set(std::nullopt);
     const QList<Profile> profiles = m_host.profiles();
     if (!profiles.isEmpty()) {
         auto reading = localRulesOf(profiles);

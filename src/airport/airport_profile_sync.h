@@ -40,8 +40,11 @@ public:
     // carrying the local rules of the old profiles, or those kept from a sign-out when there were none.
     QCoro::Task<void> replaceAllProfilesWithAirportSubscription(QString label, QString subscribeUrl);
     // Signs out: the panel is told (its failures ignored), the token removed, the local rules kept for the
-    // next sign-in (when there are profiles), every profile deleted.
+    // next sign-in (when there are profiles), every profile deleted, the account's figures forgotten.
     QCoro::Task<void> airportLogout();
+
+    // The account's figures, which the screens read even without a profile.
+    AirportQuota& quota() { return m_quota; }
 
     // The rules added to the profiles, in list order, the first of each rule line.
     QCoro::Task<QList<Rule>> mergedAddedRules(QList<Profile> profiles);

@@ -31,7 +31,8 @@ public:
     // Downloads the profile again, stores it and applies it when it is current; a failure is passed on.
     virtual QCoro::Task<void> updateProfile(Profile profile, bool showLoading) = 0;
     // Downloads a new profile (checked by the core) under the profile list's busy indicator; a failure is
-    // shown as a dialog titled "Add Profile" and gives none.
+    // shown as a dialog titled "Add Profile" and gives none. An empty subscription (an account without a
+    // usable plan, which the screens explain) gives none without a dialog.
     virtual QCoro::Task<std::optional<Profile>> addProfile(Profile profile) = 0;
     // A forced or unforced apply of the current profile after the quiet time.
     virtual void applyProfileDebounce(bool force) = 0;

@@ -13,6 +13,8 @@ namespace nelmo {
 AirportQuota::AirportQuota(AirportProfilesHost& host, PanelApi& api)
     : nextResetDayProvider(QStringLiteral("airportNextResetDayProvider"),
                            [] { return std::optional<qint64>(); })
+    , accountProvider(QStringLiteral("airportAccountProvider"),
+                      [] { return std::optional<V2SubscribeData>(); })
     , m_host(host)
     , m_api(api) {}
 
@@ -20,6 +22,7 @@ QCoro::Task<void> AirportQuota::fetchInto(QString token) {
     V2boardClient client(m_api);
     auto fetching = client.getSubscribe(token);
     const V2SubscribeData subscription = co_await fetching;
+    accountProvider.set(subscription);
     if (std::optional<Profile> current = m_host.currentProfile()) {
         current->subscriptionInfo = subscription.toSubscriptionInfo();
         m_host.putProfile(*current);

@@ -5,6 +5,7 @@
 // read them, and publish the days until the traffic is next reset.
 
 #include "airport/v2_account_records.h"
+#include "airport/v2_subscribe_data.h"
 #include "state/notifier.h"
 
 #include <QCoroTask>
@@ -32,6 +33,10 @@ public:
     // Days until the next traffic reset (0: today), none until the panel has told. Lives as long as the
     // object, watched or not.
     Notifier<std::optional<qint64>> nextResetDayProvider;
+    // The panel's last word on the signed-in account (e-mail, plan, expiry, traffic), none before it
+    // answered and after a sign-out. An account without a usable plan has no profile to hold these
+    // figures, so the screens read them here.
+    Notifier<std::optional<V2SubscribeData>> accountProvider;
 
 private:
     // Fetches the figures and stores them in the profile that is current when they arrive.

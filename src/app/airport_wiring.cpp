@@ -7,6 +7,8 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "l10n/app_localizations.h"
+#include "state/store.h"
 #include "storage/database/database.h"
 #include "storage/preferences.h"
 
@@ -27,8 +29,19 @@ AirportWiring::AirportWiring(AppComposition& composition, AppController& control
               .bridge = AirportAuthBridge::instance(),
               .gate = m_gate,
               .appSetting = composition.store().appSettingProvider} {
-    PanelApi::instance().session().setSignOut([this] { return m_sync.airportLogout(); });
+    PanelApi::instance().session().setSignOut([this] { return signOutRefusedSession(); });
+    // The next session opens on the home page, whichever page the last one left open.
+    QObject::connect(&m_gate, &AuthGate::signedOut, &m_gate, [&store = composition.store()] {
+        store.currentPageLabelProvider.set(PageLabel::dashboard);
+    });
     Airport::install(&m_links);
+}
+
+QCoro::Task<void> AirportWiring::signOutRefusedSession() {
+    auto signingOut = m_sync.airportLogout();
+    co_await signingOut;
+    // Without a word the user would only find the sign-in page and a stopped proxy.
+    globalState().showNotifier(AppLocalizations::current().notLoggedIn());
 }
 
 AirportWiring::~AirportWiring() {

@@ -27,6 +27,9 @@ public:
     AirportProfileSync& sync() { return m_sync; }
 
 private:
+    // The sign-out of a session the panel refused, with a message saying so.
+    QCoro::Task<void> signOutRefusedSession();
+
     StoreAirportHost m_host;
     AirportQuota m_quota;
     AirportProfileSync m_sync;

@@ -8,8 +8,6 @@
 #include "net/request.h"
 #include "net/url_redaction.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <array>
 #include <cxxabi.h>
@@ -97,14 +95,38 @@ QString shownText(const QString& text) {
     return redactTokens(shown);
 }
 
-// The panel's own explanation of a refusal, when its body is a JSON object with a readable "message".
-QString panelMessage(const QByteArray& body) {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject()) {
+// The first field's first text of a form refusal ("errors": field to texts, in the form's order): the
+// panel's "message" then only says that the form was invalid.
+QString firstFieldError(const json::object& refusal) {
+    const json::value* errors = refusal.if_contains("errors");
+    if (!errors || !errors->is_object() || errors->as_object().empty()) {
         return {};
     }
-    const QJsonValue message = document.object().value(QStringLiteral("message"));
-    const QString shown = message.isString() ? shownText(message.toString()) : QString();
+    const json::value& texts = errors->as_object().begin()->value();
+    const json::value* first =
+        texts.is_array() && !texts.as_array().empty() ? &texts.as_array().front() : &texts;
+    return first->is_string() ? toQString(first->get_string()) : QString();
+}
+
+// The panel's own explanation of a refusal, when its body is a JSON object with a readable "message"
+// (or, for a form, the text of its first failing field).
+QString panelMessage(const QByteArray& body) {
+    json::value document;
+    try {
+        document = parseJson(body);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (!document.is_object()) {
+        return {};
+    }
+    const json::object& refusal = document.as_object();
+    QString text = firstFieldError(refusal);
+    if (text.trimmed().isEmpty()) {
+        const json::value* message = refusal.if_contains("message");
+        text = message && message->is_string() ? toQString(message->get_string()) : QString();
+    }
+    const QString shown = shownText(text);
     return looksLikeTechnicalNoise(shown.trimmed()) ? QString() : shown;
 }
 

@@ -42,12 +42,26 @@ QCoro::Task<void> StoreAirportHost::updateProfile(Profile profile, bool showLoad
     co_await updating;
 }
 
+namespace {
+
+QCoro::Task<std::optional<Profile>> downloadUnlessEmpty(ProfileFiles& files, Profile profile) {
+    try {
+        auto updating = files.update(std::move(profile));
+        co_return co_await updating;
+    } catch (const EmptySubscriptionError&) {
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
 QCoro::Task<std::optional<Profile>> StoreAirportHost::addProfile(Profile profile) {
     ProfileFiles& files = m_controller.profileFiles();
-    auto adding = m_controller.loadingRun<Profile>([&files, profile]() { return files.update(profile); },
-                                                   LoadingTag::profiles, false,
-                                                   AppLocalizations::current().addProfile());
-    co_return co_await adding;
+    auto adding = m_controller.loadingRun<std::optional<Profile>>(
+        [&files, profile]() { return downloadUnlessEmpty(files, profile); }, LoadingTag::profiles, false,
+        AppLocalizations::current().addProfile());
+    const RunResult<std::optional<Profile>> added = co_await adding;
+    co_return added ? *added : std::nullopt;
 }
 
 void StoreAirportHost::applyProfileDebounce(bool force) {

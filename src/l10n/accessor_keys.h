@@ -408,6 +408,7 @@
     X(TEXT, oldPassword, "oldPassword")                                                                      \
     X(TEXT, paidPlan, "paidPlan")                                                                            \
     X(TEXT, paidTrafficQuota, "paidTrafficQuota")                                                            \
+    X(TEXT, panelUnreachable, "panelUnreachable")                                                            \
     X(TEXT, planExpired, "planExpired")                                                                      \
     X(TEXT, refreshFromPanel, "refreshFromPanel")                                                            \
     X(TEXT, refreshUsage, "refreshUsage")                                                                    \

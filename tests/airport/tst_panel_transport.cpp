@@ -57,8 +57,10 @@ private Q_SLOTS:
         QTest::newRow("500 with the panel's message")
             << answer(500, "{'message':'Plan sold out'}") << "Plan sold out";
         QTest::newRow("422 validation")
-            << answer(422, "{'message':'The email must be a valid email address.','errors':{'email':['x']}}")
-            << "The email must be a valid email address.";
+            << answer(422,
+                      "{'message':'The given data was invalid.','errors':{'password':['The password must "
+                      "be at least 8 characters.'],'email':['The email must be a valid email address.']}}")
+            << "The password must be at least 8 characters.";
         QTest::newRow("401 to a guest call is a plain refusal")
             << answer(401, "{'message':'Incorrect email or password'}") << "Incorrect email or password";
         QTest::newRow("blank message") << answer(500, "{'message':'  '}") << busy;

@@ -93,7 +93,7 @@ private Q_SLOTS:
             << "There are other unresolved tickets";
         QTest::newRow("ticket of an unknown level")
             << QByteArray("POST") << "/user/ticket/save"
-            << q("{'subject': 'Hi', 'level': 5, 'message': 'Hello'}") << 422 << QByteArray("/message")
+            << q("{'subject': 'Hi', 'level': 5, 'message': 'Hello'}") << 422 << QByteArray("/errors/level/0")
             << "The selected level is invalid.";
         QTest::newRow("reply without a message")
             << QByteArray("POST") << "/user/ticket/reply" << q("{'id': 1}") << 422

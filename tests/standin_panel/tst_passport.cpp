@@ -28,14 +28,14 @@ private Q_SLOTS:
         QTest::newRow("unknown e-mail") << q("{'email': 'nobody@example.com', 'password': 'password123'}")
                                         << 500 << "Incorrect email or password" << QByteArray("(missing)");
         QTest::newRow("not an address, no password")
-            << q("{'email': 'demo'}") << 422 << "The email must be a valid email address. (and 1 more error)"
+            << q("{'email': 'demo'}") << 422 << "The given data was invalid."
             << q("{'email':['The email must be a valid email address.'],'password':['The password field is "
                  "required.']}");
-        QTest::newRow("short password") << q("{'email': 'demo@example.com', 'password': 'short'}") << 422
-                                        << "The password must be at least 8 characters."
-                                        << q("{'password':['The password must be at least 8 characters.']}");
+        QTest::newRow("short password")
+            << q("{'email': 'demo@example.com', 'password': 'short'}") << 422 << "The given data was invalid."
+            << q("{'password':['The password must be at least 8 characters.']}");
         QTest::newRow("body not JSON")
-            << QByteArray("email=demo") << 422 << "The email field is required. (and 1 more error)"
+            << QByteArray("email=demo") << 422 << "The given data was invalid."
             << q("{'email':['The email field is required.'],'password':['The password "
                  "field is required.']}");
     }
@@ -72,8 +72,8 @@ private Q_SLOTS:
         QTest::newRow("unknown invite code")
             << q("{'email': 'new@example.com', 'password': 'password123', 'invite_code': 'NOPE'}") << 500
             << "Invalid invitation code";
-        QTest::newRow("short password") << q("{'email': 'new@example.com', 'password': 'short'}") << 422
-                                        << "The password must be at least 8 characters.";
+        QTest::newRow("short password")
+            << q("{'email': 'new@example.com', 'password': 'short'}") << 422 << "The given data was invalid.";
     }
     void registration() {
         QFETCH(QByteArray, body);

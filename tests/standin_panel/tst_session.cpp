@@ -130,7 +130,7 @@ private Q_SLOTS:
             << "The old password is wrong"
             << "password123";
         QTest::newRow("short new password") << q("{'old_password': 'password123', 'new_password': 'short'}")
-                                            << 422 << "The new password must be at least 8 characters."
+                                            << 422 << "The given data was invalid."
                                             << "password123";
     }
     void passwordChange() {

@@ -147,11 +147,9 @@ std::optional<HttpAnswer> FormInput::failure() const {
     for (const auto& [field, message] : m_errors) {
         errors[field.toStdString()] = json::array{toJsonString(message)};
     }
-    // The first message, and how many more there are, as the framework behind a stock panel words it.
-    QString message = m_errors.first().second;
-    if (const qsizetype more = m_errors.size() - 1; more > 0) {
-        message += QStringLiteral(" (and %1 more %2)").arg(more).arg(more == 1 ? u"error" : u"errors");
-    }
+    // A stock panel's framework words every validation failure alike; the fields' own texts are in
+    // "errors".
+    const QString message = QStringLiteral("The given data was invalid.");
     return jsonAnswer(422, json::object{{"message", toJsonString(message)}, {"errors", std::move(errors)}});
 }
 

@@ -1,8 +1,9 @@
 // standin-panel: a provider's panel played on 127.0.0.1 for development and demos.
-// Usage: standin-panel [--scenario <file.json>] [--port <n>] [--prefix </api/v1>]
+// Usage: standin-panel [--scenario <file.json>] [--state <file.json>] [--port <n>] [--prefix </api/v1>]
 
 #include "common/unix_signal_notifier.h"
 #include "standin_panel.h"
+#include "state_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +31,11 @@ int main(int argc, char** argv) {
     parser.addOption({QStringLiteral("scenario"),
                       QStringLiteral("The dataset (JSON); the demo dataset without it."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("state"),
+                      QStringLiteral("Where accounts, sessions and orders are kept between runs (default "
+                                     "%1; with --scenario, nowhere unless given).")
+                          .arg(defaultStateFilePath()),
+                      QStringLiteral("file")});
     parser.addOption({QStringLiteral("port"), QStringLiteral("The port (default %1).").arg(kDefaultPort),
                       QStringLiteral("n"), QString::number(kDefaultPort)});
     parser.addOption({QStringLiteral("prefix"), QStringLiteral("A path prefix for the API, as /api/v1."),
@@ -43,11 +49,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        PanelData data = parser.isSet(QStringLiteral("scenario"))
-                             ? readScenarioFile(parser.value(QStringLiteral("scenario")))
-                             : demoPanelData();
+        const bool scenario = parser.isSet(QStringLiteral("scenario"));
+        PanelData data =
+            scenario ? readScenarioFile(parser.value(QStringLiteral("scenario"))) : demoPanelData();
         StandinPanel panel(std::move(data),
                            {.prefix = parser.value(QStringLiteral("prefix")), .port = quint16(port)});
+        const QString statePath = parser.isSet(QStringLiteral("state"))
+                                      ? parser.value(QStringLiteral("state"))
+                                  : scenario ? QString()
+                                             : defaultStateFilePath();
+        if (!statePath.isEmpty()) {
+            const auto state = readStateFile(statePath);
+            if (state) {
+                restoreState(panel.store(), *state);
+            }
+            printLine(
+                QStringLiteral("%1 %2 (delete it to start over)")
+                    .arg(state ? QStringLiteral("state kept in") : QStringLiteral("state will be kept in"),
+                         statePath));
+            panel.onAnswered = [&panel, statePath] {
+                try {
+                    writeStateFile(statePath, panel.store());
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                }
+            };
+        }
         panel.store().onEmailCode = [](const QString& email, const QString& code) {
             printLine(QStringLiteral("e-mail code for %1: %2").arg(email, code));
         };

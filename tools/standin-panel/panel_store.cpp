@@ -102,6 +102,22 @@ bool PanelStore::isRevoked(const QString& token) const {
     return m_sessions.value(token).revoked;
 }
 
+json::object PanelStore::liveSessions() const {
+    json::object sessions;
+    for (auto session = m_sessions.cbegin(); session != m_sessions.cend(); ++session) {
+        if (!session->revoked) {
+            sessions[session.key().toStdString()] = session->userId;
+        }
+    }
+    return sessions;
+}
+
+void PanelStore::restoreSessions(const json::object& sessions) {
+    for (const auto& [token, userId] : sessions) {
+        m_sessions.insert(toQString(token), {.userId = fromJson<qint64>(userId)});
+    }
+}
+
 QString PanelStore::issueEmailCode(const QString& email) {
     const QString code =
         QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QChar(u'0'));

@@ -42,6 +42,10 @@ public:
     void revokeSession(const QString& token);
     void revokeSessionsOf(qint64 userId);
     bool isRevoked(const QString& token) const;
+    // The live sessions as {token: account id}, and back: what a panel keeps across its restarts.
+    json::object liveSessions() const;
+    // Throws a JsonError for a member that is not an account id.
+    void restoreSessions(const json::object& sessions);
 
     // A fresh six-digit code for the address, replacing an earlier one.
     QString issueEmailCode(const QString& email);

@@ -96,6 +96,9 @@ Exchange StandinPanel::exchange(const HttpRequest& request) {
     for (const auto& [name, value] : fault.headers) {
         answer.setHeader(name, value);
     }
+    if (onAnswered) {
+        onAnswered();
+    }
     return {.answer = std::move(answer),
             .delivery = fault.delivery,
             .delay = fault.delay,

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 namespace nelmo::standin_panel {
@@ -48,6 +49,8 @@ public:
     QUrl url(const QString& path) const; // base + path (and query)
 
     PanelStore& store() { return m_store; }
+    // Called after each request the panel answered from its store (the program keeps its state then).
+    std::function<void()> onAnswered;
     FaultBoard& faults() { return m_faults; }
     Journal& journal() { return m_journal; }
 

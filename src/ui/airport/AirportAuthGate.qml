@@ -8,11 +8,15 @@ import Nelmo
 Item {
     id: root
 
-    // The home frame, made when it first shows and kept while the sign-in page shows after it.
+    // The home frame, made when it shows and released with the session: the next account starts on
+    // fresh pages, with nothing typed, searched or opened by the one before.
     property Component home
-    // From the first time the home frame shows on: a home given by its file need not be loaded before.
+    // While the home frame shows: a home given by its file need not be loaded before.
     readonly property bool homeWanted: homeLoader.active
     readonly property QtObject gate: Airport.gate
+    // "Sign Up" was chosen in the plan-exhausted dialog of the sign-up page's own attempt: the page that
+    // closes once that attempt ends leaves a fresh one in its place.
+    property bool signUpAgain: false
 
     function openRegisterPage() {
         registerPage.active = true
@@ -31,17 +35,9 @@ Item {
         objectName: "homeLoader"
         anchors.fill: parent
         visible: root.gate.homeShown
-        active: false
+        active: root.gate.homeShown
         asynchronous: true
         sourceComponent: root.home
-    }
-    // Once made, the home frame stays: leaving it active after the gate moves on keeps its pages.
-    Binding {
-        target: homeLoader
-        property: "active"
-        value: true
-        when: root.gate.homeShown
-        restoreMode: Binding.RestoreNone
     }
 
     WaitingSurface {
@@ -86,9 +82,13 @@ Item {
         function onAuthenticated() {
             registerPage.active = false
             root.gate.authenticated()
+            if (root.signUpAgain) {
+                root.signUpAgain = false
+                Qt.callLater(root.openRegisterPage)
+            }
         }
         function onSignUpRequested() {
-            root.openRegisterPage()
+            root.signUpAgain = true
         }
         function onLegalRequested(tab: int) {
             root.openLegalPage(tab)

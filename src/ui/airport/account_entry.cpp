@@ -1,6 +1,7 @@
 #include "ui/airport/account_entry.h"
 
 #include "airport/airport_profile_sync.h"
+#include "airport/airport_quota.h"
 #include "airport/panel_api.h"
 #include "airport/v2board_client.h"
 #include "common/app_errors.h"
@@ -20,6 +21,7 @@ QCoro::Task<V2SubscribeData> enterAccount(AccountServices services, QString toke
         throw MessageError(AppLocalizations::current().noSubscriptionError());
     }
     services.api.session().setToken(token);
+    services.sync.quota().accountProvider.set(subscription);
     auto syncing = services.sync.syncAirportSubscription(profileLabelOf(subscription, fallbackLabel),
                                                          subscription.subscribeUrl);
     co_await syncing;

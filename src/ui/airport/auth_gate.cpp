@@ -1,16 +1,63 @@
 #include "ui/airport/auth_gate.h"
 
 #include "airport/airport_profile_sync.h"
+#include "airport/airport_quota.h"
 #include "airport/panel_api.h"
 #include "airport/v2board_client.h"
 #include "common/app_errors.h"
+#include "controller/error_wording.h"
+#include "controller/global_state.h"
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
+#include "net/request.h"
 #include "state/provider.h"
 
 #include <QPointer>
 
 namespace nelmo {
+
+namespace {
+
+// How long the home frame of a kept session waits before asking the panel again.
+constexpr std::chrono::seconds kSessionRetryInterval{10};
+
+// The account's subscription, checked for a plan, with the profiles brought in step with it.
+QCoro::Task<V2SubscribeData> resumeSession(AccountServices services, QString token) {
+    V2boardClient client(services.api);
+    auto fetching = client.getSubscribe(token);
+    const V2SubscribeData subscription = co_await fetching;
+    if (!subscription.hasPlan()) {
+        throw MessageError(AppLocalizations::current().noSubscriptionError());
+    }
+    services.sync.quota().accountProvider.set(subscription);
+    auto syncing = services.sync.syncAirportSubscription(
+        profileLabelOf(subscription, AppLocalizations::current().profile()), subscription.subscribeUrl);
+    co_await syncing;
+    co_return subscription;
+}
+
+// A failure on the way to the panel, with no answer from it: the session is not in question.
+bool isPanelUnreachable(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const NetworkError& error) {
+        switch (error.kind()) {
+        case NetworkError::Kind::timeout:
+        case NetworkError::Kind::connection:
+        case NetworkError::Kind::badCertificate:
+        case NetworkError::Kind::unknown:
+            return true;
+        case NetworkError::Kind::cancelled:
+        case NetworkError::Kind::badResponse:
+        case NetworkError::Kind::tooLarge:
+            return false;
+        }
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
 
 AuthGate::AuthGate(Provider<bool>& initialized, AccountServices services, AirportAuthBridge& bridge,
                    std::function<void()> checkForUpdate, QObject* parent)
@@ -21,6 +68,9 @@ AuthGate::AuthGate(Provider<bool>& initialized, AccountServices services, Airpor
     , m_checkForUpdate(std::move(checkForUpdate))
     , m_requireLogin(std::make_shared<const std::function<void()>>([this] { setChecked(false); })) {
     m_bridge.setHook(m_requireLogin);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(kSessionRetryInterval);
+    connect(&m_retry, &QTimer::timeout, this, [this] { retryRestore(); });
     m_initializedWatch = m_initialized.listen([this](bool) { onInitialized(); }, true);
 }
 
@@ -59,19 +109,15 @@ QCoro::Task<void> AuthGate::restoreSession() {
         co_return;
     }
     bool usedUp = false;
+    std::exception_ptr failure;
     try {
-        V2boardClient client(services.api);
-        auto fetching = client.getSubscribe(*token);
-        const V2SubscribeData subscription = co_await fetching;
-        if (!subscription.hasPlan()) {
-            throw MessageError(AppLocalizations::current().noSubscriptionError());
-        }
-        auto syncing = services.sync.syncAirportSubscription(
-            profileLabelOf(subscription, AppLocalizations::current().profile()), subscription.subscribeUrl);
-        co_await syncing;
-        usedUp = subscription.isFreePlanUsedUp();
+        auto resuming = resumeSession(services, *token);
+        usedUp = (co_await resuming).isFreePlanUsedUp();
     } catch (...) {
-        // Whatever went wrong, the stored session ends and the sign-in page shows; no message.
+        failure = std::current_exception();
+    }
+    if (failure && !isPanelUnreachable(failure)) {
+        // The panel refused the session or the account: the stored session ends, no message.
         services.api.session().setToken(std::nullopt);
         if (self) {
             self->setChecked(false);
@@ -82,6 +128,12 @@ QCoro::Task<void> AuthGate::restoreSession() {
         co_return;
     }
     authenticated();
+    if (failure) {
+        // The stored session and profile stay in use; the panel is asked again until it answers.
+        globalState().showNotifier(AppLocalizations::current().panelUnreachable());
+        m_retry.start();
+        co_return;
+    }
     if (usedUp) {
         Q_EMIT planExhaustedShown();
         auto closing = m_planExhausted.wait();
@@ -89,13 +141,51 @@ QCoro::Task<void> AuthGate::restoreSession() {
     }
 }
 
+QCoro::Task<void> AuthGate::retryRestore() {
+    const QPointer<AuthGate> self(this);
+    const AccountServices services = m_services;
+    const std::optional<QString> token = services.api.session().token();
+    if (!token || !m_signedIn) {
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        auto resuming = resumeSession(services, *token);
+        co_await resuming;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || !failure) {
+        co_return;
+    }
+    if (isPanelUnreachable(failure)) {
+        if (m_signedIn) {
+            m_retry.start();
+        }
+        co_return;
+    }
+    // A refused session signs out on its own; an account the panel now refuses is signed out here.
+    if (services.api.session().isExpiring() || services.api.session().token() != token) {
+        co_return;
+    }
+    auto signingOut = services.sync.airportLogout();
+    co_await signingOut;
+    globalState().showNotifier(describeErrorForUser(failure));
+    m_bridge.requireLogin();
+}
+
 void AuthGate::setChecked(bool signedIn) {
     if (m_sessionChecked && m_signedIn == signedIn) {
         return;
     }
+    const bool leavesHome = m_signedIn;
     m_sessionChecked = true;
     m_signedIn = signedIn;
     Q_EMIT pageChanged();
+    if (leavesHome) {
+        m_retry.stop();
+        Q_EMIT signedOut();
+    }
 }
 
 void AuthGate::triggerVersionCheck() {

@@ -2,9 +2,11 @@
 
 // The root of the interface: until the application has started, a progress surface; then, once, the
 // stored panel session is restored (the subscription fetched, the profiles brought in step) and the
-// home frame shows, or the sign-in page when there is no session or the panel refuses it, cannot be
-// reached, or the account has no plan (the stored session then ends). Anyone may send the interface
-// back to the sign-in page through the airport's bridge while the gate lives.
+// home frame shows, or the sign-in page when there is no session or the panel refuses it or the account
+// (the stored session then ends). A panel that cannot be reached costs nothing: the home frame shows
+// with the stored profile, a message says why the figures are old, and the panel is asked again in the
+// background until it answers. Anyone may send the interface back to the sign-in page through the
+// airport's bridge while the gate lives.
 //
 // The update check starts after a restored session and after every sign-in, never after a failed
 // restore. A used-up free plan shows its dialog over the home frame.
@@ -16,6 +18,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -59,10 +62,14 @@ Q_SIGNALS:
     void pageChanged();
     // Show the plan-exhausted dialog over the home frame; report its closing.
     void planExhaustedShown();
+    // The home frame gave way to the sign-in page: the session's page state goes with it.
+    void signedOut();
 
 private:
     void onInitialized();
     QCoro::Task<void> restoreSession();
+    // Asks the panel again for a session kept while it could not be reached.
+    QCoro::Task<void> retryRestore();
     void setChecked(bool signedIn);
     void triggerVersionCheck();
 
@@ -73,6 +80,7 @@ private:
     AirportAuthBridge::Hook m_requireLogin;
     Subscription m_initializedWatch;
     DialogWait m_planExhausted;
+    QTimer m_retry;
     bool m_restoreScheduled = false;
     bool m_sessionChecked = false;
     bool m_signedIn = false;

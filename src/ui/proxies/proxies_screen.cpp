@@ -74,10 +74,13 @@ ProxiesScreen::ProxiesScreen(const ProxiesLinks& links, QObject* parent)
     m_subscriptions.push_back(store.isMobileViewProvider.listen([this](const bool&) { onShownChanged(); }));
     m_subscriptions.push_back(store.airportProxySwitchingProvider.listen(
         [this](const std::shared_ptr<const AirportProxySwitchTarget>&) { Q_EMIT switchingChanged(); }));
-    m_groupCount = store.groupsProvider.value().size();
+    m_groupNames = groupNamesOf(store.groupsProvider.value());
     m_subscriptions.push_back(store.groupsProvider.listen([this](const QList<Group>& groups) {
-        const qsizetype previous = std::exchange(m_groupCount, groups.size());
-        if (previous == 0 && m_groupCount > 0 && m_shown) {
+        // Not only the first groups: a sign-in replaces the core's built-in groups with the profile's.
+        QStringList names = groupNamesOf(groups);
+        const bool appeared = !names.isEmpty() && names != m_groupNames;
+        m_groupNames = std::move(names);
+        if (appeared && m_shown) {
             runAutomaticTests();
         }
     }));
@@ -363,6 +366,15 @@ void ProxiesScreen::showDashboard() {
 
 QString ProxiesScreen::groupPageKey(const QString& groupName) const {
     return ScrollPositions::groupPageKey(m_links.store.currentProfileIdProvider.value(), groupName);
+}
+
+QStringList ProxiesScreen::groupNamesOf(const QList<Group>& groups) {
+    QStringList names;
+    names.reserve(groups.size());
+    for (const Group& group : groups) {
+        names.append(group.name);
+    }
+    return names;
 }
 
 void ProxiesScreen::onShownChanged() {

@@ -131,6 +131,7 @@ private:
     void showHeader(const Group& group);
     void onShownChanged();
     void runAutomaticTests();
+    static QStringList groupNamesOf(const QList<Group>& groups);
     const Group* shownGroup(const QList<Group>& groups, const QString& name) const;
     ProxyCardsModel* cardsFor(std::unordered_map<QString, std::unique_ptr<CardsBinding>>& bindings,
                               const QList<Group>& groups, const QString& groupName, CardOrder order);
@@ -149,7 +150,8 @@ private:
     int m_openViews = 0;
     bool m_shown = false;
     double m_listWidth = 0;
-    qsizetype m_groupCount = 0;
+    // The names of the groups last heard of: a new set is another profile's, whose delays are unknown.
+    QStringList m_groupNames;
     std::vector<Subscription> m_subscriptions;
 };
 

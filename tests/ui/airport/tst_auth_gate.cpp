@@ -1,7 +1,7 @@
 // The sign-in gate over the stand-in panel: the progress surface until the application has started,
 // then the stored session restored to the home frame (the plan-exhausted dialog over it for a used-up
-// free plan) or ended on the sign-in page, the update check only after a good restore or a sign-in, and
-// the bridge sending the interface back to the sign-in page.
+// free plan, kept as it is while the panel cannot be reached) or ended on the sign-in page, the update check
+// only after a good restore or a sign-in, and the bridge sending the interface back to the sign-in page.
 
 #include "l10n/app_localizations.h"
 #include "state/notifier.h"
@@ -67,7 +67,8 @@ private Q_SLOTS:
         QTest::newRow("paid plan") << test::kPaidAccount << false << Page::home << false;
         QTest::newRow("used-up free plan") << test::kUsedUpFreeAccount << false << Page::home << true;
         QTest::newRow("no plan") << test::kPlanlessAccount << false << Page::signIn << false;
-        QTest::newRow("panel down") << test::kPaidAccount << true << Page::signIn << false;
+        // The session outlives a panel that cannot be reached; it is asked again later.
+        QTest::newRow("panel down") << test::kPaidAccount << true << Page::home << false;
         QTest::newRow("session the panel refuses") << QString() << false << Page::signIn << false;
     }
     void storedSessionIsRestoredOrEnded() {
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(m_gate->page(), page);
         const bool restored = page == Page::home;
         QCOMPARE(m_world->storedToken(), restored ? std::optional(token) : std::nullopt);
-        QCOMPARE(m_world->host.list.size(), restored ? 1 : 0);
+        QCOMPARE(m_world->host.list.size(), restored && !panelDown ? 1 : 0);
         QCOMPARE(exhausted.size(), planExhausted ? 1 : 0);
         // The check is started after the next frame, never for a failed restore.
         QTest::qWait(50);

@@ -19,6 +19,7 @@ AccountState accountStateOf(const AirportScreenLinks& links, Ref& ref) {
     ref.select(links.store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
     return AccountState{
         .profile = ref.watch(links.store.currentProfileProvider),
+        .account = links.quota ? ref.watch(links.quota->accountProvider) : std::nullopt,
         .resetDays = links.quota ? ref.watch(links.quota->nextResetDayProvider) : std::nullopt,
     };
 }
@@ -44,7 +45,10 @@ AccountViewModel::AccountViewModel(const AirportScreenLinks& links, QObject* par
 }
 
 std::optional<SubscriptionInfo> AccountViewModel::figures() const {
-    return m_state.profile ? m_state.profile->subscriptionInfo : std::nullopt;
+    if (m_state.profile) {
+        return m_state.profile->subscriptionInfo;
+    }
+    return m_state.account ? std::optional(m_state.account->toSubscriptionInfo()) : std::nullopt;
 }
 
 std::optional<ExpiryLabel> AccountViewModel::expiry() const {
@@ -53,6 +57,9 @@ std::optional<ExpiryLabel> AccountViewModel::expiry() const {
 }
 
 QString AccountViewModel::accountName() const {
+    if (!m_state.profile && m_state.account && !m_state.account->email.isEmpty()) {
+        return m_state.account->email;
+    }
     return accountNameOf(m_state.profile);
 }
 

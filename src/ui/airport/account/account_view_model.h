@@ -4,6 +4,7 @@
 // reset, the page shown in the detail pane, and the sign-out after the user confirmed it. The panel's
 // user record is read once, when the view is made.
 
+#include "airport/v2_subscribe_data.h"
 #include "common/num_ext.h"
 #include "state/derived.h"
 #include "ui/airport/account/account_figures.h"
@@ -18,6 +19,8 @@ namespace nelmo {
 
 struct AccountState {
     std::optional<Profile> profile;
+    // The panel's figures, for an account without a profile (no usable plan).
+    std::optional<V2SubscribeData> account;
     std::optional<qint64> resetDays;
 
     bool operator==(const AccountState&) const = default;

@@ -1,5 +1,6 @@
 #include "ui/airport/account/no_vpn_model.h"
 
+#include "airport/airport_quota.h"
 #include "controller/airport_actions.h"
 #include "state/store.h"
 #include "ui/airport/account/account_figures.h"
@@ -14,10 +15,16 @@ NoVpnModel::NoVpnModel(const AirportScreenLinks& links, QObject* parent)
     , m_links(links)
     , m_source(std::make_shared<Derived<std::optional<SubscriptionInfo>>>(
           QStringLiteral("noVpnFigures"),
-          [&store = links.store](Ref& ref) {
-              ref.select(store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
-              const std::optional<Profile> profile = ref.watch(store.currentProfileProvider);
-              return profile ? profile->subscriptionInfo : std::nullopt;
+          [&links](Ref& ref) -> std::optional<SubscriptionInfo> {
+              ref.select(links.store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
+              const std::optional<Profile> profile = ref.watch(links.store.currentProfileProvider);
+              if (profile) {
+                  return profile->subscriptionInfo;
+              }
+              // An account without a usable plan has no profile: the panel's own figures say why.
+              const std::optional<V2SubscribeData> account =
+                  links.quota ? ref.watch(links.quota->accountProvider) : std::nullopt;
+              return account ? std::optional(account->toSubscriptionInfo()) : std::nullopt;
           },
           Lifetime::autoDispose)) {
     m_watch = m_source->listen(

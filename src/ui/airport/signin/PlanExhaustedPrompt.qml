@@ -20,10 +20,12 @@ Item {
             // The dialog's file is loaded when it is first asked for.
             const dialog = Qt.createComponent("PlanExhaustedDialog.qml")
             const route = Overlays.host.showCommonDialog(dialog, {}, chosen => {
-                root.form.planExhaustedClosed()
+                // Told before the form hears of the closing: the form's attempt may end at once and
+                // take this prompt with it.
                 if (chosen === true) {
                     root.signUp()
                 }
+                root.form.planExhaustedClosed()
             })
             route.closePolicy = Popup.NoAutoClose
         }
