@@ -66,8 +66,10 @@ Item {
             id: edit
             objectName: "codeText"
 
-            width: Math.max(flick.width, edit.implicitWidth)
-            height: Math.max(flick.height, edit.implicitHeight)
+            // Sized by its content size, never by its implicit size: asking a TextEdit for that makes it
+            // lay the whole document out again at every keystroke (seconds on a file of a few MB).
+            width: Math.max(flick.width, edit.contentWidth + edit.leftPadding + edit.rightPadding)
+            height: Math.max(flick.height, edit.contentHeight + edit.topPadding + edit.bottomPadding)
             topPadding: Theme.space.small
             bottomPadding: Theme.space.small
             textFormat: TextEdit.PlainText

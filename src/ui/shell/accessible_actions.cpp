@@ -21,6 +21,8 @@ namespace nelmo {
 namespace {
 
 constexpr int actionPollMs = 200;
+// Longer than any page of the program takes to show, even on a loaded machine.
+constexpr std::chrono::milliseconds lineGiveUpAfter{30'000};
 // Deeper trees are cut off; a window's tree is far shallower.
 constexpr int maxSearchDepth = 64;
 
@@ -89,8 +91,13 @@ QAccessibleInterface* findInWindow(QQuickWindow& window, const QString& element,
 void AccessibleActions::followIfAsked(QQuickWindow& window) {
     const QString path = qEnvironmentVariable("NELMO_ACCESSIBLE_ACTIONS");
     if (!path.isEmpty()) {
-        new AccessibleActions(window, path);
+        follow(window, path, lineGiveUpAfter);
     }
+}
+
+void AccessibleActions::follow(QQuickWindow& window, const QString& path,
+                               std::chrono::milliseconds giveUpAfter) {
+    new AccessibleActions(window, path, giveUpAfter);
 }
 
 QAccessibleInterface* AccessibleActions::find(QQuickWindow& window, const QString& element) {
@@ -165,10 +172,12 @@ bool AccessibleActions::perform(QQuickWindow& window, const QString& line) {
     return false;
 }
 
-AccessibleActions::AccessibleActions(QQuickWindow& window, QString path)
+AccessibleActions::AccessibleActions(QQuickWindow& window, QString path,
+                                     std::chrono::milliseconds giveUpAfter)
     : QObject(&window)
     , m_window(&window)
-    , m_path(std::move(path)) {
+    , m_path(std::move(path))
+    , m_giveUpAfter(giveUpAfter) {
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, &AccessibleActions::readNewLines);
     poll->start(actionPollMs);
@@ -188,9 +197,24 @@ void AccessibleActions::readNewLines() {
             }
         }
     }
+    performWaitingLines();
+}
+
+void AccessibleActions::performWaitingLines() {
     // In order: a line waits until the window shows what it names.
-    while (m_window && !m_waiting.isEmpty() && perform(*m_window, m_waiting.first())) {
-        m_waiting.removeFirst();
+    while (m_window && !m_waiting.isEmpty()) {
+        if (!m_firstTriedFor.isValid()) {
+            m_firstTriedFor.start();
+        }
+        if (perform(*m_window, m_waiting.first())) {
+            m_waiting.removeFirst();
+            m_firstTriedFor.invalidate();
+        } else if (m_firstTriedFor.elapsed() >= m_giveUpAfter.count()) {
+            qWarning("Accessible action given up: %s", qPrintable(m_waiting.takeFirst()));
+            m_firstTriedFor.invalidate();
+        } else {
+            return;
+        }
     }
 }
 

@@ -6,13 +6,17 @@
 // with that name, "type <element><tab><text>" puts the text into it, "open <page>" opens a page of the
 // registry that no navigation entry offers. An element is named by its accessible name, or by its role and
 // name as "Button:Sign in" where two elements share a name. Both act only on elements a user can reach: while
-// a modal dialog or sheet is open, those under it are passed over. Nothing happens without the variable.
+// a modal dialog or sheet is open, those under it are passed over. A line waits until the window shows what
+// it names, for at most `giveUpAfter`; then it is passed over with a warning, so one line that can never be
+// carried out does not hold back the rest. Nothing happens without the variable.
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QString>
+#include <chrono>
 
 namespace nelmo {
 
@@ -21,6 +25,8 @@ class AccessibleActions : public QObject {
 public:
     // Follows the file of `window` when the variable is set.
     static void followIfAsked(QQuickWindow& window);
+    // Follows the file at `path` for as long as `window` lives.
+    static void follow(QQuickWindow& window, const QString& path, std::chrono::milliseconds giveUpAfter);
 
     // The first element shown that `element` names (see above), depth first; none when there is none.
     static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
@@ -39,14 +45,18 @@ public:
     static bool perform(QQuickWindow& window, const QString& line);
 
 private:
-    AccessibleActions(QQuickWindow& window, QString path);
+    AccessibleActions(QQuickWindow& window, QString path, std::chrono::milliseconds giveUpAfter);
     void readNewLines();
+    void performWaitingLines();
 
     QPointer<QQuickWindow> m_window;
     QString m_path;
+    std::chrono::milliseconds m_giveUpAfter;
     qint64 m_readUpTo = 0;
     // A line that named nothing yet is tried again, so lines may run ahead of the window.
     QStringList m_waiting;
+    // Since when the first waiting line has been tried.
+    QElapsedTimer m_firstTriedFor;
 };
 
 } // namespace nelmo

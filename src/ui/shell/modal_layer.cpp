@@ -31,6 +31,10 @@ bool isOpenModalPopup(const QQuickItem* item) {
     return item->isVisible() && isPopupItem(item) && item->parent()->property("modal").toBool();
 }
 
+QPointF middleInScene(const QQuickItem& item) {
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+}
+
 bool holds(const QQuickItem* layer, const QQuickItem& item) {
     return layer == &item || layer->isAncestorOf(&item);
 }
@@ -52,9 +56,15 @@ bool isUnderModalLayer(const QQuickItem& item) {
     }
     // The modal popup's barrier lies right under it.
     auto reachable = std::prev(topModal.base());
+    const QQuickItem* barrier = nullptr;
     if (reachable != layers.begin() && (*std::prev(reachable))->isVisible() &&
         !isPopupItem(*std::prev(reachable))) {
         reachable = std::prev(reachable);
+        barrier = *reachable;
+    }
+    // What the barrier leaves uncovered (the window's own bar above a route) takes presses as ever.
+    if (barrier && !barrier->mapRectToScene(barrier->boundingRect()).contains(middleInScene(item))) {
+        return false;
     }
     return std::none_of(reachable, layers.end(), [&](const QQuickItem* layer) { return holds(layer, item); });
 }

@@ -5,10 +5,12 @@
 #include "support/quick_items.h"
 #include "ui/shell/accessible_actions.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -18,8 +20,8 @@ namespace {
 
 // A 300 by 200 window holding a page that scrolls down to 1000, with a list inside it that scrolls
 // sideways, and a control beyond the window's bottom outside the page; a modal dialog, closed, has a
-// control of the same name as one of the page, and a barrier that dismisses it. Each target counts its
-// clicks.
+// control of the same name as one of the page, and a barrier that dismisses it and leaves the window's
+// top 10 pixels, where a bar's button lies, uncovered. Each target counts its clicks.
 constexpr char kScrollingWindow[] = R"(
 import QtQuick
 import QtQuick.Controls
@@ -42,11 +44,13 @@ Window {
         y: 120
         Target { objectName: "dialogClose"; Accessible.name: "Close" }
         Overlay.modal: Rectangle {
+            y: 10
             color: "#40000000"
             Accessible.role: Accessible.Button
             Accessible.name: "Dismiss"
         }
     }
+    Target { objectName: "barButton"; x: 200; height: 10; z: 1; Accessible.name: "Bar button" }
     Flickable {
         anchors.fill: parent
         contentHeight: 1000
@@ -115,6 +119,27 @@ private Q_SLOTS:
     void aControlNoScrollingBringsIntoTheWindowIsNotPressed() {
         QVERIFY(!AccessibleActions::perform(*m_window, QStringLiteral("press Button:Past the window")));
         QCOMPARE(clicksOf(QStringLiteral("pastTheWindow")), 0);
+    }
+
+    // The barrier starts below the window's own bar, so its buttons stay in reach.
+    void aModalDialogLeavesWhatItsBarrierDoesNotCoverInReach() {
+        auto* dialog = m_window->findChild<QObject*>(QStringLiteral("dialog"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(AccessibleActions::perform(*m_window, QStringLiteral("press Bar button")));
+        QCOMPARE(clicksOf(QStringLiteral("barButton")), 1);
+    }
+
+    // A line for a control that never shows is given up after a while, and the lines after it are carried
+    // out.
+    void aLineThatCanNeverBeCarriedOutDoesNotHoldBackTheRest() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("actions")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("press Button:Never shown\npress Button:In view\n");
+        file.close();
+        AccessibleActions::follow(*m_window, file.fileName(), std::chrono::milliseconds(300));
+        QTRY_COMPARE(clicksOf(QStringLiteral("inView")), 1);
     }
 
     // As a user can't press them: the press would land beside the dialog and dismiss it. A control the
