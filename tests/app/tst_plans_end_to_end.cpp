@@ -19,7 +19,6 @@ using namespace nelmo;
 
 namespace {
 
-constexpr int kProgramLimitMs = 30000;
 constexpr qint64 kProfileId = 4646;
 constexpr qint64 kDemoUser = 1;
 const QString kPremium = QStringLiteral("2");
@@ -36,7 +35,7 @@ class TestPlansEndToEnd : public QObject {
     std::optional<test::ProgramLaunch> m_program;
     qsizetype m_demoOrders = 0;
 
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kProgramLimitMs); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, test::kProgramLimitMs); }
     void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
     standin_panel::Account& demo() { return *m_panel.store().findAccount(kDemoUser); }
     int saves() { return m_panel.journal().count("POST", QStringLiteral("/user/order/save")); }
@@ -72,13 +71,13 @@ class TestPlansEndToEnd : public QObject {
     // The sheet closed and the plans came back.
     void sheetClosedAndPlansReloaded(int plansLoadsBefore) {
         QVERIFY2(test::waitUntil([&] { return !m_window.shows(QStringLiteral("Dialog: Order details")); },
-                                 kProgramLimitMs),
+                                 test::kProgramLimitMs),
                  qPrintable(m_window.tree()));
         QVERIFY(test::waitUntil(
             [&] {
                 return m_panel.journal().count("GET", QStringLiteral("/user/plan/fetch")) > plansLoadsBefore;
             },
-            kProgramLimitMs));
+            test::kProgramLimitMs));
         QVERIFY2(waitToShow(QStringLiteral("Button: Subscribe Now\n")), qPrintable(m_window.tree()));
     }
 
@@ -120,7 +119,7 @@ private Q_SLOTS:
         payAndConfirm(QStringLiteral("Pay Now"));
         QVERIFY(test::waitUntil(
             [&] { return madeOrder() && madeOrder()->status == standin_panel::kOrderCompleted; },
-            kProgramLimitMs));
+            test::kProgramLimitMs));
         QCOMPARE(m_window.openedLinks(),
                  QStringList{m_panel.origin() + "/pay?trade_no=" + madeOrder()->tradeNo});
         sheetClosedAndPlansReloaded(loads);
@@ -150,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(m_window.shows(QStringLiteral("https://qr.example.com/pay/") + madeOrder()->tradeNo));
         press(QStringLiteral("Button:Confirm"));
         QVERIFY2(test::waitUntil([&] { return !m_window.shows(QStringLiteral("Dialog: Order details")); },
-                                 kProgramLimitMs),
+                                 test::kProgramLimitMs),
                  qPrintable(m_window.tree()));
         QVERIFY(!m_window.openedLinks().join(u' ').contains(madeOrder()->tradeNo));
         QCOMPARE(madeOrder()->status, standin_panel::kOrderPending);
@@ -168,7 +167,7 @@ private Q_SLOTS:
         payAndConfirm(QStringLiteral("Pay Now"));
         QVERIFY(test::waitUntil(
             [&] { return madeOrder() && madeOrder()->status == standin_panel::kOrderCompleted; },
-            kProgramLimitMs));
+            test::kProgramLimitMs));
         QCOMPARE(saves(), 1);
         QCOMPARE(m_panel.journal().count("POST", QStringLiteral("/user/order/checkout")), 2);
     }

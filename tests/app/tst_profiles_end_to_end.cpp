@@ -22,8 +22,6 @@ using namespace nelmo;
 
 namespace {
 
-constexpr int kProgramLimitMs = 30000;
-
 // The profile files in the home's profiles folder.
 QStringList profileFiles() {
     return QDir(AppPath::instance().profilesPath()).entryList({QStringLiteral("*.yaml")}, QDir::Files);
@@ -42,7 +40,7 @@ class TestProfilesEndToEnd : public QObject {
     QString m_token;
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kProgramLimitMs); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, test::kProgramLimitMs); }
     void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
     int subscriptionDownloads() { return m_panel.journal().count("GET", QStringLiteral("/sub")); }
 
@@ -67,7 +65,7 @@ private Q_SLOTS:
         test::ProgramLaunch program(environment);
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
         // The sign-in's own subscription profile is there first.
-        QVERIFY(test::waitUntil([] { return profileFiles().size() == 1; }, kProgramLimitMs));
+        QVERIFY(test::waitUntil([] { return profileFiles().size() == 1; }, test::kProgramLimitMs));
 
         m_window.act(QStringLiteral("open ProfilesView"));
         QVERIFY2(waitToShow(QStringLiteral("Button: Add Profile\n")), qPrintable(m_window.tree()));
@@ -76,14 +74,14 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral("Import from URL")), qPrintable(m_window.tree()));
         m_window.act(QStringLiteral("type URL\t") + m_panel.base() + QStringLiteral("/sub?token=") + m_token);
         press(QStringLiteral("Submit"));
-        QVERIFY(test::waitUntil([] { return profileFiles().size() == 2; }, kProgramLimitMs));
+        QVERIFY(test::waitUntil([] { return profileFiles().size() == 2; }, test::kProgramLimitMs));
         // The demo plan's 10 GiB shown as the card's usage.
         QVERIFY2(waitToShow(QStringLiteral("/ 10")), qPrintable(m_window.tree()));
 
         const int downloads = subscriptionDownloads();
         press(QStringLiteral("Button:More"));
         press(QStringLiteral("Sync"));
-        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloads; }, kProgramLimitMs));
+        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloads; }, test::kProgramLimitMs));
 
         press(QStringLiteral("Button:More"));
         press(QStringLiteral("Edit"));
@@ -97,7 +95,7 @@ private Q_SLOTS:
         press(QStringLiteral("Export file"));
         press(QStringLiteral("Button:Save"));
         const QString exported = m_home.filePath(QStringLiteral("Downloads/Office"));
-        QVERIFY2(test::waitUntil([&] { return QFileInfo::exists(exported); }, kProgramLimitMs),
+        QVERIFY2(test::waitUntil([&] { return QFileInfo::exists(exported); }, test::kProgramLimitMs),
                  qPrintable(m_window.tree()));
         const QStringList files = profileFiles();
         QVERIFY(std::any_of(files.begin(), files.end(), [&](const QString& name) {

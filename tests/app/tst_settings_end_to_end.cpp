@@ -22,7 +22,6 @@ using namespace nelmo;
 namespace {
 
 constexpr qint64 kSettingsProfileId = 4545;
-constexpr int kProgramLimitMs = 30000;
 
 } // namespace
 
@@ -40,7 +39,7 @@ class TestSettingsEndToEnd : public QObject {
     test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
 
     QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kProgramLimitMs); }
+    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, test::kProgramLimitMs); }
     void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = m_window.environment(recordPath());
@@ -96,7 +95,7 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral(": 設定\n")), qPrintable(m_window.tree()));
         QVERIFY(m_window.shows(QStringLiteral(": 日本語")));
         QVERIFY(test::waitUntil([&] { return storedAppSetting("locale") == json::value("ja"); },
-                                kProgramLimitMs));
+                                test::kProgramLimitMs));
 
         program.reset();
         m_window.clear();
@@ -109,10 +108,10 @@ private Q_SLOTS:
         openSettings(program);
         QVERIFY(!QFileInfo::exists(autostartEntry()));
         press(QStringLiteral("Auto launch"));
-        QVERIFY(test::waitUntil([&] { return QFileInfo::exists(autostartEntry()); }, kProgramLimitMs));
+        QVERIFY(test::waitUntil([&] { return QFileInfo::exists(autostartEntry()); }, test::kProgramLimitMs));
         QVERIFY(test::readFile(autostartEntry()).contains("Exec="));
         press(QStringLiteral("Auto launch"));
-        QVERIFY(test::waitUntil([&] { return !QFileInfo::exists(autostartEntry()); }, kProgramLimitMs));
+        QVERIFY(test::waitUntil([&] { return !QFileInfo::exists(autostartEntry()); }, test::kProgramLimitMs));
     }
 
     void checkForUpdatesSaysUpToDate() {

@@ -13,6 +13,9 @@
 
 namespace nelmo::test {
 
+// How long a whole-program test waits for the program to show what a step leads to.
+inline constexpr int kProgramLimitMs = 30000;
+
 class ProgramWindow {
 public:
     explicit ProgramWindow(const QString& folder)

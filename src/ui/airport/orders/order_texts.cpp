@@ -75,10 +75,6 @@ QString dollarsFromCents(qint64 cents) {
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString moneyText(qint64 cents) {
-    return cents < 0 ? QStringLiteral("-$") + dollarsFromCents(-cents) : u'$' + dollarsFromCents(cents);
-}
-
 std::optional<QString> orderCycleLabel(const QString& cycle) {
     const AppLocalizations& texts = AppLocalizations::current();
     const std::array labels{texts.periodMonthly(), texts.periodQuarterly(), texts.periodHalfYearly(),

@@ -4,6 +4,7 @@
 // interface's language.
 
 #include "airport/v2_order_records.h"
+#include "ui/plans/plan_prices.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +15,6 @@ namespace nelmo {
 // The cents as dollars with exactly two decimals and a point, no grouping, in every language: 1250
 // gives "12.50", 100000 "1000.00".
 QString dollarsFromCents(qint64 cents);
-
-// "$" and dollarsFromCents: 5 gives "$0.05"; a negative amount "-$3.00".
-QString moneyText(qint64 cents);
 
 // The label of a period key ("year_price" gives "Yearly"); none for any other text, "reset_price" and
 // the empty text among them.
