@@ -164,7 +164,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 568);
+        QCOMPARE(unique.size(), 569);
     }
 
     void textsThatScreensTakeApart() {

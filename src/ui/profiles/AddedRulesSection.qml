@@ -25,8 +25,11 @@ Column {
     }
     // Adds a rule (`rule` undefined) or edits one ({ruleId, value}) through the rule editor.
     function addOrEdit(rule: var) {
-        OverwriteScreens.editRule(rule, result => {
-            if (result === undefined)
+        RuleEditor.open(rule === undefined ? null : {
+            id: rule.ruleId,
+            value: rule.value
+        }, result => {
+            if (result === undefined || result === null)
                 return
             if (rule === undefined)
                 rules.addRuleLine(result.value)

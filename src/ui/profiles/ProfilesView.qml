@@ -17,6 +17,12 @@ CommonScaffold {
     signal done(var result)
 
     // A card's "Override" opens the overwrite view of its profile: the one way there.
+    Component {
+        id: overwriteView
+
+        OverwriteView {}
+    }
+
     function openEditSheet(profileId: string) {
         Overlays.host.showExtend(Qt.createComponent("EditProfileView.qml"), {
             title: qsTrId("edit") + qsTrId("profile"),
@@ -141,7 +147,9 @@ CommonScaffold {
                 onEditRequested: root.openEditSheet(cell.profileId)
                 onPreviewRequested: profiles.preview(cell.profileId)
                 onSyncRequested: profiles.sync(cell.profileId)
-                onOverrideRequested: OverwriteScreens.openOverwriteView(cell.profileId)
+                onOverrideRequested: Overlays.host.pushPage(overwriteView, {
+                    profileId: cell.profileId
+                }, null)
                 onCopyLinkRequested: profiles.copyLink(cell.profileId)
                 onExportRequested: profiles.exportFile(cell.profileId)
                 onDeleteRequested: profiles.remove(cell.profileId)

@@ -1,5 +1,4 @@
-// The profiles page, its cards and sheets, the override page with its added rules and the global rules
-// page as Qt Quick Tests over the stand-in world (quick/tst_*.qml).
+// The profiles page, its cards and sheets as Qt Quick Tests over the stand-in world (quick/tst_*.qml).
 
 #include "support/screens_quick_test.h"
 

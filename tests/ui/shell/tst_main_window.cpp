@@ -254,11 +254,12 @@ private Q_SLOTS:
         m_controller.toPage(PageLabel::dashboard);
     }
 
-    // A page whose screen is still to build says it is coming, never that the user has none.
-    void aPageStillToBuildSaysItIsComing() {
+    // Every screen of the navigation is built: none says it is coming, nor that the user has none.
+    void theLastScreensToBeBuiltShowTheirPages() {
         m_controller.toPage(PageLabel::plans);
         QQuickItem* pages = test::itemNamed(root(), QStringLiteral("pages"));
-        QTRY_COMPARE(findAllWith(pages, "label", QStringLiteral("This page is coming soon.")).size(), 1);
+        QTRY_VERIFY(test::itemNamed(pages, QStringLiteral("pageLoader")));
+        QCOMPARE(findAllWith(pages, "label", QStringLiteral("This page is coming soon.")).size(), 0);
         QCOMPARE(findAllWith(pages, "label", QStringLiteral("No Plans yet")).size(), 0);
         m_controller.toPage(PageLabel::dashboard);
     }

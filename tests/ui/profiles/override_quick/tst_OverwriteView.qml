@@ -25,12 +25,20 @@ Item {
         navigator: stack
     }
 
+    Component {
+        id: overwriteView
+
+        OverwriteView {}
+    }
+
     TestCase {
         name: "OverwriteView"
         when: windowShown
 
         function open(profileId: string): var {
-            const page = OverwriteScreens.openOverwriteView(profileId)
+            const page = host.pushPage(overwriteView, {
+                profileId: profileId
+            }, null)
             tryCompare(stack, "busy", false)
             return page
         }
