@@ -4,19 +4,10 @@
 #include "controller/run_detached.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
+#include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
 namespace nelmo {
-
-namespace {
-
-std::optional<qint64> idOf(const QString& text) {
-    bool ok = false;
-    const qint64 id = text.toLongLong(&ok);
-    return ok ? std::optional(id) : std::nullopt;
-}
-
-} // namespace
 
 AddedRulesModel::AddedRulesModel(QObject* parent)
     : AddedRulesModel(ProfileScreenLinks::installed().store, parent) {}
@@ -51,11 +42,11 @@ QHash<int, QByteArray> AddedRulesModel::roleNames() const {
 }
 
 QString AddedRulesModel::profileId() const {
-    return m_profileId ? QString::number(*m_profileId) : QString();
+    return textOfId(m_profileId);
 }
 
 void AddedRulesModel::setProfileId(const QString& profileId) {
-    const std::optional<qint64> next = idOf(profileId);
+    const std::optional<qint64> next = idFromText(profileId);
     if (next == m_profileId) {
         return;
     }
@@ -100,7 +91,7 @@ void AddedRulesModel::addRuleLine(const QString& line) {
 }
 
 void AddedRulesModel::replaceRule(const QString& ruleId, const QString& line) {
-    const std::optional<qint64> id = idOf(ruleId);
+    const std::optional<qint64> id = idFromText(ruleId);
     if (m_rules && id) {
         runDetached(m_rules->put(Rule{.id = *id, .value = line}), QStringLiteral("editRule"));
     }
@@ -121,7 +112,7 @@ void AddedRulesModel::setSelection(QSet<qint64> selection) {
 }
 
 void AddedRulesModel::toggleSelected(const QString& ruleId) {
-    const std::optional<qint64> id = idOf(ruleId);
+    const std::optional<qint64> id = idFromText(ruleId);
     if (!id) {
         return;
     }
@@ -165,7 +156,7 @@ QCoro::Task<void> AddedRulesModel::deleteAfterQuestion(QPointer<AddedRulesModel>
 }
 
 int AddedRulesModel::rowOf(const QString& ruleId) const {
-    const std::optional<qint64> id = idOf(ruleId);
+    const std::optional<qint64> id = idFromText(ruleId);
     for (int row = 0; row < m_rows.size(); ++row) {
         if (m_rows.at(row).id == id) {
             return row;

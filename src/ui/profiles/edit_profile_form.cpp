@@ -12,6 +12,7 @@
 #include "profile/profiles_ext.h"
 #include "state/store.h"
 #include "storage/app_path.h"
+#include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
 #include <QFile>
@@ -62,9 +63,8 @@ QString EditProfileForm::profileId() const {
 }
 
 void EditProfileForm::setProfileId(const QString& profileId) {
-    bool ok = false;
-    const qint64 id = profileId.toLongLong(&ok);
-    m_profile = ok ? ProfilesExt::getProfile(m_store.profilesProvider.value(), id) : std::nullopt;
+    const std::optional<qint64> id = idFromText(profileId);
+    m_profile = id ? ProfilesExt::getProfile(m_store.profilesProvider.value(), *id) : std::nullopt;
     if (m_profile) {
         m_name = m_profile->label;
         m_url = m_profile->url;

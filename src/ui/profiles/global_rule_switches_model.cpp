@@ -1,6 +1,7 @@
 #include "ui/profiles/global_rule_switches_model.h"
 
 #include "state/store.h"
+#include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
 namespace nelmo {
@@ -46,19 +47,17 @@ QHash<int, QByteArray> GlobalRuleSwitchesModel::roleNames() const {
 }
 
 QString GlobalRuleSwitchesModel::profileId() const {
-    return m_profileId ? QString::number(*m_profileId) : QString();
+    return textOfId(m_profileId);
 }
 
 void GlobalRuleSwitchesModel::setProfileId(const QString& profileId) {
-    bool ok = false;
-    const qint64 id = profileId.toLongLong(&ok);
-    const std::optional<qint64> next = ok ? std::optional(id) : std::nullopt;
+    const std::optional<qint64> next = idFromText(profileId);
     if (next == m_profileId) {
         return;
     }
     m_profileId = next;
     m_disabledWatch = {};
-    m_disabled = ok ? &m_store.profileDisabledRuleIdsProvider(id) : nullptr;
+    m_disabled = next ? &m_store.profileDisabledRuleIdsProvider(*next) : nullptr;
     m_disabledIds.clear();
     if (m_disabled) {
         m_disabledWatch = m_disabled->listen(

@@ -5,6 +5,7 @@
 #include "profile/profiles_ext.h"
 #include "profile/yaml.h"
 #include "state/store.h"
+#include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
 namespace nelmo {
@@ -59,13 +60,11 @@ QHash<int, QByteArray> OverwriteViewModel::roleNames() const {
 }
 
 QString OverwriteViewModel::profileId() const {
-    return m_profileId ? QString::number(*m_profileId) : QString();
+    return textOfId(m_profileId);
 }
 
 void OverwriteViewModel::setProfileId(const QString& profileId) {
-    bool ok = false;
-    const qint64 id = profileId.toLongLong(&ok);
-    const std::optional<qint64> next = ok ? std::optional(id) : std::nullopt;
+    const std::optional<qint64> next = idFromText(profileId);
     if (next == m_profileId) {
         return;
     }

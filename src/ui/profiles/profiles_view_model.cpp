@@ -13,6 +13,7 @@
 #include "state/store.h"
 #include "storage/app_path.h"
 #include "storage/file_ext.h"
+#include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
 #include <QClipboard>
@@ -187,9 +188,8 @@ void ProfilesViewModel::show() {
 }
 
 std::optional<Profile> ProfilesViewModel::profileOf(const QString& profileId) const {
-    bool ok = false;
-    const qint64 id = profileId.toLongLong(&ok);
-    return ok ? ProfilesExt::getProfile(m_list, id) : std::nullopt;
+    const std::optional<qint64> id = idFromText(profileId);
+    return id ? ProfilesExt::getProfile(m_list, *id) : std::nullopt;
 }
 
 void ProfilesViewModel::select(const QString& profileId) {
