@@ -17,6 +17,7 @@
 #include "support/monitor_world.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHttpServerResponse>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
