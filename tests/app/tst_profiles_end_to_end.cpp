@@ -59,7 +59,7 @@ private Q_SLOTS:
     }
 
     void addSyncEditAndExportAProfile() {
-        QSKIP("the add sheet's URL import never starts its download in the whole program; open fault");
+        QSKIP("adding a second profile by URL leaves no file in the whole program yet; open fault");
         QProcessEnvironment environment = m_window.environment(recordPath());
         environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
@@ -73,7 +73,7 @@ private Q_SLOTS:
         press(QStringLiteral("Button:Add Profile"));
         press(QStringLiteral("URL"));
         QVERIFY2(waitToShow(QStringLiteral("Import from URL")), qPrintable(m_window.tree()));
-        m_window.act(QStringLiteral("type URL\t") + m_panel.base() +
+        m_window.act(QStringLiteral("type EditableText:URL\t") + m_panel.base() +
                      QStringLiteral("/sub?flag=second&token=") + m_token);
         press(QStringLiteral("Submit"));
         QVERIFY2(test::waitUntil([] { return profileFiles().size() == 2; }, test::kProgramLimitMs),
