@@ -214,7 +214,9 @@ private Q_SLOTS:
         QVERIFY(model.updatingAll());
         QVERIFY(waitUntil([&] { return !model.updatingAll(); }, 10000));
         QCOMPARE(m_downloads, (QMap<QString, int>{{"good", 1}, {"empty", 1}, {"gone", 1}}));
-        QVERIFY(ProfilesExt::getProfile(profiles(), good.id)->lastUpdateDate.has_value());
+        // The stored list follows the pass's end by a turn of the event loop.
+        QVERIFY(waitUntil(
+            [&] { return ProfilesExt::getProfile(profiles(), good.id)->lastUpdateDate.has_value(); }));
         QVERIFY(!ProfilesExt::getProfile(profiles(), empty.id)->lastUpdateDate.has_value());
         QCOMPARE(readFile(profilePath(empty)), profileYaml().left(10));
         QVERIFY(waitUntil([&] { return m_bridge.updatingLists.size() == 1; }));
