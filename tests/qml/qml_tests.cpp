@@ -1,6 +1,7 @@
 #include "airport/web_link.h"
 #include "l10n/catalogue_registry.h"
 #include "l10n/localization.h"
+#include "support/accessible_probe.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -20,11 +21,13 @@ public Q_SLOTS:
         nelmo::Localization::attach(*engine);
         // Small fixture catalogues stand in for the translated ones.
         nelmo::CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n"));
+        qmlRegisterSingletonInstance("NelmoTest", 1, 0, "AccessibleProbe", &m_probe);
     }
 
 private:
     // No test reaches the desktop's browser: every link a test opens is taken and dropped.
     nelmo::ScopedWebLinkOpener m_links{[](const QUrl&) { return true; }};
+    nelmo::test::AccessibleProbe m_probe;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(nelmo, QmlTestSetup)

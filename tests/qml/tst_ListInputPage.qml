@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Nelmo
+import NelmoTest
 
 TestCase {
     id: testCase
@@ -169,6 +170,20 @@ TestCase {
         compare(page.editor.items, data.items)
         // The moved row keeps the focus: a second move takes it on.
         verify(row(page, data.row).activeFocus)
+    }
+
+    function test_rowsMoveByAScreenReadersActions_data() {
+        return [
+            { tag: "down", row: "a", action: "Scroll Down", items: ["b", "a", "c"] },
+            { tag: "up", row: "c", action: "Scroll Up", items: ["a", "c", "b"] }
+        ]
+    }
+    function test_rowsMoveByAScreenReadersActions(data) {
+        const page = openPage(["a", "b", "c"])
+        const moved = row(page, data.row)
+        verify(AccessibleProbe.read(moved).actions.indexOf(data.action) >= 0)
+        verify(AccessibleProbe.act(moved, data.action))
+        compare(page.editor.items, data.items)
     }
 
     function test_resetButton_data() {

@@ -19,6 +19,7 @@ void ScreensQuickSetup::applicationAvailable() {
     }
     qml_register_types_Nelmo();
     m_world->registerForQml();
+    qmlRegisterSingletonInstance("NelmoTest", 1, 0, "AccessibleProbe", &m_probe);
 }
 
 void ScreensQuickSetup::qmlEngineAvailable(QQmlEngine* engine) {

@@ -2,8 +2,9 @@
 
 // Runs the Qt Quick Tests of a screen folder over the monitoring world: the stand-in core running
 // behind the screens' links, the Nelmo module and the catalogue as the application has them, and the
-// world readable from QML as `Standin`.
+// world readable from QML as `Standin`, what a screen reader reads as `AccessibleProbe`.
 
+#include "support/accessible_probe.h"
 #include "support/monitor_world.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<MonitorWorld> m_world;
+    AccessibleProbe m_probe;
 };
 
 // Runs every tst_*.qml of `qmlDir` (or the files given with -input); the Qt Quick Test exit code.

@@ -16,6 +16,7 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: qsTrId("delayTest")
+    Accessible.onPressAction: root.clicked()
 
     contentItem: Text {
         id: label

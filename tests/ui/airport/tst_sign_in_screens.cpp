@@ -21,6 +21,26 @@ const QString kSignInButton = QStringLiteral("Button:Sign in");
 const QString kSignUpTab = QStringLiteral("PageTab:Sign up");
 const QString kSubscribePath = QStringLiteral("/user/getSubscribe");
 
+// The scene rectangles of the text shown under `item`, but for what lies in `skipped`: each text as far
+// as its glyphs reach, not its whole line's width.
+void collectShownTexts(QQuickItem* item, const QQuickItem* skipped, qreal opacity, QList<QRectF>& out) {
+    opacity *= item->opacity();
+    if (item == skipped || !item->isVisible() || opacity <= 0) {
+        return;
+    }
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+        const qreal shownWidth = item->property("contentWidth").toReal();
+        const int alignment = item->property("horizontalAlignment").toInt();
+        const qreal left = alignment & Qt::AlignHCenter ? (item->width() - shownWidth) / 2
+                           : alignment & Qt::AlignRight ? item->width() - shownWidth
+                                                        : 0;
+        out << item->mapRectToScene(QRectF(left, 0, shownWidth, item->property("contentHeight").toReal()));
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectShownTexts(child, skipped, opacity, out);
+    }
+}
+
 } // namespace
 
 class TestSignInScreens : public QObject {
@@ -83,6 +103,45 @@ private Q_SLOTS:
             // The form's height follows it in 320 ms.
             QTRY_VERIFY2(bottomOf() <= size.height(),
                          qPrintable(button + " ends at " + QString::number(bottomOf())));
+        }
+    }
+
+    // The floating language pill covers no text, whatever the window's size and the language's lengths.
+    void theLanguagePillCoversNoText_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "ru"}) {
+            for (const QSize size :
+                 {QSize(360, 600), QSize(720, 480), QSize(829, 582), QSize(960, 640), QSize(1280, 760)}) {
+                QTest::addRow("%s %dx%d", language, size.width(), size.height()) << language << size;
+            }
+        }
+    }
+    void theLanguagePillCoversNoText() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        AppLocalizations::load(LocaleId::of(language));
+        open(size.width(), size.height());
+        const QString pillName = QStringLiteral("Button:") + AppLocalizations::current().language();
+        QVERIFY(m_view->shows(pillName));
+        auto* pill =
+            qobject_cast<QQuickItem*>(AccessibleActions::find(*m_view->window(), pillName)->object());
+        QVERIFY(pill);
+        // The forms and the hero have come to rest.
+        QTest::qWait(400);
+        const QRectF pillArea = pill->mapRectToScene(pill->boundingRect());
+        QList<QRectF> texts;
+        collectShownTexts(m_view->window()->contentItem(), pill, 1, texts);
+        QVERIFY(!texts.isEmpty());
+        for (const QRectF& text : texts) {
+            QVERIFY2(!pillArea.intersects(text),
+                     qPrintable(QStringLiteral("the pill at %1,%2 covers a text at %3,%4 %5x%6")
+                                    .arg(pillArea.x())
+                                    .arg(pillArea.y())
+                                    .arg(text.x())
+                                    .arg(text.y())
+                                    .arg(text.width())
+                                    .arg(text.height())));
         }
     }
 

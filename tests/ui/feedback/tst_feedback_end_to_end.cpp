@@ -13,7 +13,10 @@
 #include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
+#include "ui/kit/text_input_accessible.h"
+#include "ui/shell/accessible_tree_dump.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -47,6 +50,7 @@ class TestFeedbackEndToEnd : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         AppLocalizations::load(resolveApplicationLocale(QStringLiteral("en")));
+        installTextInputAccessible();
         m_view = std::make_unique<test::FeedbackWindow>();
         QVERIFY2(m_view->isShown(), qPrintable(m_view->errors()));
         QVERIFY(globalState().interfaceBridge);
@@ -112,6 +116,12 @@ private Q_SLOTS:
         }
         QCOMPARE(editor->property("displayText").toString(),
                  QString(password.size(), editor->property("passwordCharacter").toString().front()));
+        // A screen reader names the unlabelled field by the prompt and never reads the password back.
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(editor);
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Please enter the admin password"));
+        QVERIFY(field->state().passwordEdit);
+        QVERIFY(!AccessibleTreeDump::treeOf(*m_view->window()).contains(password));
         QTest::keyClick(m_view->window(), Qt::Key_Return);
         QCOMPARE(test::await(std::move(asking)), std::optional(password));
     }

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Nelmo
 
 // A small two-segment switch: a raised thumb slides under the selected segment, whose label is bold in
@@ -49,7 +49,7 @@ Rectangle {
         Repeater {
             model: root.labels
 
-            AbstractButton {
+            T.RadioButton {
                 id: segment
 
                 required property string modelData
@@ -59,14 +59,15 @@ Rectangle {
                 width: root.segmentWidth
                 height: root.height - 2 * root.inset
                 text: segment.modelData
-                // Checked by the owner's choice: the button hands its own checked state to screen readers
-                // over any other, and a press that toggled it is undone until the owner answers.
-                checkable: true
+                // Checked by the owner's choice: a press that checked it is undone until the owner answers.
+                // A radio button, as screen readers are told: any other button type is read as another
+                // role once one runs.
+                autoExclusive: false
                 checked: segment.selected
-                Accessible.role: Accessible.RadioButton
                 Accessible.name: segment.modelData
-                Accessible.onPressAction: if (!segment.selected)
-                    root.chosen(segment.index)
+                // A screen reader's toggle would check it past the owner; it chooses as a press does.
+                Accessible.onToggleAction: segment.clicked()
+                Accessible.onPressAction: segment.clicked()
                 onClicked: {
                     segment.checked = Qt.binding(() => segment.selected)
                     if (!segment.selected)

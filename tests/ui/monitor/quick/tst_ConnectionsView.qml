@@ -37,6 +37,10 @@ Item {
             tryVerify(() => list.itemAtIndex(0) !== null)
             const row = list.itemAtIndex(0)
             verify(row.desc.startsWith("tcp://"))
+            // The close buttons are a bare block sign: a screen reader reads what they do.
+            const closeButton = AccessibleProbe.read(findChild(row, "closeConnectionButton"))
+            compare(closeButton.role, "Button")
+            compare(closeButton.name, "Close connection")
 
             mouseClick(row)
             tryVerify(() => overlays.topRoute !== null)
@@ -44,6 +48,7 @@ Item {
             compare(sheet.title, "Connection details")
             const closedBefore = Standin.sentCount("closeConnection")
             tryVerify(() => sheet.closeAction.visible && sheet.closeAction.width > 0)
+            compare(AccessibleProbe.read(sheet.closeAction).name, "Close connection")
             mouseClick(sheet.closeAction)
             tryCompare(overlays, "topRoute", null)
             tryCompare(page.connections, "count", 0, 5000)

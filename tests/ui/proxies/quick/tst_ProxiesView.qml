@@ -91,6 +91,27 @@ TestCase {
         compare(byY(named(list, "groupHeader")).map(header => header.groupName), ["Proxy", "Inner", "Auto", "Regions"])
     }
 
+    // The tab strip is one Tab stop; the arrows choose the tab beside the chosen one and stop at the ends.
+    function test_arrowsChooseTheGroupTabBeside() {
+        const view = openView("tab")
+        tryVerify(() => named(view, "groupTab").length === 4)
+        showTab(view, "Proxy")
+        const strip = named(view, "tabStrip")[0]
+        strip.forceActiveFocus(Qt.TabFocusReason)
+        const chosen = () => ProxiesScreen.tabs.currentIndex
+        keyClick(Qt.Key_Left)
+        compare(chosen(), 0)
+        keyClick(Qt.Key_Right)
+        compare(chosen(), 1)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(chosen(), 3)
+        keyClick(Qt.Key_Left)
+        compare(chosen(), 2)
+        verify(strip.activeFocus)
+    }
+
     // Inner is a member of Proxy; picking in Inner reaches the core after the debounce, is stored, and
     // the dashboard shows.
     function test_pickingInANestedGroupTellsTheCore() {
