@@ -80,16 +80,19 @@ public:
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }
 
+    // The small core profile the world's current profile is made of unless a test gives another.
+    static QByteArray defaultProfile() {
+        return readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"));
+    }
+
     // The application's home (AppPath's, which it keeps for the whole process) starts empty.
-    explicit AirportScreenWorld(StandinLink& link)
+    explicit AirportScreenWorld(StandinLink& link, const QByteArray& profile = defaultProfile())
         : m_link(link) {
         emptyFolder(AppPath::instance().homeDirPath());
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         Config config;
         config.patchClashConfig.mixedPort = freePort();
-        QVERIFY(storeCurrentProfile(AppPath::instance().homeDirPath(), profileId,
-                                    readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")),
-                                    config));
+        QVERIFY(storeCurrentProfile(AppPath::instance().homeDirPath(), profileId, profile, config));
         m_database = std::make_shared<Database>(AppPath::instance().databasePath());
         m_link.create();
         m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });

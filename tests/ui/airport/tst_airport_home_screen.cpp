@@ -87,6 +87,23 @@ private Q_SLOTS:
                      qsizetype(1));
     }
 
+    // In a small window a long node name takes a second line rather than being cut to a few letters.
+    void aLongNodeNameTakesASecondLine() {
+        const QByteArray longName = "Hong Kong Premium Link";
+        m_world.reset();
+        m_world = std::make_unique<test::AirportScreenWorld>(
+            m_link, test::AirportScreenWorld::defaultProfile().replace("hk-01", longName));
+        m_world->signIn(test::kPaidAccount);
+        m_world->startApplication();
+        QQuickItem* page = root();
+        m_world->store().viewSizeProvider.set(Size{720, 480});
+        page->window()->resize(720, 480);
+        QQuickItem* node = test::itemNamed(page, QStringLiteral("nodeText"));
+        QTRY_COMPARE(node->property("text").toString(), QString::fromUtf8(longName));
+        QTRY_COMPARE(node->property("lineCount").toInt(), 2);
+        QVERIFY(!node->property("truncated").toBool());
+    }
+
     // The routing and takeover cards side by side are of one height, though only one has a list button.
     void theToggleCardsShareOneHeight() {
         QQuickItem* page = root();
