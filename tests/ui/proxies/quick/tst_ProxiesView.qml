@@ -112,6 +112,28 @@ TestCase {
         verify(strip.activeFocus)
     }
 
+    // Scrolled to its end in a short window, a group's last row stands clear of the floating delay test.
+    function test_theFloatingTestLeavesTheLastRowReadable() {
+        testCase.height = 260
+        const view = openView("tab")
+        tryVerify(() => named(view, "groupTab").length === 4)
+        const page = showTab(view, "Proxy")
+        const rows = named(page, "groupRows")[0]
+        const button = named(view, "currentGroupTest")[0]
+        tryVerify(() => button.visible && button.width > 0)
+        rows.positionViewAtEnd()
+        const end = () => rows.originY + rows.contentHeight + rows.bottomMargin - rows.height
+        tryVerify(() => {
+            rows.contentY = end()
+            return rows.contentHeight > rows.height && Math.abs(rows.contentY - end()) < 1
+        })
+        waitForRendering(rows)
+        const last = byY(named(page, "proxyRow")).pop()
+        const lastBottom = last.mapToItem(view, 0, last.height).y
+        const buttonTop = button.mapToItem(view, 0, 0).y
+        verify(lastBottom <= buttonTop, lastBottom + " below " + buttonTop)
+    }
+
     // Inner is a member of Proxy; picking in Inner reaches the core after the debounce, is stored, and
     // the dashboard shows.
     function test_pickingInANestedGroupTellsTheCore() {
