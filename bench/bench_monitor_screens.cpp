@@ -13,6 +13,7 @@
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
 
+#include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
 #include "state/store.h"
@@ -24,8 +25,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <cmath>
-#include <ctime>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -36,7 +35,6 @@ namespace {
 
 constexpr qint64 kBurstMs = 10'000;
 constexpr qint64 kSettleMs = 500;
-constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kDashboardSeconds = 60;
 
 constexpr char kWindow[] = R"(
@@ -57,25 +55,9 @@ ApplicationWindow {
         anchors.fill: parent
         backdrop: page
     }
-    Rectangle {
-        width: 8
-        height: 8
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-        }
-    }
+    %2
 }
 )";
-
-// The processor time the calling thread has used so far.
-double threadCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
 
 test::MonitorWorld& world() {
     static std::unique_ptr<test::MonitorWorld> started = [] {
@@ -93,20 +75,8 @@ test::MonitorWorld& world() {
 
 // The window with `page` in it, shown; none when the QML does not build.
 std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(QByteArray(kWindow).replace("%1", page),
-                      QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window) {
-        qWarning() << component.errorString();
-        return window;
-    }
-    // As the application does: without the window's controller, asynchronous loads are made at once.
-    if (!engine.incubationController()) {
-        engine.setIncubationController(window->incubationController());
-    }
-    return window;
+    return bench::makeWindow(engine,
+                             QByteArray(kWindow).replace("%1", page).replace("%2", bench::kKeepDrawingQml));
 }
 
 void runFor(qint64 ms) {
@@ -133,7 +103,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         run.start();
         qint64 lastTick = 0;
         qint64 longestStallMs = 0;
-        double lastTickCpuMs = threadCpuMs();
+        double lastTickCpuMs = bench::threadCpuMs();
         double longestBusyMs = 0;
         QTimer probe;
         probe.setTimerType(Qt::PreciseTimer);
@@ -141,24 +111,11 @@ void BM_LogsPageBurst(benchmark::State& state) {
             const qint64 now = run.elapsed();
             longestStallMs = std::max(longestStallMs, now - lastTick);
             lastTick = now;
-            const double cpuNow = threadCpuMs();
+            const double cpuNow = bench::threadCpuMs();
             longestBusyMs = std::max(longestBusyMs, cpuNow - lastTickCpuMs);
             lastTickCpuMs = cpuNow;
         });
-        qint64 lastFrame = -1;
-        qint64 longestFrameMs = 0;
-        double dropped = 0;
-        qint64 frames = 0;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
-            const qint64 now = run.elapsed();
-            if (lastFrame >= 0) {
-                const qint64 interval = now - lastFrame;
-                longestFrameMs = std::max(longestFrameMs, interval);
-                dropped += std::max(0.0, std::floor(double(interval) / kFrameMs) - 1);
-            }
-            lastFrame = now;
-            ++frames;
-        });
+        bench::FrameTimer frames(*window);
         probe.start(1);
         if (!outside.control(
                 QStringLiteral(R"({"burst": {"type": "log", "count": 100000, "perSecond": 10000}})"))) {
@@ -166,11 +123,9 @@ void BM_LogsPageBurst(benchmark::State& state) {
             return;
         }
         runFor(kBurstMs + kSettleMs);
+        frames.report(state);
         state.counters["longest_stall_ms"] = double(longestStallMs);
         state.counters["longest_busy_ms"] = longestBusyMs;
-        state.counters["longest_frame_ms"] = double(longestFrameMs);
-        state.counters["dropped_frames"] = dropped;
-        state.counters["frames"] = double(frames);
     }
 }
 BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

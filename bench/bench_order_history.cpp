@@ -1,11 +1,13 @@
-// The order history's list scrolling in a real window offscreen (QT_QPA_PLATFORM=offscreen): 1,000
-// orders loaded from the stand-in panel into the page's model and shown with the page's tiles, or, for
-// comparison, the same list with no orders. The list is moved 40 px at every drawn frame from its top to
-// its end (or for as many frames on the empty list), with a spinning square keeping the window drawing.
-// Reports the longest and the mean time between two drawn frames, the frames over 16.7 ms, and, as the
-// benchmark's time, the main thread's processor time per frame; the ratio of the two runs' times ends
+// The order history's list in a real window offscreen (QT_QPA_PLATFORM=offscreen): 1,000 orders loaded
+// from the stand-in panel into the page's model and shown with the page's tiles, or, for comparison, the
+// same list with no orders. Open: the loaded model handed to the shown list, timed until the frame that
+// shows it is drawn, and that frame's time since the one before (the goal: within one frame budget). Scroll:
+// the list moved 40 px at every drawn frame from its top to its end (or for as many frames on the empty
+// list), with a spinning square keeping the window drawing. Reports the frame figures of frame_timing.h and,
+// as the benchmark's time, the main thread's processor time per frame; the ratio of the two runs' times ends
 // the output.
 
+#include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
 #include "ratio_reporter.h"
@@ -14,14 +16,9 @@
 #include "support/wait.h"
 #include "ui/airport/orders/order_history_model.h"
 
-#include <QElapsedTimer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
-#include <cmath>
-#include <ctime>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -32,7 +29,6 @@ namespace {
 
 constexpr int kScrollFrames = 600;
 constexpr double kStepPx = 40;
-constexpr double kFrameMs = 1000.0 / 60;
 const QString kDemo = QStringLiteral("demo@example.com");
 
 constexpr char kWindow[] = R"(
@@ -42,7 +38,7 @@ import Nelmo
 Window {
     id: window
 
-    required property OrderHistoryModel orders
+    property OrderHistoryModel orders
     property alias list: list
 
     width: 900
@@ -61,24 +57,9 @@ Window {
             width: list.width - 32
         }
     }
-    Rectangle {
-        width: 8
-        height: 8
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-        }
-    }
+    %1
 }
 )";
-
-double threadCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
 
 void prepareProcess() {
     static const bool prepared = [] {
@@ -122,53 +103,39 @@ void BM_OrderListScroll(benchmark::State& state) {
         return;
     }
     QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(kWindow, QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{QStringLiteral("orders"), QVariant::fromValue(&orders)}})));
+    std::unique_ptr<QQuickWindow> window =
+        bench::makeWindow(engine, QByteArray(kWindow).replace("%1", bench::kKeepDrawingQml));
     if (!window) {
-        state.SkipWithError(qPrintable(component.errorString()));
+        state.SkipWithError("the window does not build");
         return;
     }
     auto* list = window->property("list").value<QQuickItem*>();
     test::waitUntil([] { return false; }, 500);
 
     for (auto _ : state) {
-        int frames = 0;
-        qint64 lastFrameNs = -1;
-        double longestFrameMs = 0;
-        double totalFrameMs = 0;
-        int slowFrames = 0;
-        double cpuAtLastFrame = threadCpuMs();
-        double busyMs = 0;
-        QElapsedTimer clock;
-        clock.start();
-        const QMetaObject::Connection counting =
-            QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
-                const qint64 now = clock.nsecsElapsed();
-                const double cpuNow = threadCpuMs();
-                if (lastFrameNs >= 0) {
-                    const double intervalMs = double(now - lastFrameNs) / 1e6;
-                    longestFrameMs = std::max(longestFrameMs, intervalMs);
-                    totalFrameMs += intervalMs;
-                    slowFrames += intervalMs > kFrameMs ? 1 : 0;
-                    busyMs += cpuNow - cpuAtLastFrame;
-                }
-                lastFrameNs = now;
-                cpuAtLastFrame = cpuNow;
-                ++frames;
+        bool scrolling = false;
+        bench::FrameTimer frames(*window, [&] {
+            if (scrolling) {
                 list->setProperty("contentY", list->property("contentY").toDouble() + kStepPx);
-            });
-        test::waitUntil([&] { return frames > kScrollFrames; }, 120000);
-        QObject::disconnect(counting);
+            }
+        });
+        test::waitUntil([&] { return frames.drawn() > 0; }, 10000);
+        frames.mark();
+        window->setProperty("orders", QVariant::fromValue(&orders));
+        test::waitUntil([&] { return frames.sinceMarkMs() >= 0; }, 10000);
+        const double openMs = frames.sinceMarkMs();
+        const double openFrameMs = frames.markedFrameMs();
+
+        frames.restart();
+        scrolling = true;
+        test::waitUntil([&] { return frames.intervals() >= kScrollFrames; }, 120000);
+        scrolling = false;
+        state.SetIterationTime(frames.busyMsPerFrame() / 1e3);
+        frames.report(state);
+        state.counters["open_ms"] = openMs;
+        state.counters["open_frame_ms"] = openFrameMs;
+        window->setProperty("orders", QVariant());
         list->setProperty("contentY", 0);
-        const double measured = double(std::max(1, frames - 1));
-        state.SetIterationTime(busyMs / measured / 1e3);
-        state.counters["longest_frame_ms"] = longestFrameMs;
-        state.counters["mean_frame_ms"] = totalFrameMs / measured;
-        state.counters["frames_over_16_7ms"] = slowFrames;
-        state.counters["busy_ms_per_frame"] = busyMs / measured;
     }
 }
 BENCHMARK(BM_OrderListScroll)
@@ -188,6 +155,7 @@ int main(int argc, char** argv) {
     if (const double ratio = reporter.ratio(); ratio > 0) {
         std::printf("scrolling 1,000 orders / an empty list, main-thread time per frame: %.2f\n", ratio);
     }
+    std::printf("goal: open_frame_ms and p95_frame_ms <= %.1f\n", bench::kFrameBudgetMs);
     benchmark::Shutdown();
     return 0;
 }

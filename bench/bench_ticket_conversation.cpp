@@ -1,24 +1,26 @@
 // A ticket's conversation in a real window offscreen (QT_QPA_PLATFORM=offscreen) over an in-process
 // stand-in panel: 300 messages of 1 to 2 KB each, against a ticket without messages in the same run.
 //
-// Open: from making the view until the conversation shows its messages.
-// Scroll: the list scrolled from its end to its top and back, a step each frame; reports the time
-// between drawn frames (the benchmark's time is their mean, so the ratio compares the two
-// conversations), the longest one and how many ran past 16.7 ms. A spinning square keeps the window
-// drawing when there is nothing to scroll.
+// Open: from making the view until the conversation shows its messages (the panel's answer included);
+// and from the answer's arrival to the frame that shows it, with that frame's time since the one before
+// (the goal: within one frame budget).
+// Scroll: once the move to the newest message has ended, the list scrolled from its end to its top and
+// back, a step each frame; reports the frame figures of frame_timing.h (the benchmark's time is their
+// mean, so the ratio compares the two conversations). A spinning square keeps the window drawing when
+// there is nothing to scroll.
 
 #include "event_loop_spin.h"
+#include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
 #include "ratio_reporter.h"
 #include "support/ticket_world.h"
+#include "ui/airport/tickets/ticket_detail_model.h"
 
 #include <QElapsedTimer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <iostream>
 #include <memory>
 
@@ -28,10 +30,10 @@ using namespace nelmo;
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kMessages = 300;
 constexpr int kOpenLimitMs = 20000;
 constexpr qreal kStepPx = 90;
+constexpr int kGlideLimitMs = 1000;
 
 constexpr char kWindow[] = R"(
 import QtQuick
@@ -48,16 +50,7 @@ ApplicationWindow {
         anchors.fill: parent
         ticketId: %1
     }
-    Rectangle {
-        width: 8
-        height: 8
-        RotationAnimation on rotation {
-            from: 0
-            to: 360
-            duration: 1000
-            loops: Animation.Infinite
-        }
-    }
+    %2
 }
 )";
 
@@ -111,19 +104,42 @@ void BM_TicketConversation(benchmark::State& state) {
     const qint64 id = state.range(0) == 0 ? world.empty : world.long_;
     for (auto _ : state) {
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
         QElapsedTimer opening;
         opening.start();
-        component.setData(QByteArray(kWindow).replace("%1", QByteArray::number(id)),
-                          QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        std::unique_ptr<QQuickWindow> window = bench::makeWindow(
+            engine,
+            QByteArray(kWindow).replace("%1", QByteArray::number(id)).replace("%2", bench::kKeepDrawingQml));
         QQuickItem* list = window ? messagesOf(*window) : nullptr;
-        if (!list) {
-            qWarning() << component.errorString();
+        auto* view = window ? window->findChild<QQuickItem*>(QStringLiteral("view")) : nullptr;
+        if (!list || !view) {
             state.SkipWithError("the conversation does not build");
             return;
         }
+        int direction = 0;
+        int turns = 0;
+        bench::FrameTimer frames(*window, [&] {
+            if (direction == 0) {
+                return;
+            }
+            const qreal top = list->property("originY").toReal();
+            const qreal end = std::max(top, top + list->property("contentHeight").toReal() - list->height());
+            const qreal next = list->property("contentY").toReal() + direction * kStepPx;
+            list->setProperty("contentY", std::clamp(next, top, end));
+            if ((direction < 0 && next <= top) || (direction > 0 && next >= end) ||
+                frames.intervals() > 600) {
+                direction = -direction;
+                ++turns;
+            }
+        });
+        // The panel's answer arrives when the conversation stops loading.
+        auto* conversation = view->property("conversation").value<TicketDetailModel*>();
+        bool answered = false;
+        QObject::connect(conversation, &TicketDetailModel::stateChanged, list, [&] {
+            if (!answered && !conversation->loading()) {
+                answered = true;
+                frames.mark();
+            }
+        });
         const bool opened = bench::spinUntil(
             [&] { return list->isVisible() && list->property("count").toInt() == state.range(0); },
             kOpenLimitMs);
@@ -132,45 +148,22 @@ void BM_TicketConversation(benchmark::State& state) {
             return;
         }
         const double openMs = double(opening.nsecsElapsed()) / 1e6;
+        bench::spinUntil([&] { return frames.sinceMarkMs() >= 0 && !view->property("gliding").toBool(); },
+                         kGlideLimitMs);
 
         // Up to the top, then down to the end again: a step a frame.
-        QElapsedTimer run;
-        run.start();
-        qint64 lastFrame = -1;
-        double longestMs = 0;
-        double totalMs = 0;
-        int over = 0;
-        int frames = 0;
-        int direction = -1;
-        int turns = 0;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, list, [&] {
-            const qint64 now = run.nsecsElapsed();
-            if (lastFrame >= 0) {
-                const double intervalMs = double(now - lastFrame) / 1e6;
-                longestMs = std::max(longestMs, intervalMs);
-                totalMs += intervalMs;
-                over += intervalMs > kFrameMs ? 1 : 0;
-                ++frames;
-            }
-            lastFrame = now;
-            const qreal top = list->property("originY").toReal();
-            const qreal end = std::max(top, top + list->property("contentHeight").toReal() - list->height());
-            const qreal next = list->property("contentY").toReal() + direction * kStepPx;
-            list->setProperty("contentY", std::clamp(next, top, end));
-            if ((direction < 0 && next <= top) || (direction > 0 && next >= end) || frames > 600) {
-                direction = -direction;
-                ++turns;
-            }
-        });
-        if (!bench::spinUntil([&] { return turns >= 2 && frames >= 60; }, 60000)) {
+        frames.restart();
+        direction = -1;
+        if (!bench::spinUntil([&] { return turns >= 2 && frames.intervals() >= 60; }, 60000)) {
             state.SkipWithError("the scroll never ended");
             return;
         }
-        state.SetIterationTime(totalMs / frames / 1e3);
+        direction = 0;
+        state.SetIterationTime(frames.meanMs() / 1e3);
+        frames.report(state);
         state.counters["open_ms"] = openMs;
-        state.counters["longest_frame_ms"] = longestMs;
-        state.counters["frames_over_16_7ms"] = over;
-        state.counters["frames"] = frames;
+        state.counters["shown_ms"] = frames.sinceMarkMs();
+        state.counters["open_frame_ms"] = frames.markedFrameMs();
     }
 }
 BENCHMARK(BM_TicketConversation)
@@ -188,7 +181,8 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter("BM_TicketConversation/300", "BM_TicketConversation/0");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     made.reset();
-    std::cout << "mean frame time, 300 messages over none: " << reporter.ratio() << '\n';
+    std::cout << "mean frame time, 300 messages over none: " << reporter.ratio() << '\n'
+              << "goal: open_frame_ms and p95_frame_ms <= " << bench::kFrameBudgetMs << '\n';
     benchmark::Shutdown();
     return 0;
 }

@@ -122,8 +122,7 @@ TestCase {
         const rule = createTemporaryObject(ruleComponent, testCase, { width: data.width })
         compare(rule.dashes, data.dashes)
         // Spread from edge to edge.
-        const xs = Array.from(rule.children).filter(child => child.width === rule.dashWidth).map(child => child.x)
-        compare(xs.length, data.dashes)
-        compare(Math.max(...xs), data.lastX)
+        compare(rule.dashX(0), 0)
+        compare(rule.dashX(data.dashes - 1), data.lastX)
     }
 }

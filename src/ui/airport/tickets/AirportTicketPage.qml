@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Nelmo
 
@@ -34,103 +35,83 @@ Item {
     TicketsViewModel {
         id: tickets
     }
-    Loader {
+    // Both frames are made and one is shown; the body moves into the shown one, so that it stays one
+    // list and one conversation.
+    Rectangle {
         anchors.fill: parent
-        sourceComponent: root.embedded ? embeddedFrame : pageFrame
-    }
-
-    Component {
-        id: embeddedFrame
-
-        Rectangle {
-            color: Theme.palette.white
-
-            Item {
-                id: titleRow
-
-                width: parent.width
-                height: root.titleRowHeight
-
-                IconButton {
-                    id: backButton
-
-                    visible: root.ticketOpen
-                    x: Theme.space.medium
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "arrow_back"
-                    text: ToolkitTexts.back
-                    onClicked: tickets.closeDetail()
-                }
-                Text {
-                    anchors.left: root.ticketOpen ? backButton.right : parent.left
-                    anchors.leftMargin: root.ticketOpen ? Theme.space.small : Theme.space.xLarge
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("ticketTitle")
-                    font: Theme.textTheme.titleLarge.font
-                    color: Theme.palette.title
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                TicketButton {
-                    visible: !root.ticketOpen
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.space.xLarge
-                    anchors.verticalCenter: parent.verticalCenter
-                    iconName: "add"
-                    text: qsTrId("ticketNewBtn")
-                    onClicked: root.openCreate()
-                }
-            }
-            Loader {
-                anchors.top: titleRow.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-                sourceComponent: body
-            }
-        }
-    }
-    Component {
-        id: pageFrame
-
-        CommonScaffold {
-            title: qsTrId("ticketTitle")
-            backAction: () => root.back()
-            backgroundColor: Theme.palette.page
-            actions: [
-                TicketButton {
-                    visible: !root.ticketOpen
-                    iconName: "add"
-                    text: qsTrId("ticketNewBtn")
-                    onClicked: root.openCreate()
-                }
-            ]
-
-            Loader {
-                anchors.fill: parent
-                sourceComponent: body
-            }
-        }
-    }
-    Component {
-        id: body
+        visible: root.embedded
+        color: Theme.palette.white
 
         Item {
-            TicketList {
-                anchors.fill: parent
-                visible: !root.ticketOpen
-                tickets: root.tickets
-                onCreate: root.openCreate()
+            id: titleRow
+
+            width: parent.width
+            height: root.titleRowHeight
+
+            IconButton {
+                id: backButton
+
+                visible: root.ticketOpen
+                x: Theme.space.medium
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "arrow_back"
+                text: ToolkitTexts.back
+                onClicked: tickets.closeDetail()
             }
-            Loader {
-                anchors.fill: parent
-                active: root.ticketOpen
-                sourceComponent: TicketDetailView {
-                    ticketId: root.tickets.openTicketId
-                    embedded: root.embedded
-                    onTicketClosed: root.tickets.ticketClosed()
-                    onTicketChanged: root.tickets.reload()
-                }
+            Text {
+                anchors.left: root.ticketOpen ? backButton.right : parent.left
+                anchors.leftMargin: root.ticketOpen ? Theme.space.small : Theme.space.xLarge
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("ticketTitle")
+                font: Theme.textTheme.titleLarge.font
+                color: Theme.palette.title
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            TicketButton {
+                visible: !root.ticketOpen
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.space.xLarge
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "add"
+                text: qsTrId("ticketNewBtn")
+                onClicked: root.openCreate()
             }
         }
+        Item {
+            id: embeddedBody
+
+            anchors.top: titleRow.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+        }
+    }
+    CommonScaffold {
+        anchors.fill: parent
+        visible: !root.embedded
+        title: qsTrId("ticketTitle")
+        backAction: () => root.back()
+        backgroundColor: Theme.palette.page
+        actions: [
+            TicketButton {
+                visible: !root.ticketOpen
+                iconName: "add"
+                text: qsTrId("ticketNewBtn")
+                onClicked: root.openCreate()
+            }
+        ]
+
+        Item {
+            id: pageBody
+
+            anchors.fill: parent
+        }
+    }
+    TicketPageBody {
+        parent: root.embedded ? embeddedBody : pageBody
+        anchors.fill: parent
+        tickets: root.tickets
+        embedded: root.embedded
+        onCreate: root.openCreate()
     }
 }

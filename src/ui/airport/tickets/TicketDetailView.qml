@@ -19,13 +19,40 @@ Item {
     // After a load: the newest message in view, kept there while the rows' heights settle, until the user
     // scrolls.
     property bool followsEnd: false
+    readonly property alias gliding: glide.running
 
+    // Glides to the newest message. The end is found first (the rows near it are made and measured), and
+    // the glide covers at most the last screenful: a long conversation opened at its top would otherwise
+    // make every row on the way, a screenful each frame.
     function scrollToEnd() {
         if (!messages.visible)
             return
         root.followsEnd = true
+        glide.stop()
+        const from = messages.contentY
         messages.forceLayout()
         messages.positionViewAtEnd()
+        const end = messages.contentY
+        if (end <= from)
+            return
+        messages.contentY = Math.max(from, end - messages.height)
+        glide.to = end
+        glide.start()
+    }
+
+    NumberAnimation {
+        id: glide
+
+        target: messages
+        property: "contentY"
+        duration: Theme.motion.short4
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Curves.easeOut
+        // Rows made on the way may have changed the end.
+        onFinished: {
+            if (root.followsEnd)
+                messages.positionViewAtEnd()
+        }
     }
 
     TicketDetailModel {
@@ -80,10 +107,13 @@ Item {
             topMargin: Theme.space.medium
             bottomMargin: Theme.space.medium
             onContentHeightChanged: {
-                if (root.followsEnd)
+                if (root.followsEnd && !glide.running)
                     messages.positionViewAtEnd()
             }
-            onMovementStarted: root.followsEnd = false
+            onMovementStarted: {
+                glide.stop()
+                root.followsEnd = false
+            }
             delegate: TicketBubble {
                 width: ListView.view.width
                 bubbleMaxWidth: Window.width * 0.78
