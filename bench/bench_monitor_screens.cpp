@@ -2,7 +2,7 @@
 //
 // Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
 // lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
-// thread's longest stall), the most processor time the main thread spent within one such gap (its
+// thread's longest stall, goal: at most 16 ms), the most processor time the main thread spent within one such gap (its
 // longest busy stretch: on a shared machine a gap may also be time the thread waited for a processor),
 // the longest time between two drawn frames and the frames dropped (a spinning square keeps the window
 // drawing, so each 16.7 ms past a frame's slot is one frame missed).
@@ -38,6 +38,7 @@ constexpr qint64 kBurstMs = 10'000;
 constexpr qint64 kSettleMs = 500;
 constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kDashboardSeconds = 60;
+constexpr double kBurstStallGoalMs = 16;
 
 constexpr char kWindow[] = R"(
 import QtQuick
@@ -168,6 +169,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         runFor(kBurstMs + kSettleMs);
         state.counters["longest_stall_ms"] = double(longestStallMs);
         state.counters["longest_busy_ms"] = longestBusyMs;
+        state.counters["stall_goal_ms"] = kBurstStallGoalMs;
         state.counters["longest_frame_ms"] = double(longestFrameMs);
         state.counters["dropped_frames"] = dropped;
         state.counters["frames"] = double(frames);
