@@ -24,6 +24,7 @@ private Q_SLOTS:
         QCOMPARE(queue.size(), 0);
     }
 
+    // The cancelled call is due with the first: it must not run once the first has cancelled it.
     void aCallMayScheduleAndCancelOthers() {
         DeadlineQueue& queue = DeadlineQueue::ofThisThread();
         QStringList called;
@@ -33,9 +34,9 @@ private Q_SLOTS:
             queue.cancel(doomed);
             queue.schedule(0ms, [&] { called << QStringLiteral("follower"); });
         });
-        doomed = queue.schedule(50ms, [&] { called << QStringLiteral("doomed"); });
+        doomed = queue.schedule(5ms, [&] { called << QStringLiteral("doomed"); });
         QVERIFY(test::waitUntil([&] { return called.size() == 2; }));
-        QTest::qWait(80);
+        QTest::qWait(20);
         QCOMPARE(called, (QStringList{QStringLiteral("first"), QStringLiteral("follower")}));
     }
 };

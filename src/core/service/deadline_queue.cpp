@@ -1,7 +1,6 @@
 #include "core/service/deadline_queue.h"
 
 #include <QDeadlineTimer>
-#include <vector>
 
 namespace nelmo {
 
@@ -43,13 +42,11 @@ void DeadlineQueue::cancel(const Handle& handle) {
 
 void DeadlineQueue::callDue() {
     const std::int64_t now = nowNs();
-    // Taken out before any is called: a call may schedule or cancel others.
-    std::vector<std::function<void()>> due;
+    // One at a time, each taken out before it is called: a call may cancel another that is due as well
+    // (a waiter it wakes may end and take its own limit with it), or schedule more.
     while (!m_calls.empty() && m_calls.begin()->first.dueNs <= now) {
-        due.push_back(std::move(m_calls.begin()->second));
+        const std::function<void()> call = std::move(m_calls.begin()->second);
         m_calls.erase(m_calls.begin());
-    }
-    for (const auto& call : due) {
         call();
     }
     arm();
