@@ -2,10 +2,10 @@
 //
 // Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
 // lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
-// thread's longest stall), the most processor time the main thread spent within one such gap (its
-// longest busy stretch: on a shared machine a gap may also be time the thread waited for a processor),
-// the longest time between two drawn frames and the frames dropped (a spinning square keeps the window
-// drawing, so each 16.7 ms past a frame's slot is one frame missed).
+// thread's longest stall, goal: at most 16 ms), the most processor time the main thread spent within one such
+// gap (its longest busy stretch: on a shared machine a gap may also be time the thread waited for a
+// processor), the longest time between two drawn frames and the frames dropped (a spinning square keeps the
+// window drawing, so each 16.7 ms past a frame's slot is one frame missed).
 //
 // Log row: what making one row of the logs list costs the layout that needs it (what the row makes
 // between frames is not counted): a burst's first hand-over makes a screenful of rows at once.
@@ -36,6 +36,7 @@ namespace {
 constexpr qint64 kBurstMs = 10'000;
 constexpr qint64 kSettleMs = 500;
 constexpr int kDashboardSeconds = 60;
+constexpr double kBurstStallGoalMs = 16;
 
 constexpr char kWindow[] = R"(
 import QtQuick
@@ -126,6 +127,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         frames.report(state);
         state.counters["longest_stall_ms"] = double(longestStallMs);
         state.counters["longest_busy_ms"] = longestBusyMs;
+        state.counters["stall_goal_ms"] = kBurstStallGoalMs;
     }
 }
 BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);

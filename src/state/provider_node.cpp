@@ -96,7 +96,9 @@ ProviderNode::~ProviderNode() {
         listener->node = nullptr;
     }
     for (DerivedNode* dependent : m_dependents) {
-        dependent->forgetInput(this);
+        if (dependent) {
+            dependent->forgetInput(this);
+        }
     }
 }
 
@@ -124,7 +126,7 @@ void ProviderNode::changed() {
 
 void ProviderNode::markDependentsStale() {
     for (DerivedNode* dependent : m_dependents) {
-        if (!dependent->m_stale) {
+        if (dependent && !dependent->m_stale) {
             dependent->m_stale = true;
             dependent->markDependentsStale();
             dependent->queueListeners();
@@ -142,14 +144,28 @@ void ProviderNode::queueListeners() {
 }
 
 void ProviderNode::addDependent(DerivedNode* dependent) {
-    if (std::find(m_dependents.begin(), m_dependents.end(), dependent) == m_dependents.end()) {
+    if (m_dependentSlots.try_emplace(dependent, m_dependents.size()).second) {
         m_dependents.push_back(dependent);
     }
 }
 
 void ProviderNode::removeDependent(DerivedNode* dependent) {
-    m_dependents.erase(std::remove(m_dependents.begin(), m_dependents.end(), dependent), m_dependents.end());
+    if (const auto slot = m_dependentSlots.find(dependent); slot != m_dependentSlots.end()) {
+        m_dependents[slot->second] = nullptr;
+        m_dependentSlots.erase(slot);
+        closeDependentGaps();
+    }
     disposeIfUnwatched();
+}
+
+void ProviderNode::closeDependentGaps() {
+    if (m_dependents.size() <= 2 * m_dependentSlots.size()) {
+        return;
+    }
+    std::erase(m_dependents, nullptr);
+    for (std::size_t slot = 0; slot < m_dependents.size(); ++slot) {
+        m_dependentSlots[m_dependents[slot]] = slot;
+    }
 }
 
 void ProviderNode::removeListener(detail::Listener* listener) {

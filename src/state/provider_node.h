@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace nelmo {
@@ -69,7 +70,7 @@ public:
     // Grows by one on every change that watchers hear of.
     std::uint64_t version() const { return m_version; }
     // Listeners plus derived values that read this node.
-    qsizetype watcherCount() const { return qsizetype(m_listeners.size() + m_dependents.size()); }
+    qsizetype watcherCount() const { return qsizetype(m_listeners.size() + m_dependentSlots.size()); }
 
     // Brings the value up to date (a derived value recomputes when an input changed; an unbuilt
     // value is built). Called before every read.
@@ -95,6 +96,7 @@ private:
     void removeDependent(DerivedNode* dependent);
     void removeListener(detail::Listener* listener);
     void disposeIfUnwatched();
+    void closeDependentGaps();
     void markDependentsStale();
     void queueListeners();
 
@@ -102,7 +104,12 @@ private:
     Lifetime m_lifetime;
     std::uint64_t m_version = 0;
     std::vector<detail::Listener*> m_listeners;
+    // The derived values that read this node, in the order they first read it. A node read by thousands
+    // (the groups, read by every card's delay) is joined and left at every recomputation of a reader:
+    // each reader has its slot keyed, a reader that leaves empties its slot (null), and the gaps are
+    // closed once they outnumber the readers.
     std::vector<DerivedNode*> m_dependents;
+    std::unordered_map<DerivedNode*, std::size_t> m_dependentSlots;
 };
 
 } // namespace nelmo

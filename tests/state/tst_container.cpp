@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 
 using namespace nelmo;
@@ -190,6 +191,35 @@ private Q_SLOTS:
         number.set(4);
         QCOMPARE(label.computeCount(), 2);
         QCOMPARE(heard.values, QStringList{QStringLiteral("even")});
+    }
+
+    void readersAreToldInTheOrderTheyFirstReadOnceEach() {
+        Notifier<int> source(QStringLiteral("sourceProvider"), [] { return 0; });
+        QList<int> order;
+        std::map<int, std::pair<std::unique_ptr<Derived<int>>, Subscription>> readers;
+        const auto addReader = [&](int id) {
+            // Each reads the source twice: it must be told once.
+            auto reader =
+                std::make_unique<Derived<int>>(QStringLiteral("readerProvider"), [&source](Ref& ref) {
+                    return ref.watch(source) + ref.watch(source);
+                });
+            Subscription heard = reader->listen([&order, id](int) { order.append(id); });
+            readers[id] = {std::move(reader), std::move(heard)};
+        };
+        for (int id = 0; id < 10; ++id) {
+            addReader(id);
+        }
+        // Most leave, so that the gaps they leave are closed, and newcomers come after those who stayed.
+        for (int id = 0; id < 10; ++id) {
+            if (id % 4 != 1) {
+                readers.erase(id);
+            }
+        }
+        addReader(10);
+        addReader(11);
+        source.set(1);
+        QCOMPARE(order, (QList<int>{1, 5, 9, 10, 11}));
+        QCOMPARE(source.node().watcherCount(), 5);
     }
 
     void aListenerMayChangeAnotherNotifier() {

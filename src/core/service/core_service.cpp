@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace nelmo {
 
@@ -196,6 +195,7 @@ void CoreService::failUnreadableReply(const UnreadableLine& line) {
     }
     const PendingRequest request = std::move(pending->second);
     m_pending.erase(pending);
+    DeadlineQueue::ofThisThread().cancel(request.cleanup);
     const QString message = QStringLiteral("The core's reply to %1 could not be read: %2")
                                 .arg(toStored(request.method), line.reason);
     commonPrint().log(message, LogLevel::warning);
@@ -219,6 +219,7 @@ void CoreService::handleResult(ActionResult result) {
     }
     // Answered: the entry goes now, and the reply moves on to the one waiting request.
     const OneShot<std::optional<ActionResult>> reply = pending->second.reply;
+    DeadlineQueue::ofThisThread().cancel(pending->second.cleanup);
     m_pending.erase(pending);
     reply.resolve(std::move(result));
 }
@@ -229,12 +230,15 @@ QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method
     const QString id = toStored(method) + u'#' + utils::id();
     const OneShot<std::optional<ActionResult>> reply;
     // Without an answer the entry stays until shortly after the time-out; an answer removes it, and its
-    // timer with it.
-    std::unique_ptr<QTimer, TimerDisposal> cleanup(new QTimer(this));
-    cleanup->setSingleShot(true);
-    connect(cleanup.get(), &QTimer::timeout, this, [this, id] { m_pending.erase(id); });
-    cleanup->start(limit + m_options.timings.cleanupDelay);
-    m_pending.emplace(id, PendingRequest{method, reply, std::move(cleanup)});
+    // cleanup with it.
+    const QPointer<CoreService> self(this);
+    const DeadlineQueue::Handle cleanup =
+        DeadlineQueue::ofThisThread().schedule(limit + m_options.timings.cleanupDelay, [self, id] {
+            if (self) {
+                self->m_pending.erase(id);
+            }
+        });
+    m_pending.emplace(id, PendingRequest{method, reply, cleanup});
     sendMessage(actionLine(Action{method, std::move(data), id}), limit);
     auto waiting = reply.take(limit);
     std::optional<std::optional<ActionResult>> result = co_await waiting;
@@ -253,6 +257,7 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 void CoreService::clearPending() {
     const auto answered = std::exchange(m_pending, {});
     for (const auto& [id, pending] : answered) {
+        DeadlineQueue::ofThisThread().cancel(pending.cleanup);
         pending.reply.resolve(std::nullopt);
     }
 }
@@ -260,6 +265,7 @@ void CoreService::clearPending() {
 void CoreService::failPending(const QString& reason) {
     const auto answered = std::exchange(m_pending, {});
     for (const auto& [id, pending] : answered) {
+        DeadlineQueue::ofThisThread().cancel(pending.cleanup);
         pending.reply.resolve(failedReply(pending.method, id, reason));
     }
 }

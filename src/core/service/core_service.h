@@ -3,13 +3,13 @@
 #include "core/interface/core_handler_interface.h"
 #include "core/service/core_connection.h"
 #include "core/service/core_process.h"
+#include "core/service/deadline_queue.h"
 #include "core/service/one_shot.h"
 #include "models/core/action.h"
 #include "models/core/action_result.h"
 
 #include <QLocalServer>
 #include <QPointer>
-#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <unordered_map>
@@ -75,20 +75,12 @@ public:
     qsizetype pendingRequestCount() const { return m_pending.size(); }
 
 private:
-    // Stops a timer and leaves its deletion to the event loop, so an entry may go from within its own
-    // timer's call.
-    struct TimerDisposal {
-        void operator()(QTimer* timer) const {
-            timer->stop();
-            timer->deleteLater();
-        }
-    };
     // A request waiting for its reply. The entry goes when the request is answered, or shortly after
     // its time-out when no answer came.
     struct PendingRequest {
         ActionMethod method;
         OneShot<std::optional<ActionResult>> reply;
-        std::unique_ptr<QTimer, TimerDisposal> cleanup;
+        DeadlineQueue::Handle cleanup;
     };
 
     void bind();

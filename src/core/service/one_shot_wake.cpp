@@ -1,6 +1,7 @@
 #include "core/service/one_shot_wake.h"
 
-#include <QTimer>
+#include "core/service/deadline_queue.h"
+
 #include <utility>
 
 namespace nelmo {
@@ -8,14 +9,17 @@ namespace nelmo {
 struct OneShotWake::Suspended {
     std::coroutine_handle<> waiter;
     QMetaObject::Connection arrival;
-    QTimer limit;
+    DeadlineQueue::Handle limit;
+
+    // The limit is called at most once, and only while this lives.
+    ~Suspended() { DeadlineQueue::ofThisThread().cancel(limit); }
 
     void wake() {
         if (!waiter) {
             return;
         }
         QObject::disconnect(arrival);
-        limit.stop();
+        DeadlineQueue::ofThisThread().cancel(std::exchange(limit, {}));
         std::exchange(waiter, {}).resume();
     }
 };
@@ -37,10 +41,8 @@ void OneShotWake::await_suspend(std::coroutine_handle<> waiter) {
         },
         Qt::QueuedConnection);
     if (m_limit.count() >= 0) {
-        m_suspended->limit.setSingleShot(true);
-        QObject::connect(&m_suspended->limit, &QTimer::timeout, m_notifier,
-                         [suspended = m_suspended.get()] { suspended->wake(); });
-        m_suspended->limit.start(m_limit);
+        m_suspended->limit = DeadlineQueue::ofThisThread().schedule(
+            m_limit, [suspended = m_suspended.get()] { suspended->wake(); });
     }
 }
 

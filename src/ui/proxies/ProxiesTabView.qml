@@ -37,9 +37,14 @@ Item {
         Accessible.role: Accessible.PageTabList
         Accessible.name: qsTrId("proxyGroup")
 
-        // The chosen tab is the model's; a swipe chooses the tab it ends on.
+        // The chosen tab is the model's; a swipe chooses the tab it ends on. A tab far from the shown
+        // one is reached from its neighbour: sliding across every page between would make each of them.
         function showChosenTab() {
-            pages.currentIndex = root.tabs.currentIndex
+            const chosen = root.tabs.currentIndex
+            if (chosen >= 0 && Math.abs(chosen - pages.currentIndex) > 1)
+                pages.positionViewAtIndex(chosen > pages.currentIndex ? chosen - 1 : chosen + 1,
+                                          ListView.Beginning)
+            pages.currentIndex = chosen
         }
         onMovementEnded: root.tabs.select(pages.indexAt(pages.contentX + pages.width / 2, 0))
         Component.onCompleted: pages.showChosenTab()

@@ -1,0 +1,63 @@
+#pragma once
+
+// A 1 ms timer on the main thread that measures how long the thread kept the event loop from it: the
+// longest time between two ticks (what the user would see, the machine's load included), the longest
+// main-thread CPU time between two ticks (the work that held the loop, without the time the thread
+// waited for a processor), and the 95th percentile of the gaps. Create it on the main thread.
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QTimer>
+#include <algorithm>
+#include <ctime>
+
+namespace nelmo::bench {
+
+// The calling thread's CPU time, in milliseconds.
+inline double threadCpuMs() {
+    timespec used{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+// The value below which `share` of the values lie; 0 for none.
+inline double percentile(QList<double> values, double share) {
+    if (values.isEmpty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(values.size() - 1, qsizetype(share * double(values.size()))));
+}
+
+class StallProbe {
+public:
+    StallProbe() {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(1);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const double now = double(m_clock.nsecsElapsed()) / 1e6;
+            const double cpu = threadCpuMs();
+            m_gapsMs.append(now - m_lastMs);
+            m_longestBusyMs = std::max(m_longestBusyMs, cpu - m_lastCpuMs);
+            m_lastMs = now;
+            m_lastCpuMs = cpu;
+        });
+        m_clock.start();
+        m_lastCpuMs = threadCpuMs();
+        m_tick.start();
+    }
+
+    double longestMs() const { return percentile(m_gapsMs, 1); }
+    double p95Ms() const { return percentile(m_gapsMs, 0.95); }
+    double longestBusyMs() const { return m_longestBusyMs; }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    QList<double> m_gapsMs;
+    double m_lastMs = 0;
+    double m_lastCpuMs = 0;
+    double m_longestBusyMs = 0;
+};
+
+} // namespace nelmo::bench
