@@ -1,8 +1,8 @@
 // The profiles page in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
 //
-// Open and scroll: 200 stored profiles; the time until the page's first frame, then the grid scrolled
-// from top to bottom a row at a time, each step waiting for its frame: the longest time between two
-// drawn frames and the frames over 16.7 ms.
+// Open and scroll, three runs: 200 stored profiles; the time from the page's rows arriving to its frame on
+// screen, then the grid scrolled from top to bottom a row at a time, each step timed until its frame is on
+// screen: the 95th percentile of those steps. Goal beside both: one frame, 16.7 ms.
 //
 // Update all: 1 and 50 URL profiles downloaded from a local server through the user's bounded pass (four
 // at once) and stored; the ratio of the two is printed.
@@ -24,8 +24,10 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <vector>
 
 void qml_register_types_Nelmo();
 
@@ -98,12 +100,19 @@ QList<Profile> urlProfiles(int count) {
     return profiles;
 }
 
+// The 95th percentile of the times, in their unit.
+double percentile95(std::vector<double> times) {
+    if (times.empty()) {
+        return 0;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(std::min(times.size() - 1, size_t(double(times.size()) * 0.95)));
+}
+
 void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
     test::MonitorWorld& outside = world();
     outside.store().profilesProvider.setAndReorder(urlProfiles(kPageProfiles));
     for (auto _ : state) {
-        QElapsedTimer open;
-        open.start();
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
@@ -114,47 +123,47 @@ void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
             return;
         }
         bool drawn = false;
-        QElapsedTimer frames;
-        double longestFrameMs = 0;
-        int slowFrames = 0;
-        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
-            if (drawn) {
-                const double frameMs = double(frames.nsecsElapsed()) / 1e6;
-                longestFrameMs = std::max(longestFrameMs, frameMs);
-                slowFrames += frameMs > kFrameMs ? 1 : 0;
-            }
-            drawn = true;
-            frames.restart();
-        });
+        QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        // The page's rows come from the stored list after the page is made: the open is timed from then.
+        QQuickItem* grid = nullptr;
+        const bool arrived = bench::spinUntil(
+            [&] {
+                grid = window->findChild<QQuickItem*>(QStringLiteral("profilesGrid"));
+                return grid && grid->property("count").toInt() == kPageProfiles;
+            },
+            10000);
+        if (!arrived) {
+            state.SkipWithError("the grid does not show the profiles");
+            return;
+        }
+        QElapsedTimer open;
+        open.start();
+        drawn = false;
+        window->update();
         if (!bench::spinUntil([&] { return drawn; }, 10000)) {
             state.SkipWithError("the page never drew");
             return;
         }
-        state.counters["open_ms"] = double(open.nsecsElapsed()) / 1e6;
-        auto* grid = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("profilesGrid"));
-        if (!grid || grid->property("count").toInt() != kPageProfiles) {
-            state.SkipWithError("the grid does not show the profiles");
-            return;
-        }
-        longestFrameMs = 0;
-        slowFrames = 0;
+        state.counters["open_after_data_ms"] = double(open.nsecsElapsed()) / 1e6;
+        // A row at a time from top to bottom, each step timed until its frame is on screen.
+        std::vector<double> stepMs;
         const double step = grid->property("cellHeight").toDouble();
         const double end = grid->property("contentHeight").toDouble() - grid->height();
-        int steps = 0;
+        QElapsedTimer frame;
         for (double y = 0; y <= end; y += step) {
+            frame.start();
             grid->setProperty("contentY", y);
             drawn = false;
-            frames.restart();
             window->update();
             bench::spinUntil([&] { return drawn; }, 1000);
-            ++steps;
+            stepMs.push_back(double(frame.nsecsElapsed()) / 1e6);
         }
-        state.counters["scroll_steps"] = steps;
-        state.counters["longest_frame_ms"] = longestFrameMs;
-        state.counters["frames_over_16_7ms"] = slowFrames;
+        state.counters["scroll_steps"] = double(stepMs.size());
+        state.counters["scroll_p95_ms"] = percentile95(stepMs);
+        state.counters["goal_ms"] = kFrameMs;
     }
 }
-BENCHMARK(BM_ProfilesPageOpenAndScroll)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfilesPageOpenAndScroll)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateAll(benchmark::State& state) {
     ProfilesActions& actions = world().profilesActions();

@@ -107,8 +107,6 @@ Column {
         property int dropSlot: -1
         // Where the pointer is in the window while a row is dragged.
         property real pointerSceneY: 0
-        // The rule last moved from the keyboard: its row keeps the focus wherever it lands.
-        property string movedRuleId: ""
 
         function slotAt(contentY: real): int {
             const index = list.indexAt(list.width / 2, contentY)
@@ -152,18 +150,15 @@ Column {
                 const to = from + step
                 if (from < 0 || to < 0 || to >= list.count)
                     return
-                list.movedRuleId = row.activeFocus ? row.ruleId : ""
                 rules.move(from, step < 0 ? to : to + 1)
-            }
-            function keepFocus() {
-                if (list.movedRuleId === row.ruleId && !row.activeFocus)
-                    row.forceActiveFocus()
             }
 
             width: list.width
             height: item.height
-            onYChanged: row.keepFocus()
-            Component.onCompleted: row.keepFocus()
+            // The view hands the focus back to its current row whenever rows move: the focused row is
+            // made current, so the focus stays with it, the row the keyboard moves.
+            onActiveFocusChanged: if (row.activeFocus)
+                list.currentIndex = rules.rowOf(row.ruleId)
             Keys.onPressed: event => {
                 if (!(event.modifiers & Qt.AltModifier) || (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down)) {
                     event.accepted = false

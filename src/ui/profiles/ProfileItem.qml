@@ -112,7 +112,8 @@ CommonCard {
                     objectName: "profileMenu"
                     enabled: !root.updating
                     iconName: "more_vert"
-                    text: qsTrId("more")
+                    // Not "More": the menu has an entry of that name.
+                    text: qsTrId("options")
                     Accessible.description: root.profileLabel
                     onClicked: menuBox.open(Qt.point(0, 0))
                 }

@@ -248,6 +248,32 @@ Item {
             settle(page, [a, c, b])
         }
 
+        // The moved row keeps the keyboard: a second move goes on from where the first left it.
+        function test_aRowMovesTwiceByKeyboard_data() {
+            return [{
+                    tag: "up",
+                    from: 2,
+                    key: Qt.Key_Up,
+                    lines: ["c", "a", "b"]
+                }, {
+                    tag: "down",
+                    from: 0,
+                    key: Qt.Key_Down,
+                    lines: ["b", "c", "a"]
+                }]
+        }
+        function test_aRowMovesTwiceByKeyboard(data) {
+            const line = name => "DOMAIN," + name + ".example,DIRECT"
+            Standin.storeRules(Standin.currentProfileId(), ["a", "b", "c"].map(line))
+            const page = open(Standin.currentProfileId())
+            settle(page, ["a", "b", "c"].map(line))
+            rulesList(page).itemAtIndex(data.from).forceActiveFocus()
+            keyClick(data.key, Qt.AltModifier)
+            tryVerify(() => rulesList(page).itemAtIndex(1).activeFocus)
+            keyClick(data.key, Qt.AltModifier)
+            settle(page, data.lines.map(line))
+        }
+
         function test_moveButtonsShowWithTheFocus() {
             Standin.storeRules(Standin.currentProfileId(), ["DOMAIN,a.example,DIRECT", "DOMAIN,b.example,DIRECT"])
             const page = open(Standin.currentProfileId())
