@@ -349,6 +349,7 @@ Figures startAndQuit(const QProcessEnvironment& environment) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QByteArray output;
     process.start(self(), {QStringLiteral("--child")});
+    process.waitForStarted();
     Figures figures;
     // Blocking reads: a spinning wait would take a processor from the measured program.
     const auto hasFigures = [&] {
