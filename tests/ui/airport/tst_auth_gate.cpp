@@ -117,10 +117,12 @@ private Q_SLOTS:
         QCOMPARE(m_world->panel.journal().entries().size(), 0);
         m_started->set(true);
         QVERIFY(test::waitUntil([&] { return m_world->panel.journal().entries().size() > 0; }));
-        QVERIFY(test::waitUntil([&] { return m_gate->page() == page; }));
+        // The update check follows a refresh the panel answered, never a refusal.
+        const int checks = page == Page::home ? 1 : 0;
+        QVERIFY(test::waitUntil([&] { return m_gate->page() == page && m_updateChecks == checks; }));
         QTest::qWait(50);
         QCOMPARE(m_gate->page(), page);
-        QCOMPARE(m_updateChecks, page == Page::home ? 1 : 0);
+        QCOMPARE(m_updateChecks, checks);
     }
 
     void aSignInShowsTheHomeFrameAndChecksForUpdates() {
