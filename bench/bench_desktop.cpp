@@ -66,8 +66,9 @@ void BM_SystemProxyBurst(benchmark::State& state) {
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     qputenv("GSETTINGS_BACKEND", "keyfile");
     CountingRunner runner;
-    SystemProxy proxy(
-        runner, [&] { return DesktopEnvironment{.home = home.path(), .family = DesktopFamily::gnome}; });
+    SystemProxy proxy(runner, home.filePath(QStringLiteral("desktop_proxy_saved.json")), [&] {
+        return DesktopEnvironment{.home = home.path(), .family = DesktopFamily::gnome};
+    });
     int lastPort = 20000;
     for (auto _ : state) {
         bool settled = false;

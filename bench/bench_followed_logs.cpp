@@ -1,9 +1,7 @@
 // Log bursts against the logs page's list: 10,000 lines a second for 10 s pushed into the log list on
 // the main thread while the list model follows it (one hand-over per 300 ms). Reports the longest gap
-// between ticks of a 1 ms watchdog timer (the main thread's longest stall) and the hand-overs. The second
-// run adds the store's own snapshot model of the log list, which copies the whole list at every line.
+// between ticks of a 1 ms watchdog timer (the main thread's longest stall) and the hand-overs.
 #include "qt_benchmark_main.h"
-#include "state/logs_model.h"
 #include "state/runtime_notifiers.h"
 #include "ui/monitor/logs_view_model.h"
 
@@ -11,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 using namespace nelmo;
 
@@ -21,12 +18,9 @@ constexpr int kLinesPerMillisecond = 10;
 constexpr qint64 kRunMs = 10'000;
 
 void BM_FollowedLogsBurst(benchmark::State& state) {
-    const bool withSnapshotModel = state.range(0) != 0;
     for (auto _ : state) {
         Logs logs(QStringLiteral("logs"));
         LogsViewModel model(logs);
-        std::unique_ptr<LogsModel> snapshots =
-            withSnapshotModel ? std::make_unique<LogsModel>(logs) : nullptr;
 
         qint64 handOvers = 0;
         QObject::connect(&model, &FollowedListModel::rowsFollowed, [&] { ++handOvers; });
@@ -70,6 +64,6 @@ void BM_FollowedLogsBurst(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_FollowedLogsBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FollowedLogsBurst)->Iterations(1)->Unit(benchmark::kSecond);
 
 NELMO_QT_BENCHMARK_MAIN();

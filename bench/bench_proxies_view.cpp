@@ -104,7 +104,7 @@ public:
         }
         // Away from the dashboard: the automatic tests would answer delays while measuring.
         controller.toPage(PageLabel::account);
-        m_links = std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .controller = controller});
+        m_links = std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .actions = controller});
         ProxiesScreen::install(m_links.get());
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));

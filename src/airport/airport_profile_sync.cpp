@@ -30,14 +30,18 @@ AirportProfileSync::AirportProfileSync(AirportProfilesHost& host, RulesDao& rule
     , m_api(api)
     , m_quota(quota) {}
 
-QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QString subscribeUrl) {
+bool AirportProfileSync::updatesInPlace() const {
     const QList<Profile> profiles = m_host.profiles();
-    if (profiles.size() != 1 || profiles.first().url.isEmpty()) {
+    return profiles.size() == 1 && !profiles.first().url.isEmpty();
+}
+
+QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QString subscribeUrl) {
+    if (!updatesInPlace()) {
         auto replacing = replaceAllProfilesWithAirportSubscription(std::move(label), std::move(subscribeUrl));
         co_await replacing;
         co_return;
     }
-    Profile profile = profiles.first();
+    Profile profile = m_host.profiles().first();
     if (!label.isEmpty()) {
         profile.label = label;
     }
@@ -75,12 +79,18 @@ QCoro::Task<void> AirportProfileSync::replaceAllProfilesWithAirportSubscription(
     if (added) {
         added->overwriteType = carry.overwriteType;
         added->scriptId = carry.scriptId;
-        m_host.putProfile(*added);
+        m_host.storeProfile(*added);
         if (!carry.rules.isEmpty()) {
             auto restoring = m_rules.putAllProfileAddedRules(added->id, carry.rules);
             co_await restoring;
         }
-        m_host.applyProfileDebounce(true);
+        // Made current only once it holds the carried rules: the switch then sets it up once, from all
+        // of its inputs.
+        if (m_host.currentProfileId()) {
+            m_host.applyProfileDebounce(true);
+        } else {
+            m_host.setCurrentProfileId(added->id);
+        }
         m_preferences.clearAirportPreservedLocalRulesPayload();
     }
     auto applying = m_quota.applyFromApi();

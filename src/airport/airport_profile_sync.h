@@ -36,6 +36,8 @@ public:
     // other case all profiles are replaced. The quota is refreshed at the end. A failed update of the
     // single profile is passed on.
     QCoro::Task<void> syncAirportSubscription(QString label, QString subscribeUrl);
+    // Whether the sync updates the one stored subscription profile in place (else it replaces them all).
+    bool updatesInPlace() const;
     // Replaces every profile by one downloaded from the subscription, labelled `label` (or "Profile"),
     // carrying the local rules of the old profiles, or those kept from a sign-out when there were none.
     QCoro::Task<void> replaceAllProfilesWithAirportSubscription(QString label, QString subscribeUrl);

@@ -25,6 +25,8 @@ public:
     virtual void setCurrentProfileId(qint64 id) = 0;
     // Replaces the profile with its id (or adds it) and writes it; it becomes current when none is.
     virtual void putProfile(const Profile& profile) = 0;
+    // Replaces the profile with its id (or adds it) and writes it; the current profile stays.
+    virtual void storeProfile(const Profile& profile) = 0;
     // Removes the profile and its files; the first remaining profile becomes current, and without one
     // the proxy stops.
     virtual void deleteProfile(qint64 id) = 0;

@@ -73,6 +73,9 @@ public:
     QCoro::Task<void> applyProfile(bool force = false, std::function<void()> preloadInvoke = {},
                                    bool silence = false);
     void applyProfileDebounce(bool force = false);
+    // An update from `before` left the current profile's content as it was: the last set-up, when built
+    // from that content, counts for the new update time too.
+    void keepAppliedContent(const Profile& before, const Profile& after);
     // Starts or stops the proxy. A start during the start sequence (`isInit`) is a forced apply that
     // begins the update loop as soon as the configuration has been sent; a later start restarts a
     // core whose link is down, else starts the listener and the loop and re-applies.

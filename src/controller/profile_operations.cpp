@@ -67,10 +67,15 @@ QCoro::Task<void> ProfileOperations::updateProfile(Profile profile, bool showLoa
     std::exception_ptr failure;
     try {
         auto downloading = m_host.downloadProfile(profile);
-        const Profile updated = co_await downloading;
-        m_host.putProfile(updated);
-        if (m_host.currentProfileId() == updated.id) {
-            m_host.applyProfileDebounce();
+        const SavedProfile saved = co_await downloading;
+        m_host.putProfile(saved.profile);
+        if (m_host.currentProfileId() == saved.profile.id) {
+            // One set-up per change: content the core has been given already is not given again.
+            if (saved.changed) {
+                m_host.applyProfileDebounce();
+            } else {
+                m_host.keepAppliedContent(profile, saved.profile);
+            }
         }
     } catch (...) {
         failure = std::current_exception();

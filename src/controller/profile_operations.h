@@ -7,6 +7,7 @@
 
 #include "models/common_message.h"
 #include "models/profile.h"
+#include "profile/profile_files.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -35,12 +36,15 @@ public:
     // The busy marker of a visible update, by ProfileExt::updatingKey.
     virtual void setIsUpdating(const QString& key, bool isUpdating) = 0;
     // Downloads the profile from its URL, has the core check it and replaces its file; gives the profile
-    // with its new quota and update time.
-    virtual QCoro::Task<Profile> downloadProfile(Profile profile) = 0;
+    // with its new quota and update time, and whether its content changed.
+    virtual QCoro::Task<SavedProfile> downloadProfile(Profile profile) = 0;
     // The core's deletion of a file or folder: empty, or the core's complaint.
     virtual QCoro::Task<QString> deleteFile(QString path) = 0;
     // Applies the current profile after the quiet time when its set-up inputs changed.
     virtual void applyProfileDebounce() = 0;
+    // The current profile's content is unchanged by an update from `before`: a set-up built from it
+    // stands for the new update time as well.
+    virtual void keepAppliedContent(const Profile& before, const Profile& after) = 0;
     // Starts or stops the proxy.
     virtual QCoro::Task<void> updateStatus(bool isStart) = 0;
 };

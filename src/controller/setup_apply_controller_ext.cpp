@@ -162,6 +162,14 @@ void AppController::applyProfileDebounce(bool force) {
     debouncer().call(FunctionTag::applyProfile, [this, force] { applyProfile(force, {}, true); });
 }
 
+void AppController::keepAppliedContent(const Profile& before, const Profile& after) {
+    std::optional<SetupState>& last = globalState().lastSetupState;
+    if (last && last->profileId == after.id &&
+        last->profileLastUpdateDate == SetupStateExt::updateMillis(before.lastUpdateDate)) {
+        last->profileLastUpdateDate = SetupStateExt::updateMillis(after.lastUpdateDate);
+    }
+}
+
 QCoro::Task<bool> AppController::needSetup() {
     StateAccess& state = ref();
     const std::optional<qint64> profileId = currentProfileId(state);

@@ -33,6 +33,10 @@ void StoreAirportHost::putProfile(const Profile& profile) {
     m_operations.putProfile(profile);
 }
 
+void StoreAirportHost::storeProfile(const Profile& profile) {
+    m_store.profilesProvider.put(profile);
+}
+
 void StoreAirportHost::deleteProfile(qint64 id) {
     m_operations.deleteProfile(id);
 }
@@ -47,7 +51,7 @@ namespace {
 QCoro::Task<std::optional<Profile>> downloadUnlessEmpty(ProfileFiles& files, Profile profile) {
     try {
         auto updating = files.update(std::move(profile));
-        co_return co_await updating;
+        co_return (co_await updating).profile;
     } catch (const EmptySubscriptionError&) {
         co_return std::nullopt;
     }

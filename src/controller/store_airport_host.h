@@ -26,6 +26,7 @@ public:
     std::optional<qint64> currentProfileId() const override;
     void setCurrentProfileId(qint64 id) override;
     void putProfile(const Profile& profile) override;
+    void storeProfile(const Profile& profile) override;
     void deleteProfile(qint64 id) override;
     QCoro::Task<void> updateProfile(Profile profile, bool showLoading) override;
     QCoro::Task<std::optional<Profile>> addProfile(Profile profile) override;

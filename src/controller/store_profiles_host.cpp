@@ -42,7 +42,7 @@ void StoreProfilesHost::setIsUpdating(const QString& key, bool isUpdating) {
     m_store.isUpdatingProvider(key).set(isUpdating);
 }
 
-QCoro::Task<Profile> StoreProfilesHost::downloadProfile(Profile profile) {
+QCoro::Task<SavedProfile> StoreProfilesHost::downloadProfile(Profile profile) {
     auto downloading = m_files.update(std::move(profile));
     co_return co_await downloading;
 }
@@ -54,6 +54,10 @@ QCoro::Task<QString> StoreProfilesHost::deleteFile(QString path) {
 
 void StoreProfilesHost::applyProfileDebounce() {
     m_controller.applyProfileDebounce();
+}
+
+void StoreProfilesHost::keepAppliedContent(const Profile& before, const Profile& after) {
+    m_controller.keepAppliedContent(before, after);
 }
 
 QCoro::Task<void> StoreProfilesHost::updateStatus(bool isStart) {

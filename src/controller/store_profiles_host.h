@@ -25,9 +25,10 @@ public:
     std::optional<qint64> currentProfileId() const override;
     void setCurrentProfileId(std::optional<qint64> id) override;
     void setIsUpdating(const QString& key, bool isUpdating) override;
-    QCoro::Task<Profile> downloadProfile(Profile profile) override;
+    QCoro::Task<SavedProfile> downloadProfile(Profile profile) override;
     QCoro::Task<QString> deleteFile(QString path) override;
     void applyProfileDebounce() override;
+    void keepAppliedContent(const Profile& before, const Profile& after) override;
     QCoro::Task<void> updateStatus(bool isStart) override;
 
 private:

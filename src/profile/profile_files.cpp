@@ -1,5 +1,6 @@
 #include "profile/profile_files.h"
 
+#include "common/background_task.h"
 #include "common/string_ext.h"
 #include "common/update_time.h"
 #include "core/controller/core_controller.h"
@@ -87,10 +88,10 @@ QCoro::Task<std::optional<Profile>> ProfileFiles::checkAndUpdateAndCopy(Profile 
         co_return std::nullopt;
     }
     auto updating = update(profile);
-    co_return std::optional<Profile>(co_await updating);
+    co_return std::optional<Profile>((co_await updating).profile);
 }
 
-QCoro::Task<Profile> ProfileFiles::update(Profile profile) {
+QCoro::Task<SavedProfile> ProfileFiles::update(Profile profile) {
     auto downloading = m_request.getFileResponseForUrl(profile.url);
     const HttpResponse response = co_await downloading;
     if (response.body.trimmed().isEmpty()) {
@@ -101,11 +102,26 @@ QCoro::Task<Profile> ProfileFiles::update(Profile profile) {
     profile.label = takeFirstValid(
         profile.label, {utils::getFileNameForDisposition(disposition), QString::number(profile.id)});
     profile.subscriptionInfo = SubscriptionInfo::formHString(userInfo);
-    auto saving = saveFile(profile, response.body);
+    auto saving = commit(profile, response.body);
     co_return co_await saving;
 }
 
 QCoro::Task<Profile> ProfileFiles::saveFile(Profile profile, QByteArray bytes) {
+    auto saving = commit(std::move(profile), std::move(bytes));
+    co_return (co_await saving).profile;
+}
+
+QCoro::Task<SavedProfile> ProfileFiles::commit(Profile profile, QByteArray bytes) {
+    // A subscription refreshed without a change is common (every start, every automatic update): the
+    // core need not read it once more, nor be given it again. Read off the main thread: it may be large.
+    auto comparing = runInBackground([path = getFile(profile, false), bytes] {
+        QFile file(path);
+        return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    });
+    if (co_await comparing) {
+        profile.lastUpdateDate = updateTimeAfter(profile.lastUpdateDate);
+        co_return SavedProfile{.profile = std::move(profile), .changed = false};
+    }
     const StagedFile staged(m_paths.tempFilePath(), bytes);
     auto checking = m_check(staged.path());
     const QString complaint = co_await checking;
@@ -115,7 +131,7 @@ QCoro::Task<Profile> ProfileFiles::saveFile(Profile profile, QByteArray bytes) {
     // The copy replaces the profile's file atomically: a crash leaves the old or the new content.
     FileExt::safeCopy(staged.path(), getFile(profile, false));
     profile.lastUpdateDate = updateTimeAfter(profile.lastUpdateDate);
-    co_return Profile(profile);
+    co_return SavedProfile{.profile = std::move(profile), .changed = true};
 }
 
 } // namespace nelmo

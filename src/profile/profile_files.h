@@ -40,6 +40,14 @@ public:
         : MessageError(QStringLiteral("The panel returned an empty subscription")) {}
 };
 
+// A profile after new content reached it.
+struct SavedProfile {
+    Profile profile;
+    // False when the content is what the profile's file held already: it was neither checked nor
+    // written again, and only the update time moved on.
+    bool changed = true;
+};
+
 class ProfileFiles {
 public:
     // The core's check of a configuration file: empty when valid, else the complaint. A check that gets
@@ -63,12 +71,15 @@ public:
     // space); the profile comes back with its label (own label, else the
     // response's file name, else the id), the response's quota (zero when not reported) and the time of
     // the update.
-    QCoro::Task<Profile> update(Profile profile);
+    QCoro::Task<SavedProfile> update(Profile profile);
     // Stages the bytes, has the core check them and replaces the profile's file with them; gives the
     // profile with `lastUpdateDate` now. Throws InvalidProfileError with the core's complaint.
     QCoro::Task<Profile> saveFile(Profile profile, QByteArray bytes);
 
 private:
+    // saveFile, skipping the core's check and the write when the file holds these bytes already.
+    QCoro::Task<SavedProfile> commit(Profile profile, QByteArray bytes);
+
     const AppPath& m_paths;
     Request& m_request;
     ConfigCheck m_check;

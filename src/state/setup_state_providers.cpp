@@ -1,6 +1,7 @@
 #include "state/setup_state_providers.h"
 
 #include "state/derived.h"
+#include "state/derived/setup_state_ext.h"
 
 namespace nelmo {
 
@@ -65,11 +66,9 @@ SetupStateProviders::SetupStateProviders(ConfigState& config, ProxiesViewState& 
                                   ref.watch(proxies.profileProvider(profileId));
                               SetupInputs in;
                               in.partial.profileId = profileId;
-                              if (profile && profile->lastUpdateDate) {
-                                  // Floor division: dates before the epoch round down as well.
-                                  const qint64 micros = profile->lastUpdateDate->microsecondsSinceEpoch();
+                              if (profile) {
                                   in.partial.profileLastUpdateDate =
-                                      micros / 1000 - (micros % 1000 < 0 ? 1 : 0);
+                                      SetupStateExt::updateMillis(profile->lastUpdateDate);
                               }
                               in.partial.overwriteType =
                                   profile ? profile->overwriteType : OverwriteType::standard;

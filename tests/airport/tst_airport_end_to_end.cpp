@@ -64,8 +64,9 @@ private Q_SLOTS:
         m_database = std::make_unique<Database>(m_world->home.filePath(QStringLiteral("database.sqlite")));
         m_host = std::make_unique<test::FakeAirportHost>(*m_database);
         // The download of the running application: from the subscription address, checked by the core.
-        m_host->download = [this](Profile profile) {
-            return m_link.controller().profileFiles().update(profile);
+        m_host->download = [this](Profile profile) -> QCoro::Task<Profile> {
+            auto updating = m_link.controller().profileFiles().update(profile);
+            co_return (co_await updating).profile;
         };
         m_quota = std::make_unique<AirportQuota>(*m_host, m_world->api);
         m_sync = std::make_unique<AirportProfileSync>(*m_host, m_database->rulesDao(), m_world->preferences,

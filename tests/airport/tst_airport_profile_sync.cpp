@@ -146,7 +146,9 @@ private Q_SLOTS:
         QCOMPARE(added.overwriteType, OverwriteType::script);
         QCOMPARE(added.scriptId, 7);
         QCOMPARE(m_host->current, added.id);
-        QCOMPARE(m_host->calls, (QStringList{"delete 1", "add me@x.io", "apply forced"}));
+        // Becoming current sets it up; a forced apply besides would set it up a second time.
+        QCOMPARE(m_host->calls,
+                 (QStringList{"delete 1", "add me@x.io", QStringLiteral("current %1").arg(added.id)}));
         QCOMPARE(addedRules(added.id),
                  (QList<Rule>{rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1")),
                               rule(12, "DOMAIN,b.com,REJECT")}));

@@ -2,8 +2,9 @@
 // process) and the stand-in core, each test from an empty home: a second account finds nothing of the
 // first; "Sign Up" of the used-up plan's dialog opens the sign-up page; an expired account is told why
 // and led to the plans; a panel that cannot be reached at start keeps the session and the proxy, and a
-// refusal later signs out with a message; a form refusal shows its field's text; a fresh sign-in tests
-// the delays of the groups that appear.
+// refusal later signs out with a message; a stored session shows its stored profile at once and
+// refreshes the subscription behind it, with one set-up per change; a form refusal shows its field's
+// text; a fresh sign-in tests the delays of the groups that appear.
 
 #include "models/config.h"
 #include "storage/app_path.h"
@@ -189,6 +190,60 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral("Not logged in, please log in again")), qPrintable(tree()));
         stop(program);
         QCOMPARE(storedToken(), std::nullopt);
+    }
+
+    void aStoredSessionShowsItsProfileAtOnceAndSetsUpOncePerChange() {
+        const QString token = m_panel.signIn(QStringLiteral("demo@example.com"));
+        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(token);
+        const QString subscription =
+            m_panel.origin() + QStringLiteral("/sub?token=") +
+            m_panel.store().findAccountByEmail(QStringLiteral("demo@example.com"))->token;
+        // The stored copy is older than what the panel serves now, and the refreshed download waits.
+        QVERIFY(test::storeCurrentProfile(
+            AppPath::instance().homeDirPath(), kSessionProfileId,
+            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), quietConfig(),
+            subscription));
+        standin_panel::Fault slow;
+        slow.delay = std::chrono::seconds(20);
+        m_panel.faults().queue(QStringLiteral("/sub"), slow);
+
+        test::ProgramLaunch program(environment());
+        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
+        QVERIFY(coreWasAsked(QStringLiteral("getProxies")));
+        // The stored profile's main group leads to one of its proxies.
+        QVERIFY2(test::waitUntil(
+                     [&] {
+                         return tree().contains(QStringLiteral("Button: hk-01")) ||
+                                tree().contains(QStringLiteral("Button: jp-02"));
+                     },
+                     kSessionStepMs),
+                 qPrintable(tree()));
+        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 1);
+        QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
+
+        // The new content is checked and set up once.
+        QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
+        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
+        stop(program);
+        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
+
+        // The next start finds the content unchanged: no check, no second set-up.
+        QFile::remove(recordPath());
+        m_window.clear();
+        test::ProgramLaunch again(environment());
+        QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
+        // The sync ends with the account's figures, asked after the download.
+        QVERIFY(test::waitUntil(
+            [&] {
+                const auto download = m_panel.journal().last(QStringLiteral("/sub"));
+                const auto figures = m_panel.journal().last(kSessionSubscribePath);
+                return m_panel.journal().count("GET", QStringLiteral("/sub")) == 2 && figures &&
+                       figures->arrivedAt > download->arrivedAt;
+            },
+            kSessionStepMs));
+        stop(again);
+        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 1);
+        QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
     }
 
     void aFormRefusalShowsItsFieldsText() {

@@ -27,6 +27,8 @@ public:
     QStringList calls;
     // Ids whose download fails.
     QSet<qint64> failing;
+    // Ids whose download brings the content the file holds already.
+    QSet<qint64> unchanged;
     DateTime downloadTime = DateTime::parse(u"2024-05-01T08:30:00");
     // When set, a download really fetches the profile's URL through it first.
     Request* network = nullptr;
@@ -44,7 +46,7 @@ public:
     void setIsUpdating(const QString& key, bool isUpdating) override {
         calls.append(QStringLiteral("updating %1 %2").arg(key, isUpdating ? u"true" : u"false"));
     }
-    QCoro::Task<Profile> downloadProfile(Profile profile) override {
+    QCoro::Task<SavedProfile> downloadProfile(Profile profile) override {
         calls.append(QStringLiteral("download %1").arg(profile.id));
         if (failing.contains(profile.id)) {
             throw std::runtime_error("Cannot reach https://sub.example: connection refused");
@@ -54,13 +56,16 @@ public:
             co_await fetching;
         }
         profile.lastUpdateDate = downloadTime;
-        co_return profile;
+        co_return SavedProfile{.profile = profile, .changed = !unchanged.contains(profile.id)};
     }
     QCoro::Task<QString> deleteFile(QString path) override {
         calls.append(QStringLiteral("deleteFile ") + path);
         co_return QString();
     }
     void applyProfileDebounce() override { calls.append(QStringLiteral("apply")); }
+    void keepAppliedContent(const Profile&, const Profile& after) override {
+        calls.append(QStringLiteral("keep %1").arg(after.id));
+    }
     QCoro::Task<void> updateStatus(bool isStart) override {
         calls.append(QStringLiteral("updateStatus %1").arg(isStart ? u"true" : u"false"));
         co_return;
@@ -148,20 +153,28 @@ private Q_SLOTS:
     void updateOfTheCurrentProfileStoresAndApplies_data() {
         QTest::addColumn<bool>("isCurrent");
         QTest::addColumn<bool>("showLoading");
+        QTest::addColumn<bool>("unchanged");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("current, shown")
-            << true << true
+            << true << true << false
             << QStringList{"updating profile_1 true", "download 1", "apply", "updating profile_1 false"};
         QTest::newRow("not current, silent")
-            << false << false << QStringList{"download 1", "updating profile_1 false"};
+            << false << false << false << QStringList{"download 1", "updating profile_1 false"};
+        // The core has the content already: no set-up, the applied one stands for the new update time.
+        QTest::newRow("current, content unchanged")
+            << true << false << true << QStringList{"download 1", "keep 1", "updating profile_1 false"};
     }
     void updateOfTheCurrentProfileStoresAndApplies() {
         QFETCH(bool, isCurrent);
         QFETCH(bool, showLoading);
+        QFETCH(bool, unchanged);
         QFETCH(QStringList, calls);
         FakeHost host;
         host.list = {profile(1), profile(2)};
         host.current = isCurrent ? 1 : 2;
+        if (unchanged) {
+            host.unchanged = {1};
+        }
         ProfileOperations ops(host, *m_paths);
         test::await(ops.updateProfile(profile(1), showLoading));
         QCOMPARE(host.calls, calls);

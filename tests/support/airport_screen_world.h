@@ -53,6 +53,7 @@ public:
     }
     void setCurrentProfileId(qint64 id) override { m_app.store().currentProfileIdProvider.set(id); }
     void putProfile(const Profile& profile) override { m_app.profiles().putProfile(profile); }
+    void storeProfile(const Profile& profile) override { m_app.store().profilesProvider.put(profile); }
     void deleteProfile(qint64 id) override { m_app.profiles().deleteProfile(id); }
     QCoro::Task<void> updateProfile(Profile, bool) override { co_return; }
     QCoro::Task<std::optional<Profile>> addProfile(Profile) override { co_return std::nullopt; }

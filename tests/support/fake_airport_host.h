@@ -26,7 +26,7 @@ public:
     QList<Profile> list;
     std::optional<qint64> current;
     // The operations asked for, in order ("update <id> <label> loading", "add <label>", "delete <id>",
-    // "apply forced").
+    // "current <id>" for a change of the current profile, "apply forced").
     QStringList calls;
     // Status messages and failures in the user's words.
     QStringList messages;
@@ -48,15 +48,18 @@ public:
 
     QList<Profile> profiles() const override { return list; }
     std::optional<qint64> currentProfileId() const override { return current; }
-    void setCurrentProfileId(qint64 id) override { current = id; }
-    void putProfile(const Profile& profile) override {
-        const auto found =
-            std::find_if(list.begin(), list.end(), [&](const Profile& p) { return p.id == profile.id; });
-        if (found != list.end()) {
-            *found = profile;
-        } else {
-            list.append(profile);
+    void setCurrentProfileId(qint64 id) override {
+        if (current != id) {
+            calls.append(QStringLiteral("current %1").arg(id));
         }
+        current = id;
+    }
+    void storeProfile(const Profile& profile) override {
+        replaceOrAppend(profile);
+        write();
+    }
+    void putProfile(const Profile& profile) override {
+        replaceOrAppend(profile);
         if (!current) {
             current = profile.id;
         }
@@ -102,6 +105,15 @@ public:
     void showUpdateDialog(const V2AppVersionInfo& info) override { updateDialogs.append(info); }
 
 private:
+    void replaceOrAppend(const Profile& profile) {
+        const auto found =
+            std::find_if(list.begin(), list.end(), [&](const Profile& p) { return p.id == profile.id; });
+        if (found != list.end()) {
+            *found = profile;
+        } else {
+            list.append(profile);
+        }
+    }
     // Issued in order with the other jobs of the database, so later rule links find their profile.
     void write() { m_database.profilesDao().setAll(list); }
 

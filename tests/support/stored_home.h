@@ -26,12 +26,14 @@ inline void emptyFolder(const QString& path) {
 }
 
 // Stores a profile with the id and the file content in `homeDir` and makes it current in `config`,
-// which is then saved in the present layout. False when a file cannot be written.
+// which is then saved in the present layout; `url` makes it a subscription's. False when a file cannot
+// be written.
 inline bool storeCurrentProfile(const QString& homeDir, qint64 id, const QByteArray& profileFile,
-                                Config config) {
+                                Config config, const QString& url = {}) {
     const QDir home(homeDir);
     Profile profile;
     profile.id = id;
+    profile.url = url;
     profile.label = QStringLiteral("office");
     profile.autoUpdate = false;
     {

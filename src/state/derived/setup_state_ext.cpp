@@ -2,6 +2,15 @@
 
 namespace nelmo::SetupStateExt {
 
+std::optional<qint64> updateMillis(const std::optional<DateTime>& lastUpdateDate) {
+    if (!lastUpdateDate) {
+        return std::nullopt;
+    }
+    // Floor division: dates before the epoch round down as well.
+    const qint64 micros = lastUpdateDate->microsecondsSinceEpoch();
+    return micros / 1000 - (micros % 1000 < 0 ? 1 : 0);
+}
+
 bool needSetup(const SetupState& current, const std::optional<SetupState>& last) {
     if (!last) {
         return false;

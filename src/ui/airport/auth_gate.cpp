@@ -72,6 +72,18 @@ AuthGate::AuthGate(Provider<bool>& initialized, AccountServices services, Airpor
     m_retry.setInterval(kSessionRetryInterval);
     connect(&m_retry, &QTimer::timeout, this, [this] { retryRestore(); });
     m_initializedWatch = m_initialized.listen([this](bool) { onInitialized(); }, true);
+    runAfterNextFrame(this, [this] { lookAtStoredSession(); });
+}
+
+QCoro::Task<AuthGate::ResumeOutcome> AuthGate::resumeOutcome(AccountServices services, QString token) {
+    ResumeOutcome outcome;
+    try {
+        auto resuming = resumeSession(services, std::move(token));
+        outcome.usedUp = (co_await resuming).isFreePlanUsedUp();
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
 }
 
 AuthGate::~AuthGate() {
@@ -79,10 +91,14 @@ AuthGate::~AuthGate() {
 }
 
 AuthGate::Page AuthGate::page() const {
-    if (!m_initialized.value() || !m_sessionChecked) {
+    if (!m_sessionChecked) {
         return Page::progress;
     }
-    return m_signedIn ? Page::home : Page::signIn;
+    if (m_signedIn) {
+        return Page::home;
+    }
+    // A sign-in brings the profiles in step and applies them, which needs the started application.
+    return m_initialized.value() ? Page::signIn : Page::progress;
 }
 
 void AuthGate::authenticated() {
@@ -95,8 +111,20 @@ void AuthGate::onInitialized() {
     if (!m_initialized.value() || m_restoreScheduled) {
         return;
     }
+    lookAtStoredSession();
     m_restoreScheduled = true;
     runAfterNextFrame(this, [this] { restoreSession(); });
+}
+
+void AuthGate::lookAtStoredSession() {
+    if (m_sessionLooked) {
+        return;
+    }
+    m_sessionLooked = true;
+    if (m_services.api.session().token() && m_services.sync.updatesInPlace()) {
+        m_homeBeforePanel = true;
+        setChecked(true);
+    }
 }
 
 QCoro::Task<void> AuthGate::restoreSession() {
@@ -108,15 +136,10 @@ QCoro::Task<void> AuthGate::restoreSession() {
         setChecked(false);
         co_return;
     }
-    bool usedUp = false;
-    std::exception_ptr failure;
-    try {
-        auto resuming = resumeSession(services, *token);
-        usedUp = (co_await resuming).isFreePlanUsedUp();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure && !isPanelUnreachable(failure)) {
+    const bool homeShown = m_homeBeforePanel;
+    auto resuming = resumeOutcome(services, *token);
+    const ResumeOutcome outcome = co_await resuming;
+    if (!homeShown && outcome.failure && !isPanelUnreachable(outcome.failure)) {
         // The panel refused the session or the account: the stored session ends, no message.
         services.api.session().setToken(std::nullopt);
         if (self) {
@@ -124,21 +147,12 @@ QCoro::Task<void> AuthGate::restoreSession() {
         }
         co_return;
     }
-    if (!self) {
+    if (!self || (homeShown && !m_signedIn)) {
         co_return;
     }
-    authenticated();
-    if (failure) {
-        // The stored session and profile stay in use; the panel is asked again until it answers.
-        globalState().showNotifier(AppLocalizations::current().panelUnreachable());
-        m_retry.start();
-        co_return;
-    }
-    if (usedUp) {
-        Q_EMIT planExhaustedShown();
-        auto closing = m_planExhausted.wait();
-        co_await closing;
-    }
+    setChecked(true);
+    auto settling = settleHome(outcome, *token, true);
+    co_await settling;
 }
 
 QCoro::Task<void> AuthGate::retryRestore() {
@@ -148,30 +162,49 @@ QCoro::Task<void> AuthGate::retryRestore() {
     if (!token || !m_signedIn) {
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        auto resuming = resumeSession(services, *token);
-        co_await resuming;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || !failure) {
+    auto resuming = resumeOutcome(services, *token);
+    const ResumeOutcome outcome = co_await resuming;
+    if (!self || !m_signedIn) {
         co_return;
     }
-    if (isPanelUnreachable(failure)) {
-        if (m_signedIn) {
-            m_retry.start();
+    auto settling = settleHome(outcome, *token, false);
+    co_await settling;
+}
+
+QCoro::Task<void> AuthGate::settleHome(ResumeOutcome outcome, QString token, bool first) {
+    const AccountServices services = m_services;
+    const bool unreachable = outcome.failure && isPanelUnreachable(outcome.failure);
+    if (!outcome.failure || unreachable) {
+        m_homeBeforePanel = false;
+        if (first) {
+            triggerVersionCheck();
         }
+    }
+    if (!outcome.failure) {
+        if (first && outcome.usedUp) {
+            Q_EMIT planExhaustedShown();
+            auto closing = m_planExhausted.wait();
+            co_await closing;
+        }
+        co_return;
+    }
+    if (unreachable) {
+        // The stored session and profile stay in use; the panel is asked again until it answers.
+        if (first) {
+            globalState().showNotifier(AppLocalizations::current().panelUnreachable());
+        }
+        m_retry.start();
         co_return;
     }
     // A refused session signs out on its own; an account the panel now refuses is signed out here.
     if (services.api.session().isExpiring() || services.api.session().token() != token) {
         co_return;
     }
+    AirportAuthBridge& bridge = m_bridge;
     auto signingOut = services.sync.airportLogout();
     co_await signingOut;
-    globalState().showNotifier(describeErrorForUser(failure));
-    m_bridge.requireLogin();
+    globalState().showNotifier(describeErrorForUser(outcome.failure));
+    bridge.requireLogin();
 }
 
 void AuthGate::setChecked(bool signedIn) {

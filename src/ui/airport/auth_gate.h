@@ -3,10 +3,13 @@
 // The root of the interface: until the application has started, a progress surface; then, once, the
 // stored panel session is restored (the subscription fetched, the profiles brought in step) and the
 // home frame shows, or the sign-in page when there is no session or the panel refuses it or the account
-// (the stored session then ends). A panel that cannot be reached costs nothing: the home frame shows
-// with the stored profile, a message says why the figures are old, and the panel is asked again in the
-// background until it answers. Anyone may send the interface back to the sign-in page through the
-// airport's bridge while the gate lives.
+// (the stored session then ends). A session whose subscription profile is stored shows the home frame
+// with that profile right after the first frame, without waiting for the start or the panel; the
+// subscription is refreshed behind it once the application has started, and a refusal then signs out.
+// A panel that cannot be reached costs nothing: the home frame shows with the stored profile, a
+// message says why the figures are old, and the panel is asked again in the background until it
+// answers. Anyone may send the interface back to the sign-in page through the airport's bridge while
+// the gate lives.
 //
 // The update check starts after a restored session and after every sign-in, never after a failed
 // restore. A used-up free plan shows its dialog over the home frame.
@@ -20,6 +23,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <exception>
 #include <functional>
 
 namespace nelmo {
@@ -67,9 +71,22 @@ Q_SIGNALS:
 
 private:
     void onInitialized();
+    // Reads the stored session once, after the first frame or at the start's mark, whichever comes
+    // first; a stored subscription profile shows the home frame at once.
+    void lookAtStoredSession();
     QCoro::Task<void> restoreSession();
     // Asks the panel again for a session kept while it could not be reached.
     QCoro::Task<void> retryRestore();
+    // What follows an answer (or none) for a session whose home frame shows: the plan-exhausted dialog
+    // and the update check after the first, another try later while the panel cannot be reached (said
+    // once, after the first), a sign-out when the panel refuses the session or the account.
+    struct ResumeOutcome {
+        bool usedUp = false;
+        std::exception_ptr failure;
+    };
+    // The session resumed with the panel: the subscription fetched and the profiles brought in step.
+    static QCoro::Task<ResumeOutcome> resumeOutcome(AccountServices services, QString token);
+    QCoro::Task<void> settleHome(ResumeOutcome outcome, QString token, bool first);
     void setChecked(bool signedIn);
     void triggerVersionCheck();
 
@@ -81,6 +98,9 @@ private:
     Subscription m_initializedWatch;
     DialogWait m_planExhausted;
     QTimer m_retry;
+    bool m_sessionLooked = false;
+    // The home frame shows a stored session whose panel has not answered yet.
+    bool m_homeBeforePanel = false;
     bool m_restoreScheduled = false;
     bool m_sessionChecked = false;
     bool m_signedIn = false;

@@ -1,6 +1,7 @@
 // The sign-in gate over the stand-in panel: the progress surface until the application has started,
 // then the stored session restored to the home frame (the plan-exhausted dialog over it for a used-up
-// free plan, kept as it is while the panel cannot be reached) or ended on the sign-in page, the update check
+// free plan, kept as it is while the panel cannot be reached) or ended on the sign-in page, a stored
+// subscription profile shown on the home frame before the start and refreshed after it, the update check
 // only after a good restore or a sign-in, and the bridge sending the interface back to the sign-in page.
 
 #include "l10n/app_localizations.h"
@@ -94,6 +95,34 @@ private Q_SLOTS:
         // The check is started after the next frame, never for a failed restore.
         QTest::qWait(50);
         QCOMPARE(m_updateChecks, restored ? 1 : 0);
+    }
+
+    void aStoredSubscriptionProfileShowsTheHomeBeforeTheStart_data() {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<Page>("page");
+        QTest::newRow("paid plan") << test::kPaidAccount << Page::home;
+        // The home frame gives way once the panel has answered.
+        QTest::newRow("session the panel refuses") << QString() << Page::signIn;
+    }
+    void aStoredSubscriptionProfileShowsTheHomeBeforeTheStart() {
+        QFETCH(QString, account);
+        QFETCH(Page, page);
+        m_world->client.tokens.setToken(account.isEmpty() ? QStringLiteral("revoked-session")
+                                                          : m_world->panel.signIn(account));
+        const Profile stored = Profile::normal(QStringLiteral("https://sub.example/s"), QStringLiteral("me"));
+        m_world->host.store({stored}, stored.id);
+        makeGate();
+        QVERIFY(test::waitUntil([&] { return m_gate->page() == Page::home; }));
+        // The panel is asked only once the application has started.
+        QCOMPARE(m_world->panel.journal().entries().size(), 0);
+        m_started->set(true);
+        QVERIFY(test::waitUntil([&] { return m_world->panel.journal().entries().size() > 0; }));
+        // The update check follows a refresh the panel answered, never a refusal.
+        const int checks = page == Page::home ? 1 : 0;
+        QVERIFY(test::waitUntil([&] { return m_gate->page() == page && m_updateChecks == checks; }));
+        QTest::qWait(50);
+        QCOMPARE(m_gate->page(), page);
+        QCOMPARE(m_updateChecks, checks);
     }
 
     void aSignInShowsTheHomeFrameAndChecksForUpdates() {
