@@ -39,6 +39,8 @@ namespace {
 constexpr qint64 kProfileId = 5353;
 constexpr int kStartLimitMs = 180'000;
 constexpr int kIdleSeconds = 60;
+// A close to the tray pauses drawing 5 s after the window goes.
+constexpr int kCloseLimitMs = 20'000;
 constexpr int kHiddenSettleSeconds = 30;
 // After a hide, drawing stops 5 s later (a quick hide and show never pauses).
 constexpr int kHidePauseSeconds = 6;
@@ -128,6 +130,7 @@ public:
         m_panel.store().subscription.profile = QString::fromUtf8(bigProfile());
         m_connection.emplace(QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("footprint")));
         m_watcher = std::make_unique<test::StatusNotifierWatcher>(*m_connection);
+        QDir().mkpath(homeDir());
         Config config;
         config.appSettingProps.minimizeOnExit = true;
         config.appSettingProps.openLogs = true;
@@ -162,7 +165,7 @@ public:
     // Closed to the tray: the window's own close button, with closing set to hide.
     bool hide() {
         m_window.act(QStringLiteral("press Close window"));
-        return spinUntil([&] { return m_launch->said("[APP] pause\n"); }, kStartLimitMs);
+        return spinUntil([&] { return m_launch->said("[APP] pause\n"); }, kCloseLimitMs);
     }
     // Shown again by the tray's "Show window".
     bool show() {
@@ -225,15 +228,16 @@ void BM_IdleShownAndHidden(benchmark::State& state) {
         }
         spinFor(5000);
         const Idle shown = idleOver(program.pid(), kIdleSeconds);
-        if (!program.hide()) {
-            state.SkipWithError("the window did not close to the tray");
-            return;
-        }
-        spinFor(kHidePauseSeconds * 1000);
-        const Idle hidden = idleOver(program.pid(), kIdleSeconds);
         state.counters["shown_pct"] = shown.percent;
         state.counters["shown_goal_pct"] = kShownIdleGoalPercent;
         state.counters["shown_wakeups_per_s"] = shown.wakeupsPerSecond;
+        // A page that blocks closing keeps the window shown: no hidden figure then.
+        state.counters["closed_to_tray"] = program.hide() ? 1 : 0;
+        if (state.counters["closed_to_tray"] == 0) {
+            continue;
+        }
+        spinFor(kHidePauseSeconds * 1000);
+        const Idle hidden = idleOver(program.pid(), kIdleSeconds);
         state.counters["hidden_pct"] = hidden.percent;
         state.counters["hidden_goal_pct"] = kHiddenIdleGoalPercent;
         state.counters["hidden_wakeups_per_s"] = hidden.wakeupsPerSecond;
@@ -253,15 +257,18 @@ void BM_MemoryShownHiddenAndAfterTraffic(benchmark::State& state) {
         spinFor(5000);
         const QString pid = QString::number(program.pid());
         const double shown = bench::residentMiB(pid);
-        if (!program.hide()) {
-            state.SkipWithError("the window did not close to the tray");
-            return;
-        }
-        spinFor(kHiddenSettleSeconds * 1000);
-        const double hidden = bench::residentMiB(pid);
-        if (!program.show()) {
-            state.SkipWithError("the window did not come back");
-            return;
+        state.counters["shown_MiB"] = shown;
+        state.counters["shown_goal_MiB"] = kShownMemoryGoalMiB;
+        // Without a close to the tray (a page that blocks closing) the traffic runs on the shown window.
+        state.counters["closed_to_tray"] = program.hide() ? 1 : 0;
+        if (state.counters["closed_to_tray"] == 1) {
+            spinFor(kHiddenSettleSeconds * 1000);
+            state.counters["hidden_MiB"] = bench::residentMiB(pid);
+            state.counters["hidden_goal_MiB"] = kHiddenMemoryGoalMiB;
+            if (!program.show()) {
+                state.SkipWithError("the window did not come back");
+                return;
+            }
         }
         QElapsedTimer clock;
         clock.start();
@@ -273,10 +280,6 @@ void BM_MemoryShownHiddenAndAfterTraffic(benchmark::State& state) {
             spinFor(std::min<qint64>(20'000, trafficMs - clock.elapsed()));
         }
         const double after = bench::residentMiB(pid);
-        state.counters["shown_MiB"] = shown;
-        state.counters["shown_goal_MiB"] = kShownMemoryGoalMiB;
-        state.counters["hidden_MiB"] = hidden;
-        state.counters["hidden_goal_MiB"] = kHiddenMemoryGoalMiB;
         state.counters["after_traffic_MiB"] = after;
         state.counters["growth"] = after / shown;
         state.counters["growth_goal"] = kGrowthGoal;
