@@ -1,6 +1,7 @@
-// The airport home's ripples: one protected frame of the field drawn over a 1280 by 800 upper area (two
-// glows, two rings), and the frames a window with spreading rings draws in a second while shown and while
-// hidden. Run offscreen (QT_QPA_PLATFORM=offscreen).
+// The airport home's ripples: the still picture of the field painted over a 1280 by 800 upper area (two
+// glows; painted once per change of the status, not per ring step), and the frames a window with
+// spreading rings draws in a second while shown and while hidden. Run offscreen
+// (QT_QPA_PLATFORM=offscreen).
 
 #include "qt_benchmark_main.h"
 #include "ui/airport/home/ripple_field.h"
@@ -20,25 +21,21 @@ namespace {
 
 constexpr QSize kUpperArea(1280, 800);
 
-void protectedRippleFrame(benchmark::State& state) {
+void protectedStillPicture(benchmark::State& state) {
     nelmo::RippleField field;
     field.setSize(kUpperArea);
     field.setColor(QColor(0x54, 0xC4, 0x98));
     field.setCenter(QPointF(0.75 * kUpperArea.width(), 188));
     field.setPhase(nelmo::RippleField::Phase::Protected);
     QImage canvas(kUpperArea, QImage::Format_ARGB32_Premultiplied);
-    double t = 0;
     for (auto _ : state) {
-        t = t >= 1 ? 0.01 : t + 1.0 / 216;
-        field.setRing0(t);
-        field.setRing1(t >= 0.44 ? t - 0.44 : t + 0.56);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
-        field.paint(&painter);
+        field.paintStill(painter);
     }
 }
-BENCHMARK(protectedRippleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(protectedStillPicture)->Unit(benchmark::kMicrosecond);
 
 // The rings spread as the home spreads them: only while the field is shown.
 constexpr char kSpreadingRings[] = R"(
@@ -52,14 +49,12 @@ RippleField {
     color: "#54C498"
     center: Qt.point(960, 188)
     phase: RippleField.Protected
-    NumberAnimation on ring0 {
-        from: 0; to: 1; duration: 3600; loops: Animation.Infinite
-        running: field.visible
-    }
+    running: field.visible
 }
 )";
 
-// Paints of the field in one second of the event loop, with the field shown (range 1) or hidden (0).
+// Frames of the field in one second of the event loop, and paints of its still picture, with the field
+// shown (range 1) or hidden (0).
 void ripplePaintsPerSecond(benchmark::State& state) {
     const bool shown = state.range(0) == 1;
     QQmlEngine engine;
@@ -84,12 +79,14 @@ void ripplePaintsPerSecond(benchmark::State& state) {
     field->setVisible(shown);
     for (auto _ : state) {
         const int before = field->paintCount();
+        const int stillBefore = field->stillPaintCount();
         QElapsedTimer second;
         second.start();
         while (second.elapsed() < 1000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
         }
         state.counters["paints"] = field->paintCount() - before;
+        state.counters["still_paints"] = field->stillPaintCount() - stillBefore;
     }
 }
 BENCHMARK(ripplePaintsPerSecond)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

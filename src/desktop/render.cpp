@@ -5,13 +5,21 @@
 #include "common/timer_source.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QPixmapCache>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+#include <malloc.h>
+#include <sys/mman.h>
 
 namespace nelmo {
 
 namespace {
 
 constexpr std::chrono::seconds pauseDelay{5};
+// The render thread lets go of the scene graph after the request; the heap is trimmed after that.
+constexpr int trimAfterMs = 1000;
 
 Render* g_render = nullptr;
 
@@ -21,6 +29,50 @@ std::function<void()> whileOwnerLives(const QObject* owner, std::function<void()
             callback();
         }
     };
+}
+
+// The pages of files mapped read-only (the graphics driver, libraries, fonts) go back to the page cache;
+// what runs while the window is hidden brings its own pages back as it touches them.
+void pageOutReadOnlyFiles() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    // "start-end perms offset device inode path"
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || !fields[5].startsWith('/') || fields[1].contains('w')) {
+            continue;
+        }
+        const QList<QByteArray> range = fields[0].split('-');
+        const quintptr start = range.value(0).toULongLong(nullptr, 16);
+        const quintptr end = range.value(1).toULongLong(nullptr, 16);
+        if (end > start) {
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT);
+        }
+    }
+}
+
+// What a window closed to the tray holds only for drawing, given back while it stays hidden: its scene
+// graph and graphics context, the QML engine's unused components and garbage, the pixmap cache, and the
+// heap's free pages, and the pages of the files it drew with. Shown again, the window builds what it draws
+// anew.
+void releaseHiddenWindowMemory(QQuickWindow& window) {
+    window.setPersistentSceneGraph(false);
+    window.setPersistentGraphics(false);
+    window.releaseResources();
+    QPixmapCache::clear();
+    if (QQmlEngine* engine = qmlEngine(&window)) {
+        engine->trimComponentCache();
+        engine->collectGarbage();
+    }
+    QTimer::singleShot(trimAfterMs, &window, [&window] {
+        // Shown again meanwhile: the window is drawing with those pages.
+        if (!window.isVisible()) {
+            malloc_trim(0);
+            pageOutReadOnlyFiles();
+        }
+    });
 }
 
 } // namespace
@@ -33,10 +85,18 @@ QuickWindowFrames::QuickWindowFrames(QQuickWindow* window)
 
 void QuickWindowFrames::stopFrames() {
     m_stopped = true;
+    // A minimised window keeps what it draws: it comes back by a click, with no time to rebuild.
+    if (m_window && !m_window->isVisible()) {
+        releaseHiddenWindowMemory(*m_window);
+    }
 }
 
 void QuickWindowFrames::startFrames() {
     m_stopped = false;
+    if (m_window) {
+        m_window->setPersistentSceneGraph(true);
+        m_window->setPersistentGraphics(true);
+    }
 }
 
 void QuickWindowFrames::scheduleFrame() {

@@ -25,7 +25,8 @@ public:
     virtual void afterNextFrame(std::function<void()> callback) = 0;
 };
 
-// Stops a Qt Quick window's frames by holding back its update requests.
+// Stops a Qt Quick window's frames by holding back its update requests; a window stopped while hidden
+// (closed to the tray) also gives back what it holds for drawing (below).
 class QuickWindowFrames final : public QObject, public FrameDispatcher {
 public:
     explicit QuickWindowFrames(QQuickWindow* window);

@@ -55,12 +55,17 @@ private Q_SLOTS:
         }
     }
 
-    // A line that failed, or was taken, leaves nothing behind for the next one.
+    // A line that failed, or was taken, leaves nothing behind for the next one; neither does a large line
+    // after which the parser is made anew.
     void eachLineStartsAfresh() {
         IncrementalLineParser parser;
         QCOMPARE(followedInPieces(parser, q("{'a':"), 2), QByteArray("none"));
         QCOMPARE(followedInPieces(parser, q("{'b':2}"), 3), q("{'b':2}"));
         QCOMPARE(followedInPieces(parser, QByteArray("[3]"), 1), QByteArray("[3]"));
+        const QByteArray large = '"' + QByteArray(IncrementalLineParser::kKeptWorkingSpaceBytes, 'y') + '"';
+        QCOMPARE(followedInPieces(parser, large, 4096), large);
+        QCOMPARE(followedInPieces(parser, q("{'c':"), 2), QByteArray("none"));
+        QCOMPARE(followedInPieces(parser, q("{'d':[5]}"), 2), q("{'d':[5]}"));
     }
 
     // Past the bound a line is no longer followed: it gives nothing, even when it would parse.

@@ -68,4 +68,22 @@ TestCase {
         verify(half.pixel(48, 150) !== still.pixel(48, 150))
         compare(half.pixel(246, 150), still.pixel(246, 150))
     }
+
+    // Running, the rings spread by themselves (the second 1.6 s after the first) over the still picture,
+    // which is not painted again; stopped, both go back to 0.
+    function test_runningRingsKeepTheStillPicture() {
+        const ripples = createTemporaryObject(field, testCase, { phase: RippleField.Protected })
+        grabbed(ripples)
+        const frames = ripples.paintCount
+        const stills = ripples.stillPaintCount
+        ripples.running = true
+        tryVerify(() => ripples.ring1 > 0, 5000)
+        verify(ripples.ring0 > 0)
+        grabbed(ripples)
+        verify(ripples.paintCount > frames)
+        compare(ripples.stillPaintCount, stills)
+        ripples.running = false
+        compare(ripples.ring0, 0)
+        compare(ripples.ring1, 0)
+    }
 }

@@ -14,13 +14,14 @@ json::parse_options lineParseOptions() {
 
 } // namespace
 
-IncrementalLineParser::IncrementalLineParser()
-    : m_parser({}, lineParseOptions()) {}
+IncrementalLineParser::IncrementalLineParser() {
+    m_parser.emplace(json::storage_ptr(), lineParseOptions());
+}
 
 void IncrementalLineParser::follow(QByteArrayView start) {
     if (start.size() > kMaxFollowedBytes) {
         // Freed rather than kept: what was parsed so far is of no use any more.
-        m_parser.reset();
+        m_parser->reset();
         m_failed = true;
     }
     // A line's storage is told from its head: nothing is parsed before the head has come.
@@ -35,9 +36,9 @@ std::optional<json::value> IncrementalLineParser::complete(QByteArrayView line) 
     std::optional<json::value> value;
     if (!m_failed) {
         boost::system::error_code error;
-        m_parser.finish(error);
+        m_parser->finish(error);
         if (!error) {
-            value = m_parser.release();
+            value = m_parser->release();
         }
     }
     restart();
@@ -51,15 +52,19 @@ void IncrementalLineParser::feed(QByteArrayView bytes) {
         return;
     }
     if (lineStarts) {
-        m_parser.reset(replyStorage(bytes));
+        m_parser->reset(replyStorage(bytes));
     }
     boost::system::error_code error;
-    m_parser.write(bytes.data(), std::size_t(bytes.size()), error);
+    m_parser->write(bytes.data(), std::size_t(bytes.size()), error);
     m_failed = bool(error);
 }
 
 void IncrementalLineParser::restart() {
-    m_parser.reset();
+    if (m_fed > kKeptWorkingSpaceBytes) {
+        m_parser.emplace(json::storage_ptr(), lineParseOptions());
+    } else {
+        m_parser->reset();
+    }
     m_fed = 0;
     m_failed = false;
 }

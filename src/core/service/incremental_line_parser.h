@@ -16,6 +16,7 @@ namespace nelmo {
 class IncrementalLineParser {
 public:
     static constexpr qsizetype kMaxFollowedBytes = qsizetype(32) * 1024 * 1024;
+    static constexpr qsizetype kKeptWorkingSpaceBytes = qsizetype(256) * 1024;
 
     IncrementalLineParser();
 
@@ -29,7 +30,9 @@ private:
     void feed(QByteArrayView bytes);
     void restart();
 
-    json::stream_parser m_parser;
+    // Made anew after a large line: a reset parser keeps the working space of the largest line it ever
+    // parsed (megabytes after the proxies of a big profile) for the life of the link.
+    std::optional<json::stream_parser> m_parser;
     qsizetype m_fed = 0;
     bool m_failed = false;
 };

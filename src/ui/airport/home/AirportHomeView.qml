@@ -16,58 +16,12 @@ Item {
     readonly property real titleDescriptionGap: 8
     readonly property real togglesCardGap: 10
     readonly property real shieldTop: 164
-    readonly property int ringDuration: 3600
-    readonly property int secondRingDelay: 1600
     readonly property int status: root.model.status
     readonly property color statusColor: root.status === HomeViewModel.Connecting ? Theme.palette.connecting
         : root.status === HomeViewModel.Protected ? Theme.palette.protectedGreen : Theme.palette.unprotected
     readonly property bool shown: root.visible && root.Window.visibility !== Window.Hidden
         && root.Window.visibility !== Window.Minimized
     readonly property bool ringing: root.shown && root.status === HomeViewModel.Protected
-
-    onRingingChanged: {
-        if (root.ringing) {
-            firstRing.start()
-            secondRingStart.start()
-        } else {
-            secondRingStart.stop()
-            firstRing.stop()
-            secondRing.stop()
-            ripples.ring0 = 0
-            ripples.ring1 = 0
-        }
-    }
-    Component.onCompleted: if (root.ringing) {
-        firstRing.start()
-        secondRingStart.start()
-    }
-
-    NumberAnimation {
-        id: firstRing
-
-        target: ripples
-        property: "ring0"
-        from: 0
-        to: 1
-        duration: root.ringDuration
-        loops: Animation.Infinite
-    }
-    NumberAnimation {
-        id: secondRing
-
-        target: ripples
-        property: "ring1"
-        from: 0
-        to: 1
-        duration: root.ringDuration
-        loops: Animation.Infinite
-    }
-    Timer {
-        id: secondRingStart
-
-        interval: root.secondRingDelay
-        onTriggered: secondRing.start()
-    }
 
     Rectangle {
         id: panel
@@ -92,6 +46,7 @@ Item {
                 objectName: "ripples"
                 anchors.fill: parent
                 visible: root.shown
+                running: root.ringing
                 color: root.statusColor
                 phase: root.status === HomeViewModel.Protected ? RippleField.Protected
                     : root.status === HomeViewModel.Connecting ? RippleField.Connecting : RippleField.Unprotected

@@ -1,8 +1,17 @@
 #include "ui/airport/home/ripple_field.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGGeometryNode>
+#include <QSGImageNode>
+#include <QSGVertexColorMaterial>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <vector>
 
 namespace nelmo {
 
@@ -18,6 +27,12 @@ constexpr double kStillWidth = 1.2;
 constexpr double kStillAlpha = 0.15;
 constexpr double kStillFade = 0.22;
 constexpr double kInnerGlowMax = 140;
+constexpr qint64 kRingDurationMs = 3600;
+constexpr qint64 kSecondRingDelayMs = 1600;
+// The rings' frame rate. Each ring step redraws the whole window, which costs some 20 ms of CPU with a
+// software renderer; at ten steps a second a faint ring moves 13-17 px a step, which still reads as a
+// ring spreading.
+constexpr int kRingStepMs = 100;
 
 QColor tinted(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
@@ -43,20 +58,103 @@ void strokeCircle(QPainter& painter, QPointF center, double radius, const QColor
     painter.drawEllipse(center, radius, radius);
 }
 
+// The still picture under the rings, and the rings over it.
+struct RippleNode : QSGNode {
+    QSGImageNode* still = nullptr;
+    QSGGeometryNode* rings = nullptr;
+};
+
+// The chords of a ring stray at most this far from the true circle, in pixels.
+constexpr double kChordError = 0.1;
+constexpr int kMinSegments = 32;
+constexpr int kMaxSegments = 720;
+// Each side of a band fades out over this many pixels (the antialiasing).
+constexpr double kFeather = 0.5;
+// Two bands (inner half, outer half) of two triangles per segment.
+constexpr int kVerticesPerSegment = 12;
+
+int segmentsFor(double radius) {
+    if (radius <= kChordError) {
+        return kMinSegments;
+    }
+    const double step = std::acos(1 - kChordError / radius);
+    return std::clamp(int(std::ceil(std::numbers::pi / step)), kMinSegments, kMaxSegments);
+}
+
+struct Rgba {
+    uchar r, g, b, a;
+};
+
+Rgba premultiplied(const QColor& color, double alpha) {
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    return {uchar(std::lround(color.redF() * a * 255)), uchar(std::lround(color.greenF() * a * 255)),
+            uchar(std::lround(color.blueF() * a * 255)), uchar(std::lround(a * 255))};
+}
+
+struct RingStroke {
+    double radius = 0;
+    double width = 0;
+    double alpha = 0;
+};
+
+int ringVertexCount(std::span<const RingStroke> rings) {
+    int count = 0;
+    for (const RingStroke& ring : rings) {
+        count += segmentsFor(ring.radius) * kVerticesPerSegment;
+    }
+    return count;
+}
+
+// Fills `geometry` (already allocated to ringVertexCount) as triangles: each ring a thin band with soft
+// edges, coloured per vertex (premultiplied).
+void fillRingGeometry(QSGGeometry& geometry, QPointF center, const QColor& color,
+                      std::span<const RingStroke> rings) {
+    QSGGeometry::ColoredPoint2D* vertex = geometry.vertexDataAsColoredPoint2D();
+    for (const RingStroke& ring : rings) {
+        // The band rises from clear to its peak and falls again: the peak carries as much colour as a
+        // stroke of the ring's width would. A stroke thinner than a pixel is spread over one.
+        const double drawn = std::max(ring.width, 1.0);
+        const Rgba peak = premultiplied(color, ring.alpha * ring.width * 2 / (drawn + 2 * kFeather));
+        const Rgba clear{0, 0, 0, 0};
+        const double radii[] = {std::max(0.0, ring.radius - drawn / 2 - kFeather), ring.radius,
+                                ring.radius + drawn / 2 + kFeather};
+        const Rgba colours[] = {clear, peak, clear};
+        const int segments = segmentsFor(ring.radius);
+        auto put = [&](double angle, int edge) {
+            const Rgba& c = colours[edge];
+            vertex->set(float(center.x() + radii[edge] * std::cos(angle)),
+                        float(center.y() + radii[edge] * std::sin(angle)), c.r, c.g, c.b, c.a);
+            ++vertex;
+        };
+        for (int s = 0; s < segments; ++s) {
+            const double a0 = 2 * std::numbers::pi * s / segments;
+            const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
+            for (int band = 0; band < 2; ++band) {
+                put(a0, band);
+                put(a0, band + 1);
+                put(a1, band);
+                put(a1, band);
+                put(a0, band + 1);
+                put(a1, band + 1);
+            }
+        }
+    }
+}
+
 } // namespace
 
 RippleField::RippleField(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    m_clock.setInterval(kRingStepMs);
+    connect(&m_clock, &QTimer::timeout, this, &RippleField::tick);
 }
 
 void RippleField::setPhase(Phase phase) {
     if (m_phase != phase) {
         m_phase = phase;
         Q_EMIT phaseChanged();
-        update();
+        stillChanged();
     }
 }
 
@@ -64,7 +162,7 @@ void RippleField::setColor(const QColor& color) {
     if (m_color != color) {
         m_color = color;
         Q_EMIT colorChanged();
-        update();
+        stillChanged();
     }
 }
 
@@ -72,8 +170,33 @@ void RippleField::setCenter(const QPointF& center) {
     if (m_center != center) {
         m_center = center;
         Q_EMIT centerChanged();
-        update();
+        stillChanged();
     }
+}
+
+void RippleField::setRunning(bool running) {
+    if (m_running == running) {
+        return;
+    }
+    m_running = running;
+    Q_EMIT runningChanged();
+    if (running) {
+        m_since.start();
+        m_clock.start();
+        tick();
+    } else {
+        m_clock.stop();
+        setRing(0, 0);
+        setRing(1, 0);
+    }
+}
+
+void RippleField::tick() {
+    const qint64 elapsed = m_since.elapsed();
+    setRing(0, double(elapsed % kRingDurationMs) / kRingDurationMs);
+    setRing(1, elapsed < kSecondRingDelayMs
+                   ? 0
+                   : double((elapsed - kSecondRingDelayMs) % kRingDurationMs) / kRingDurationMs);
 }
 
 void RippleField::setRing(int index, double value) {
@@ -84,7 +207,29 @@ void RippleField::setRing(int index, double value) {
     Q_EMIT ringsChanged();
     // Only a protected field draws its rings, and only while it is shown.
     if (m_phase == Phase::Protected && isVisible()) {
+        m_ringsDirty = true;
         update();
+    }
+}
+
+void RippleField::stillChanged() {
+    m_stillDirty = true;
+    m_ringsDirty = true;
+    update();
+}
+
+void RippleField::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        stillChanged();
+    }
+}
+
+void RippleField::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    // Another window (or its device pixel ratio) needs the still picture made anew.
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        stillChanged();
     }
 }
 
@@ -92,26 +237,80 @@ double RippleField::reach() const {
     return 1.1 * std::max(width(), height());
 }
 
-void RippleField::paint(QPainter* painter) {
-    ++m_paintCount;
+void RippleField::paintStill(QPainter& painter) const {
     const double r = reach();
-    fillGlow(*painter, m_center, 0.55 * r, m_color, {{0, 0.088}, {0.5, 0.035}, {1, 0}});
-    fillGlow(*painter, m_center, std::min(0.26 * r, kInnerGlowMax), m_color,
+    fillGlow(painter, m_center, 0.55 * r, m_color, {{0, 0.088}, {0.5, 0.035}, {1, 0}});
+    fillGlow(painter, m_center, std::min(0.26 * r, kInnerGlowMax), m_color,
              {{0, 0.12}, {0.55, 0.04}, {1, 0}});
-    if (m_phase == Phase::Protected) {
-        for (const double v : m_rings) {
-            const double alpha = (1 - v) * kRingAlpha;
-            if (v > 0 && alpha >= kRingMinAlpha) {
-                strokeCircle(*painter, m_center, kRingStart + kRingTravel * r * v, tinted(m_color, alpha),
-                             std::clamp(2 - 1.4 * v, 0.3, 2.0));
-            }
-        }
-    } else if (m_phase == Phase::Unprotected) {
+    if (m_phase == Phase::Unprotected) {
         for (int i = 0; i < 3; ++i) {
-            strokeCircle(*painter, m_center, kRingStart + kRingTravel * r * kStillFractions[i],
+            strokeCircle(painter, m_center, kRingStart + kRingTravel * r * kStillFractions[i],
                          tinted(m_color, kStillAlpha * (1 - kStillFade * i)), kStillWidth);
         }
     }
+}
+
+QImage RippleField::stillImage(qreal devicePixelRatio) const {
+    QImage image((size() * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintStill(painter);
+    return image;
+}
+
+QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    ++m_paintCount;
+    auto* node = static_cast<RippleNode*>(old);
+    if (!node) {
+        node = new RippleNode;
+        node->rings = new QSGGeometryNode;
+        node->rings->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
+        node->rings->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->rings->setFlag(QSGNode::OwnsGeometry);
+        node->rings->setMaterial(new QSGVertexColorMaterial);
+        node->rings->setFlag(QSGNode::OwnsMaterial);
+        node->appendChildNode(node->rings);
+        m_stillDirty = true;
+        m_ringsDirty = true;
+    }
+    if (m_stillDirty) {
+        m_stillDirty = false;
+        // The old picture goes with its node, which owns its texture.
+        delete node->still;
+        node->still = nullptr;
+        if (!size().isEmpty()) {
+            ++m_stillPaintCount;
+            node->still = window()->createImageNode();
+            node->still->setTexture(
+                window()->createTextureFromImage(stillImage(window()->effectiveDevicePixelRatio())));
+            node->still->setOwnsTexture(true);
+            node->still->setFiltering(QSGTexture::Linear);
+            node->still->setRect(boundingRect());
+            node->prependChildNode(node->still);
+        }
+    }
+    if (m_ringsDirty) {
+        m_ringsDirty = false;
+        std::vector<RingStroke> strokes;
+        if (m_phase == Phase::Protected) {
+            const double r = reach();
+            for (const double v : m_rings) {
+                const double alpha = (1 - v) * kRingAlpha;
+                if (v > 0 && alpha >= kRingMinAlpha) {
+                    strokes.push_back({.radius = kRingStart + kRingTravel * r * v,
+                                       .width = std::clamp(2 - 1.4 * v, 0.3, 2.0),
+                                       .alpha = alpha});
+                }
+            }
+        }
+        QSGGeometry& geometry = *node->rings->geometry();
+        geometry.allocate(ringVertexCount(strokes));
+        fillRingGeometry(geometry, m_center, m_color, strokes);
+        node->rings->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    }
+    return node;
 }
 
 } // namespace nelmo
