@@ -20,6 +20,8 @@ Item {
     readonly property real ribbonTop: 8
     readonly property real ribbonOverhang: 6
     readonly property real ribbonRadius: 14
+    // Wide, the price takes 5 parts of the row and the features 6.
+    readonly property real priceWidth: root.wide ? (content.width - Theme.space.xLarge) * 5 / 11 : content.width
 
     signal subscribe
 
@@ -106,10 +108,18 @@ Item {
             columnSpacing: Theme.space.xLarge
             rowSpacing: Theme.space.large
 
-            Loader {
-                Layout.preferredWidth: root.wide ? (content.width - Theme.space.xLarge) * 5 / 11 : content.width
+            FreeHeroPrice {
+                Layout.preferredWidth: root.priceWidth
                 Layout.alignment: Qt.AlignTop
-                sourceComponent: root.free ? freePrice : paidPrice
+                visible: root.free
+                compact: root.compact
+            }
+            PaidHeroPrice {
+                Layout.preferredWidth: root.priceWidth
+                Layout.alignment: Qt.AlignTop
+                visible: !root.free
+                hero: root.hero
+                compact: root.compact
             }
             HeroFeatureList {
                 Layout.fillWidth: true
@@ -124,22 +134,6 @@ Item {
             text: root.free ? qsTrId("unlockByTask") : qsTrId("subscribeNow")
             iconName: root.free ? "bolt" : "shopping_bag"
             onClicked: root.subscribe()
-        }
-    }
-
-    Component {
-        id: freePrice
-
-        FreeHeroPrice {
-            compact: root.compact
-        }
-    }
-    Component {
-        id: paidPrice
-
-        PaidHeroPrice {
-            hero: root.hero
-            compact: root.compact
         }
     }
 }
