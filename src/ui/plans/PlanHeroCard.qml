@@ -44,19 +44,25 @@ Item {
         border.color: Theme.withAlpha(Theme.palette.brand, 64)
         clip: true
 
-        // The pale band over the card's left part: to 42 % of the width along the top, 30 % along the bottom.
+        // The pale band over the card's left part: to 42 % of the width along the top, 30 % along the bottom;
+        // inside the border and cut by the card's rounded corners, which a rectangle's clip is not.
         Canvas {
             id: band
 
             readonly property color bandColor: Theme.palette.plansPage
+            readonly property real cornerRadius: root.cardRadius - card.border.width
 
             anchors.fill: parent
+            anchors.margins: card.border.width
             Accessible.ignored: true
             onWidthChanged: band.requestPaint()
             onHeightChanged: band.requestPaint()
             onPaint: {
                 const context = band.getContext("2d")
                 context.clearRect(0, 0, band.width, band.height)
+                context.beginPath()
+                context.roundedRect(0, 0, band.width, band.height, band.cornerRadius, band.cornerRadius)
+                context.clip()
                 context.fillStyle = band.bandColor
                 context.beginPath()
                 context.moveTo(0, 0)
