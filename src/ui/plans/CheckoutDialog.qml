@@ -31,8 +31,10 @@ CommonDialog {
     ]
 
     Column {
+        id: body
+
         spacing: Theme.space.large
-        width: Math.min(root.textWidth, parent ? parent.width : root.textWidth)
+        width: Math.min(root.textWidth, root.width - 2 * root.contentHorizontalPadding)
 
         Text {
             width: parent.width
@@ -46,7 +48,7 @@ CommonDialog {
         }
         QrCodeImage {
             objectName: "checkoutCode"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (body.width - root.codeSize) / 2
             visible: !root.pageNotOpened
             width: root.codeSize
             height: root.codeSize

@@ -53,6 +53,7 @@ FocusScope {
             id: band
 
             width: parent.width
+            topRadius: card.radius
         }
         Flickable {
             id: scroller

@@ -39,6 +39,7 @@ FocusScope {
             id: band
 
             width: parent.width
+            topRadius: card.radius
         }
         Text {
             id: title

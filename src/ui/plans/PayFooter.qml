@@ -31,8 +31,8 @@ Rectangle {
         visible: root.flow.paying
         spacing: Theme.space.medium
 
+        // The row's highest child: the busy text is centred on it.
         LoadingSpinner {
-            anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 22
             implicitHeight: 22
             color: Theme.palette.brand

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Nelmo
@@ -22,10 +23,12 @@ ColumnLayout {
 
         // `name` and `selected` come from the model's roles.
         PayMethodCard {
+            id: methodCard
+
             required property var methodId
 
             Layout.fillWidth: true
-            onClicked: root.flow.selectMethod(methodId)
+            onClicked: root.flow.selectMethod(methodCard.methodId)
         }
     }
 }

@@ -49,14 +49,12 @@ Item {
         border.width: root.active ? 1.5 : 1
         border.color: root.active ? (root.featured ? card.color : Theme.withAlpha(Theme.palette.brand, 107))
                                   : (root.featured ? Theme.palette.amberBorder : Theme.palette.cardHairline)
-        clip: true
 
-        Rectangle {
-            x: card.width + root.circleOverhang - root.circleSize
-            y: card.height + root.circleOverhang - root.circleSize
-            width: root.circleSize
-            height: root.circleSize
-            radius: root.circleSize / 2
+        CardCornerCircle {
+            anchors.fill: parent
+            size: root.circleSize
+            overhang: root.circleOverhang
+            cornerRadius: card.radius
             color: Theme.withAlpha(root.featured ? Theme.palette.amber : Theme.palette.brand, 15)
         }
     }

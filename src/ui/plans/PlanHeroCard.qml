@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Nelmo
@@ -19,6 +20,8 @@ Item {
     readonly property real ribbonTop: 8
     readonly property real ribbonOverhang: 6
     readonly property real ribbonRadius: 14
+    // Wide, the price takes 5 parts of the row and the features 6.
+    readonly property real priceWidth: root.wide ? (content.width - Theme.space.xLarge) * 5 / 11 : content.width
 
     signal subscribe
 
@@ -41,19 +44,25 @@ Item {
         border.color: Theme.withAlpha(Theme.palette.brand, 64)
         clip: true
 
-        // The pale band over the card's left part: to 42 % of the width along the top, 30 % along the bottom.
+        // The pale band over the card's left part: to 42 % of the width along the top, 30 % along the bottom;
+        // inside the border and cut by the card's rounded corners, which a rectangle's clip is not.
         Canvas {
             id: band
 
             readonly property color bandColor: Theme.palette.plansPage
+            readonly property real cornerRadius: root.cardRadius - card.border.width
 
             anchors.fill: parent
+            anchors.margins: card.border.width
             Accessible.ignored: true
             onWidthChanged: band.requestPaint()
             onHeightChanged: band.requestPaint()
             onPaint: {
                 const context = band.getContext("2d")
                 context.clearRect(0, 0, band.width, band.height)
+                context.beginPath()
+                context.roundedRect(0, 0, band.width, band.height, band.cornerRadius, band.cornerRadius)
+                context.clip()
                 context.fillStyle = band.bandColor
                 context.beginPath()
                 context.moveTo(0, 0)
@@ -105,10 +114,18 @@ Item {
             columnSpacing: Theme.space.xLarge
             rowSpacing: Theme.space.large
 
-            Loader {
-                Layout.preferredWidth: root.wide ? (content.width - Theme.space.xLarge) * 5 / 11 : content.width
+            FreeHeroPrice {
+                Layout.preferredWidth: root.priceWidth
                 Layout.alignment: Qt.AlignTop
-                sourceComponent: root.free ? freePrice : paidPrice
+                visible: root.free
+                compact: root.compact
+            }
+            PaidHeroPrice {
+                Layout.preferredWidth: root.priceWidth
+                Layout.alignment: Qt.AlignTop
+                visible: !root.free
+                hero: root.hero
+                compact: root.compact
             }
             HeroFeatureList {
                 Layout.fillWidth: true
@@ -123,22 +140,6 @@ Item {
             text: root.free ? qsTrId("unlockByTask") : qsTrId("subscribeNow")
             iconName: root.free ? "bolt" : "shopping_bag"
             onClicked: root.subscribe()
-        }
-    }
-
-    Component {
-        id: freePrice
-
-        FreeHeroPrice {
-            compact: root.compact
-        }
-    }
-    Component {
-        id: paidPrice
-
-        PaidHeroPrice {
-            hero: root.hero
-            compact: root.compact
         }
     }
 }

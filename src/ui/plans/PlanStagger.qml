@@ -2,16 +2,16 @@ import QtQuick
 import Nelmo
 
 // An entry of the plans page's entrance: it fades in and rises 28 px within its own window of the
-// animation's progress (PlansGeometry.staggerProgress).
+// animation's progress (PlansGeometry.staggerProgress); `entry` is its place in the order, the hero 0.
 Item {
     id: root
 
-    required property int index
+    required property int entry
     required property real progress
     default property alias content: holder.data
 
     readonly property real rise: 28
-    readonly property real shown: PlansGeometry.staggerProgress(root.index, root.progress)
+    readonly property real shown: PlansGeometry.staggerProgress(root.entry, root.progress)
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height

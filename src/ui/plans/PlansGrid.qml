@@ -51,6 +51,8 @@ Item {
         PlanStagger {
             id: cell
 
+            objectName: "planEntry"
+            required property int index
             required property string planId
             required property string traffic
             required property string multiplier
@@ -66,11 +68,14 @@ Item {
             y: cell.row * (root.cardHeight + root.gap)
             width: root.cardWidth
             height: root.cardHeight
+            // The hero enters first.
+            entry: cell.index + 1
             progress: root.progress
 
             PlanGridCard {
                 id: gridCard
 
+                objectName: "planGridCard"
                 width: cell.width
                 height: cell.height
                 planId: cell.planId

@@ -47,10 +47,11 @@ Item {
             height: 10
         }
         PlanStagger {
+            objectName: "planEntry"
             x: root.sideMargin
             width: root.width - 2 * root.sideMargin
             height: heroCard.implicitHeight
-            index: 0
+            entry: 0
             progress: root.progress
 
             PlanHeroCard {

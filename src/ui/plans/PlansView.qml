@@ -93,10 +93,14 @@ Rectangle {
         duration: root.entranceDuration
     }
 
-    LoadingSpinner {
+    // The row only centres the spinner, which QML tools cannot anchor.
+    Row {
         anchors.centerIn: parent
         visible: model.state === PlansViewModel.Loading
-        color: Theme.palette.brand
+
+        LoadingSpinner {
+            color: Theme.palette.brand
+        }
     }
     PlansStatus {
         anchors.centerIn: parent
@@ -118,6 +122,7 @@ Rectangle {
     Flickable {
         id: scroller
 
+        objectName: "plansScroller"
         anchors.fill: parent
         visible: model.state === PlansViewModel.Shown
         contentWidth: width
@@ -129,6 +134,7 @@ Rectangle {
         PlansLayout {
             id: layout
 
+            objectName: "plansLayout"
             width: scroller.width
             wide: root.wide
             sideMargin: root.sideMargin

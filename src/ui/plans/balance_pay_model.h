@@ -16,7 +16,7 @@
 
 namespace nelmo {
 
-class BalancePayModel : public PayFlow {
+class BalancePayModel : public nelmo::PayFlow {
     Q_OBJECT
     QML_ELEMENT
     // Set once, by the opener: the plan as PlansViewModel::plan gives it.

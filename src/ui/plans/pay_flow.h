@@ -20,6 +20,8 @@ namespace nelmo {
 
 class PanelApi;
 
+// Subclasses name it `nelmo::PayFlow`: Qt 6.4's QML type registrar finds a base class of another header
+// only by its full name, and QML tools then see its properties and signals on the subclass.
 class PayFlow : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

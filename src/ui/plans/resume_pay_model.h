@@ -9,7 +9,7 @@
 
 namespace nelmo {
 
-class ResumePayModel : public PayFlow {
+class ResumePayModel : public nelmo::PayFlow {
     Q_OBJECT
     QML_ELEMENT
     // Set once, by the opener; loading starts then.
