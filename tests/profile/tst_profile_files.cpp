@@ -146,7 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         m_headers = headers;
         const Profile updated =
-            test::await(m_files->update(subscription(m_stub->url("/sub").toString(), label)));
+            test::await(m_files->update(subscription(m_stub->url("/sub").toString(), label))).profile;
         QCOMPARE(updated.label, expected);
     }
 
@@ -164,7 +164,7 @@ private Q_SLOTS:
         m_headers = headers;
         Profile profile = subscription(m_stub->url("/sub").toString());
         profile.subscriptionInfo = SubscriptionInfo{.upload = 1, .total = 5};
-        const Profile updated = test::await(m_files->update(profile));
+        const Profile updated = test::await(m_files->update(profile)).profile;
         QVERIFY(updated.subscriptionInfo == expected);
     }
 
