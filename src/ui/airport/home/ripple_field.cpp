@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QSGGeometryNode>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
 #include <cmath>
@@ -58,10 +59,13 @@ void strokeCircle(QPainter& painter, QPointF center, double radius, const QColor
     painter.drawEllipse(center, radius, radius);
 }
 
-// The still picture under the rings, and the rings over it.
+// The still picture under the rings, and the rings over it: as vertices where the renderer draws
+// geometry, as a picture of their own where it draws only pictures, rectangles and text (the software
+// renderer).
 struct RippleNode : QSGNode {
     QSGImageNode* still = nullptr;
     QSGGeometryNode* rings = nullptr;
+    QSGImageNode* ringPicture = nullptr;
 };
 
 // The chords of a ring stray at most this far from the true circle, in pixels.
@@ -96,6 +100,34 @@ struct RingStroke {
     double width = 0;
     double alpha = 0;
 };
+
+// The rings of a protected field at their progress `rings` (0 to 1 each); none while they are too faint.
+std::vector<RingStroke> ringStrokes(double reach, std::span<const double> rings) {
+    std::vector<RingStroke> strokes;
+    for (const double v : rings) {
+        const double alpha = (1 - v) * kRingAlpha;
+        if (v > 0 && alpha >= kRingMinAlpha) {
+            strokes.push_back({.radius = kRingStart + kRingTravel * reach * v,
+                               .width = std::clamp(2 - 1.4 * v, 0.3, 2.0),
+                               .alpha = alpha});
+        }
+    }
+    return strokes;
+}
+
+// The rings alone as a picture of the field's size, for a renderer that draws no geometry.
+QImage ringImage(QSizeF size, qreal devicePixelRatio, QPointF center, const QColor& color,
+                 std::span<const RingStroke> rings) {
+    QImage image((size * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const RingStroke& ring : rings) {
+        strokeCircle(painter, center, ring.radius, tinted(color, ring.alpha), ring.width);
+    }
+    return image;
+}
 
 int ringVertexCount(std::span<const RingStroke> rings) {
     int count = 0;
@@ -293,22 +325,25 @@ QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     if (m_ringsDirty) {
         m_ringsDirty = false;
-        std::vector<RingStroke> strokes;
-        if (m_phase == Phase::Protected) {
-            const double r = reach();
-            for (const double v : m_rings) {
-                const double alpha = (1 - v) * kRingAlpha;
-                if (v > 0 && alpha >= kRingMinAlpha) {
-                    strokes.push_back({.radius = kRingStart + kRingTravel * r * v,
-                                       .width = std::clamp(2 - 1.4 * v, 0.3, 2.0),
-                                       .alpha = alpha});
-                }
+        const std::vector<RingStroke> strokes =
+            m_phase == Phase::Protected ? ringStrokes(reach(), m_rings) : std::vector<RingStroke>();
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            delete node->ringPicture;
+            node->ringPicture = nullptr;
+            if (!strokes.empty() && !size().isEmpty()) {
+                node->ringPicture = window()->createImageNode();
+                node->ringPicture->setTexture(window()->createTextureFromImage(
+                    ringImage(size(), window()->effectiveDevicePixelRatio(), m_center, m_color, strokes)));
+                node->ringPicture->setOwnsTexture(true);
+                node->ringPicture->setRect(boundingRect());
+                node->appendChildNode(node->ringPicture);
             }
+        } else {
+            QSGGeometry& geometry = *node->rings->geometry();
+            geometry.allocate(ringVertexCount(strokes));
+            fillRingGeometry(geometry, m_center, m_color, strokes);
+            node->rings->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
         }
-        QSGGeometry& geometry = *node->rings->geometry();
-        geometry.allocate(ringVertexCount(strokes));
-        fillRingGeometry(geometry, m_center, m_color, strokes);
-        node->rings->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     }
     return node;
 }
