@@ -10,40 +10,23 @@
 // each style there (tab.png, list.png), holding each for a few seconds so that the whole screen can be
 // taken from outside as well.
 
-#include "controller/app_composition.h"
-#include "controller/global_state.h"
-#include "generated_profile.h"
-#include "l10n/app_localizations.h"
-#include "l10n/localization.h"
-#include "storage/app_path.h"
-#include "storage/database/database.h"
-#include "storage/database/profiles_dao.h"
-#include "support/file_contents.h"
-#include "support/standin_link.h"
+#include "proxies_world.h"
 #include "support/wait.h"
-#include "ui/proxies/proxies_screen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 
-void qml_register_types_Nelmo();
-
 using namespace nelmo;
 
 namespace {
 
-constexpr qint64 kProfileId = 7;
 constexpr int kFrameBudgetMs = 16;
 constexpr double kStressStepPx = 400;
 constexpr double kFramesPerSecond = 60;
@@ -51,153 +34,36 @@ constexpr int kDelayAnswers = 3000;
 constexpr int kShotHoldMs = 4000;
 constexpr int kWaitMs = 120000;
 
-// The process's home in a temporary folder, as the tests' TempHome makes it.
-void useTemporaryHome(const QString& root) {
-    for (const auto& [name, path] :
-         {std::pair{"HOME", QString()}, std::pair{"XDG_DATA_HOME", QStringLiteral("/.local/share")},
-          std::pair{"XDG_CONFIG_HOME", QStringLiteral("/.config")},
-          std::pair{"XDG_CACHE_HOME", QStringLiteral("/.cache")},
-          std::pair{"XDG_RUNTIME_DIR", QStringLiteral("/runtime")}}) {
-        QDir().mkpath(root + path);
-        qputenv(name, (root + path).toUtf8());
-    }
-    QFile::setPermissions(root + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// The application's state over the stand-in core with the profile loaded, and a window showing the
+// The application's state over the stand-in core with the profile set up, and a window showing the
 // proxies screen.
-class World {
+class World : public bench::ProxiesWorld {
 public:
-    explicit World(const QStringList& profileArguments) {
-        useTemporaryHome(m_home.path());
-        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        if (!test::writeFile(AppPath::instance().getProfilePath(QString::number(kProfileId)),
-                             QByteArray::fromStdString(bench::generatedProfileYaml(profileArguments)))) {
-            qFatal("the profile cannot be written");
-        }
-        m_database = std::make_shared<Database>(AppPath::instance().databasePath());
-        Profile profile;
-        profile.id = kProfileId;
-        test::await(m_database->profilesDao().setAll({profile}));
-        m_link.create();
-        Config config;
-        config.currentProfileId = kProfileId;
-        m_app = std::make_shared<AppComposition>(
-            AppState(), config,
-            StoreServices{.checkIp = [](std::shared_ptr<CancelToken>) -> QCoro::Task<Result<IpInfo>> {
-                              co_return Result<IpInfo>{};
-                          },
-                          .database = [this]() -> Database& { return *m_database; }},
-            AppLinks{m_link.core(), m_link.events(), m_link.controller(), [] { return true; },
-                     [](const Config&) {}});
-        test::await(m_app->loadStoredProfiles());
-        test::await(m_app->attach(&m_view));
-        AppController& controller = m_link.controller();
-        test::await(controller.connectCore(), kWaitMs);
-        test::await(controller.initCore(), kWaitMs);
-        test::await(controller.applyProfile(true), kWaitMs);
-        store().initProvider.set(true);
-        store().viewSizeProvider.set(Size{960, 680});
-        if (!test::waitUntil([this] { return !store().groupsProvider.value().isEmpty(); }, kWaitMs)) {
-            qFatal("the stand-in core reported no groups");
-        }
-        // Away from the dashboard: the automatic tests would answer delays while measuring.
-        controller.toPage(PageLabel::account);
-        m_links = std::make_unique<ProxiesLinks>(ProxiesLinks{.store = store(), .actions = controller});
-        ProxiesScreen::install(m_links.get());
-        qml_register_types_Nelmo();
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        Localization::attach(m_engine);
-        m_window.resize(720, 680);
-        m_window.show();
-    }
-    ~World() {
-        m_screen.reset();
-        ProxiesScreen::install(nullptr);
-        globalState().stopUpdateTasks();
-        m_link.keepUntilEnd(std::move(m_app));
-        m_link.keepUntilEnd(std::move(m_database));
-        m_link.retire();
-    }
-
-    Store& store() { return m_app->store(); }
-    AppController& controller() { return m_link.controller(); }
-    QQuickWindow& window() { return m_window; }
-
-    void useStyle(ProxiesType type) {
-        store().proxiesStyleSettingProvider.update(
-            [type](ProxiesStyleProps props) -> std::optional<ProxiesStyleProps> {
-                props.type = type;
-                return props;
-            });
-    }
-    void unfoldAll() {
-        OrderedSet<QString> all;
-        for (const Group& group : store().proxiesListStateProvider.value().groups) {
-            all.insert(group.name);
-        }
-        test::await(controller().updateCurrentUnfoldSet(all));
+    explicit World(const QStringList& profileArguments)
+        : ProxiesWorld(profileArguments) {
+        takeUpProfile();
     }
 
     // Makes the screen anew; gives the milliseconds to its first frame.
-    double showScreen() {
-        m_screen.reset();
-        QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Nelmo\nProxiesView { anchors.fill: parent }", QUrl());
-        QElapsedTimer clock;
-        clock.start();
-        m_screen.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!m_screen) {
-            qFatal("%s", qPrintable(component.errorString()));
-        }
-        m_screen->setParentItem(m_window.contentItem());
-        waitFrame();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-    // Waits for the next drawn frame.
-    void waitFrame() {
-        bool drawn = false;
-        // Swapped on the render thread; the flag is set on this one.
-        const auto connection =
-            QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [&drawn] { drawn = true; });
-        m_window.update();
-        test::waitUntil([&drawn] { return drawn; }, kWaitMs);
-        QObject::disconnect(connection);
-    }
-    QQuickItem* find(const QString& objectName) const {
-        return m_screen ? m_screen->findChild<QQuickItem*>(objectName) : nullptr;
-    }
+    double showScreen() { return ProxiesWorld::showScreen(QStringLiteral("proxiesView")); }
+    QQuickItem* find(const QString& objectName) const { return findShown(objectName); }
     // The cards in the window (pooled and hidden ones left out).
-    QList<QQuickItem*> shownCards() const {
+    QList<QQuickItem*> shownCards() {
         QList<QQuickItem*> shown;
-        const QRectF window(QPointF(), m_window.size());
-        QList<QQuickItem*> pending{m_window.contentItem()};
+        const QRectF area(QPointF(), window().size());
+        QList<QQuickItem*> pending{window().contentItem()};
         while (!pending.isEmpty()) {
             QQuickItem* item = pending.takeLast();
             if (!item->isVisible()) {
                 continue;
             }
             if (item->objectName() == QStringLiteral("proxyCard") &&
-                item->mapRectToScene(item->boundingRect()).intersects(window)) {
+                item->mapRectToScene(item->boundingRect()).intersects(area)) {
                 shown.append(item);
             }
             pending.append(item->childItems());
         }
         return shown;
     }
-
-private:
-    QTemporaryDir m_home;
-    std::shared_ptr<Database> m_database;
-    test::StandinLink m_link;
-    std::shared_ptr<AppComposition> m_app;
-    QObject m_view;
-    std::unique_ptr<ProxiesLinks> m_links;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_screen;
 };
 
 // Made by the first benchmark, gone before the application object.
