@@ -5,6 +5,8 @@
 // the time between drawn frames with the figures the frame goals are stated in (longest, mean, 95th
 // percentile, frames past the 60 Hz budget, frames dropped, the main thread's processor time per frame).
 
+#include "thread_cpu.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QQmlComponent>
@@ -13,7 +15,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -38,13 +39,6 @@ inline constexpr char kKeepDrawingQml[] = R"(
         }
     }
 )";
-
-// The processor time the calling thread has used so far.
-inline double threadCpuMs() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
 
 // The window whose root object `qml` makes, with the application's QML modules importable; none (with
 // the errors printed) when the text does not build or its root is no window. As the application does,

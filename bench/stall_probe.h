@@ -5,20 +5,14 @@
 // main-thread CPU time between two ticks (the work that held the loop, without the time the thread
 // waited for a processor), and the 95th percentile of the gaps. Create it on the main thread.
 
+#include "thread_cpu.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 
 namespace nelmo::bench {
-
-// The calling thread's CPU time, in milliseconds.
-inline double threadCpuMs() {
-    timespec used{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
 
 // The value below which `share` of the values lie; 0 for none.
 inline double percentile(QList<double> values, double share) {
