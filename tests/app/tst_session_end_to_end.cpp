@@ -222,10 +222,7 @@ private Q_SLOTS:
         QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
 
         // The new content is checked and set up once.
-        if (!waitToShow(QStringLiteral("Button: Tokyo 01"))) {
-            QSKIP("the refreshed subscription is checked and set up behind the home, but the home keeps "
-                  "showing the stored profile's groups in the whole program yet");
-        }
+        QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
         QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
         stop(program);
         QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
@@ -233,6 +230,7 @@ private Q_SLOTS:
         // The next start finds the content unchanged: no check, no second set-up.
         QFile::remove(recordPath());
         m_window.clear();
+        const qsizetype downloadsBefore = m_panel.journal().count("GET", QStringLiteral("/sub"));
         test::ProgramLaunch again(environment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
         // The sync ends with the account's figures, asked after the download.
@@ -240,8 +238,8 @@ private Q_SLOTS:
             [&] {
                 const auto download = m_panel.journal().last(QStringLiteral("/sub"));
                 const auto figures = m_panel.journal().last(kSessionSubscribePath);
-                return m_panel.journal().count("GET", QStringLiteral("/sub")) == 2 && figures &&
-                       figures->arrivedAt > download->arrivedAt;
+                return m_panel.journal().count("GET", QStringLiteral("/sub")) == downloadsBefore + 1 &&
+                       figures && figures->arrivedAt > download->arrivedAt;
             },
             kSessionStepMs));
         stop(again);

@@ -14,9 +14,27 @@ Item {
     readonly property real sidePadding: Theme.space.xLarge
     readonly property real rowSpacing: Theme.space.medium
     readonly property real endSpace: 96
+    // Follows the cards' regions only once the list holds their rows: the list applies row changes at
+    // its next layout, and a section role switched before then regroups rows the model no longer has.
+    property string sectionRole: ""
+
+    function followRegions() {
+        rows.forceLayout()
+        root.sectionRole = root.cards && root.cards.regionsShown ? "region" : ""
+    }
+
+    onCardsChanged: root.followRegions()
+    Component.onCompleted: root.followRegions()
 
     ModelWatcher {
         model: root.cards
+    }
+
+    Connections {
+        target: root.cards
+        function onRegionsShownChanged() {
+            root.followRegions()
+        }
     }
 
     ScrollPlaceKeeper {
@@ -50,7 +68,7 @@ Item {
             height: root.endSpace
         }
         // A page without regions has no sections at all, not sections without a heading.
-        section.property: root.cards && root.cards.regionsShown ? "region" : ""
+        section.property: root.sectionRole
         section.delegate: RegionSubHeader {
             required property string section
 

@@ -91,6 +91,27 @@ public:
         return int(test::recordedMethods(m_recordPath).count(QStringLiteral("asyncTestDelay")));
     }
 
+    // The group's members become the named proxies, as a profile set up again may change them.
+    Q_INVOKABLE void giveMembers(const QString& groupName, const QStringList& memberNames) {
+        QList<Group> groups = m_store.groupsProvider.value();
+        QHash<QString, Proxy> known;
+        for (const Group& group : groups) {
+            for (const Proxy& proxy : group.all) {
+                known.insert(proxy.name, proxy);
+            }
+        }
+        for (Group& group : groups) {
+            if (group.name != groupName) {
+                continue;
+            }
+            group.all.clear();
+            for (const QString& name : memberNames) {
+                group.all.append(known.value(name));
+            }
+        }
+        m_store.groupsProvider.set(groups);
+    }
+
 private:
     Store& m_store;
     AppController& m_controller;

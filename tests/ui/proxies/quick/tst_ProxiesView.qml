@@ -297,6 +297,38 @@ TestCase {
         }
     }
 
+    // A set-up that changes a shown page's members from plain names to regions, or back, regroups the
+    // page in place.
+    function test_aShownPageRegroupsWhenItsMembersChange_data() {
+        return [{
+                "tag": "regions give way to plain names",
+                "group": "Regions",
+                "members": ["Premium", "Basic"],
+                "regions": []
+            }, {
+                "tag": "plain names give way to regions",
+                "group": "Inner",
+                "members": ["Tokyo 2", "[HK] Central 1", "Basic"],
+                "regions": ["Tokyo", "Hong Kong", "Other"]
+            }]
+    }
+    function test_aShownPageRegroupsWhenItsMembersChange(data) {
+        const view = openView("tab")
+        const page = showTab(view, data.group)
+        const list = named(page, "groupRows")[0]
+        ProxiesWorld.giveMembers(data.group, data.members)
+        tryCompare(list, "count", data.members.length)
+        // The rows the list holds now; rows and headers it let go wait hidden for reuse.
+        const rows = () => [...Array(list.count).keys()].map(i => list.itemAtIndex(i)).filter(row => row)
+        tryVerify(() => rows().length === data.members.length)
+        compare(rows().map(row => row.name), data.members)
+        const headerAbove = header => rows().some(row => Math.abs(header.mapToItem(null, 0, header.height).y
+                                                                - row.mapToItem(null, 0, 0).y) < 1)
+        tryVerify(() => named(page, "regionSubHeader").filter(headerAbove).length === data.regions.length)
+        compare(byY(named(page, "regionSubHeader").filter(headerAbove))
+                .map(header => named(header, "regionName")[0].text), data.regions)
+    }
+
     // In a narrow column the cards share the list's own width, not the window's: two to a row, each
     // wide enough to read its name (four columns of the window would leave 61 px each).
     function test_theListsColumnsFollowItsOwnWidth() {
