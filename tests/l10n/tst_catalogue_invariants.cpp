@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 1000);
+        QCOMPARE(expected.size(), 999);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();

@@ -3,8 +3,7 @@ import QtQuick.Controls
 import Nelmo
 
 // The home frame: the side navigation and, beside it, the page of the current entry. Every page is
-// made when first shown and kept while others are shown; a page whose screen is not built yet shows
-// the empty state. Its file is loaded when the gate first shows it, so it follows the shell's navigation
+// made when first shown and kept while others are shown. Its file is loaded when the gate first shows it, so it follows the shell's navigation
 // itself.
 Item {
     id: root
@@ -15,7 +14,7 @@ Item {
     readonly property color gradientMiddle: Theme.palette.homeMiddle
     readonly property color gradientEnd: Theme.palette.homeEnd
 
-    // The stack of the page shown; none while its page is not built or not made yet.
+    // The stack of the page shown; none while its page is not made yet.
     readonly property StackView shownStack: {
         void pageRepeater.count
         const page = pageRepeater.itemAt(root.navigation.shownIndex)
@@ -77,7 +76,6 @@ Item {
                     required property int index
                     required property string title
                     required property url pageUrl
-                    readonly property bool built: page.pageUrl.toString() !== ""
                     readonly property bool current: page.index === root.navigation.shownIndex
                     property bool loaded: false
                     readonly property StackView stack: pageLoader.item as StackView
@@ -97,16 +95,11 @@ Item {
 
                         objectName: "pageLoader"
                         anchors.fill: parent
-                        active: page.built && page.loaded
+                        active: page.loaded
                         sourceComponent: FadeRouteStack {
                             // A text: the stack view of Qt 6.4 makes nothing of a url value.
                             initialItem: page.pageUrl.toString()
                         }
-                    }
-                    NullStatus {
-                        anchors.fill: parent
-                        visible: !page.built
-                        label: qsTrId("pageComingSoon")
                     }
                 }
             }

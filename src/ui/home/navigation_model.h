@@ -28,7 +28,7 @@ public:
     enum Role { labelRole = Qt::UserRole + 1, titleRole, glyphRole, selectedRole, pageUrlRole };
 
     using ToPage = std::function<void(PageLabel label)>;
-    // The QML file of a page; empty while the page is still to build.
+    // The QML file of a page.
     using PageLocator = std::function<QUrl(PageRegistry::Page page)>;
 
     NavigationModel(Provider<NavigationState>& state, ToPage toPage, PageLocator pages,

@@ -12,10 +12,6 @@ namespace nelmo {
 
 namespace {
 
-// The pages named by a screen or the navigation whose own screens are not built yet: each says that it
-// is coming. A screen that lands takes its page off this list (the registry test insists).
-constexpr std::array<PageRegistry::Page, 0> pagesStillToBuild{};
-
 using NavigationPage = std::pair<PageLabel, PageRegistry::Page>;
 
 // The page the home frame shows for each navigation entry.
@@ -68,13 +64,9 @@ QString PageRegistry::typeName(Page page) {
     return QString::fromLatin1(pageEnum().valueToKey(page));
 }
 
-bool PageRegistry::built(Page page) {
-    return std::ranges::find(pagesStillToBuild, page) == pagesStillToBuild.end();
-}
-
 QUrl PageRegistry::urlOf(Page page) {
     static const QHash<QString, QUrl> files = moduleFiles();
-    return built(page) ? files.value(typeName(page)) : QUrl();
+    return files.value(typeName(page));
 }
 
 PageRegistry::Page PageRegistry::pageOf(PageLabel label) {

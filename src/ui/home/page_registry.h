@@ -2,7 +2,7 @@
 
 // Every page a screen shows by name (QML singleton `PageRegistry`): the pages of the home frame and the
 // pages the airport screens embed or open. QML names a page by its key (`PageRegistry.ToolsView`), so a
-// misspelt page is no page at all, and a page still to build shows the empty state in its place.
+// misspelt page is no page at all.
 
 #include "enum/enums.h"
 
@@ -45,9 +45,7 @@ public:
 
     static QList<Page> pages();
     static QString typeName(Page page);
-    // False for the pages whose screens are still to build.
-    static bool built(Page page);
-    // The page's QML file in the module; empty while the page is still to build.
+    // The page's QML file in the module.
     Q_INVOKABLE static QUrl urlOf(nelmo::PageRegistry::Page page);
     // The page the home frame shows for a navigation entry.
     static Page pageOf(PageLabel label);

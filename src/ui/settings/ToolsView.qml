@@ -268,9 +268,8 @@ Item {
     Component {
         id: hotkeyPage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.HotKeyView
-            title: qsTrId("hotkeyManagement")
         }
     }
     Component {
@@ -281,17 +280,15 @@ Item {
     Component {
         id: routingPage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.EffectiveRoutingRulesView
-            title: qsTrId("effectiveRoutingRules")
         }
     }
     Component {
         id: ticketPage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.AirportTicketPage
-            title: qsTrId("ticketEntryTitle")
         }
     }
     Component {

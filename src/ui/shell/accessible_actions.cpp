@@ -139,7 +139,7 @@ bool AccessibleActions::open(QQuickWindow& window, const QString& pageName) {
     const int page =
         QMetaEnum::fromType<PageRegistry::Page>().keyToValue(pageName.toLatin1().constData(), &known);
     QQmlEngine* engine = qmlEngine(&window);
-    if (!known || !engine || !PageRegistry::built(PageRegistry::Page(page))) {
+    if (!known || !engine) {
         return false;
     }
     const int overlaysType = qmlTypeId("Nelmo", 1, 0, "Overlays");

@@ -1,6 +1,5 @@
-// The registry of pages against the module's QML files: a page the registry calls built has its file, a
-// page still to build has none (so the list of pages still to build empties as screens land), and every
-// page a QML file names through the registry is one of its keys.
+// The registry of pages against the module's QML files: every page has its file, and every page a QML
+// file names through the registry is one of its keys.
 
 #include "ui/home/page_registry.h"
 
@@ -41,27 +40,19 @@ class TestPageRegistry : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void aBuiltPageHasItsFileAndAPageStillToBuildHasNone_data() {
+    void everyPageHasItsFile_data() {
         QTest::addColumn<PageRegistry::Page>("page");
         for (const PageRegistry::Page page : PageRegistry::pages()) {
             QTest::newRow(qPrintable(PageRegistry::typeName(page))) << page;
         }
     }
-    void aBuiltPageHasItsFileAndAPageStillToBuildHasNone() {
+    void everyPageHasItsFile() {
         QFETCH(PageRegistry::Page, page);
         const QString name = PageRegistry::typeName(page);
         const QUrl url = PageRegistry::urlOf(page);
-        if (PageRegistry::built(page)) {
-            QVERIFY2(
-                moduleHasType(name),
-                qPrintable(name + " has no QML file: build it, or list it among the pages still to build"));
-            QVERIFY(QFile::exists(QLatin1Char(':') + url.path()));
-            QVERIFY(url.path().endsWith(QLatin1Char('/') + name + QStringLiteral(".qml")));
-        } else {
-            QVERIFY2(!moduleHasType(name),
-                     qPrintable(name + " has a QML file now: take it off the pages still to build"));
-            QVERIFY(url.isEmpty());
-        }
+        QVERIFY2(moduleHasType(name), qPrintable(name + " has no QML file"));
+        QVERIFY(QFile::exists(QLatin1Char(':') + url.path()));
+        QVERIFY(url.path().endsWith(QLatin1Char('/') + name + QStringLiteral(".qml")));
     }
 
     void theModuleNamesOnlyPagesOfTheRegistry() {

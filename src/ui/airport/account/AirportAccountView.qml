@@ -153,25 +153,22 @@ Item {
     Component {
         id: invitePage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.AirportInvitePage
-            title: qsTrId("inviteTitle")
         }
     }
     Component {
         id: ordersPage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.AirportOrderHistoryPage
-            title: qsTrId("orderHistoryTitle")
         }
     }
     Component {
         id: passwordPage
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.ChangePasswordPage
-            title: qsTrId("changePassword")
         }
     }
     Component {

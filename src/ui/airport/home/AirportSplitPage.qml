@@ -14,14 +14,13 @@ Item {
         id: homeModel
     }
 
-    PageOrEmpty {
+    EmbeddedPage {
         id: proxies
 
         visible: root.split
         width: root.split ? root.proxiesWidth : 0
         height: root.height
         page: PageRegistry.ProxiesView
-        title: qsTrId("proxies")
     }
     Rectangle {
         id: divider

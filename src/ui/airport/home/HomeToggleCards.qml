@@ -66,9 +66,8 @@ Flow {
     Component {
         id: rules
 
-        PageOrEmpty {
+        EmbeddedPage {
             page: PageRegistry.EffectiveRoutingRulesView
-            title: qsTrId("effectiveRoutingRules")
             embedded: false
         }
     }
