@@ -3,6 +3,7 @@
 
 #include "ui/editor/packed_lines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,8 +21,10 @@ QString numberedLines(int count) {
     return lines.join(u'\n');
 }
 
-// The document as the editor loads `text`, with its line counts kept.
+// The document as the editor loads `text`, with its line counts kept. A document reports changes only
+// once it has a layout, as the text area's always has.
 void load(QTextDocument& document, const QString& text) {
+    document.documentLayout();
     document.setPlainText(packLines(text));
     countLines(document, 0, document.characterCount());
     QObject::connect(
