@@ -6,10 +6,12 @@
 // Open: from making the page with the text to the first frame drawn with all of it in (goal: at most
 // 1.5 times the plain one's time).
 // Keystroke: a character typed in the middle of the document, timed until the next frame is drawn; the
-// 95th percentile over 200 keystrokes (goal: 16 ms at 10 MB), and its ratio to the plain one's.
+// 95th percentile over 200 keystrokes (goal: 16 ms at 10 MB), its ratio to the plain one's, and the
+// 95th percentile of the main thread's CPU time per keystroke.
 // Search: the find bar's search over the document for a word that occurs hundreds of thousands of times
-// (stopping at the cap) and for a regular expression; the longest gap between ticks of a 1 ms probe
-// timer while it runs, the main thread's longest stall (goal: 16 ms).
+// (stopping at the cap) and for a regular expression, until its match is drawn; the longest gap between
+// ticks of a 1 ms probe timer while it runs, the main thread's longest stall (goal: 16 ms), and the
+// longest main-thread CPU time between ticks, which the machine's load does not stretch.
 
 #include "event_loop_spin.h"
 #include "generated_profile.h"
@@ -17,6 +19,8 @@
 #include "l10n/localization.h"
 #include "qt_benchmark_main.h"
 #include "ratio_reporter.h"
+#include "stall_probe.h"
+#include "thread_cpu.h"
 #include "ui/editor/find_controller.h"
 
 #include <QElapsedTimer>
@@ -220,16 +224,19 @@ void typeKeystrokes(benchmark::State& state, const char* source, const std::stri
     edit->forceActiveFocus();
     edit->setProperty("cursorPosition", int(text.size() / 2));
     std::vector<double> delays;
+    std::vector<double> busy;
     for (auto _ : state) {
         for (int i = 0; i < kKeystrokes; ++i) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QElapsedTimer clock;
             clock.start();
+            const double cpuBefore = bench::threadCpuMs();
             QCoreApplication::sendEvent(b.window.get(), &press);
             QCoreApplication::sendEvent(b.window.get(), &release);
             nextFrame(*b.window);
             delays.push_back(double(clock.nsecsElapsed()) / 1e6);
+            busy.push_back(bench::threadCpuMs() - cpuBefore);
         }
     }
     // Keys that never reached the text would time empty frames.
@@ -241,6 +248,9 @@ void typeKeystrokes(benchmark::State& state, const char* source, const std::stri
     state.counters["p95_ms"] = delays.at(delays.size() * 95 / 100);
     keystrokeP95()[kind + '/' + std::to_string(state.range(0))] = delays.at(delays.size() * 95 / 100);
     state.counters["max_ms"] = delays.back();
+    // The main thread's own time, without the time it waited for a processor on a loaded machine.
+    std::sort(busy.begin(), busy.end());
+    state.counters["cpu_p95_ms"] = busy.at(busy.size() * 95 / 100);
     delete page;
 }
 
@@ -266,24 +276,15 @@ void BM_SearchStall(benchmark::State& state) {
         find->setWholeWord(state.range(1) != 0);
         QElapsedTimer run;
         run.start();
-        qint64 lastTick = 0;
-        qint64 longestStallMs = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = run.elapsed();
-            longestStallMs = std::max(longestStallMs, now - lastTick);
-            lastTick = now;
-        });
-        probe.start(1);
+        const bench::StallProbe probe;
         find->setPattern(state.range(1) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
         bench::spinUntil([&] { return !find->searching(); }, kLimitMs);
-        const qint64 total = run.elapsed();
-        probe.stop();
-        longestStallMs = std::max(longestStallMs, total - lastTick);
+        nextFrame(*bench().window);
         state.counters["matches"] = find->count();
-        state.counters["search_ms"] = double(total);
-        state.counters["longest_stall_ms"] = double(longestStallMs);
+        state.counters["search_ms"] = double(run.elapsed());
+        state.counters["longest_stall_ms"] = probe.longestMs();
+        state.counters["longest_busy_ms"] = probe.longestBusyMs();
+        state.counters["p95_gap_ms"] = probe.p95Ms();
     }
     delete page;
 }
