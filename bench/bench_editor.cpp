@@ -1,14 +1,17 @@
 // The file editor page in a real window offscreen (QT_QPA_PLATFORM=offscreen) over generated profiles
-// of about 2 MB and 10 MB.
+// of about 2 MB and 10 MB, against a plain TextEdit in a Flickable with the same text and font, sized by
+// its content and following its caret as the editor does (sized by its implicit size, a TextEdit lays
+// the whole document out again at every keystroke, seconds on these files).
 //
-// Open: from making the page with the text to the first frame drawn with all of it in, the editor
-// (colouring, line numbers) against a plain TextEdit in a Flickable with the same text and font (goal:
-// at most 1.5 times the plain one's time).
-// Keystroke: a character typed in the middle of the 10 MB document, timed until the next frame is
-// drawn; the 95th percentile over 200 keystrokes (goal: 16 ms).
-// Search: the find bar's search over the 10 MB document for a word that occurs hundreds of thousands of
-// times (stopping at the cap) and for a regular expression; the longest gap between ticks of a 1 ms
-// probe timer while it runs, the main thread's longest stall (goal: 16 ms).
+// Open: from making the page with the text to the first frame drawn with all of it in (goal: at most
+// 1.5 times the plain one's time).
+// Keystroke: a character typed in the middle of the document, timed until the next frame is drawn; the
+// 95th percentile over 200 keystrokes (goal: 16 ms at 10 MB), its ratio to the plain one's, and the
+// 95th percentile of the main thread's CPU time per keystroke.
+// Search: the find bar's search over the document for a word that occurs hundreds of thousands of times
+// (stopping at the cap) and for a regular expression, until its match is drawn; the longest gap between
+// ticks of a 1 ms probe timer while it runs, the main thread's longest stall (goal: 16 ms), and the
+// longest main-thread CPU time between ticks, which the machine's load does not stretch.
 
 #include "event_loop_spin.h"
 #include "generated_profile.h"
@@ -16,6 +19,8 @@
 #include "l10n/localization.h"
 #include "qt_benchmark_main.h"
 #include "ratio_reporter.h"
+#include "stall_probe.h"
+#include "thread_cpu.h"
 #include "ui/editor/find_controller.h"
 
 #include <QElapsedTimer>
@@ -28,7 +33,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 void qml_register_types_Nelmo();
@@ -75,6 +82,7 @@ import QtQuick
 import Nelmo
 
 Flickable {
+    id: flick
     property alias textEdit: edit
     property string initialText
     contentWidth: edit.width
@@ -82,12 +90,18 @@ Flickable {
     clip: true
     TextEdit {
         id: edit
-        text: parent.parent.initialText
+        text: flick.initialText
+        width: Math.max(flick.width, edit.contentWidth)
+        height: Math.max(flick.height, edit.contentHeight)
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.NoWrap
         font.family: Theme.monoFamily
         font.pixelSize: Theme.measure.ap(Theme.textTheme.bodyLarge.font.pixelSize)
         selectByMouse: true
+        onCursorRectangleChanged: {
+            flick.contentY = Math.max(0, Math.min(edit.cursorRectangle.y - flick.height / 2,
+                                                  flick.contentHeight - flick.height))
+        }
     }
 }
 )";
@@ -194,24 +208,35 @@ void BM_OpenEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditor)->Arg(2)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void typeKeystrokes(benchmark::State& state, const char* source) {
+// Each keystroke benchmark's 95th percentile, by page and megabytes ("editor/10"), for the ratios printed at
+// the end.
+std::map<std::string, double>& keystrokeP95() {
+    static std::map<std::string, double> made;
+    return made;
+}
+
+// Argument: megabytes.
+void typeKeystrokes(benchmark::State& state, const char* source, const std::string& kind) {
     Bench& b = bench();
-    const QString& text = profileText(10);
+    const QString& text = profileText(int(state.range(0)));
     QQuickItem* page = openPage(source, text);
     QQuickItem* edit = textEditOf(page);
     edit->forceActiveFocus();
     edit->setProperty("cursorPosition", int(text.size() / 2));
     std::vector<double> delays;
+    std::vector<double> busy;
     for (auto _ : state) {
         for (int i = 0; i < kKeystrokes; ++i) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
             QElapsedTimer clock;
             clock.start();
+            const double cpuBefore = bench::threadCpuMs();
             QCoreApplication::sendEvent(b.window.get(), &press);
             QCoreApplication::sendEvent(b.window.get(), &release);
             nextFrame(*b.window);
             delays.push_back(double(clock.nsecsElapsed()) / 1e6);
+            busy.push_back(bench::threadCpuMs() - cpuBefore);
         }
     }
     // Keys that never reached the text would time empty frames.
@@ -221,53 +246,49 @@ void typeKeystrokes(benchmark::State& state, const char* source) {
     std::sort(delays.begin(), delays.end());
     state.counters["p50_ms"] = delays.at(delays.size() / 2);
     state.counters["p95_ms"] = delays.at(delays.size() * 95 / 100);
+    keystrokeP95()[kind + '/' + std::to_string(state.range(0))] = delays.at(delays.size() * 95 / 100);
     state.counters["max_ms"] = delays.back();
+    // The main thread's own time, without the time it waited for a processor on a loaded machine.
+    std::sort(busy.begin(), busy.end());
+    state.counters["cpu_p95_ms"] = busy.at(busy.size() * 95 / 100);
     delete page;
 }
 
 void BM_KeystrokePlain(benchmark::State& state) {
-    typeKeystrokes(state, kPlainPage);
+    typeKeystrokes(state, kPlainPage, "plain");
 }
-BENCHMARK(BM_KeystrokePlain)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokePlain)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeEditor(benchmark::State& state) {
-    typeKeystrokes(state, kEditorPage);
+    typeKeystrokes(state, kEditorPage, "editor");
 }
-BENCHMARK(BM_KeystrokeEditor)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeEditor)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Argument 0: a plain word ("DOMAIN", past the cap); 1: a regular expression with whole words.
+// Arguments: megabytes; 0 for a plain word ("DOMAIN", past the cap at 10 MB), 1 for a regular
+// expression with whole words.
 void BM_SearchStall(benchmark::State& state) {
-    QQuickItem* page = openPage(kEditorPage, profileText(10));
+    QQuickItem* page = openPage(kEditorPage, profileText(int(state.range(0))));
     auto* find = page->property("find").value<FindController*>();
     find->open();
     for (auto _ : state) {
         find->setPattern(QString());
-        find->setRegularExpression(state.range(0) != 0);
-        find->setWholeWord(state.range(0) != 0);
+        find->setRegularExpression(state.range(1) != 0);
+        find->setWholeWord(state.range(1) != 0);
         QElapsedTimer run;
         run.start();
-        qint64 lastTick = 0;
-        qint64 longestStallMs = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = run.elapsed();
-            longestStallMs = std::max(longestStallMs, now - lastTick);
-            lastTick = now;
-        });
-        probe.start(1);
-        find->setPattern(state.range(0) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
+        const bench::StallProbe probe;
+        find->setPattern(state.range(1) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
         bench::spinUntil([&] { return !find->searching(); }, kLimitMs);
-        const qint64 total = run.elapsed();
-        probe.stop();
-        longestStallMs = std::max(longestStallMs, total - lastTick);
+        nextFrame(*bench().window);
         state.counters["matches"] = find->count();
-        state.counters["search_ms"] = double(total);
-        state.counters["longest_stall_ms"] = double(longestStallMs);
+        state.counters["search_ms"] = double(run.elapsed());
+        state.counters["longest_stall_ms"] = probe.longestMs();
+        state.counters["longest_busy_ms"] = probe.longestBusyMs();
+        state.counters["p95_gap_ms"] = probe.p95Ms();
     }
     delete page;
 }
-BENCHMARK(BM_SearchStall)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchStall)->ArgsProduct({{2, 10}, {0, 1}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -281,6 +302,15 @@ int main(int argc, char** argv) {
             reporter.ratio(std::string("BM_OpenEditor/") + size, std::string("BM_OpenPlain/") + size);
         if (ratio > 0) {
             std::printf("opening %s MB: editor / plain TextEdit: %.2f (goal <= 1.5)\n", size, ratio);
+        }
+        const auto& p95 = keystrokeP95();
+        const auto editor = p95.find(std::string("editor/") + size);
+        const auto plain = p95.find(std::string("plain/") + size);
+        if (editor != p95.end() && plain != p95.end()) {
+            std::printf(
+                "keystroke %s MB, 95th percentile: editor %.1f ms, plain TextEdit %.1f ms, ratio %.2f "
+                "(goal: editor <= 16 ms at 10 MB)\n",
+                size, editor->second, plain->second, editor->second / plain->second);
         }
     }
     benchmark::Shutdown();

@@ -8,7 +8,9 @@
 #include "l10n/app_localizations.h"
 #include "net/request.h"
 #include "ui/editor/code_highlighter.h"
+#include "ui/editor/packed_lines.h"
 
+#include <QQuickItem>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,10 +63,6 @@ void CodeDocument::setLanguages(const QStringList& languages) {
     if (m_loaded) {
         attachHighlighter();
     }
-}
-
-int CodeDocument::lineCount() const {
-    return m_lineCount;
 }
 
 QColor CodeDocument::background() {
@@ -127,15 +125,18 @@ void CodeDocument::loadWhenReady() {
         if (!loaded) {
             return;
         }
-        loaded->setPlainText(m_initialText);
+        // The text area builds the nodes of the lines in view only when it observes the viewport. It asks
+        // for that itself only when its own text property is set to a long text, which this direct load
+        // passes by: without it every keystroke built the nodes of every line again.
+        if (auto* edit = qobject_cast<QQuickItem*>(m_textDocument->parent())) {
+            edit->setFlag(QQuickItem::ItemObservesViewport);
+        }
+        loaded->setPlainText(packLines(m_initialText));
         loaded->setModified(false);
-        m_lineCount = loaded->blockCount();
-        Q_EMIT lineCountChanged();
+        countLines(*loaded, 0, loaded->characterCount());
+        connect(loaded, &QTextDocument::contentsChange, loaded,
+                [loaded](int position, int, int added) { countLines(*loaded, position, position + added); });
         connect(loaded, &QTextDocument::contentsChanged, this, &CodeDocument::contentsChanged);
-        connect(loaded, &QTextDocument::blockCountChanged, this, [this](int count) {
-            m_lineCount = count;
-            Q_EMIT lineCountChanged();
-        });
     });
 }
 
@@ -190,7 +191,7 @@ void CodeDocument::replaceAll(const QString& text) {
     QTextCursor cursor(current);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
+    cursor.insertText(packLines(text));
     cursor.endEditBlock();
 }
 

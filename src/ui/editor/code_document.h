@@ -1,10 +1,10 @@
 #pragma once
 
 // The document of the file editor page (QML `CodeDocument`): takes the text the page opens with into
-// the text area's document, colours it in the first of the page's languages, tells whether the text
-// differs from the opening text, and replaces the whole text from a file or an address as one undoable
-// step. A file or download that is not UTF-8 text, and a failed download, leave the text as it was and
-// say so in a status message.
+// the text area's document, many lines to a block (packed_lines.h), colours it in the first of the
+// page's languages, tells whether the text differs from the opening text, and replaces the whole text
+// from a file or an address as one undoable step. A file or download that is not UTF-8 text, and a failed
+// download, leave the text as it was and say so in a status message.
 
 #include "enum/enums.h"
 
@@ -34,7 +34,6 @@ class CodeDocument : public QObject {
     Q_PROPERTY(QStringList languages READ languages WRITE setLanguages NOTIFY languagesChanged)
     // The text differs from the opening text.
     Q_PROPERTY(bool modified READ modified NOTIFY modifiedChanged)
-    Q_PROPERTY(int lineCount READ lineCount NOTIFY lineCountChanged)
     Q_PROPERTY(QColor background READ background CONSTANT)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
     Q_PROPERTY(QColor lineNumberColor READ lineNumberColor CONSTANT)
@@ -50,7 +49,6 @@ public:
     QStringList languages() const { return m_languages; }
     void setLanguages(const QStringList& languages);
     bool modified() const { return m_modified; }
-    int lineCount() const;
     static QColor background();
     static QColor textColor();
     static QColor lineNumberColor();
@@ -77,7 +75,6 @@ Q_SIGNALS:
     void initialTextChanged();
     void languagesChanged();
     void modifiedChanged();
-    void lineCountChanged();
     // An import replaced the text.
     void imported();
 
@@ -97,7 +94,6 @@ private:
     bool m_initialSet = false;
     bool m_loaded = false;
     bool m_modified = false;
-    int m_lineCount = 1;
     CodeHighlighter* m_highlighter = nullptr;
     // Comparing a long text with the opening text waits for a pause in the typing.
     QTimer m_compare;

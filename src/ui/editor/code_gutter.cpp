@@ -45,7 +45,7 @@ void CodeGutter::setTextDocument(QQuickTextDocument* document) {
     m_textDocument = document;
     if (QTextDocument* text = document ? document->textDocument() : nullptr) {
         connect(text, &QTextDocument::contentsChanged, this, [this] { update(); });
-        connect(text, &QTextDocument::blockCountChanged, this, &CodeGutter::updateWidth);
+        connect(text, &QTextDocument::contentsChanged, this, &CodeGutter::updateWidth);
         connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
     }
     Q_EMIT textDocumentChanged();
@@ -97,7 +97,7 @@ void CodeGutter::setColor(const QColor& color) {
 
 void CodeGutter::updateWidth() {
     const QTextDocument* text = m_textDocument ? m_textDocument->textDocument() : nullptr;
-    const int lines = text ? text->blockCount() : 1;
+    const int lines = text ? text->lineCount() : 1;
     const int digits = std::max(2, int(QString::number(lines).size()));
     if (digits == m_digits) {
         return;
@@ -125,24 +125,36 @@ void CodeGutter::paint(QPainter* painter) {
     const QFontMetricsF metrics(m_font);
     const qreal numbersRight = width() - markerWidth() - kNumberGap;
     painter->setFont(m_font);
+    painter->setPen(m_color);
     for (; block.isValid(); block = block.next()) {
         const QRectF box = layout->blockBoundingRect(block);
-        const qreal top = box.top() + m_topPadding - m_contentY;
-        if (top > height()) {
+        const qreal blockTop = box.top() + m_topPadding - m_contentY;
+        if (blockTop > height()) {
             break;
         }
-        const qreal lineHeight = block.layout() && block.layout()->lineCount() > 0
-                                     ? block.layout()->lineAt(0).height()
-                                     : metrics.height();
-        if (top + lineHeight < 0) {
+        if (blockTop + box.height() < 0) {
             continue;
         }
-        painter->setPen(m_color);
-        painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                          QString::number(block.blockNumber() + 1));
-        if (language && opensFold(block, *language)) {
-            drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
-                           m_color);
+        // A block holds several lines; one not laid out yet shows its first line's number only.
+        const QTextLayout* lines = block.layout();
+        const int lineCount = lines ? std::max(1, lines->lineCount()) : 1;
+        for (int line = 0; line < lineCount; ++line) {
+            const bool laidOut = lines && lines->lineCount() > 0;
+            const qreal top = blockTop + (laidOut ? lines->lineAt(line).y() : 0);
+            const qreal lineHeight = laidOut ? lines->lineAt(line).height() : metrics.height();
+            if (top > height()) {
+                break;
+            }
+            if (top + lineHeight < 0) {
+                continue;
+            }
+            painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                              QString::number(block.firstLineNumber() + line + 1));
+            if (language && opensFold(block, line, *language)) {
+                drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
+                               m_color);
+                painter->setPen(m_color);
+            }
         }
     }
 }

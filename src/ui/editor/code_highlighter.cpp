@@ -1,6 +1,7 @@
 #include "ui/editor/code_highlighter.h"
 
 #include "ui/editor/line_lexers.h"
+#include "ui/editor/packed_lines.h"
 
 #include <algorithm>
 
@@ -62,12 +63,16 @@ CodeHighlighter::CodeHighlighter(Language language, QObject* parent)
 }
 
 void CodeHighlighter::highlightBlock(const QString& text) {
-    m_spans.clear();
-    const int next = m_lexer(text, std::max(previousBlockState(), 0), m_spans);
-    for (const TokenSpan& span : m_spans) {
-        setFormat(span.start, span.length, m_formats[std::size_t(span.token)]);
+    int state = std::max(previousBlockState(), 0);
+    for (const QStringView line : linesOf(text)) {
+        const int offset = int(line.data() - text.constData());
+        m_spans.clear();
+        state = m_lexer(line, state, m_spans);
+        for (const TokenSpan& span : m_spans) {
+            setFormat(offset + span.start, span.length, m_formats[std::size_t(span.token)]);
+        }
     }
-    setCurrentBlockState(next);
+    setCurrentBlockState(state);
 }
 
 } // namespace nelmo

@@ -1,8 +1,8 @@
 #pragma once
 
 // Colours a document as YAML, JavaScript or JSON, a line at a time, in the colours of the Atom One
-// Light scheme. A line is coloured again when it or the state it begins in changes, so an edit costs
-// the lines it touches (and those a new open comment or block scalar runs into).
+// Light scheme. A block (a few lines) is coloured again when it or the state it begins in changes, so an
+// edit costs the blocks it touches (and those a new open comment or block scalar runs into).
 
 #include "enum/enums.h"
 #include "ui/editor/code_token.h"

@@ -1,6 +1,7 @@
 #include "ui/editor/find_controller.h"
 
 #include "l10n/app_localizations.h"
+#include "ui/editor/packed_lines.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -174,18 +175,21 @@ void FindController::searchSlice() {
     QTextBlock block = document->findBlockByNumber(m_nextBlock);
     while (block.isValid()) {
         const QString text = block.text();
-        QRegularExpressionMatchIterator it = m_expression.globalMatch(text);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch match = it.next();
-            // An empty match (a pattern like "x*") marks no text to show.
-            if (match.capturedLength() == 0) {
-                continue;
-            }
-            m_matches.append({block.position() + int(match.capturedStart()), int(match.capturedLength())});
-            if (m_matches.size() >= kMatchCap) {
-                m_capped = true;
-                finish();
-                return;
+        for (const QStringView line : linesOf(text)) {
+            const int lineStart = block.position() + int(line.data() - text.constData());
+            QRegularExpressionMatchIterator it = m_expression.globalMatch(line);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch match = it.next();
+                // An empty match (a pattern like "x*") marks no text to show.
+                if (match.capturedLength() == 0) {
+                    continue;
+                }
+                m_matches.append({lineStart + int(match.capturedStart()), int(match.capturedLength())});
+                if (m_matches.size() >= kMatchCap) {
+                    m_capped = true;
+                    finish();
+                    return;
+                }
             }
         }
         block = block.next();

@@ -1,6 +1,9 @@
 #include "ui/editor/fold_markers.h"
 
 #include "ui/editor/lexer_scan.h"
+#include "ui/editor/packed_lines.h"
+
+#include <QStringList>
 
 namespace nelmo {
 
@@ -12,8 +15,23 @@ int indentationOf(const QString& text) {
     return indent == text.size() ? -1 : indent;
 }
 
-bool yamlOpensFold(const QTextBlock& block) {
-    const QString text = block.text();
+// The line `line` of `block` and, after it, at most `count` lines that follow it in the document.
+QStringList linesFrom(QTextBlock block, int line, int count) {
+    QStringList lines;
+    for (; block.isValid() && lines.size() <= count; block = block.next(), line = 0) {
+        const QString text = block.text();
+        int index = 0;
+        for (const QStringView each : linesOf(text)) {
+            if (index++ >= line && lines.size() <= count) {
+                lines.append(each.toString());
+            }
+        }
+    }
+    return lines;
+}
+
+bool yamlOpensFold(const QStringList& lines) {
+    const QString& text = lines.constFirst();
     const int indent = indentationOf(text);
     if (indent < 0 || text.at(indent) == u'#') {
         return false;
@@ -21,10 +39,8 @@ bool yamlOpensFold(const QTextBlock& block) {
     if (text.trimmed().endsWith(u':')) {
         return true;
     }
-    // A bounded look past blank lines: a long run of them folds nothing worth a marker.
-    QTextBlock next = block.next();
-    for (int step = 0; next.isValid() && step < 64; ++step, next = next.next()) {
-        const int nextIndent = indentationOf(next.text());
+    for (qsizetype next = 1; next < lines.size(); ++next) {
+        const int nextIndent = indentationOf(lines.at(next));
         if (nextIndent >= 0) {
             return nextIndent > indent;
         }
@@ -32,8 +48,7 @@ bool yamlOpensFold(const QTextBlock& block) {
     return false;
 }
 
-bool bracketsOpenFold(const QTextBlock& block) {
-    const QString text = block.text();
+bool bracketsOpenFold(const QString& text) {
     int depth = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -52,8 +67,13 @@ bool bracketsOpenFold(const QTextBlock& block) {
 
 } // namespace
 
-bool opensFold(const QTextBlock& block, Language language) {
-    return language == Language::yaml ? yamlOpensFold(block) : bracketsOpenFold(block);
+bool opensFold(const QTextBlock& block, int line, Language language) {
+    // A bounded look past blank lines: a long run of them folds nothing worth a marker.
+    const QStringList lines = linesFrom(block, line, language == Language::yaml ? 64 : 0);
+    if (lines.isEmpty()) {
+        return false;
+    }
+    return language == Language::yaml ? yamlOpensFold(lines) : bracketsOpenFold(lines.constFirst());
 }
 
 } // namespace nelmo

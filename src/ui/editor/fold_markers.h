@@ -10,6 +10,7 @@
 
 namespace nelmo {
 
-bool opensFold(const QTextBlock& block, Language language);
+// Whether the line `line` of `block` (the editor keeps several lines to a block) opens a fold.
+bool opensFold(const QTextBlock& block, int line, Language language);
 
 } // namespace nelmo

@@ -188,6 +188,30 @@ Item {
             compare(area.y, 0)
         }
 
+        // A text of many lines reads back as it was opened, after typing across the places where the
+        // document keeps its lines together and after an import, and find sees each of its lines.
+        function test_manyLinesReadBackAndAreFoundLineByLine() {
+            const lines = Array.from({ length: 200 }, (_, i) => "line " + (i + 1) + ": value")
+            const text = lines.join("\n")
+            const page = openEditable(text)
+            compare(page.textEdit.text, text)
+            compare(page.document.text(), text)
+            const breakAfter64 = text.indexOf("line 65:") - 1
+            page.textEdit.remove(breakAfter64, breakAfter64 + 1)
+            page.textEdit.insert(breakAfter64, "!\n")
+            page.textEdit.insert(5, "\n")
+            const edited = text.slice(0, 5) + "\n" + text.slice(5, breakAfter64) + "!" + text.slice(breakAfter64)
+            compare(page.document.text(), edited)
+            page.openSearch()
+            page.find.regularExpression = true
+            page.find.pattern = "^line 6\\d:"
+            tryCompare(page.find, "count", 10)
+            page.document.replaceAll(text + "\n")
+            compare(page.textEdit.text, text + "\n")
+            page.textEdit.undo()
+            compare(page.document.text(), edited)
+        }
+
         // The search run again after an edit counts anew and leaves the caret where the user types.
         function test_typingWithTheBarOpenKeepsTheCaret() {
             const page = openEditable("alpha beta\nalpha gamma")
