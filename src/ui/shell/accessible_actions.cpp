@@ -112,11 +112,18 @@ bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
     }
     // A control below the fold of a scrolling page takes no click until it is scrolled to, as a user would.
     bringIntoView(*item);
-    // A click in its middle, as the user gives it: every kind of control takes that.
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(QPointF(), window.size()).contains(middle)) {
         return false;
     }
+    // A button is pressed as a screen reader presses it, through its own key handling: on X11 a click
+    // sent to the window never reached the buttons of the window's own bar.
+    if (item->inherits("QQuickAbstractButton") && found->actionInterface() &&
+        found->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+    // Any other control takes a click in its middle, as the user gives it.
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, middle, middle, window.mapToGlobal(middle), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
