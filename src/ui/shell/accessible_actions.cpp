@@ -1,6 +1,7 @@
 #include "ui/shell/accessible_actions.h"
 
 #include "ui/home/page_registry.h"
+#include "ui/kit/button_actions.h"
 #include "ui/kit/focus_view.h"
 #include "ui/kit/overlays.h"
 #include "ui/shell/modal_layer.h"
@@ -116,11 +117,10 @@ bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
     if (!QRectF(QPointF(), window.size()).contains(middle)) {
         return false;
     }
-    // A button is pressed as a screen reader presses it, through its own key handling: on X11 a click
+    // A button is pressed as a screen reader's Press does (ButtonActions), by its own Space: on X11 a click
     // sent to the window never reached the buttons of the window's own bar.
-    if (item->inherits("QQuickAbstractButton") && found->actionInterface() &&
-        found->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-        found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (item->inherits("QQuickAbstractButton")) {
+        pressAsSpace(*item);
         return true;
     }
     // Any other control takes a click in its middle, as the user gives it.

@@ -31,7 +31,7 @@ public:
     // The first element shown that `element` names (see above), depth first; none when there is none.
     static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
     // Scrolls the first element that `element` names and a user can reach into view and presses it: a
-    // button by its accessible Press, as a screen reader does, anything else by a click in its middle;
+    // button as a screen reader's Press does, anything else by a click in its middle;
     // false when there is no such element, it is disabled, it is still moving in (scaled or faded) or its
     // middle stays outside the window.
     static bool press(QQuickWindow& window, const QString& element);
