@@ -27,6 +27,7 @@
 #include "storage/migration.h"
 #include "storage/preferences.h"
 #include "ui/kit/back_blocks.h"
+#include "ui/kit/button_actions.h"
 #include "ui/kit/kit_fonts.h"
 #include "ui/kit/text_input_accessible.h"
 #include "ui/shell/accessible_actions.h"
@@ -218,6 +219,7 @@ void Application::openWindow(const WindowProps& props) {
     m_window->place(props);
     // After the window: Qt Quick's own descriptions are installed with it, and a later one comes first.
     installTextInputAccessible();
+    ButtonActions::install();
     AccessibleTreeDump::followIfAsked(*window);
     AccessibleActions::followIfAsked(*window);
     if (m_activation.listen(AppPath::instance().activationSocketPath())) {

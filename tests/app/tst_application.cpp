@@ -109,8 +109,15 @@ private Q_SLOTS:
     }
 
     // With no tray to bring a hidden window back (an X desktop without a tray host), closing the window
-    // quits, although minimise on exit is on.
+    // quits, although minimise on exit is on: by the window's close shortcut, which asks the application
+    // as the close button does, and by the close button itself, pressed as a screen reader presses it.
+    void withoutATrayClosingTheWindowQuits_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("close shortcut") << false;
+        QTest::newRow("close button") << true;
+    }
     void withoutATrayClosingTheWindowQuits() {
+        QFETCH(bool, byButton);
         storeCurrentProfile();
         const test::XvfbDisplay display;
         QVERIFY(!display.name().isEmpty());
@@ -123,9 +130,15 @@ private Q_SLOTS:
         const QStringList window{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                  QStringLiteral("--name"), QStringLiteral("^NELMO$")};
         QVERIFY(test::waitUntil([&] { return display.xdotool(window); }, startLimitMs));
-        // The window's close shortcut, which asks the application as the close button does.
-        QVERIFY(display.xdotool(window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+        if (byButton) {
+            QVERIFY(
+                test::waitUntil([&] { return shows(QStringLiteral("Button: Close window")); }, startLimitMs));
+            m_window.act(QStringLiteral("press Close window"));
+        } else {
+            QVERIFY(
+                display.xdotool(window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
                                                      QStringLiteral("key"), QStringLiteral("ctrl+w")}));
+        }
         QVERIFY(launch.process().waitForFinished(10000));
         QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(launch.process().exitCode(), 0);

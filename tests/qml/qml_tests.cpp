@@ -2,6 +2,7 @@
 #include "l10n/catalogue_registry.h"
 #include "l10n/localization.h"
 #include "support/accessible_probe.h"
+#include "ui/kit/button_actions.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -22,6 +23,7 @@ public Q_SLOTS:
         // Small fixture catalogues stand in for the translated ones.
         nelmo::CatalogueRegistry::global().prependSearchPath(QStringLiteral(NELMO_TEST_DATA_DIR "/l10n"));
         qmlRegisterSingletonInstance("NelmoTest", 1, 0, "AccessibleProbe", &m_probe);
+        nelmo::ButtonActions::install();
     }
 
 private:

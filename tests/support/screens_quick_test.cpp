@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
+#include "ui/kit/button_actions.h"
 
 #include <QQuickStyle>
 #include <QtQuickTest>
@@ -20,6 +21,7 @@ void ScreensQuickSetup::applicationAvailable() {
     qml_register_types_Nelmo();
     m_world->registerForQml();
     qmlRegisterSingletonInstance("NelmoTest", 1, 0, "AccessibleProbe", &m_probe);
+    ButtonActions::install();
 }
 
 void ScreensQuickSetup::qmlEngineAvailable(QQmlEngine* engine) {

@@ -52,7 +52,6 @@ T.AbstractButton {
     Accessible.role: Accessible.ComboBox
     Accessible.name: root.current.label ?? ""
     Accessible.description: root.text
-    Accessible.onPressAction: root.clicked()
     onClicked: listPopup.visible ? listPopup.close() : root.openList()
 
     background: Rectangle {

@@ -23,7 +23,6 @@ T.ItemDelegate {
     Accessible.name: root.modelData.label
     Accessible.description: root.description
     Accessible.selected: root.chosen
-    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: Theme.radius.small

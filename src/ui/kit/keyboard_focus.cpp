@@ -1,5 +1,6 @@
 #include "ui/kit/keyboard_focus.h"
 
+#include "ui/kit/button_actions.h"
 #include "ui/kit/focus_view.h"
 
 #include <QCoreApplication>
@@ -192,10 +193,7 @@ bool KeyboardFocus::pressFocusedButton(const QKeyEvent& event) const {
         return false;
     }
     // The button's own press and release of Space: it shows pressed and clicks as from Space.
-    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), event.isAutoRepeat());
-        QCoreApplication::sendEvent(focused, &space);
-    }
+    pressAsSpace(*focused, event.isAutoRepeat());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/kit/text_input_accessible.h"
 
+#include "ui/kit/accessible_attachment.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QQuickItem>
@@ -8,16 +10,6 @@
 namespace nelmo {
 
 namespace {
-
-// The `Accessible` attachment of an item, when it has one: a child object of that class.
-QObject* attachmentOf(const QQuickItem& item) {
-    for (QObject* child : item.children()) {
-        if (child->inherits("QQuickAccessibleAttached")) {
-            return child;
-        }
-    }
-    return nullptr;
-}
 
 class TextInputAccessible final : public QAccessibleObject, public QAccessibleTextInterface {
 public:
@@ -52,7 +44,7 @@ public:
         return state;
     }
     QString text(QAccessible::Text kind) const override {
-        const QObject* attachment = attachmentOf(*item());
+        const QObject* attachment = accessibleAttachmentOf(*item());
         switch (kind) {
         case QAccessible::Name:
             return attachment ? attachment->property("name").toString() : QString();
@@ -130,7 +122,7 @@ QAccessibleInterface* textInputFactory(const QString& className, QObject* object
         return nullptr;
     }
     // As Qt Quick's own: only fields that are in the accessible tree.
-    if (!item->inherits("QQuickTextField") && !attachmentOf(*item)) {
+    if (!item->inherits("QQuickTextField") && !accessibleAttachmentOf(*item)) {
         return nullptr;
     }
     return new TextInputAccessible(item);

@@ -39,7 +39,6 @@ T.ItemDelegate {
     Accessible.role: Accessible.ListItem
     Accessible.name: root.desc
     Accessible.description: root.subtitle
-    Accessible.onPressAction: root.openDetails()
     onClicked: root.openDetails()
 
     background: Rectangle {

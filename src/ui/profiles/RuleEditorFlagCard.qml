@@ -14,7 +14,6 @@ CommonCard {
     Accessible.description: root.help
     Accessible.checkable: true
     Accessible.checked: root.selected
-    Accessible.onPressAction: root.clicked()
 
     Column {
         width: root.width

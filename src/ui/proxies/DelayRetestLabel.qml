@@ -16,7 +16,6 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: qsTrId("delayTest")
-    Accessible.onPressAction: root.clicked()
 
     contentItem: Text {
         id: label

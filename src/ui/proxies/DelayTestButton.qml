@@ -29,7 +29,6 @@ T.AbstractButton {
     text: qsTrId("delayTest")
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Accessible.onPressAction: root.clicked()
 
     onClicked: {
         root.triggered()

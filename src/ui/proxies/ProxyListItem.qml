@@ -52,7 +52,6 @@ T.AbstractButton {
     Accessible.name: root.name
     Accessible.description: root.delayText
     Accessible.selected: root.selected
-    Accessible.onPressAction: root.clicked()
     onClicked: ProxiesScreen.selectProxy(root.groupName, root.name)
 
     background: Rectangle {

@@ -17,7 +17,6 @@ T.AbstractButton {
     Accessible.name: root.label
     Accessible.checkable: true
     Accessible.checked: root.chosen
-    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: Theme.radius.small

@@ -1,6 +1,7 @@
 #include "ui/shell/accessible_actions.h"
 
 #include "ui/home/page_registry.h"
+#include "ui/kit/button_actions.h"
 #include "ui/kit/focus_view.h"
 #include "ui/kit/overlays.h"
 #include "ui/shell/modal_layer.h"
@@ -112,11 +113,17 @@ bool AccessibleActions::press(QQuickWindow& window, const QString& element) {
     }
     // A control below the fold of a scrolling page takes no click until it is scrolled to, as a user would.
     bringIntoView(*item);
-    // A click in its middle, as the user gives it: every kind of control takes that.
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(QPointF(), window.size()).contains(middle)) {
         return false;
     }
+    // A button is pressed as a screen reader's Press does (ButtonActions), by its own Space: on X11 a click
+    // sent to the window never reached the buttons of the window's own bar.
+    if (item->inherits("QQuickAbstractButton")) {
+        pressAsSpace(*item);
+        return true;
+    }
+    // Any other control takes a click in its middle, as the user gives it.
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, middle, middle, window.mapToGlobal(middle), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

@@ -30,9 +30,10 @@ public:
 
     // The first element shown that `element` names (see above), depth first; none when there is none.
     static QAccessibleInterface* find(QQuickWindow& window, const QString& element);
-    // Scrolls the first element that `element` names and a user can reach into view and clicks it in its
-    // middle; false when there is no such element, it is disabled, it is still moving in (scaled or
-    // faded) or its middle stays outside the window.
+    // Scrolls the first element that `element` names and a user can reach into view and presses it: a
+    // button as a screen reader's Press does, anything else by a click in its middle;
+    // false when there is no such element, it is disabled, it is still moving in (scaled or faded) or its
+    // middle stays outside the window.
     static bool press(QQuickWindow& window, const QString& element);
     // Replaces the text of the first element that `element` names and a user can reach; false when there
     // is no such element or its text cannot be edited.

@@ -127,8 +127,10 @@ private Q_SLOTS:
         auto* pill =
             qobject_cast<QQuickItem*>(AccessibleActions::find(*m_view->window(), pillName)->object());
         QVERIFY(pill);
-        // The forms and the hero have come to rest.
-        QTest::qWait(400);
+        // The forms have come to rest: their height grows from none to the form's once it is made.
+        QQuickItem* forms = test::itemNamed(m_view->window()->contentItem(), QStringLiteral("authForms"));
+        QVERIFY(forms);
+        QTRY_VERIFY(forms->implicitHeight() > 0 && !forms->property("moving").toBool());
         const QRectF pillArea = pill->mapRectToScene(pill->boundingRect());
         QList<QRectF> texts;
         collectShownTexts(m_view->window()->contentItem(), pill, 1, texts);

@@ -65,7 +65,6 @@ Column {
             text: root.model.planLabel
             Accessible.role: Accessible.Button
             Accessible.name: root.model.planLabel
-            Accessible.onPressAction: plan.clicked()
             onClicked: root.model.showPlans()
 
             background: Rectangle {

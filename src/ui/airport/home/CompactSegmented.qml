@@ -65,9 +65,6 @@ Rectangle {
                 autoExclusive: false
                 checked: segment.selected
                 Accessible.name: segment.modelData
-                // A screen reader's toggle would check it past the owner; it chooses as a press does.
-                Accessible.onToggleAction: segment.clicked()
-                Accessible.onPressAction: segment.clicked()
                 onClicked: {
                     segment.checked = Qt.binding(() => segment.selected)
                     if (!segment.selected)

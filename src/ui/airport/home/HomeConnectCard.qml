@@ -47,8 +47,6 @@ Rectangle {
             background: null
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("homeTargetNode") + ": " + root.model.nodeText
-            Accessible.onPressAction: if (node.enabled)
-                node.clicked()
             ToolTip.visible: root.model.mobile && node.hovered
             ToolTip.text: qsTrId("proxies")
             onClicked: root.model.showProxies()
@@ -117,8 +115,6 @@ Rectangle {
             text: root.buttonLabel
             Accessible.role: Accessible.Button
             Accessible.name: root.buttonLabel
-            Accessible.onPressAction: if (button.enabled)
-                button.clicked()
             onClicked: root.model.toggleConnection()
 
             background: Rectangle {

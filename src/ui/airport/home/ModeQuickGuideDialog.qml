@@ -41,12 +41,10 @@ CommonDialog {
     actions: [
         DialogButton {
             text: qsTrId("cancel")
-            Accessible.onPressAction: root.done(false)
             onClicked: root.done(false)
         },
         DialogButton {
             text: qsTrId("modeGuideOk")
-            Accessible.onPressAction: root.done(true)
             Material.foreground: root.accent
             onClicked: root.done(true)
         }

@@ -84,6 +84,7 @@ Rectangle {
                     onSwitchTo: next => root.switchTo(next)
                 }
                 AuthFormSwitcher {
+                    objectName: "authForms"
                     width: forms.width
                     tab: root.tab
                     tight: root.tight

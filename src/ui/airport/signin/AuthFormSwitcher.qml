@@ -13,6 +13,8 @@ Item {
 
     readonly property int fadeDuration: 220
     readonly property int resizeDuration: 320
+    // The height follows a new form, or the old one fades out.
+    readonly property bool moving: resize.running || switcher.switching
 
     signal authenticated
     signal signUpRequested
@@ -22,6 +24,8 @@ Item {
 
     Behavior on implicitHeight {
         NumberAnimation {
+            id: resize
+
             duration: root.resizeDuration
             easing.type: Easing.InOutCubic
         }

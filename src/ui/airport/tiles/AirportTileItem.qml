@@ -34,8 +34,6 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.description: root.subtitle
-    Accessible.onPressAction: if (root.enabled)
-        root.clicked()
 
     background: TileShape {
         objectName: "tileShape"
