@@ -2,10 +2,10 @@
 //
 // Logs burst: the logs page open (or, for comparison, an empty page) while the core pushes 10,000 log
 // lines a second for 10 s. Reports the longest gap between ticks of a 1 ms probe timer (the main
-// thread's longest stall, goal: at most 16 ms), the most processor time the main thread spent within one such
-// gap (its longest busy stretch: on a shared machine a gap may also be time the thread waited for a
-// processor), the longest time between two drawn frames and the frames dropped (a spinning square keeps the
-// window drawing, so each 16.7 ms past a frame's slot is one frame missed).
+// thread's longest stall, goal: at most 16 ms), how much of it the thread waited for a processor, the
+// gaps' 95th percentile, the most processor time the main thread spent within one gap (its longest busy
+// stretch), the longest time between two drawn frames and the frames dropped (a spinning square keeps
+// the window drawing, so each 16.7 ms past a frame's slot is one frame missed).
 //
 // Log row: what making one row of the logs list costs the layout that needs it (what the row makes
 // between frames is not counted): a burst's first hand-over makes a screenful of rows at once.
@@ -16,6 +16,7 @@
 #include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
+#include "stall_probe.h"
 #include "state/store.h"
 #include "support/monitor_world.h"
 
@@ -24,7 +25,6 @@
 #include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTimer>
 #include <memory>
 
 void qml_register_types_Nelmo();
@@ -100,24 +100,8 @@ void BM_LogsPageBurst(benchmark::State& state) {
         }
         runFor(kSettleMs);
 
-        QElapsedTimer run;
-        run.start();
-        qint64 lastTick = 0;
-        qint64 longestStallMs = 0;
-        double lastTickCpuMs = bench::threadCpuMs();
-        double longestBusyMs = 0;
-        QTimer probe;
-        probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            const qint64 now = run.elapsed();
-            longestStallMs = std::max(longestStallMs, now - lastTick);
-            lastTick = now;
-            const double cpuNow = bench::threadCpuMs();
-            longestBusyMs = std::max(longestBusyMs, cpuNow - lastTickCpuMs);
-            lastTickCpuMs = cpuNow;
-        });
         bench::FrameTimer frames(*window);
-        probe.start(1);
+        const bench::StallProbe probe;
         if (!outside.control(
                 QStringLiteral(R"({"burst": {"type": "log", "count": 100000, "perSecond": 10000}})"))) {
             state.SkipWithError("the stand-in refused the burst");
@@ -125,8 +109,10 @@ void BM_LogsPageBurst(benchmark::State& state) {
         }
         runFor(kBurstMs + kSettleMs);
         frames.report(state);
-        state.counters["longest_stall_ms"] = double(longestStallMs);
-        state.counters["longest_busy_ms"] = longestBusyMs;
+        state.counters["longest_stall_ms"] = probe.longestMs();
+        state.counters["stall_queued_ms"] = probe.longestQueuedMs();
+        state.counters["p95_stall_ms"] = probe.p95Ms();
+        state.counters["longest_busy_ms"] = probe.longestBusyMs();
         state.counters["stall_goal_ms"] = kBurstStallGoalMs;
     }
 }

@@ -23,6 +23,7 @@
 #include "generated_profile.h"
 #include "process_memory.h"
 #include "ratio_reporter.h"
+#include "stall_probe.h"
 #include "storage/app_path.h"
 #include "support/fake_state_access.h"
 
@@ -36,12 +37,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace nelmo;
 
@@ -124,79 +123,6 @@ void settle(int ms) {
     loop.exec();
 }
 
-// The time the calling thread has spent ready to run but waiting for a processor, in nanoseconds, as the
-// scheduler counts it (0 when the kernel keeps no such count).
-class QueuedTime {
-public:
-    QueuedTime()
-        : m_fd(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) {}
-    ~QueuedTime() {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    QueuedTime(const QueuedTime&) = delete;
-    QueuedTime& operator=(const QueuedTime&) = delete;
-
-    qint64 nsecs() const {
-        char text[96] = {};
-        if (m_fd < 0 || ::pread(m_fd, text, sizeof text - 1, 0) <= 0) {
-            return 0;
-        }
-        // "<on the processor> <waiting for one> <time slices>"
-        long long running = 0;
-        long long waiting = 0;
-        return std::sscanf(text, "%lld %lld", &running, &waiting) == 2 ? waiting : 0;
-    }
-
-private:
-    int m_fd;
-};
-
-// A 1 ms timer on the main thread, while it runs: the longest time between two ticks (what the user
-// would see, the machine's load included), the longest main-thread CPU time between two ticks (the
-// work that held the loop, without the time the thread waited for a processor), and how much of the
-// longest gap the thread spent ready to run but waiting for a processor. Must be created on the main
-// thread.
-class StallProbe {
-public:
-    StallProbe() {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(1);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            const double cpu = mainThreadCpuSeconds();
-            const qint64 queued = m_queued.nsecs();
-            if (now - m_lastNs > m_longestNs) {
-                m_longestNs = now - m_lastNs;
-                m_longestQueuedNs = queued - m_lastQueuedNs;
-            }
-            m_longestBusySeconds = std::max(m_longestBusySeconds, cpu - m_lastCpu);
-            m_lastNs = now;
-            m_lastCpu = cpu;
-            m_lastQueuedNs = queued;
-        });
-        m_clock.start();
-        m_lastCpu = mainThreadCpuSeconds();
-        m_lastQueuedNs = m_queued.nsecs();
-        m_tick.start();
-    }
-    double longestMs() const { return double(m_longestNs) / 1e6; }
-    double longestBusyMs() const { return m_longestBusySeconds * 1e3; }
-    double longestQueuedMs() const { return double(m_longestQueuedNs) / 1e6; }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_clock;
-    QueuedTime m_queued;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-    qint64 m_lastQueuedNs = 0;
-    qint64 m_longestQueuedNs = 0;
-    double m_lastCpu = 0;
-    double m_longestBusySeconds = 0;
-};
-
 // The home, link, controller and state of one stand-in core started with the given scenario.
 class SetupWorld {
 public:
@@ -276,7 +202,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     int setups = 0;
     const double startRss = bench::residentMiB();
     for (auto _ : state) {
-        const StallProbe probe;
+        const bench::StallProbe probe;
         if (!world->forcedSetup()) {
             state.SkipWithError("the set-up did not end");
             return;
@@ -295,7 +221,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     }
     // The application hands the freed heap back while the loop settles; the main thread waits meanwhile
     // for any allocation of its own.
-    const auto releaseProbe = std::make_unique<StallProbe>();
+    const auto releaseProbe = std::make_unique<bench::StallProbe>();
     settle(kSettleMs);
     state.counters["release_stall_ms"] = releaseProbe->longestMs();
     const double lastRss = bench::residentMiB();
@@ -339,7 +265,7 @@ void BM_ProxiesToGroups(benchmark::State& state) {
     double longestStallMs = 0;
     double longestBusyMs = 0;
     for (auto _ : state) {
-        const StallProbe probe;
+        const bench::StallProbe probe;
         std::size_t groups = 0;
         const bool ended = runToEnd(
             [&]() -> QCoro::Task<void> {

@@ -3,8 +3,10 @@
 // A 1 ms timer on the main thread that measures how long the thread kept the event loop from it: the
 // longest time between two ticks (what the user would see, the machine's load included), the longest
 // main-thread CPU time between two ticks (the work that held the loop, without the time the thread
-// waited for a processor), and the 95th percentile of the gaps. Create it on the main thread.
+// waited for a processor), how much of the longest gap the thread spent waiting for a processor, and the
+// 95th percentile of the gaps. Create it on the main thread.
 
+#include "queued_time.h"
 #include "thread_cpu.h"
 
 #include <QElapsedTimer>
@@ -31,27 +33,40 @@ public:
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             const double now = double(m_clock.nsecsElapsed()) / 1e6;
             const double cpu = threadCpuMs();
+            const qint64 queued = m_queued.nsecs();
+            if (now - m_lastMs > m_longestGapMs) {
+                m_longestGapMs = now - m_lastMs;
+                m_longestQueuedMs = double(queued - m_lastQueuedNs) / 1e6;
+            }
             m_gapsMs.append(now - m_lastMs);
             m_longestBusyMs = std::max(m_longestBusyMs, cpu - m_lastCpuMs);
             m_lastMs = now;
             m_lastCpuMs = cpu;
+            m_lastQueuedNs = queued;
         });
         m_clock.start();
         m_lastCpuMs = threadCpuMs();
+        m_lastQueuedNs = m_queued.nsecs();
         m_tick.start();
     }
 
-    double longestMs() const { return percentile(m_gapsMs, 1); }
+    double longestMs() const { return m_longestGapMs; }
     double p95Ms() const { return percentile(m_gapsMs, 0.95); }
     double longestBusyMs() const { return m_longestBusyMs; }
+    double longestQueuedMs() const { return m_longestQueuedMs; }
 
 private:
     QTimer m_tick;
     QElapsedTimer m_clock;
+    QueuedTime m_queued;
     QList<double> m_gapsMs;
     double m_lastMs = 0;
     double m_lastCpuMs = 0;
     double m_longestBusyMs = 0;
+    double m_longestGapMs = 0;
+    qint64 m_lastQueuedNs = 0;
+    // The part of the longest gap the thread was ready but waited for a processor.
+    double m_longestQueuedMs = 0;
 };
 
 } // namespace nelmo::bench

@@ -145,6 +145,9 @@ void KeyedListModel::insertAndUpdate(QList<Row>& rows, QList<int>& places, const
     int runFirst = -1;
     int runLast = -1;
     QList<int> runRoles;
+    // A first snapshot of many rows would otherwise grow the lists step by step.
+    rows.reserve(next.size());
+    places.reserve(next.size());
     const auto tellRun = [&] {
         if (runFirst >= 0) {
             Q_EMIT dataChanged(index(runFirst), index(runLast), runRoles);

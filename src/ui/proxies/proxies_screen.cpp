@@ -399,12 +399,17 @@ void ProxiesScreen::runAutomaticTests() {
         if (!m_shown || m_openViews == 0) {
             return;
         }
+        // One group's first batch per turn: all of them at once held the loop for as long as 20,000
+        // tests take to start. A run asked for again restarts every group, so what is still queued goes.
+        std::deque<std::function<void()>> starts;
         for (const Group& group : m_links.store.currentGroupsStateProvider.value().value) {
             if (!group.all.isEmpty()) {
-                runDetached(delayTest(m_links.actions, memberNames(group), group.testUrl),
-                            QStringLiteral("delayTest"));
+                starts.push_back([this, names = memberNames(group), testUrl = group.testUrl] {
+                    runDetached(delayTest(m_links.actions, names, testUrl), QStringLiteral("delayTest"));
+                });
             }
         }
+        m_groupTestStarts.replace(std::move(starts));
     });
 }
 

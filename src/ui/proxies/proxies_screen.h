@@ -7,6 +7,7 @@
 // tests every current group when it becomes shown, when groups first arrive and when the application
 // has started.
 
+#include "common/turn_by_turn.h"
 #include "ui/proxies/delay_tests.h"
 #include "ui/proxies/group_tabs_model.h"
 #include "ui/proxies/proxies_list_model.h"
@@ -146,6 +147,7 @@ private:
     std::unordered_map<QString, std::unique_ptr<CardsBinding>> m_gridCards;
     std::unordered_map<QString, Subscription> m_headerWatches;
     QSet<QString> m_testingGroups;
+    TurnByTurn m_groupTestStarts;
     bool m_currentGroupTesting = false;
     int m_openViews = 0;
     bool m_shown = false;

@@ -199,6 +199,7 @@ EffectiveRulesViewModel::rowsOf(Store& store, AppController& controller, Profile
         }
         const json::array& lines = rules->get_array();
         const qsizetype count = std::min<qsizetype>(qsizetype(lines.size()), inputs.addedRules.size());
+        out.rows.reserve(count);
         for (qsizetype i = 0; i < count; ++i) {
             const QString line = lineText(lines[std::size_t(i)]);
             const Rule& rule = inputs.addedRules.at(i);
@@ -223,6 +224,7 @@ void EffectiveRulesViewModel::setLoaded(Loaded loaded) {
 void EffectiveRulesViewModel::showFiltered() {
     const bool zh = currentIsZh();
     QList<RoutingRuleRow> next;
+    next.reserve(m_loaded.size());
     for (const RoutingRuleRow& row : m_loaded) {
         if (RoutingRuleWords::passesFilter(row, m_filter) &&
             RoutingRuleWords::matchesQuery(row, m_query, zh)) {

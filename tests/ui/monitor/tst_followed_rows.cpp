@@ -98,6 +98,32 @@ private Q_SLOTS:
         QCOMPARE(reset.count(), 0);
     }
 
+    // A burst past the bound with a level chosen: one insertion and one removal per hand-over, only the
+    // chosen level's lines, and never more than the bound holds.
+    void aFilteredBurstPastTheBoundIsOneInsertion() {
+        test::VirtualTime clock;
+        SmallList<Log> logs(40);
+        LogsViewModel model(logs);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addKeyword(QStringLiteral("error"));
+        for (int i = 0; i < 40; ++i) {
+            logs.append(line(QString::number(i), i % 2 == 0 ? LogLevel::error : LogLevel::info));
+        }
+        clock.advance(FollowedListModel::updatePeriod);
+        QCOMPARE(model.rowCount(), 20);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        for (int i = 40; i < 100; ++i) {
+            logs.append(line(QString::number(i), i % 2 == 0 ? LogLevel::error : LogLevel::info));
+        }
+        clock.advance(FollowedListModel::updatePeriod);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(payloads(model).first(), QStringLiteral("98"));
+        QCOMPARE(payloads(model).last(), QStringLiteral("60"));
+    }
+
     void replacedByAnEmptyListEmptiesAtTheNextHandOver() {
         test::VirtualTime clock;
         SmallList<TrackerInfo> requests(10);
