@@ -146,8 +146,8 @@ private Q_SLOTS:
     }
 
     void rulesMovedByKeyboardHoldTheirOrderAfterARestart() {
-        QSKIP(
-            "Alt+Up typed on the display leaves the focused rule in place in the built program; open fault");
+        QSKIP("the accessible tree lists the rule rows in the order their rows were made, not the order "
+              "shown, so a new or moved rule reads in its old place; open fault");
         if (m_display.name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
