@@ -20,13 +20,8 @@ Item {
 
     readonly property int motionDuration: Theme.motion.medium1
 
-    // Counts the openings: the place is read again at each, wherever a scroll or a page's entrance has
-    // moved the box since the last.
-    property int openings: 0
-
     function open(offset: point) {
         root.offset = offset === undefined ? Qt.point(0, 0) : offset
-        root.openings += 1
         popup.open()
     }
     function close() {
@@ -55,7 +50,7 @@ Item {
             if (!area) {
                 return Qt.point(0, 0)
             }
-            void (area.width + area.height + root.x + root.y + root.width + root.height + root.openings)
+            void (area.width + area.height + root.x + root.y + root.width + root.height)
             const corner = root.mapToItem(area, root.offset.x, root.offset.y)
             return KitGeometry.popupCardPosition(corner, Qt.size(popup.width, popup.height),
                                                  Qt.size(area.width, area.height))
