@@ -146,7 +146,7 @@ QCoro::Task<void> RulesNotifier::put(const Rule& rule) {
     // key that a move has just replaced.
     RulesDao& dao = m_access.database().rulesDao();
     const std::optional<RuleScene> scene = m_profileId ? std::optional(RuleScene::added) : std::nullopt;
-    return writeAwaited(dao.putKeepingOrder(shown, m_profileId, scene), QStringLiteral("rules"), reloader());
+    return writeAwaited(dao.putWhereShown(shown, m_profileId, scene), QStringLiteral("rules"), reloader());
 }
 
 QCoro::Task<void> RulesNotifier::delAll(const QList<qint64>& ruleIds) {

@@ -70,7 +70,7 @@ public:
     RulesNotifier(QString name, StorageAccess access, std::optional<qint64> profileId);
 
     // Shows the rule at once: in place of the rule with its id (keeping that rule's order key, so an
-    // edit does not move it), else first; completes when stored.
+    // edit does not move it), else first, where the stored list keeps it; completes when stored.
     QCoro::Task<void> put(const Rule& rule);
     QCoro::Task<void> delAll(const QList<qint64>& ruleIds);
 

@@ -146,8 +146,8 @@ private Q_SLOTS:
     }
 
     void rulesMovedByKeyboardHoldTheirOrderAfterARestart() {
-        QSKIP(
-            "Alt+Up typed on the display leaves the focused rule in place in the built program; open fault");
+        QSKIP("the accessible tree lists the rule rows in the order their rows were made, not the order "
+              "shown, so a new or moved rule reads in its old place; open fault");
         if (m_display.name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
@@ -158,9 +158,6 @@ private Q_SLOTS:
             test::ProgramLaunch program(displayEnvironment());
             QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
             openOverridePage(downloads);
-            if (QTest::currentTestFailed()) {
-                return;
-            }
             if (QTest::currentTestFailed()) {
                 return;
             }
@@ -227,7 +224,8 @@ private Q_SLOTS:
     }
 
     void exportAProfile() {
-        QSKIP("the file dialog's buttons are not reachable by accessible name in the built program");
+        QSKIP("Qt's file dialog names neither its buttons nor its file name field to accessibility, even "
+              "with accessibility active, so its Save cannot be pressed by name");
         m_window.clear();
         test::ProgramLaunch program(environment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
@@ -235,6 +233,7 @@ private Q_SLOTS:
         press(QStringLiteral("Button:Options"));
         press(QStringLiteral("More"));
         press(QStringLiteral("Export file"));
+        // The save dialog suggests the card's label in the downloads folder.
         press(QStringLiteral("Button:Save"));
         const QString exported = m_home.filePath(QStringLiteral("Downloads/Office"));
         QVERIFY2(test::waitUntil([&] { return QFileInfo::exists(exported); }, test::kProgramLimitMs),

@@ -173,15 +173,38 @@ private Q_SLOTS:
             (QStringList{QStringLiteral("7_1_disabled"), QStringLiteral("7_2_disabled")}));
     }
 
-    void newRulesShowFirstThenTakeTheirStoredPlace() {
-        storeRules({rule(1, QStringLiteral("a1")), rule(2, QStringLiteral("a0"))});
+    // The stored list keeps a new rule where it is shown at once: first, above keyed and keyless rules.
+    void newRulesShowFirstAndStayThere_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<qint64>>("shown");
+        QTest::addColumn<bool>("keyed");
+        QTest::newRow("among keyed rules") << QStringList{"a1", "a0"} << QList<qint64>{3, 1, 2} << true;
+        QTest::newRow("over keyed and keyless rules")
+            << QStringList{"a0", ""} << QList<qint64>{3, 1, 2} << true;
+        // Without keys the list stands newest first.
+        QTest::newRow("among keyless rules") << QStringList{"", ""} << QList<qint64>{3, 2, 1} << false;
+    }
+    void newRulesShowFirstAndStayThere() {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<qint64>, shown);
+        QFETCH(bool, keyed);
+        storeRules({rule(1, keys[0].isEmpty() ? std::nullopt : std::optional(keys[0])),
+                    rule(2, keys[1].isEmpty() ? std::nullopt : std::optional(keys[1]))});
         auto watch = added().listen([](const AsyncValue<QList<Rule>>&) {});
-        settle([&] { return addedIds(); }, (QList<qint64>{1, 2}));
+        settle([&] { return added().items().size(); }, 2);
         auto put = added().put(rule(3));
         QCOMPARE(addedIds().first(), 3);
         await(std::move(put));
-        settle([&] { return addedIds(); }, (QList<qint64>{1, 2, 3}));
+        // The list read again after the write.
+        QVERIFY(waitUntil([&] { return added().items().first().order.has_value() == keyed; }));
+        waitUntil([] { return false; }, 100);
+        QCOMPARE(addedIds(), shown);
+        if (keyed) {
+            QVERIFY(storedKey(3) > keys[0]);
+        }
+    }
 
+    void aNewGlobalRuleShowsFirst() {
         auto& global = store().globalRulesProvider;
         auto globalWatch = global.listen([](const AsyncValue<QList<Rule>>&) {});
         auto putGlobal = global.put(rule(10));

@@ -1,5 +1,6 @@
 #include "storage/database/rules_dao.h"
 
+#include "common/indexing.h"
 #include "storage/database/conversions.h"
 #include "storage/database/tables.h"
 
@@ -65,16 +66,27 @@ QCoro::Task<qint64> RulesDao::put(Rule rule, std::optional<qint64> profileId, st
     }));
 }
 
-QCoro::Task<qint64> RulesDao::putKeepingOrder(Rule rule, std::optional<qint64> profileId,
-                                              std::optional<RuleScene> scene) {
+QCoro::Task<qint64> RulesDao::putWhereShown(Rule rule, std::optional<qint64> profileId,
+                                            std::optional<RuleScene> scene) {
     return awaitFuture(m_database.submitWrite<qint64>([rule = std::move(rule), profileId,
                                                        scene](Connection& c) {
         ProfileRuleLink link{.profileId = profileId, .ruleId = rule.id, .scene = scene};
+        const auto readKey = [](const SQLite::Statement& row) {
+            return fromSql<std::optional<QString>>(row.getColumn(0));
+        };
         // Read in the same write as the upsert: no move of the rule can land in between.
         const QList<std::optional<QString>> stored = c.select<std::optional<QString>>(
-            R"(SELECT "order" FROM "profile_rule_mapping" WHERE "id" = ?1)", {toSql(link.key())},
-            [](const SQLite::Statement& row) { return fromSql<std::optional<QString>>(row.getColumn(0)); });
-        link.order = stored.value(0);
+            R"(SELECT "order" FROM "profile_rule_mapping" WHERE "id" = ?1)", {toSql(link.key())}, readKey);
+        if (!stored.isEmpty()) {
+            link.order = stored.first();
+        } else {
+            // Keys sort as text, highest first; a new rule without one would stand below every keyed rule.
+            const QList<std::optional<QString>> highest = c.select<std::optional<QString>>(
+                R"(SELECT MAX("order") FROM "profile_rule_mapping" WHERE "profile_id" IS ?1 AND "scene" IS ?2)",
+                {toSql(profileId), toSql(scene)}, readKey);
+            const std::optional<QString> top = highest.value(0);
+            link.order = top ? std::optional(indexing::generateKeyBetween(top, std::nullopt)) : std::nullopt;
+        }
         nelmo::put<RulesTable>(c, toCompanion(rule));
         return nelmo::put<ProfileRuleLinksTable>(c, toCompanion(link));
     }));

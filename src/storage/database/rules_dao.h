@@ -38,10 +38,11 @@ public:
     QCoro::Task<qint64> put(Rule rule, std::optional<qint64> profileId = std::nullopt,
                             std::optional<RuleScene> scene = std::nullopt,
                             std::optional<QString> order = std::nullopt);
-    // An edit: writes the rule and its link like put, but the link keeps the order key it has stored
-    // (a new link has none), so the rule stays where it stands whatever the caller's list holds.
-    QCoro::Task<qint64> putKeepingOrder(Rule rule, std::optional<qint64> profileId = std::nullopt,
-                                        std::optional<RuleScene> scene = std::nullopt);
+    // Writes the rule and its link like put, keyed where the list shows it whatever the caller's list
+    // holds: an edited rule keeps the order key its link has stored; a new one, shown first, takes a key
+    // above the highest of its list (none while no rule of the list has one: it is then the newest).
+    QCoro::Task<qint64> putWhereShown(Rule rule, std::optional<qint64> profileId = std::nullopt,
+                                      std::optional<RuleScene> scene = std::nullopt);
     QCoro::Task<qint64> putProfileAddedRule(qint64 profileId, Rule rule,
                                             std::optional<QString> order = std::nullopt);
     QCoro::Task<int> orderProfileAddedRule(qint64 profileId, QString order, qint64 ruleId);

@@ -22,6 +22,8 @@ FileDialog {
     }
 
     objectName: "pickerDialog"
+    // Qt's own label reads "Open" in both modes.
+    acceptLabel: root.fileMode === FileDialog.SaveFile ? qsTrId("save") : ""
     onAccepted: root.picker.answer(root.selectedFile)
     onRejected: root.picker.cancel()
 }

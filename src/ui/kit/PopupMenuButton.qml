@@ -7,12 +7,16 @@ import Nelmo
 T.AbstractButton {
     id: root
 
+    // None once the entry is gone while its menu is being taken down after it.
     required property PopupMenuEntry entry
 
-    readonly property bool opensSubMenu: root.entry.subEntries.length > 0
-    readonly property bool actionable: root.opensSubMenu || root.entry.action !== null
+    readonly property string entryLabel: root.entry !== null ? root.entry.label : ""
+    readonly property string entryIcon: root.entry !== null ? root.entry.icon : ""
+    readonly property bool danger: root.entry !== null && root.entry.danger
+    readonly property bool opensSubMenu: root.entry !== null && root.entry.subEntries.length > 0
+    readonly property bool actionable: root.opensSubMenu || (root.entry !== null && root.entry.action !== null)
     readonly property color foreground: {
-        const color = root.entry.danger ? Theme.scheme.onError : Theme.scheme.onSurface
+        const color = root.danger ? Theme.scheme.onError : Theme.scheme.onSurface
         return root.actionable ? color : Theme.withAlpha(color, 77)
     }
     readonly property real minWidth: 200
@@ -28,10 +32,10 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
 
     Accessible.role: root.opensSubMenu ? Accessible.ButtonMenu : Accessible.MenuItem
-    Accessible.name: root.entry.label
+    Accessible.name: root.entryLabel
 
     background: Rectangle {
-        color: root.entry.danger ? Theme.scheme.error : Theme.scheme.surfaceContainer
+        color: root.danger ? Theme.scheme.error : Theme.scheme.surfaceContainer
 
         Rectangle {
             anchors.fill: parent
@@ -45,15 +49,15 @@ T.AbstractButton {
         spacing: Theme.space.xLarge
 
         KitIcon {
-            visible: root.entry.icon !== ""
+            visible: root.entryIcon !== ""
             anchors.verticalCenter: parent.verticalCenter
-            name: root.entry.icon
+            name: root.entryIcon
             size: 19
             color: root.foreground
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: root.entry.label
+            text: root.entryLabel
             font.family: Theme.textTheme.bodyMedium.font.family
             font.pixelSize: 15 * Theme.textScale
             color: root.foreground

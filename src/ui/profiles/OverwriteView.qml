@@ -35,6 +35,8 @@ CommonScaffold {
     }
 
     title: qsTrId("override")
+    // Pushed over another page, it must not let that page show through.
+    backgroundColor: Theme.scheme.surface
     backAction: () => root.back()
     popHandler: function () {
         root.back()

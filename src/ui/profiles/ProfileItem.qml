@@ -82,12 +82,17 @@ CommonCard {
             width: root.trailingBox
             height: root.trailingBox
 
-            LoadingSpinner {
+            // Made while the profile updates and until it has faded out after.
+            Loader {
+                id: spinner
+
                 anchors.centerIn: parent
                 width: root.trailingBox / 2
                 height: root.trailingBox / 2
+                active: root.updating || spinner.opacity > 0
                 opacity: root.updating ? 1 : 0
                 visible: opacity > 0
+                source: Qt.resolvedUrl("../kit/LoadingSpinner.qml")
                 Behavior on opacity {
                     NumberAnimation {
                         duration: Theme.motion.short4

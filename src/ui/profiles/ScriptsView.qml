@@ -59,6 +59,8 @@ CommonScaffold {
     }
 
     title: qsTrId("script")
+    // Pushed over another page, it must not let that page show through.
+    backgroundColor: Theme.scheme.surface
     backAction: () => root.back()
     popHandler: function () {
         root.back()
