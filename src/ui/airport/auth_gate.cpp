@@ -122,7 +122,6 @@ void AuthGate::lookAtStoredSession() {
     }
     m_sessionLooked = true;
     if (m_services.api.session().token() && m_services.sync.updatesInPlace()) {
-        m_homeBeforePanel = true;
         setChecked(true);
     }
 }
@@ -136,7 +135,8 @@ QCoro::Task<void> AuthGate::restoreSession() {
         setChecked(false);
         co_return;
     }
-    const bool homeShown = m_homeBeforePanel;
+    // Only a stored subscription profile shows the home before the restore: the sign-in page waits for it.
+    const bool homeShown = m_signedIn;
     auto resuming = resumeOutcome(services, *token);
     const ResumeOutcome outcome = co_await resuming;
     if (!homeShown && outcome.failure && !isPanelUnreachable(outcome.failure)) {
@@ -174,11 +174,8 @@ QCoro::Task<void> AuthGate::retryRestore() {
 QCoro::Task<void> AuthGate::settleHome(ResumeOutcome outcome, QString token, bool first) {
     const AccountServices services = m_services;
     const bool unreachable = outcome.failure && isPanelUnreachable(outcome.failure);
-    if (!outcome.failure || unreachable) {
-        m_homeBeforePanel = false;
-        if (first) {
-            triggerVersionCheck();
-        }
+    if ((!outcome.failure || unreachable) && first) {
+        triggerVersionCheck();
     }
     if (!outcome.failure) {
         if (first && outcome.usedUp) {

@@ -99,8 +99,6 @@ private:
     DialogWait m_planExhausted;
     QTimer m_retry;
     bool m_sessionLooked = false;
-    // The home frame shows a stored session whose panel has not answered yet.
-    bool m_homeBeforePanel = false;
     bool m_restoreScheduled = false;
     bool m_sessionChecked = false;
     bool m_signedIn = false;

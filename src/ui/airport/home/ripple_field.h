@@ -80,7 +80,6 @@ private:
     void setRing(int index, double value);
     void stillChanged();
     void tick();
-    void followClock();
     // 1.1 times the larger side.
     double reach() const;
     QImage stillImage(qreal devicePixelRatio) const;
