@@ -36,7 +36,8 @@ private Q_SLOTS:
         });
         doomed = queue.schedule(5ms, [&] { called << QStringLiteral("doomed"); });
         QVERIFY(test::waitUntil([&] { return called.size() == 2; }));
-        QTest::qWait(20);
+        // Nothing is left to run late.
+        QCOMPARE(queue.size(), 0);
         QCOMPARE(called, (QStringList{QStringLiteral("first"), QStringLiteral("follower")}));
     }
 };

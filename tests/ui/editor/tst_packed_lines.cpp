@@ -48,6 +48,7 @@ private Q_SLOTS:
         QTest::newRow("ends with a line break") << numberedLines(200) + u'\n' << 4;
         QTest::newRow("carriage returns stay a line a block") << u"a\r\nb\r\nc"_qs << 3;
         QTest::newRow("its own separator stays a line a block") << u"a\u2028b\nc"_qs << 2;
+        QTest::newRow("a paragraph separator stays a line a block") << u"a\u2029b\nc"_qs << 3;
     }
     void blocksOfALoadedText() {
         QFETCH(QString, text);
@@ -55,7 +56,11 @@ private Q_SLOTS:
         QTextDocument document;
         load(document, text);
         QCOMPARE(document.blockCount(), blocks);
-        if (!text.contains(u'\r') && !text.contains(QChar::LineSeparator)) {
+        const bool ambiguous = text.contains(u'\r') || text.contains(QChar::LineSeparator) ||
+                               text.contains(QChar::ParagraphSeparator);
+        if (ambiguous) {
+            QCOMPARE(packLines(text), text);
+        } else {
             QCOMPARE(document.toPlainText(), text);
             QCOMPARE(document.lineCount(), int(text.count(u'\n')) + 1);
         }

@@ -106,6 +106,9 @@ public:
             }
             group.all.clear();
             for (const QString& name : memberNames) {
+                if (!known.contains(name)) {
+                    qFatal("no proxy is named %s", qPrintable(name));
+                }
                 group.all.append(known.value(name));
             }
         }
