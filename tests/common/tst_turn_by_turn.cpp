@@ -46,6 +46,18 @@ private Q_SLOTS:
         QCOMPARE(ran, (QStringList{"a", "c"}));
     }
 
+    // Replaced again before the first turn: one turn waits, and it runs the latest jobs only.
+    void replacingBeforeTheFirstTurnKeepsOneTurn() {
+        test::VirtualTime clock;
+        TurnByTurn turns;
+        QStringList ran;
+        turns.replace({[&] { ran << QStringLiteral("a"); }});
+        turns.replace({[&] { ran << QStringLiteral("b"); }});
+        QCOMPARE(clock.pendingCount(), 1);
+        clock.advance(0ms);
+        QCOMPARE(ran, (QStringList{"b"}));
+    }
+
     void goneBeforeItsTurnRunsNothing() {
         test::VirtualTime clock;
         bool ran = false;
