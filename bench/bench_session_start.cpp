@@ -19,8 +19,8 @@
 #include "event_loop_spin.h"
 #include "generated_profile.h"
 #include "process_memory.h"
+#include "program_home.h"
 #include "storage/app_path.h"
-#include "storage/preferences.h"
 #include "support/free_port.h"
 #include "support/stored_home.h"
 #include "ui/kit/kit_fonts.h"
@@ -55,7 +55,6 @@ namespace {
 
 constexpr int kLimitMs = 180000;
 constexpr qint64 kSettleMs = 3000;
-constexpr qint64 kProfileId = 7;
 const QString kDemoEmail = QStringLiteral("demo@example.com");
 const QString kDemoSubscriptionToken = QStringLiteral("demo-subscription-token");
 
@@ -275,73 +274,30 @@ private:
     QProcess m_process;
 };
 
-// A home with the configuration, the stored subscription profile as the current one and the session.
-class Home {
-public:
-    // Without a profile and token: a first start, on the sign-in page.
-    Home(const std::optional<QByteArray>& profile, const QString& subscriptionUrl, const QString& token) {
-        const QString root = m_dir.path();
-        for (const char* folder : {"/.local/share/com.nelmo.app", "/.config", "/.cache", "/runtime"}) {
-            QDir().mkpath(root + QLatin1String(folder));
-        }
-        QFile::setPermissions(root + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        const QString home = root + QStringLiteral("/.local/share/com.nelmo.app");
-        const bool stored =
-            profile
-                ? test::storeCurrentProfile(home, kProfileId, *profile, config, subscriptionUrl)
-                : Preferences(home + QStringLiteral("/shared_preferences.json")).saveMigratedConfig(config);
-        if (!stored) {
-            std::fprintf(stderr, "cannot prepare the home %s\n", qPrintable(root));
-            std::exit(1);
-        }
-        if (!token.isEmpty()) {
-            Preferences(home + QStringLiteral("/shared_preferences.json")).setAirportAuthData(token);
-        }
-    }
+// The home of a first start again, with the sign-in typed in as soon as its page shows, and the core's
+// record started afresh.
+void prepareSignIn(const ProgramHome& home) {
+    test::emptyFolder(home.dataPath());
+    home.preferences().saveMigratedConfig(quietStartConfig());
+    QFile::remove(home.path(QStringLiteral("record.jsonl")));
+    QFile actions(home.path(QStringLiteral("actions.txt")));
+    actions.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    actions.write("type EditableText:Email address\tdemo@example.com\n"
+                  "type EditableText:Password\tpassword123\n"
+                  "press Button:Sign in\n");
+}
 
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    // The home of a first start again, with the sign-in typed in as soon as its page shows, and the
-    // core's record started afresh.
-    void prepareSignIn() const {
-        test::emptyFolder(m_dir.path() + QStringLiteral("/.local/share/com.nelmo.app"));
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        Preferences(m_dir.path() + QStringLiteral("/.local/share/com.nelmo.app/shared_preferences.json"))
-            .saveMigratedConfig(config);
-        QFile::remove(path(QStringLiteral("record.jsonl")));
-        QFile actions(path(QStringLiteral("actions.txt")));
-        actions.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        actions.write("type EditableText:Email address\tdemo@example.com\n"
-                      "type EditableText:Password\tpassword123\n"
-                      "press Button:Sign in\n");
-    }
-
-    QProcessEnvironment environment(const QString& panelOrigin) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString root = m_dir.path();
-        environment.insert(QStringLiteral("HOME"), root);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), panelOrigin);
-        // The session token stays in the preferences file: no keyring is asked.
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), path(QStringLiteral("actions.txt")));
-        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), path(QStringLiteral("record.jsonl")));
-        return environment;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
+// The home's environment for a run against the panel at `panelOrigin`, driven by the actions file and
+// with the stand-in core's record.
+QProcessEnvironment panelEnvironment(const ProgramHome& home, const QString& panelOrigin) {
+    QProcessEnvironment environment = home.environment();
+    environment.insert(QStringLiteral("NELMO_PANEL_BASES"), panelOrigin);
+    // The session token stays in the preferences file: no keyring is asked.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("NELMO_ACCESSIBLE_ACTIONS"), home.path(QStringLiteral("actions.txt")));
+    environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), home.path(QStringLiteral("record.jsonl")));
+    return environment;
+}
 
 Figures startAndQuit(const QProcessEnvironment& environment) {
     QProcess process;
@@ -412,9 +368,9 @@ void BM_StartWithSessionAndBigProfile(benchmark::State& state) {
         generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
                               QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("200000")}));
     const Panel panel(profile);
-    const Home home(profile, panel.origin() + QStringLiteral("/sub?token=") + kDemoSubscriptionToken,
-                    panel.signIn());
-    const QProcessEnvironment environment = home.environment(panel.origin());
+    const ProgramHome home(profile, panel.origin() + QStringLiteral("/sub?token=") + kDemoSubscriptionToken,
+                           panel.signIn());
+    const QProcessEnvironment environment = panelEnvironment(home, panel.origin());
     // The first start copies the geo data; it is not counted.
     startAndQuit(environment);
     std::vector<Figures> runs;
@@ -467,14 +423,14 @@ void BM_SignInWith10MBSubscription(benchmark::State& state) {
         generatedProfileYaml({QStringLiteral("--proxies"), QStringLiteral("5000"), QStringLiteral("--groups"),
                               QStringLiteral("100"), QStringLiteral("--rules"), QStringLiteral("235000")}));
     const Panel panel(profile);
-    const Home home(std::nullopt, {}, {});
-    const QProcessEnvironment environment = home.environment(panel.origin());
-    home.prepareSignIn();
+    const ProgramHome home(std::nullopt);
+    const QProcessEnvironment environment = panelEnvironment(home, panel.origin());
+    prepareSignIn(home);
     startAndQuit(environment);
     std::vector<Figures> runs;
     int mostSetups = 0;
     for (auto _ : state) {
-        home.prepareSignIn();
+        prepareSignIn(home);
         runs.push_back(startAndQuit(environment));
         mostSetups = std::max(mostSetups, recordedSetups(home.path(QStringLiteral("record.jsonl"))));
         state.SetIterationTime((runs.back().groupsMs - runs.back().initialisedMs) / 1000);

@@ -10,15 +10,11 @@
 #include "event_loop_spin.h"
 #include "generated_profile.h"
 #include "process_memory.h"
+#include "program_home.h"
 #include "qt_benchmark_main.h"
-#include "support/free_port.h"
-#include "support/stored_home.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
@@ -31,52 +27,11 @@ namespace {
 
 constexpr int kLaunchLimitMs = 180000;
 constexpr int kSettleMs = 1000;
-constexpr qint64 kProfileId = 7;
 
 struct Launch {
     double firstFrameMs = 0;
     double initialisedMs = 0;
     double residentMiB = 0;
-};
-
-// A home of its own with the configuration the program starts with (and the profile, when given).
-class Home {
-public:
-    explicit Home(const std::optional<QByteArray>& profile) {
-        const QString root = m_dir.path();
-        for (const char* folder : {"/.local/share/com.nelmo.app", "/.config", "/.cache", "/runtime"}) {
-            QDir().mkpath(root + QLatin1String(folder));
-        }
-        QFile::setPermissions(root + QStringLiteral("/runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        const QString home = root + QStringLiteral("/.local/share/com.nelmo.app");
-        const bool stored =
-            profile
-                ? test::storeCurrentProfile(home, kProfileId, *profile, config)
-                : Preferences(home + QStringLiteral("/shared_preferences.json")).saveMigratedConfig(config);
-        if (!stored) {
-            std::fprintf(stderr, "cannot prepare the home %s\n", qPrintable(root));
-            std::exit(1);
-        }
-    }
-
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString root = m_dir.path();
-        environment.insert(QStringLiteral("HOME"), root);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
-        environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-        return environment;
-    }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // Starts the program, waits for its first frame (and for the initialised mark when asked), lets it
@@ -146,7 +101,7 @@ void report(benchmark::State& state, const std::vector<Launch>& launches, bool i
 
 void measure(benchmark::State& state, const QString& program, const std::optional<QByteArray>& profile,
              bool untilInitialised) {
-    const Home home(profile);
+    const ProgramHome home(profile);
     launch(program, home.environment(), untilInitialised);
     std::vector<Launch> launches;
     for (auto _ : state) {
@@ -185,8 +140,8 @@ double median(std::vector<double> values) {
 // Without a profile, each application start right after a bare window's: the figures are the medians of
 // each program's launches and the ratios of those medians.
 void BM_ApplicationAlternatingWithBare(benchmark::State& state) {
-    const Home bareHome(std::nullopt);
-    const Home home(std::nullopt);
+    const ProgramHome bareHome(std::nullopt);
+    const ProgramHome home(std::nullopt);
     launch(bareWindow, bareHome.environment(), false);
     launch(application, home.environment(), true);
     std::vector<double> bareFrame, bareResident, frame, resident;
