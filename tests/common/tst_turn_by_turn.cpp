@@ -18,7 +18,7 @@ private Q_SLOTS:
         QStringList ran;
         QList<qsizetype> turnsWaitingMeanwhile;
         std::deque<std::function<void()>> jobs;
-        for (const QString name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
             jobs.push_back([&, name] {
                 ran << name;
                 turnsWaitingMeanwhile << clock.pendingCount();

@@ -195,7 +195,6 @@ void CoreService::failUnreadableReply(const UnreadableLine& line) {
     }
     const PendingRequest request = std::move(pending->second);
     m_pending.erase(pending);
-    DeadlineQueue::ofThisThread().cancel(request.cleanup);
     const QString message = QStringLiteral("The core's reply to %1 could not be read: %2")
                                 .arg(toStored(request.method), line.reason);
     commonPrint().log(message, LogLevel::warning);
@@ -219,7 +218,6 @@ void CoreService::handleResult(ActionResult result) {
     }
     // Answered: the entry goes now, and the reply moves on to the one waiting request.
     const OneShot<std::optional<ActionResult>> reply = pending->second.reply;
-    DeadlineQueue::ofThisThread().cancel(pending->second.cleanup);
     m_pending.erase(pending);
     reply.resolve(std::move(result));
 }
@@ -232,13 +230,12 @@ QCoro::Task<std::optional<ActionResult>> CoreService::invoke(ActionMethod method
     // Without an answer the entry stays until shortly after the time-out; an answer removes it, and its
     // cleanup with it.
     const QPointer<CoreService> self(this);
-    const DeadlineQueue::Handle cleanup =
-        DeadlineQueue::ofThisThread().schedule(limit + m_options.timings.cleanupDelay, [self, id] {
-            if (self) {
-                self->m_pending.erase(id);
-            }
-        });
-    m_pending.emplace(id, PendingRequest{method, reply, cleanup});
+    ScheduledCall cleanup(limit + m_options.timings.cleanupDelay, [self, id] {
+        if (self) {
+            self->m_pending.erase(id);
+        }
+    });
+    m_pending.emplace(id, PendingRequest{method, reply, std::move(cleanup)});
     sendMessage(actionLine(Action{method, std::move(data), id}), limit);
     auto waiting = reply.take(limit);
     std::optional<std::optional<ActionResult>> result = co_await waiting;
@@ -257,7 +254,6 @@ QCoro::Task<void> CoreService::sendMessage(QByteArray line, milliseconds limit) 
 void CoreService::clearPending() {
     const auto answered = std::exchange(m_pending, {});
     for (const auto& [id, pending] : answered) {
-        DeadlineQueue::ofThisThread().cancel(pending.cleanup);
         pending.reply.resolve(std::nullopt);
     }
 }
@@ -265,7 +261,6 @@ void CoreService::clearPending() {
 void CoreService::failPending(const QString& reason) {
     const auto answered = std::exchange(m_pending, {});
     for (const auto& [id, pending] : answered) {
-        DeadlineQueue::ofThisThread().cancel(pending.cleanup);
         pending.reply.resolve(failedReply(pending.method, id, reason));
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/deadline_queue.h"
 #include "core/interface/core_handler_interface.h"
 #include "core/service/core_connection.h"
 #include "core/service/core_process.h"
-#include "core/service/deadline_queue.h"
 #include "core/service/one_shot.h"
 #include "models/core/action.h"
 #include "models/core/action_result.h"
@@ -80,7 +80,7 @@ private:
     struct PendingRequest {
         ActionMethod method;
         OneShot<std::optional<ActionResult>> reply;
-        DeadlineQueue::Handle cleanup;
+        ScheduledCall cleanup;
     };
 
     void bind();

@@ -1,6 +1,6 @@
 #include "core/service/one_shot_wake.h"
 
-#include "core/service/deadline_queue.h"
+#include "common/deadline_queue.h"
 
 #include <utility>
 
@@ -9,17 +9,15 @@ namespace nelmo {
 struct OneShotWake::Suspended {
     std::coroutine_handle<> waiter;
     QMetaObject::Connection arrival;
-    DeadlineQueue::Handle limit;
-
-    // The limit is called at most once, and only while this lives.
-    ~Suspended() { DeadlineQueue::ofThisThread().cancel(limit); }
+    // Called at most once, and only while this lives.
+    ScheduledCall limit;
 
     void wake() {
         if (!waiter) {
             return;
         }
         QObject::disconnect(arrival);
-        DeadlineQueue::ofThisThread().cancel(std::exchange(limit, {}));
+        limit.cancel();
         std::exchange(waiter, {}).resume();
     }
 };
@@ -41,8 +39,7 @@ void OneShotWake::await_suspend(std::coroutine_handle<> waiter) {
         },
         Qt::QueuedConnection);
     if (m_limit.count() >= 0) {
-        m_suspended->limit = DeadlineQueue::ofThisThread().schedule(
-            m_limit, [suspended = m_suspended.get()] { suspended->wake(); });
+        m_suspended->limit = ScheduledCall(m_limit, [suspended = m_suspended.get()] { suspended->wake(); });
     }
 }
 

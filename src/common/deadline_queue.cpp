@@ -1,4 +1,4 @@
-#include "core/service/deadline_queue.h"
+#include "common/deadline_queue.h"
 
 #include <QDeadlineTimer>
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace nelmo {
 
@@ -42,6 +43,32 @@ private:
     QTimer m_timer;
     // The time the timer is set to wake at; -1 while it is stopped.
     std::int64_t m_armedForNs = -1;
+};
+
+// A call on this thread's queue that is cancelled when its owner lets it go, so an owner that ends
+// (or answers early) can never be called back for a limit it no longer waits on.
+class ScheduledCall {
+public:
+    ScheduledCall() = default;
+    ScheduledCall(std::chrono::milliseconds after, std::function<void()> call)
+        : m_handle(DeadlineQueue::ofThisThread().schedule(after, std::move(call))) {}
+    ~ScheduledCall() { cancel(); }
+    ScheduledCall(ScheduledCall&& other) noexcept
+        : m_handle(std::exchange(other.m_handle, {})) {}
+    ScheduledCall& operator=(ScheduledCall&& other) noexcept {
+        if (this != &other) {
+            cancel();
+            m_handle = std::exchange(other.m_handle, {});
+        }
+        return *this;
+    }
+    ScheduledCall(const ScheduledCall&) = delete;
+    ScheduledCall& operator=(const ScheduledCall&) = delete;
+
+    void cancel() { DeadlineQueue::ofThisThread().cancel(std::exchange(m_handle, {})); }
+
+private:
+    DeadlineQueue::Handle m_handle;
 };
 
 } // namespace nelmo
