@@ -203,9 +203,9 @@ private Q_SLOTS:
             AppPath::instance().homeDirPath(), kSessionProfileId,
             test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), quietConfig(),
             subscription));
-        standin_panel::Fault slow;
-        slow.delay = std::chrono::seconds(20);
-        m_panel.faults().queue(QStringLiteral("/sub"), slow);
+        standin_panel::Fault held;
+        held.heldUntil = std::make_shared<standin_panel::AnswerGate>();
+        m_panel.faults().queue(QStringLiteral("/sub"), held);
 
         test::ProgramLaunch program(environment());
         QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
@@ -222,6 +222,7 @@ private Q_SLOTS:
         QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
 
         // The new content is checked and set up once.
+        held.heldUntil->open();
         QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
         QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
         stop(program);

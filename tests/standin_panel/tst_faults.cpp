@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace nelmo;
 using namespace std::chrono_literals;
@@ -111,6 +112,16 @@ private Q_SLOTS:
         const auto answer = test::panelCall("GET", panel.url(kPing));
         QCOMPARE(answer.body, q("{'data':'pong'}"));
         QVERIFY(clock.elapsed() >= 300);
+    }
+
+    void heldAnswerWaitsForItsGate() {
+        test::StandinPanelFixture panel;
+        const auto gate = std::make_shared<standin_panel::AnswerGate>();
+        panel.faults().queue(kPing, {.heldUntil = gate});
+        panel.faults().queue(kPing, {.heldUntil = gate});
+        QCOMPARE(test::httpCall("GET", panel.url(kPing), {}, {}, 300ms).status, 0);
+        QTimer::singleShot(50ms, gate.get(), &standin_panel::AnswerGate::open);
+        QCOMPARE(test::panelCall("GET", panel.url(kPing)).body, q("{'data':'pong'}"));
     }
 
     void stalledAnswerNeverComesAndTheGiveUpIsJournaled() {

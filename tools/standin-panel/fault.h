@@ -2,10 +2,12 @@
 
 // Per-route fault knobs: what a test makes the panel do instead of answering as a stock panel would.
 
+#include "answer_gate.h"
 #include "http_message.h"
 
 #include <QHash>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace nelmo::standin_panel {
@@ -27,6 +29,8 @@ struct Fault {
     HeaderList headers;
     // Waited before the status line (or before closing).
     std::chrono::milliseconds delay{0};
+    // Held before the delay starts, until the gate opens.
+    std::shared_ptr<AnswerGate> heldUntil;
     Delivery delivery = Delivery::whole;
     std::chrono::milliseconds dribbleInterval{6000};
     // A replaced answer normally means the panel never handled the request; set, the store changes as

@@ -60,6 +60,19 @@ void HttpConnection::answerNext() {
     }
     m_keepAlive = request->keepsAlive();
     m_pending = m_respond(*request);
+    const AnswerGate* const gate = m_pending->heldUntil.get();
+    if (gate && !gate->isOpen()) {
+        connect(gate, &AnswerGate::opened, this, &HttpConnection::waitDelay, Qt::SingleShotConnection);
+    } else {
+        waitDelay();
+    }
+}
+
+void HttpConnection::waitDelay() {
+    // Either side may have ended the connection while the answer was held.
+    if (!m_pending || m_closedByServer) {
+        return;
+    }
     if (m_pending->delay.count() > 0) {
         m_delay.start(m_pending->delay);
     } else {

@@ -20,6 +20,7 @@ struct Exchange {
     HttpAnswer answer;
     Delivery delivery = Delivery::whole;
     std::chrono::milliseconds delay{0};
+    std::shared_ptr<AnswerGate> heldUntil;
     std::chrono::milliseconds dribbleInterval{0};
     std::shared_ptr<JournalEntry> entry;
 };
@@ -43,6 +44,7 @@ Q_SIGNALS:
 private:
     void read();
     void answerNext();
+    void waitDelay();
     void deliver();
     void dribbleOneByte();
     void completeAnswer();

@@ -102,6 +102,7 @@ Exchange StandinPanel::exchange(const HttpRequest& request) {
     return {.answer = std::move(answer),
             .delivery = fault.delivery,
             .delay = fault.delay,
+            .heldUntil = fault.heldUntil,
             .dribbleInterval = fault.dribbleInterval,
             .entry = entry};
 }
