@@ -1,7 +1,8 @@
 // Log bursts against the logs page's list: 10,000 lines a second for 10 s pushed into the log list on
-// the main thread while the list model follows it (one hand-over per 300 ms). Reports the longest gap
-// between ticks of a 1 ms watchdog timer (the main thread's longest stall) and the hand-overs.
+// the main thread while the list model follows it (one hand-over per 300 ms). Reports the main thread's
+// longest stall and its own work in it (the stall probe), and the hand-overs. Goal: no stall over 16 ms.
 #include "qt_benchmark_main.h"
+#include "stall_probe.h"
 #include "state/runtime_notifiers.h"
 #include "ui/monitor/logs_view_model.h"
 
@@ -27,8 +28,6 @@ void BM_FollowedLogsBurst(benchmark::State& state) {
 
         QElapsedTimer run;
         run.start();
-        qint64 lastTick = 0;
-        qint64 longestGapMs = 0;
         int line = 0;
         QTimer pusher;
         pusher.setTimerType(Qt::PreciseTimer);
@@ -43,20 +42,15 @@ void BM_FollowedLogsBurst(benchmark::State& state) {
                         .dateTime = QStringLiteral("2024-05-01 08:30:00")});
             }
         });
-        QTimer watchdog;
-        watchdog.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            const qint64 now = run.elapsed();
-            longestGapMs = std::max(longestGapMs, now - lastTick);
-            lastTick = now;
-        });
+        const bench::StallProbe stalls;
         pusher.start(1);
-        watchdog.start(1);
         while (run.elapsed() < kRunMs + 400) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         state.counters["lines"] = double(line);
-        state.counters["longest_stall_ms"] = double(longestGapMs);
+        state.counters["longest_stall_ms"] = stalls.longestMs();
+        state.counters["longest_busy_ms"] = stalls.longestBusyMs();
+        state.counters["goal_stall_ms"] = 16;
         state.counters["hand_overs"] = double(handOvers);
         state.counters["rows"] = double(model.rowCount());
     }
