@@ -201,8 +201,8 @@ private Q_SLOTS:
     }
     void integersRefuseInexactReals() {
         QFETCH(QString, json);
-        QVERIFY_THROWS_EXCEPTION(JsonError,
-                                 fromJson<qint64>(parseJson(json)) + fromJson<int>(parseJson(json)));
+        QVERIFY_THROWS_EXCEPTION(
+            JsonError, static_cast<void>(fromJson<qint64>(parseJson(json)) + fromJson<int>(parseJson(json))));
     }
 
     void fieldReaderAndWriter() {
