@@ -20,8 +20,13 @@ Item {
 
     readonly property int motionDuration: Theme.motion.medium1
 
+    // Counts the openings: the place is read again at each, wherever a scroll, a page's entrance or the
+    // layout of a list has moved the box since it was made.
+    property int openings: 0
+
     function open(offset: point) {
         root.offset = offset === undefined ? Qt.point(0, 0) : offset
+        root.openings += 1
         popup.open()
     }
     function close() {
@@ -44,13 +49,16 @@ Item {
         // curve both ways, so it overshoots a little.
         property real progress: 0
         readonly property real motion: Curves.valueAt(Curves.easeOutBack, popup.progress)
+        // Set from the moment the menu starts to close: a fading menu's entries take no press meant for
+        // what shows again under it.
+        property bool closing: false
         // Read again whenever the window, the box or its place changes.
         readonly property point place: {
             const area = popup.parent
             if (!area) {
                 return Qt.point(0, 0)
             }
-            void (area.width + area.height + root.x + root.y + root.width + root.height)
+            void (area.width + area.height + root.x + root.y + root.width + root.height + root.openings)
             const corner = root.mapToItem(area, root.offset.x, root.offset.y)
             return KitGeometry.popupCardPosition(corner, Qt.size(popup.width, popup.height),
                                                  Qt.size(area.width, area.height))
@@ -63,6 +71,7 @@ Item {
         padding: 0
         margins: 0
         modal: false
+        enabled: !popup.closing
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         transformOrigin: Popup.TopRight
@@ -91,6 +100,8 @@ Item {
             }
         }
 
+        onAboutToShow: popup.closing = false
+        onAboutToHide: popup.closing = true
         onOpened: menu.focusFirst()
     }
 }
