@@ -1,6 +1,7 @@
 // The profiles page in the built program, by accessible names, signed in to the stand-in panel: a profile
-// is added from the panel's subscription address and its card shows the usage; a profile is synced,
-// renamed in the edit sheet and exported through the file dialog, whose file holds the profile's own
+// is added from the panel's subscription address and its card shows the usage; that profile is synced
+// (its own address downloaded again) and renamed in the edit sheet. A profile is exported through the
+// file dialog, driven from the keyboard on a private X display, and the file holds the profile's own
 // bytes. On the profile's override page three rules are added and one is moved twice from the keyboard
 // (on a private X display, keys typed there); after a restart with the same home the page lists them in
 // that order.
@@ -127,7 +128,15 @@ class TestProfilesEndToEnd : public QObject {
     bool waitForRules(const QStringList& rules) const {
         return test::waitUntil([&] { return shownRules() == rules; }, test::kProgramLimitMs);
     }
-    int subscriptionDownloads() { return m_panel.journal().count("GET", QStringLiteral("/sub")); }
+    // Downloads of the panel's subscription address; with a flag, only those of the profile added with it.
+    int subscriptionDownloads(const QString& flag = QString()) {
+        const QList<standin_panel::JournalEntry> entries = m_panel.journal().entries();
+        return int(
+            std::count_if(entries.begin(), entries.end(), [&](const standin_panel::JournalEntry& entry) {
+                return entry.method == "GET" && entry.path == QStringLiteral("/sub") &&
+                       (flag.isEmpty() || entry.query.queryItemValue(QStringLiteral("flag")) == flag);
+            }));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -146,8 +155,6 @@ private Q_SLOTS:
     }
 
     void rulesMovedByKeyboardHoldTheirOrderAfterARestart() {
-        QSKIP("the accessible tree lists the rule rows in the order their rows were made, not the order "
-              "shown, so a new or moved rule reads in its old place; open fault");
         if (m_display.name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
@@ -210,12 +217,15 @@ private Q_SLOTS:
         QVERIFY2(waitToShow(QStringLiteral("Button: Nelmo Demo.yaml\n    ProgressBar: 1GB / 10GB")),
                  qPrintable(m_window.tree()));
 
-        const int downloads = subscriptionDownloads();
-        press(QStringLiteral("Button:Options"));
+        // The new card is the second: its Sync downloads its own address, the one flagged "second".
+        const QString second = QStringLiteral("second");
+        const int downloads = subscriptionDownloads(second);
+        press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
         press(QStringLiteral("Sync"));
-        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloads; }, test::kProgramLimitMs));
+        QVERIFY(test::waitUntil([&] { return subscriptionDownloads(second) > downloads; },
+                                test::kProgramLimitMs));
 
-        press(QStringLiteral("Button:Options"));
+        press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
         press(QStringLiteral("Edit"));
         QVERIFY2(waitToShow(QStringLiteral("EditProfile")), qPrintable(m_window.tree()));
         m_window.act(QStringLiteral("type Name\tOffice"));
@@ -224,26 +234,36 @@ private Q_SLOTS:
     }
 
     void exportAProfile() {
-        QSKIP("Qt's file dialog names neither its buttons nor its file name field to accessibility, even "
-              "with accessibility active, so its Save cannot be pressed by name");
+        if (m_display.name().isEmpty()) {
+            QSKIP("Xvfb did not start");
+        }
         m_window.clear();
-        test::ProgramLaunch program(environment());
+        const int downloads = subscriptionDownloads();
+        test::ProgramLaunch program(displayEnvironment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
+        // A card updating has no menu: the start's update of the profiles ends first.
+        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloads; }, test::kProgramLimitMs));
         m_window.act(QStringLiteral("open ProfilesView"));
         press(QStringLiteral("Button:Options"));
         press(QStringLiteral("More"));
         press(QStringLiteral("Export file"));
-        // The save dialog suggests the card's label in the downloads folder.
-        press(QStringLiteral("Button:Save"));
-        const QString exported = m_home.filePath(QStringLiteral("Downloads/Office"));
+        // Qt's save dialog names neither its file name field nor its buttons, so it is driven as a user does
+        // from the keyboard: it opens with its (empty) file list focused; Tab reaches the field, whose
+        // suggested name is typed over; two Tabs on, past the filter, Save takes Space and saves into the
+        // folder shown, the downloads.
+        QVERIFY2(waitToShow(QStringLiteral("StaticText: File name")), qPrintable(m_window.tree()));
+        const QString exported = m_home.filePath(QStringLiteral("Downloads/exported.yaml"));
+        QVERIFY(key(QStringLiteral("Tab")) && key(QStringLiteral("ctrl+a")));
+        QVERIFY(m_display.xdotool({QStringLiteral("type"), QFileInfo(exported).fileName()}));
+        QVERIFY(key(QStringLiteral("Tab")) && key(QStringLiteral("Tab")) && key(QStringLiteral("space")));
         QVERIFY2(test::waitUntil([&] { return QFileInfo::exists(exported); }, test::kProgramLimitMs),
                  qPrintable(m_window.tree()));
+        QVERIFY(waitToShow(QStringLiteral("Export Success")));
         const QStringList files = profileFiles();
         QVERIFY(std::any_of(files.begin(), files.end(), [&](const QString& name) {
             return test::readFile(AppPath::instance().profilesPath() + u'/' + name) ==
                    test::readFile(exported);
         }));
-        QVERIFY(waitToShow(QStringLiteral("Export Success")));
     }
 };
 

@@ -15,6 +15,10 @@ TestCase {
     FocusRing {
         id: ring
     }
+    // Moved after a box in it is made, as a list lays out its rows after making them.
+    Item {
+        id: holder
+    }
 
     Component {
         id: boxComponent
@@ -72,6 +76,8 @@ TestCase {
         testCase.ran = []
         testCase.Window.window.width = 900
         testCase.Window.window.height = 600
+        holder.x = 0
+        holder.y = 0
     }
     function openBoxAt(x, y) {
         const box = createTemporaryObject(boxComponent, testCase, { x: x, y: y })
@@ -122,6 +128,26 @@ TestCase {
         compare(card.x + card.width, 748)
         testCase.Window.window.width = 700
         tryCompare(card, "x", 700 - 16 - card.width)
+    }
+
+    function test_theCardOpensBesideItsButtonWhereverTheButtonWentSinceItWasMade() {
+        const box = createTemporaryObject(boxComponent, holder, { x: 400, y: 100 })
+        holder.x = -100
+        holder.y = 200
+        box.open()
+        tryCompare(box.popup, "opened", true)
+        compare(box.popup.x + box.popup.width, 348)
+        compare(box.popup.y, 292)
+    }
+
+    function test_aClosingMenuTakesNoPress() {
+        const box = openBoxAt(400, 100)
+        const edit = buttonLabelled(box.popup.contentItem, "Edit")
+        keyClick(Qt.Key_Escape)
+        verify(box.popup.visible)
+        mouseClick(edit)
+        compare(testCase.ran, [])
+        tryCompare(box, "isOpen", false)
     }
 
     function test_entryLooks() {

@@ -136,6 +136,11 @@ Column {
         interactive: false
         model: rules
 
+        // A screen reader reads a moved rule in its new place.
+        ShownOrderKeeper {
+            content: list.contentItem
+        }
+
         // A scope: the keys of the row's item reach the row, which moves it.
         delegate: FocusScope {
             id: row

@@ -109,6 +109,11 @@ CommonScaffold {
         cellHeight: root.cardHeight + root.cellSpacing
         model: profiles
         keyNavigationEnabled: true
+
+        // A screen reader reads the cards in the grid's order, also after a reorder.
+        ShownOrderKeeper {
+            content: grid.contentItem
+        }
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: Item {

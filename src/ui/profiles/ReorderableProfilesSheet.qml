@@ -62,6 +62,11 @@ AdaptiveSheetScaffold {
         interactive: list.draggedIndex < 0
         model: order
 
+        // A screen reader reads a moved row in its new place.
+        ShownOrderKeeper {
+            content: list.contentItem
+        }
+
         delegate: FocusScope {
             id: row
 

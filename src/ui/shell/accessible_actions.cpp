@@ -83,8 +83,17 @@ bool atRest(const QQuickItem* item) {
     return true;
 }
 
+// "Outer > Inner": the first Inner inside the first Outer, where the window has several of that name (each
+// card's menu button).
 QAccessibleInterface* findInWindow(QQuickWindow& window, const QString& element, Reach reach) {
-    return findIn(QAccessible::queryAccessibleInterface(&window), readElementName(element), reach, 0);
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&window);
+    for (const QString& part : element.split(QStringLiteral(" > "))) {
+        found = findIn(found, readElementName(part), reach, 0);
+        if (!found) {
+            return nullptr;
+        }
+    }
+    return found;
 }
 
 } // namespace

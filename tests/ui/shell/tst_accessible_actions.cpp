@@ -1,6 +1,7 @@
 // The hook that presses the window's controls by their accessible names: a control out of view in a
 // scrolling page, or in a list inside one, is scrolled to and takes the click as one in view does; one
-// that no scrolling brings into the window is not pressed, nor is one under an open modal dialog.
+// that no scrolling brings into the window is not pressed, nor is one under an open modal dialog; "Outer >
+// Inner" names one of several of a name by the element around it.
 
 #include "support/quick_items.h"
 #include "ui/shell/accessible_actions.h"
@@ -58,6 +59,20 @@ Window {
         Target { objectName: "inView"; y: 20; Accessible.name: "In view" }
         Target { objectName: "pageClose"; x: 100; y: 20; Accessible.name: "Close" }
         Target { objectName: "belowTheFold"; y: 700; Accessible.name: "Below the fold" }
+        Repeater {
+            model: ["First", "Second"]
+            Item {
+                required property string modelData
+                required property int index
+                x: 200 + 50 * index
+                y: 60
+                width: 40
+                height: 40
+                Accessible.role: Accessible.Grouping
+                Accessible.name: modelData + " group"
+                Target { objectName: parent.modelData + "Inside"; width: 40; Accessible.name: "Inside" }
+            }
+        }
         ListView {
             y: 900
             width: 300
@@ -107,6 +122,8 @@ private Q_SLOTS:
                                         << "belowTheFold";
         QTest::newRow("in a list below the fold, past its right end") << "Row 3"
                                                                       << "row3";
+        QTest::newRow("one of a name inside the element named before it") << "Grouping:Second group > Inside"
+                                                                          << "SecondInside";
     }
     void aPressReachesTheControlWhereverItIsScrolled() {
         QFETCH(QString, element);

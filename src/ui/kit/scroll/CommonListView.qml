@@ -57,4 +57,8 @@ ListView {
     CommonScrollBar {
         id: verticalBar
     }
+    // A screen reader reads the rows in the order shown.
+    ShownOrderKeeper {
+        content: root.contentItem
+    }
 }
