@@ -1,5 +1,6 @@
 #include "desktop/render.h"
 
+#include "common/background_task.h"
 #include "common/common_print.h"
 #include "common/throttler.h"
 #include "common/timer_source.h"
@@ -69,8 +70,11 @@ void releaseHiddenWindowMemory(QQuickWindow& window) {
     QTimer::singleShot(trimAfterMs, &window, [&window] {
         // Shown again meanwhile: the window is drawing with those pages.
         if (!window.isVisible()) {
-            malloc_trim(0);
-            pageOutReadOnlyFiles();
+            // Reading the map and walking the heap take long enough to stall the window's thread.
+            startInBackground([] {
+                malloc_trim(0);
+                pageOutReadOnlyFiles();
+            });
         }
     });
 }
@@ -81,12 +85,20 @@ QuickWindowFrames::QuickWindowFrames(QQuickWindow* window)
     : QObject(window)
     , m_window(window) {
     window->installEventFilter(this);
+    connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible) {
+            m_released = false;
+        }
+    });
 }
 
 void QuickWindowFrames::stopFrames() {
     m_stopped = true;
-    // A minimised window keeps what it draws: it comes back by a click, with no time to rebuild.
-    if (m_window && !m_window->isVisible()) {
+    // A minimised window keeps what it draws: it comes back by a click, with no time to rebuild. A hidden
+    // one draws nothing until shown again (tray actions start and stop its frames meanwhile), so what it
+    // gave back once stays given back.
+    if (m_window && !m_window->isVisible() && !m_released) {
+        m_released = true;
         releaseHiddenWindowMemory(*m_window);
     }
 }

@@ -43,6 +43,8 @@ protected:
 private:
     QPointer<QQuickWindow> m_window;
     bool m_stopped = false;
+    // What the window holds for drawing was given back since it was last shown.
+    bool m_released = false;
 };
 
 class Render {

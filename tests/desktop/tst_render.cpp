@@ -102,6 +102,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(frames > 0, 2000);
     }
 
+    // A window closed to the tray gives back what it draws with once; tray actions that start and stop its
+    // frames while it stays hidden draw nothing, so they give nothing back again. Hidden after being
+    // shown, it gives back once more.
+    void hiddenWindowGivesBackOncePerHide() {
+        QQuickWindow window;
+        window.resize(100, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QuickWindowFrames dispatcher(&window);
+        window.hide();
+        dispatcher.stopFrames();
+        QVERIFY(!window.isPersistentSceneGraph());
+        dispatcher.startFrames();
+        dispatcher.stopFrames();
+        QVERIFY(window.isPersistentSceneGraph());
+        dispatcher.startFrames();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hide();
+        dispatcher.stopFrames();
+        QVERIFY(!window.isPersistentSceneGraph());
+    }
+
     // The callback runs once, after a frame drawn after the call.
     void quickWindowRunsACallbackAfterTheNextFrame() {
         QQuickWindow window;

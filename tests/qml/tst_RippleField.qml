@@ -54,6 +54,17 @@ TestCase {
         compare(ripples.paintCount, hidden)
     }
 
+    // Rings that moved while the field was hidden are drawn where they are in the first frame shown.
+    function test_shownAgainDrawsTheRingsWhereTheyAre() {
+        const ripples = createTemporaryObject(field, testCase, { phase: RippleField.Protected, color: "#000000" })
+        const still = grabbed(ripples)
+        ripples.visible = false
+        ripples.ring0 = 0.5
+        ripples.visible = true
+        const shown = grabbed(ripples)
+        verify(shown.pixel(48, 150) !== still.pixel(48, 150))
+    }
+
     // A ring starts at the shield's edge (54 from the centre) and travels 0.9 of the reach (1.1 times the
     // wider side) over its run: half-way it crosses the centre line 54 + 0.9 * 440 / 2 to the left.
     function test_ringsSpreadFromTheShield() {

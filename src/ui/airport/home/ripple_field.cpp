@@ -9,6 +9,7 @@
 #include <QSGRendererInterface>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -30,25 +31,36 @@ constexpr double kStillFade = 0.22;
 constexpr double kInnerGlowMax = 140;
 constexpr qint64 kRingDurationMs = 3600;
 constexpr qint64 kSecondRingDelayMs = 1600;
-// The rings' frame rate. Each ring step redraws the whole window, which costs some 20 ms of CPU with a
-// software renderer; at ten steps a second a faint ring moves 13-17 px a step, which still reads as a
-// ring spreading.
-constexpr int kRingStepMs = 100;
+// The rings' frame rate. Each ring step redraws the whole window, which costs some 20-25 ms of CPU with
+// a software rasteriser whatever the field itself draws; at five steps a second a ring moves 25-35 px a
+// step, over which its faint, thinning stroke still reads as a ring spreading.
+constexpr int kRingStepMs = 200;
 
 QColor tinted(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
     return color;
 }
 
-void fillGlow(QPainter& painter, QPointF center, double radius, const QColor& color,
-              std::initializer_list<std::pair<double, double>> stops) {
-    QRadialGradient gradient(center, radius);
-    for (const auto& [at, alpha] : stops) {
+// A soft disc whose alpha falls linearly between its stops (fractions of the radius), to 0 at the edge.
+struct Glow {
+    double radius = 0;
+    std::array<std::pair<double, double>, 3> stops;
+};
+
+std::array<Glow, 2> glows(double reach) {
+    return {
+        Glow{.radius = 0.55 * reach, .stops = {{{0, 0.088}, {0.5, 0.035}, {1, 0}}}},
+        Glow{.radius = std::min(0.26 * reach, kInnerGlowMax), .stops = {{{0, 0.12}, {0.55, 0.04}, {1, 0}}}}};
+}
+
+void fillGlow(QPainter& painter, QPointF center, const Glow& glow, const QColor& color) {
+    QRadialGradient gradient(center, glow.radius);
+    for (const auto& [at, alpha] : glow.stops) {
         gradient.setColorAt(at, tinted(color, alpha));
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
-    painter.drawEllipse(center, radius, radius);
+    painter.drawEllipse(center, glow.radius, glow.radius);
 }
 
 void strokeCircle(QPainter& painter, QPointF center, double radius, const QColor& color, double width) {
@@ -59,14 +71,25 @@ void strokeCircle(QPainter& painter, QPointF center, double radius, const QColor
     painter.drawEllipse(center, radius, radius);
 }
 
-// The still picture under the rings, and the rings over it: as vertices where the renderer draws
-// geometry, as a picture of their own where it draws only pictures, rectangles and text (the software
-// renderer).
+// The still part under the rings, and the rings over it: as vertices where the renderer draws geometry
+// (a textured area would be sampled over the whole field at every ring step, which a software rasteriser
+// pays for dearly), as pictures where it draws only pictures, rectangles and text (the software renderer).
 struct RippleNode : QSGNode {
-    QSGImageNode* still = nullptr;
+    QSGGeometryNode* still = nullptr;
     QSGGeometryNode* rings = nullptr;
+    QSGImageNode* stillPicture = nullptr;
     QSGImageNode* ringPicture = nullptr;
 };
+
+QSGGeometryNode* colouredTriangles() {
+    auto* node = new QSGGeometryNode;
+    node->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
+    node->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
+}
 
 // The chords of a ring stray at most this far from the true circle, in pixels.
 constexpr double kChordError = 0.1;
@@ -115,6 +138,22 @@ std::vector<RingStroke> ringStrokes(double reach, std::span<const double> rings)
     return strokes;
 }
 
+// The three still circles of an unprotected field.
+std::vector<RingStroke> stillCircles(double reach) {
+    std::vector<RingStroke> strokes;
+    for (int i = 0; i < 3; ++i) {
+        strokes.push_back({.radius = kRingStart + kRingTravel * reach * kStillFractions[i],
+                           .width = kStillWidth,
+                           .alpha = kStillAlpha * (1 - kStillFade * i)});
+    }
+    return strokes;
+}
+
+// What of the still part is drawn as circles: the still circles of an unprotected field, nothing else.
+std::vector<RingStroke> stillStrokes(RippleField::Phase phase, double reach) {
+    return phase == RippleField::Phase::Unprotected ? stillCircles(reach) : std::vector<RingStroke>();
+}
+
 // The rings alone as a picture of the field's size, for a renderer that draws no geometry.
 QImage ringImage(QSizeF size, qreal devicePixelRatio, QPointF center, const QColor& color,
                  std::span<const RingStroke> rings) {
@@ -129,6 +168,41 @@ QImage ringImage(QSizeF size, qreal devicePixelRatio, QPointF center, const QCol
     return image;
 }
 
+using Vertex = QSGGeometry::ColoredPoint2D;
+
+QSGImageNode* pictureNode(QQuickWindow& window, const QImage& image, const QRectF& rect) {
+    QSGImageNode* node = window.createImageNode();
+    node->setTexture(window.createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setRect(rect);
+    return node;
+}
+
+// Writes concentric bands around `center` as triangles, from each radius to the next, the colour
+// (premultiplied) running linearly from edge to edge; gives back the vertex after the last written.
+Vertex* putBands(Vertex* vertex, QPointF center, std::span<const double> radii, std::span<const Rgba> colours,
+                 int segments) {
+    auto put = [&](double angle, size_t edge) {
+        const Rgba& c = colours[edge];
+        vertex->set(float(center.x() + radii[edge] * std::cos(angle)),
+                    float(center.y() + radii[edge] * std::sin(angle)), c.r, c.g, c.b, c.a);
+        ++vertex;
+    };
+    for (int s = 0; s < segments; ++s) {
+        const double a0 = 2 * std::numbers::pi * s / segments;
+        const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
+        for (size_t band = 0; band + 1 < radii.size(); ++band) {
+            put(a0, band);
+            put(a0, band + 1);
+            put(a1, band);
+            put(a1, band);
+            put(a0, band + 1);
+            put(a1, band + 1);
+        }
+    }
+    return vertex;
+}
+
 int ringVertexCount(std::span<const RingStroke> rings) {
     int count = 0;
     for (const RingStroke& ring : rings) {
@@ -137,11 +211,8 @@ int ringVertexCount(std::span<const RingStroke> rings) {
     return count;
 }
 
-// Fills `geometry` (already allocated to ringVertexCount) as triangles: each ring a thin band with soft
-// edges, coloured per vertex (premultiplied).
-void fillRingGeometry(QSGGeometry& geometry, QPointF center, const QColor& color,
-                      std::span<const RingStroke> rings) {
-    QSGGeometry::ColoredPoint2D* vertex = geometry.vertexDataAsColoredPoint2D();
+// Each ring a thin band with soft edges.
+Vertex* putRings(Vertex* vertex, QPointF center, const QColor& color, std::span<const RingStroke> rings) {
     for (const RingStroke& ring : rings) {
         // The band rises from clear to its peak and falls again: the peak carries as much colour as a
         // stroke of the ring's width would. A stroke thinner than a pixel is spread over one.
@@ -151,26 +222,23 @@ void fillRingGeometry(QSGGeometry& geometry, QPointF center, const QColor& color
         const double radii[] = {std::max(0.0, ring.radius - drawn / 2 - kFeather), ring.radius,
                                 ring.radius + drawn / 2 + kFeather};
         const Rgba colours[] = {clear, peak, clear};
-        const int segments = segmentsFor(ring.radius);
-        auto put = [&](double angle, int edge) {
-            const Rgba& c = colours[edge];
-            vertex->set(float(center.x() + radii[edge] * std::cos(angle)),
-                        float(center.y() + radii[edge] * std::sin(angle)), c.r, c.g, c.b, c.a);
-            ++vertex;
-        };
-        for (int s = 0; s < segments; ++s) {
-            const double a0 = 2 * std::numbers::pi * s / segments;
-            const double a1 = 2 * std::numbers::pi * (s + 1) / segments;
-            for (int band = 0; band < 2; ++band) {
-                put(a0, band);
-                put(a0, band + 1);
-                put(a1, band);
-                put(a1, band);
-                put(a0, band + 1);
-                put(a1, band + 1);
-            }
-        }
+        vertex = putBands(vertex, center, radii, colours, segmentsFor(ring.radius));
     }
+    return vertex;
+}
+
+// A glow fades to nothing at its edge, so coarse chords do not show.
+constexpr int kGlowSegments = 96;
+constexpr int kGlowVertexCount = kGlowSegments * kVerticesPerSegment;
+
+Vertex* putGlow(Vertex* vertex, QPointF center, const QColor& color, const Glow& glow) {
+    std::array<double, 3> radii{};
+    std::array<Rgba, 3> colours{};
+    for (size_t i = 0; i < glow.stops.size(); ++i) {
+        radii[i] = glow.stops[i].first * glow.radius;
+        colours[i] = premultiplied(color, glow.stops[i].second);
+    }
+    return putBands(vertex, center, radii, colours, kGlowSegments);
 }
 
 } // namespace
@@ -178,6 +246,8 @@ void fillRingGeometry(QSGGeometry& geometry, QPointF center, const QColor& color
 RippleField::RippleField(QQuickItem* parent)
     : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    // The glows reach past the field: they stop at its edges, as a picture of its size would.
+    setClip(true);
     m_clock.setInterval(kRingStepMs);
     connect(&m_clock, &QTimer::timeout, this, &RippleField::tick);
 }
@@ -263,6 +333,11 @@ void RippleField::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
         stillChanged();
     }
+    // Ring steps taken while hidden were not drawn: the first frame shown draws the rings where they are.
+    if (change == ItemVisibleHasChanged && value.boolValue) {
+        m_ringsDirty = true;
+        update();
+    }
 }
 
 double RippleField::reach() const {
@@ -270,15 +345,11 @@ double RippleField::reach() const {
 }
 
 void RippleField::paintStill(QPainter& painter) const {
-    const double r = reach();
-    fillGlow(painter, m_center, 0.55 * r, m_color, {{0, 0.088}, {0.5, 0.035}, {1, 0}});
-    fillGlow(painter, m_center, std::min(0.26 * r, kInnerGlowMax), m_color,
-             {{0, 0.12}, {0.55, 0.04}, {1, 0}});
-    if (m_phase == Phase::Unprotected) {
-        for (int i = 0; i < 3; ++i) {
-            strokeCircle(painter, m_center, kRingStart + kRingTravel * r * kStillFractions[i],
-                         tinted(m_color, kStillAlpha * (1 - kStillFade * i)), kStillWidth);
-        }
+    for (const Glow& glow : glows(reach())) {
+        fillGlow(painter, m_center, glow, m_color);
+    }
+    for (const RingStroke& circle : stillStrokes(m_phase, reach())) {
+        strokeCircle(painter, m_center, circle.radius, tinted(m_color, circle.alpha), circle.width);
     }
 }
 
@@ -297,51 +368,61 @@ QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<RippleNode*>(old);
     if (!node) {
         node = new RippleNode;
-        node->rings = new QSGGeometryNode;
-        node->rings->setGeometry(new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0));
-        node->rings->geometry()->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->rings->setFlag(QSGNode::OwnsGeometry);
-        node->rings->setMaterial(new QSGVertexColorMaterial);
-        node->rings->setFlag(QSGNode::OwnsMaterial);
+        node->still = colouredTriangles();
+        node->rings = colouredTriangles();
+        node->appendChildNode(node->still);
         node->appendChildNode(node->rings);
         m_stillDirty = true;
         m_ringsDirty = true;
     }
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const qreal devicePixelRatio = window()->effectiveDevicePixelRatio();
     if (m_stillDirty) {
         m_stillDirty = false;
-        // The old picture goes with its node, which owns its texture.
-        delete node->still;
-        node->still = nullptr;
         if (!size().isEmpty()) {
             ++m_stillPaintCount;
-            node->still = window()->createImageNode();
-            node->still->setTexture(
-                window()->createTextureFromImage(stillImage(window()->effectiveDevicePixelRatio())));
-            node->still->setOwnsTexture(true);
-            node->still->setFiltering(QSGTexture::Linear);
-            node->still->setRect(boundingRect());
-            node->prependChildNode(node->still);
+        }
+        if (software) {
+            // The old picture goes with its node, which owns its texture.
+            delete node->stillPicture;
+            node->stillPicture = nullptr;
+            if (!size().isEmpty()) {
+                node->stillPicture = pictureNode(*window(), stillImage(devicePixelRatio), boundingRect());
+                node->prependChildNode(node->stillPicture);
+            }
+        } else {
+            const std::vector<RingStroke> circles = stillStrokes(m_phase, reach());
+            const std::array<Glow, 2> discs = glows(reach());
+            QSGGeometry& geometry = *node->still->geometry();
+            geometry.allocate(
+                size().isEmpty() ? 0 : int(discs.size()) * kGlowVertexCount + ringVertexCount(circles));
+            if (!size().isEmpty()) {
+                Vertex* vertex = geometry.vertexDataAsColoredPoint2D();
+                for (const Glow& glow : discs) {
+                    vertex = putGlow(vertex, m_center, m_color, glow);
+                }
+                putRings(vertex, m_center, m_color, circles);
+            }
+            node->still->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
         }
     }
     if (m_ringsDirty) {
         m_ringsDirty = false;
         const std::vector<RingStroke> strokes =
             m_phase == Phase::Protected ? ringStrokes(reach(), m_rings) : std::vector<RingStroke>();
-        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        if (software) {
             delete node->ringPicture;
             node->ringPicture = nullptr;
             if (!strokes.empty() && !size().isEmpty()) {
-                node->ringPicture = window()->createImageNode();
-                node->ringPicture->setTexture(window()->createTextureFromImage(
-                    ringImage(size(), window()->effectiveDevicePixelRatio(), m_center, m_color, strokes)));
-                node->ringPicture->setOwnsTexture(true);
-                node->ringPicture->setRect(boundingRect());
+                node->ringPicture =
+                    pictureNode(*window(), ringImage(size(), devicePixelRatio, m_center, m_color, strokes),
+                                boundingRect());
                 node->appendChildNode(node->ringPicture);
             }
         } else {
             QSGGeometry& geometry = *node->rings->geometry();
             geometry.allocate(ringVertexCount(strokes));
-            fillRingGeometry(geometry, m_center, m_color, strokes);
+            putRings(geometry.vertexDataAsColoredPoint2D(), m_center, m_color, strokes);
             node->rings->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
         }
     }

@@ -4,10 +4,11 @@
 // colour, and rings that spread from the shield while protected, or three still circles while
 // unprotected. A connecting home shows the glows only.
 //
-// An idle home must cost little: the still part (glows, still circles) is painted once into a texture
-// and kept until the phase, colour, centre or size changes; the rings are a few thousand vertices
-// redrawn at a modest rate (the rings are faint and slow, so the eye does not tell it from every
-// frame); nothing moves while the field is hidden.
+// An idle home must cost little: the still part (glows, still circles) is built once, as vertices (as a
+// picture under the software renderer), and kept until the phase, colour, centre or size changes; the
+// rings are a few thousand vertices redrawn at a modest rate (the rings are faint and slow, so the eye
+// does not tell it from every frame); nothing moves while the field is hidden, and the first frame shown
+// again draws the rings where they are.
 
 #include <QColor>
 #include <QElapsedTimer>
