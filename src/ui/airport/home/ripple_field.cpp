@@ -32,9 +32,10 @@ constexpr double kInnerGlowMax = 140;
 constexpr qint64 kRingDurationMs = 3600;
 constexpr qint64 kSecondRingDelayMs = 1600;
 // The rings' frame rate. Each ring step redraws the whole window, which costs some 20-25 ms of CPU with
-// a software rasteriser whatever the field itself draws; at five steps a second a ring moves 25-35 px a
-// step, over which its faint, thinning stroke still reads as a ring spreading.
-constexpr int kRingStepMs = 200;
+// a software rasteriser whatever the field itself draws; at ten steps a second a faint ring moves 13-17 px
+// a step, which still reads as a ring spreading. Five steps a second halved that cost, but a ring then
+// jumps 25-35 px, which the eye does tell.
+constexpr int kRingStepMs = 100;
 
 QColor tinted(QColor color, double alpha) {
     color.setAlphaF(float(alpha));
