@@ -76,9 +76,6 @@ Item {
             wrapMode: TextEdit.NoWrap
             font.family: Theme.monoFamily
             font.pixelSize: Theme.measure.ap(Theme.textTheme.bodyLarge.font.pixelSize)
-            // Glyphs straight from the font's character map: shaping every line of an edited block and of
-            // the lines in view again took a third of a keystroke in a long document.
-            font.preferShaping: false
             color: root.document.textColor
             selectionColor: Theme.withAlpha(Theme.scheme.primary, 61)
             selectedTextColor: root.document.textColor
