@@ -15,9 +15,9 @@ class QTextDocument;
 namespace nelmo {
 
 // Lines the editor puts into one block when it loads a text.
-inline constexpr int kLinesPerBlock = 16;
+inline constexpr int kLinesPerBlock = 64;
 
-// `text` with every line break but each 16th turned into a line separator; unchanged when it holds a
+// `text` with every line break but each 64th turned into a line separator; unchanged when it holds a
 // carriage return or a separator of its own, which a block could not give back as they were.
 QString packLines(const QString& text);
 
