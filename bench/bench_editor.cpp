@@ -278,7 +278,13 @@ void BM_SearchStall(benchmark::State& state) {
         run.start();
         const bench::StallProbe probe;
         find->setPattern(state.range(1) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
-        bench::spinUntil([&] { return !find->searching(); }, kLimitMs);
+        // The match is selected a turn after the search ends.
+        QQuickItem* edit = textEditOf(page);
+        bench::spinUntil(
+            [&] {
+                return !find->searching() && edit->property("selectionEnd").toInt() == find->currentEnd();
+            },
+            kLimitMs);
         nextFrame(*bench().window);
         state.counters["matches"] = find->count();
         state.counters["search_ms"] = double(run.elapsed());

@@ -138,6 +138,7 @@ void CodeGutter::paint(QPainter* painter) {
         // A block holds several lines; one not laid out yet shows its first line's number only.
         const QTextLayout* lines = block.layout();
         const int lineCount = lines ? std::max(1, lines->lineCount()) : 1;
+        const QList<bool> opensFold = language ? foldOpenersOf(block, *language) : QList<bool>();
         for (int line = 0; line < lineCount; ++line) {
             const bool laidOut = lines && lines->lineCount() > 0;
             const qreal top = blockTop + (laidOut ? lines->lineAt(line).y() : 0);
@@ -150,7 +151,7 @@ void CodeGutter::paint(QPainter* painter) {
             }
             painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                               QString::number(block.firstLineNumber() + line + 1));
-            if (language && opensFold(block, line, *language)) {
+            if (line < opensFold.size() && opensFold.at(line)) {
                 drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
                                m_color);
                 painter->setPen(m_color);

@@ -23,6 +23,9 @@ FindController::FindController(QObject* parent)
     m_editPause.setSingleShot(true);
     m_editPause.setInterval(kEditPauseMs);
     connect(&m_editPause, &QTimer::timeout, this, [this] { restart(false); });
+    m_reveal.setSingleShot(true);
+    m_reveal.setInterval(0);
+    connect(&m_reveal, &QTimer::timeout, this, &FindController::currentMatchMoved);
 }
 
 void FindController::setTextDocument(QQuickTextDocument* document) {
@@ -37,6 +40,7 @@ void FindController::setTextDocument(QQuickTextDocument* document) {
         connect(document->textDocument(), &QTextDocument::contentsChanged, this, [this] {
             if (m_active && !m_pattern.isEmpty()) {
                 m_slice.stop();
+                m_reveal.stop();
                 m_editPause.start();
             }
         });
@@ -148,6 +152,7 @@ void FindController::restart(bool selectsMatch) {
     m_selectsMatch = selectsMatch;
     m_slice.stop();
     m_editPause.stop();
+    m_reveal.stop();
     clearResult();
     m_patternValid = true;
     m_searching = false;
@@ -214,7 +219,7 @@ void FindController::finish() {
     }
     Q_EMIT resultChanged();
     if (m_current >= 0 && m_selectsMatch) {
-        Q_EMIT currentMatchMoved();
+        m_reveal.start();
     }
 }
 

@@ -121,6 +121,9 @@ private:
     int m_nextBlock = 0;
     QTimer m_slice;
     QTimer m_editPause;
+    // Selecting and showing the match a search ends on lays out its lines: a turn of the event loop of
+    // its own, not added to the last slice's.
+    QTimer m_reveal;
 };
 
 } // namespace nelmo

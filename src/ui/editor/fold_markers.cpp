@@ -9,29 +9,19 @@ namespace nelmo {
 
 namespace {
 
+// How far past a YAML line the look for its next non-blank line goes: a long run of blank lines folds
+// nothing worth a marker.
+constexpr qsizetype kYamlLookAhead = 64;
+
 // The indentation of a line; -1 for a blank line.
-int indentationOf(const QString& text) {
+int indentationOf(QStringView text) {
     const int indent = lexer::skipSpaces(text, 0);
     return indent == text.size() ? -1 : indent;
 }
 
-// The line `line` of `block` and, after it, at most `count` lines that follow it in the document.
-QStringList linesFrom(QTextBlock block, int line, int count) {
-    QStringList lines;
-    for (; block.isValid() && lines.size() <= count; block = block.next(), line = 0) {
-        const QString text = block.text();
-        int index = 0;
-        for (const QStringView each : linesOf(text)) {
-            if (index++ >= line && lines.size() <= count) {
-                lines.append(each.toString());
-            }
-        }
-    }
-    return lines;
-}
-
-bool yamlOpensFold(const QStringList& lines) {
-    const QString& text = lines.constFirst();
+// Whether `lines[at]` opens a fold, looking at most kYamlLookAhead lines further.
+bool yamlOpensFold(const QList<QStringView>& lines, qsizetype at) {
+    const QStringView text = lines.at(at);
     const int indent = indentationOf(text);
     if (indent < 0 || text.at(indent) == u'#') {
         return false;
@@ -39,7 +29,8 @@ bool yamlOpensFold(const QStringList& lines) {
     if (text.trimmed().endsWith(u':')) {
         return true;
     }
-    for (qsizetype next = 1; next < lines.size(); ++next) {
+    const qsizetype end = std::min(lines.size(), at + 1 + kYamlLookAhead);
+    for (qsizetype next = at + 1; next < end; ++next) {
         const int nextIndent = indentationOf(lines.at(next));
         if (nextIndent >= 0) {
             return nextIndent > indent;
@@ -48,7 +39,7 @@ bool yamlOpensFold(const QStringList& lines) {
     return false;
 }
 
-bool bracketsOpenFold(const QString& text) {
+bool bracketsOpenFold(QStringView text) {
     int depth = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -67,13 +58,30 @@ bool bracketsOpenFold(const QString& text) {
 
 } // namespace
 
-bool opensFold(const QTextBlock& block, int line, Language language) {
-    // A bounded look past blank lines: a long run of them folds nothing worth a marker.
-    const QStringList lines = linesFrom(block, line, language == Language::yaml ? 64 : 0);
-    if (lines.isEmpty()) {
-        return false;
+QList<bool> foldOpenersOf(const QTextBlock& block, Language language) {
+    // The texts the lines below point into: the block's own and, for YAML's look past its last line, as
+    // many of the following blocks as that look can reach.
+    QStringList texts{block.text()};
+    QList<QStringView> lines;
+    for (const QStringView each : linesOf(texts.constFirst())) {
+        lines.append(each);
     }
-    return language == Language::yaml ? yamlOpensFold(lines) : bracketsOpenFold(lines.constFirst());
+    const qsizetype own = lines.size();
+    if (language == Language::yaml) {
+        for (QTextBlock next = block.next(); next.isValid() && lines.size() < own + kYamlLookAhead;
+             next = next.next()) {
+            texts.append(next.text());
+            for (const QStringView each : linesOf(texts.constLast())) {
+                lines.append(each);
+            }
+        }
+    }
+    QList<bool> opens(own, false);
+    for (qsizetype line = 0; line < own; ++line) {
+        opens[line] =
+            language == Language::yaml ? yamlOpensFold(lines, line) : bracketsOpenFold(lines.at(line));
+    }
+    return opens;
 }
 
 } // namespace nelmo

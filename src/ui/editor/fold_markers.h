@@ -6,11 +6,12 @@
 
 #include "enum/enums.h"
 
+#include <QList>
 #include <QTextBlock>
 
 namespace nelmo {
 
-// Whether the line `line` of `block` (the editor keeps several lines to a block) opens a fold.
-bool opensFold(const QTextBlock& block, int line, Language language);
+// For each line of `block` (the editor keeps several lines to a block), whether it opens a fold.
+QList<bool> foldOpenersOf(const QTextBlock& block, Language language);
 
 } // namespace nelmo

@@ -45,7 +45,9 @@ private Q_SLOTS:
         QTest::newRow("one line") << u"mode: rule"_qs << 1;
         QTest::newRow("a block's worth") << numberedLines(kLinesPerBlock) << 1;
         QTest::newRow("one line more") << numberedLines(kLinesPerBlock + 1) << 2;
-        QTest::newRow("ends with a line break") << numberedLines(200) + u'\n' << 4;
+        // 201 lines, the last one empty.
+        QTest::newRow("ends with a line break")
+            << numberedLines(200) + u'\n' << (201 + kLinesPerBlock - 1) / kLinesPerBlock;
         QTest::newRow("carriage returns stay a line a block") << u"a\r\nb\r\nc"_qs << 3;
         QTest::newRow("its own separator stays a line a block") << u"a\u2028b\nc"_qs << 2;
         QTest::newRow("a paragraph separator stays a line a block") << u"a\u2029b\nc"_qs << 3;

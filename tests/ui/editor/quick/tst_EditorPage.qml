@@ -158,7 +158,7 @@ Item {
             verify(!findChild(page, "findNext").enabled)
             find.pattern = "gamma"
             tryCompare(find, "counterText", "1/1")
-            compare(page.textEdit.selectedText, "gamma")
+            tryCompare(page.textEdit, "selectedText", "gamma")
             find.pattern = "beta"
             tryCompare(find, "count", 2)
             find.caseSensitive = true
