@@ -4,7 +4,7 @@
 // the whole document out again at every keystroke, seconds on these files).
 //
 // Open: from making the page with the text to the first frame drawn with all of it in (goal: at most
-// 1.5 times the plain one's time).
+// 1.5 times the plain one's time), and the longest close of the page beside it.
 // Keystroke: a character typed in the middle of the document, timed until the next frame is drawn; the
 // 95th percentile over 200 keystrokes (goal: 16 ms at 10 MB), its ratio to the plain one's, and the
 // 95th percentile of the main thread's CPU time per keystroke.
@@ -188,14 +188,20 @@ QQuickItem* openPage(const char* source, const QString& text, double* openMs = n
 // Argument: megabytes. The editor page, or the plain TextEdit of the same text.
 void openBenchmark(benchmark::State& state, const char* source) {
     const QString& text = profileText(int(state.range(0)));
+    double longestCloseMs = 0;
     for (auto _ : state) {
         double openMs = 0;
         QQuickItem* page = openPage(source, text, &openMs);
         state.SetIterationTime(openMs / 1e3);
+        // Closing is timed beside: a page that takes its document apart line by line stalls the window.
+        QElapsedTimer closing;
+        closing.start();
         delete page;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        longestCloseMs = std::max(longestCloseMs, double(closing.nsecsElapsed()) / 1e6);
     }
     state.counters["bytes"] = double(text.toUtf8().size());
+    state.counters["longest_close_ms"] = longestCloseMs;
 }
 
 void BM_OpenPlain(benchmark::State& state) {

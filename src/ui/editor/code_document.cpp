@@ -145,8 +145,12 @@ void CodeDocument::attachHighlighter() {
     m_highlighter = nullptr;
     for (const QString& mode : std::as_const(m_languages)) {
         if (const std::optional<Language> language = languageOf(mode)) {
-            m_highlighter = new CodeHighlighter(*language, this);
-            m_highlighter->setDocument(document());
+            // Owned by the text document it colours: a highlighter that goes before its document takes
+            // every line's colours away, which lays a long document out again (seconds at 10 MB) just as
+            // the page closes; one that goes with its document has nothing left to undo.
+            QTextDocument* target = document();
+            m_highlighter = new CodeHighlighter(*language, target ? static_cast<QObject*>(target) : this);
+            m_highlighter->setDocument(target);
             return;
         }
     }

@@ -94,7 +94,8 @@ private:
     bool m_initialSet = false;
     bool m_loaded = false;
     bool m_modified = false;
-    CodeHighlighter* m_highlighter = nullptr;
+    // Lives with the text document, which may go first.
+    QPointer<CodeHighlighter> m_highlighter;
     // Comparing a long text with the opening text waits for a pause in the typing.
     QTimer m_compare;
 };
