@@ -118,39 +118,46 @@ T.AbstractButton {
                 width: root.trailingGap
                 height: 1
             }
+            // Only the part a state shows is made: a group page makes its rows all at once when its tab
+            // is chosen, and parts made hidden were most of a row.
             Item {
                 id: delay
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(root.boltSize, delayLabel.implicitWidth)
                 height: root.markSize
 
-                DelaySpinner {
+                Loader {
                     anchors.centerIn: parent
                     width: root.spinnerSize
                     height: root.spinnerSize
-                    visible: root.delay === 0
+                    active: root.delay === 0
+                    sourceComponent: DelaySpinner {}
                 }
-                IconButton {
+                Loader {
                     anchors.centerIn: parent
-                    visible: root.delay === undefined
-                    iconName: "bolt"
-                    iconSize: root.boltSize
-                    iconColor: root.quietColor
-                    padding: 0
-                    implicitWidth: root.boltSize
-                    implicitHeight: root.boltSize
-                    text: qsTrId("delayTest")
-                    onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+                    active: root.delay === undefined
+                    sourceComponent: IconButton {
+                        iconName: "bolt"
+                        iconSize: root.boltSize
+                        iconColor: root.quietColor
+                        padding: 0
+                        implicitWidth: root.boltSize
+                        implicitHeight: root.boltSize
+                        text: qsTrId("delayTest")
+                        onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+                    }
                 }
-                DelayRetestLabel {
+                Loader {
                     id: delayLabel
-                    objectName: "rowDelay"
                     anchors.centerIn: parent
-                    visible: root.delayText !== ""
-                    text: root.delayText
-                    labelFont: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
-                    labelColor: root.delay > 0 ? root.greenColor : root.quietColor
-                    onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+                    active: root.delayText !== ""
+                    sourceComponent: DelayRetestLabel {
+                        objectName: "rowDelay"
+                        text: root.delayText
+                        labelFont: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
+                        labelColor: root.delay > 0 ? root.greenColor : root.quietColor
+                        onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
+                    }
                 }
             }
             Item {
@@ -163,22 +170,25 @@ T.AbstractButton {
                 width: root.markSize
                 height: root.markSize
 
-                DelaySpinner {
+                Loader {
                     anchors.fill: parent
                     anchors.margins: Theme.space.xxSmall
-                    visible: root.switching
+                    active: root.switching
+                    sourceComponent: DelaySpinner {}
                 }
-                Rectangle {
+                Loader {
                     anchors.fill: parent
-                    radius: width / 2
-                    visible: !root.switching && root.selected
-                    color: Theme.withAlpha(root.greenColor, root.checkTintAlpha)
+                    active: !root.switching && root.selected
+                    sourceComponent: Rectangle {
+                        radius: width / 2
+                        color: Theme.withAlpha(root.greenColor, root.checkTintAlpha)
 
-                    KitIcon {
-                        anchors.centerIn: parent
-                        name: "check"
-                        size: root.checkSize
-                        color: root.greenColor
+                        KitIcon {
+                            anchors.centerIn: parent
+                            name: "check"
+                            size: root.checkSize
+                            color: root.greenColor
+                        }
                     }
                 }
             }
