@@ -118,46 +118,39 @@ T.AbstractButton {
                 width: root.trailingGap
                 height: 1
             }
-            // Only the part a state shows is made: a group page makes its rows all at once when its tab
-            // is chosen, and parts made hidden were most of a row.
             Item {
                 id: delay
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(root.boltSize, delayLabel.implicitWidth)
                 height: root.markSize
 
-                Loader {
+                DelaySpinner {
                     anchors.centerIn: parent
                     width: root.spinnerSize
                     height: root.spinnerSize
-                    active: root.delay === 0
-                    sourceComponent: DelaySpinner {}
+                    visible: root.delay === 0
                 }
-                Loader {
+                IconButton {
                     anchors.centerIn: parent
-                    active: root.delay === undefined
-                    sourceComponent: IconButton {
-                        iconName: "bolt"
-                        iconSize: root.boltSize
-                        iconColor: root.quietColor
-                        padding: 0
-                        implicitWidth: root.boltSize
-                        implicitHeight: root.boltSize
-                        text: qsTrId("delayTest")
-                        onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
-                    }
+                    visible: root.delay === undefined
+                    iconName: "bolt"
+                    iconSize: root.boltSize
+                    iconColor: root.quietColor
+                    padding: 0
+                    implicitWidth: root.boltSize
+                    implicitHeight: root.boltSize
+                    text: qsTrId("delayTest")
+                    onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
                 }
-                Loader {
+                DelayRetestLabel {
                     id: delayLabel
+                    objectName: "rowDelay"
                     anchors.centerIn: parent
-                    active: root.delayText !== ""
-                    sourceComponent: DelayRetestLabel {
-                        objectName: "rowDelay"
-                        text: root.delayText
-                        labelFont: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
-                        labelColor: root.delay > 0 ? root.greenColor : root.quietColor
-                        onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
-                    }
+                    visible: root.delayText !== ""
+                    text: root.delayText
+                    labelFont: Theme.textTheme.labelSmall.withSize(root.delaySize).withWeight(Font.DemiBold).font
+                    labelColor: root.delay > 0 ? root.greenColor : root.quietColor
+                    onClicked: ProxiesScreen.testProxy(root.name, root.testUrl)
                 }
             }
             Item {
@@ -170,25 +163,22 @@ T.AbstractButton {
                 width: root.markSize
                 height: root.markSize
 
-                Loader {
+                DelaySpinner {
                     anchors.fill: parent
                     anchors.margins: Theme.space.xxSmall
-                    active: root.switching
-                    sourceComponent: DelaySpinner {}
+                    visible: root.switching
                 }
-                Loader {
+                Rectangle {
                     anchors.fill: parent
-                    active: !root.switching && root.selected
-                    sourceComponent: Rectangle {
-                        radius: width / 2
-                        color: Theme.withAlpha(root.greenColor, root.checkTintAlpha)
+                    radius: width / 2
+                    visible: !root.switching && root.selected
+                    color: Theme.withAlpha(root.greenColor, root.checkTintAlpha)
 
-                        KitIcon {
-                            anchors.centerIn: parent
-                            name: "check"
-                            size: root.checkSize
-                            color: root.greenColor
-                        }
+                    KitIcon {
+                        anchors.centerIn: parent
+                        name: "check"
+                        size: root.checkSize
+                        color: root.greenColor
                     }
                 }
             }
