@@ -79,7 +79,9 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
 
                 EmojiText {
-                    anchors.centerIn: parent
+                    id: avatar
+                    x: (root.avatarSize - avatar.width) / 2
+                    y: (root.avatarSize - avatar.height) / 2
                     text: root.avatarFlag !== "" ? root.avatarFlag : root.avatarInitial
                     font: root.avatarFlag !== "" ? Theme.textTheme.bodyMedium.withSize(root.flagSize).font
                                                  : Theme.textTheme.bodyMedium.withSize(root.initialSize).toBold().font
@@ -92,12 +94,13 @@ T.AbstractButton {
                 height: 1
             }
             Column {
+                id: texts
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.width - x - delay.width - mark.width - 2 * root.trailingGap
                 spacing: Theme.space.xxSmall
 
                 EmojiText {
-                    width: parent.width
+                    width: texts.width
                     text: root.rowTitle
                     maxLines: 1
                     font: Theme.textTheme.bodyMedium.withSize(root.titleSize).toBold().font
