@@ -91,7 +91,7 @@ void BM_PlansPage(benchmark::State& state) {
         QQmlComponent component(&engine);
         component.setData(kWindow, QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-        auto* model = window ? window->contentItem()->findChild<PlansViewModel*>() : nullptr;
+        auto* model = window ? window->findChild<PlansViewModel*>() : nullptr;
         if (!model) {
             state.SkipWithError(qPrintable(component.errorString()));
             return;
@@ -110,8 +110,8 @@ void BM_PlansPage(benchmark::State& state) {
                 openMs = double(sinceData.nsecsElapsed()) / 1e6;
             }
         });
-        auto* layout = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("plansLayout"));
-        auto* scroller = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("plansScroller"));
+        auto* layout = window->findChild<QQuickItem*>(QStringLiteral("plansLayout"));
+        auto* scroller = window->findChild<QQuickItem*>(QStringLiteral("plansScroller"));
         const bool entered = test::waitUntil(
             [&] { return openMs >= 0 && layout && layout->property("progress").toDouble() == 1; }, 30000);
         if (!entered || model->grid()->rowCount() != kPlans - 1) {

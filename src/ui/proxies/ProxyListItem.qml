@@ -71,33 +71,38 @@ T.AbstractButton {
             width: parent.width - 2 * root.rowSidePadding
             spacing: 0
 
-            Text {
+            // Names, their flags and their initials are drawn from the emoji images made once per
+            // process: a text in the emoji font decodes each flag's image again for every row a tab shows.
+            Item {
                 width: root.avatarSize
                 height: root.avatarSize
                 anchors.verticalCenter: parent.verticalCenter
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: root.avatarFlag !== "" ? root.avatarFlag : root.avatarInitial
-                font.family: root.avatarFlag !== "" ? Theme.emojiFamily : Theme.textTheme.bodyMedium.font.family
-                font.pixelSize: root.avatarFlag !== "" ? root.flagSize : root.initialSize
-                font.bold: root.avatarFlag === ""
-                color: Theme.scheme.onSurface
-                Accessible.ignored: true
+
+                EmojiText {
+                    id: avatar
+                    x: (root.avatarSize - avatar.width) / 2
+                    y: (root.avatarSize - avatar.height) / 2
+                    text: root.avatarFlag !== "" ? root.avatarFlag : root.avatarInitial
+                    font: root.avatarFlag !== "" ? Theme.textTheme.bodyMedium.withSize(root.flagSize).font
+                                                 : Theme.textTheme.bodyMedium.withSize(root.initialSize).toBold().font
+                    color: Theme.scheme.onSurface
+                    Accessible.ignored: true
+                }
             }
             Item {
                 width: root.rowSidePadding
                 height: 1
             }
             Column {
+                id: texts
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.width - x - delay.width - mark.width - 2 * root.trailingGap
                 spacing: Theme.space.xxSmall
 
-                Text {
-                    width: parent.width
+                EmojiText {
+                    width: texts.width
                     text: root.rowTitle
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maxLines: 1
                     font: Theme.textTheme.bodyMedium.withSize(root.titleSize).toBold().font
                     color: Theme.scheme.onSurface
                     Accessible.ignored: true

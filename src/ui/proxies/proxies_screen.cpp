@@ -222,6 +222,14 @@ QString ProxiesScreen::regionEmoji(const QString& key) const {
 
 void ProxiesScreen::showTabState() {
     const QList<Group> groups = m_links.store.proxiesTabStateProvider.value().groups;
+    const std::optional<Profile> profile = m_links.store.currentProfileProvider.value();
+    auto shown = std::make_pair(groups, profile ? profile->selectedMap : OrderedMap<QString, QString>());
+    // Choosing a tab changes the tab state (its current group) and nothing any page shows: walking every
+    // made page's members again at each choice made switching tabs cost more the more tabs were seen.
+    if (shown == m_pagesShown) {
+        return;
+    }
+    m_pagesShown = std::move(shown);
     std::erase_if(m_pageCards, [&](auto& entry) {
         const Group* group = shownGroup(groups, entry.first);
         if (group) {

@@ -144,6 +144,8 @@ private:
     ProxiesListModel m_list;
     ScrollPositions m_positions;
     std::unordered_map<QString, std::unique_ptr<CardsBinding>> m_pageCards;
+    // What the group pages last showed: their groups and the choices their members' descriptions follow.
+    std::optional<std::pair<QList<Group>, OrderedMap<QString, QString>>> m_pagesShown;
     std::unordered_map<QString, std::unique_ptr<CardsBinding>> m_gridCards;
     std::unordered_map<QString, Subscription> m_headerWatches;
     QSet<QString> m_testingGroups;

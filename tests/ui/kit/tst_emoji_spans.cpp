@@ -20,6 +20,10 @@ private Q_SLOTS:
         QTest::newRow("no emoji") << "Tokyo 02" << QList{plain("Tokyo 02")};
         QTest::newRow("empty") << "" << QList<TextSpan>{};
         QTest::newRow("two flags in a row") << QString::fromUtf8("🇺🇸🇯🇵") << QList{emoji("🇺🇸"), emoji("🇯🇵")};
+        QTest::newRow("lone regional indicator")
+            << QString::fromUtf8("🇯 x") << QList{emoji("🇯"), plain(" x")};
+        QTest::newRow("odd regional indicator after a flag")
+            << QString::fromUtf8("🇺🇸🇯") << QList{emoji("🇺🇸"), emoji("🇯")};
         QTest::newRow("joined family is one") << QString::fromUtf8("a👨‍👩‍👧b")
                                               << QList{plain("a"), emoji("👨‍👩‍👧"), plain("b")};
         QTest::newRow("skin tone and variation selector")

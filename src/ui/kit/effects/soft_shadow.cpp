@@ -1,9 +1,39 @@
 #include "ui/kit/effects/soft_shadow.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 
 namespace nelmo {
+
+namespace {
+
+// Looks met at once are few (cards of a grid share one); more still leave the memory bounded.
+constexpr qsizetype kMaxSharedLooks = 32;
+
+// The picture of a look, blurred once for every item of that look: a page of equal cards made its
+// pictures one by one in the frame that showed them. Items paint on the render thread of their window.
+QImage sharedShadowImage(const SoftShadowLook& look) {
+    static QMutex lock;
+    static QList<std::pair<SoftShadowLook, QImage>> made;
+    {
+        const QMutexLocker locked(&lock);
+        for (const auto& [each, picture] : std::as_const(made)) {
+            if (each == look) {
+                return picture;
+            }
+        }
+    }
+    QImage picture = softShadowImage(look);
+    const QMutexLocker locked(&lock);
+    if (made.size() >= kMaxSharedLooks) {
+        made.removeFirst();
+    }
+    made.append({look, picture});
+    return picture;
+}
+
+} // namespace
 
 SoftShadow::SoftShadow(QQuickItem* parent)
     : PaintedLookItem(parent) {
@@ -17,7 +47,7 @@ void SoftShadow::paint(QPainter* painter) {
     look.devicePixelRatio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     // Resizing the window repaints every item; the picture is only made again when its look changed.
     if (m_picture.isNull() || look != m_paintedLook) {
-        m_picture = softShadowImage(look);
+        m_picture = sharedShadowImage(look);
         m_paintedLook = look;
     }
     painter->drawImage(QPointF(0, 0), m_picture);

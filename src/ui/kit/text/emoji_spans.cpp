@@ -7,11 +7,12 @@ namespace nelmo {
 
 namespace {
 
-// An emoji sequence: a pair of regional indicators (a flag); a keycap; or a pictograph (or a skin tone
+// An emoji sequence: a pair of regional indicators (a flag) or one alone (the emoji font's boxed letter,
+// such as the initial of a name that starts with a flag); a keycap; or a pictograph (or a skin tone
 // alone) with its variation selector, skin tone or tag sequence, joined to further pictographs by ZWJ.
 const QRegularExpression& emojiPattern() {
     static const QRegularExpression pattern(QStringLiteral(
-        "\\p{Regional_Indicator}{2}"
+        "\\p{Regional_Indicator}{1,2}"
         "|[#*0-9]\\x{FE0F}?\\x{20E3}"
         "|[\\p{Extended_Pictographic}\\p{Emoji_Modifier}][\\x{FE0F}\\p{Emoji_Modifier}\\x{E0020}-\\x{E007F}]*"
         "(?:\\x{200D}\\p{Extended_Pictographic}[\\x{FE0F}\\p{Emoji_Modifier}]*)*"));
