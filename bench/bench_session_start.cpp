@@ -8,7 +8,8 @@
 // A second case signs in to an account whose subscription is 10 MB (5,000 proxies, 235,000 rules): the
 // time and the application's own CPU time (all of its threads; the core is a process of its own) from
 // the start's initialised mark, after which the sign-in page takes the credentials at once, to the groups
-// shown, and the number of set-ups the core was given.
+// shown, and the number of set-ups the core was given (the start's own, with no profile yet, and the
+// profile's).
 // Run under a display (Xvfb) for real frames; QT_QPA_PLATFORM=offscreen works as well.
 
 #include "app/application.h"
@@ -37,7 +38,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 #include <csignal>
@@ -252,20 +252,27 @@ public:
 
     QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
+    // The session token of the demo account; the benchmark ends when the panel gives none, since a start
+    // without a session measures the sign-in page instead.
     QString signIn() const {
         QNetworkAccessManager network;
         QNetworkRequest request(QUrl(origin() + QStringLiteral("/passport/auth/login")));
-        request.setHeader(QNetworkRequest::ContentTypeHeader,
-                          QStringLiteral("application/x-www-form-urlencoded"));
-        QUrlQuery form;
-        form.addQueryItem(QStringLiteral("email"), kDemoEmail);
-        form.addQueryItem(QStringLiteral("password"), QStringLiteral("password123"));
-        QNetworkReply* reply = network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        const QJsonObject credentials{{QStringLiteral("email"), kDemoEmail},
+                                      {QStringLiteral("password"), QStringLiteral("password123")}};
+        QNetworkReply* reply =
+            network.post(request, QJsonDocument(credentials).toJson(QJsonDocument::Compact));
         spinUntil([&] { return reply->isFinished(); }, kLimitMs);
         const QJsonObject data =
             QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("data")).toObject();
         reply->deleteLater();
-        return data.value(QStringLiteral("auth_data")).toString();
+        const QString token = data.value(QStringLiteral("auth_data")).toString();
+        if (token.isEmpty()) {
+            std::fprintf(stderr, "the stand-in panel gave no session: %s\n",
+                         qPrintable(reply->errorString()));
+            std::exit(1);
+        }
+        return token;
     }
 
 private:
@@ -405,17 +412,25 @@ void BM_StartWithSessionAndBigProfile(benchmark::State& state) {
                    "resident_vs_bare <= 1.3, slowest_quit <= 500 ms");
 }
 
-// How many set-ups the core's record holds.
-int recordedSetups(const QString& record) {
+// How many set-ups the core's record holds: all of them, and those that loaded a profile. A start with no
+// profile yet sets the core up once with an empty configuration so that it runs; the sign-in's profile
+// should then be set up once.
+struct RecordedSetups {
+    int all = 0;
+    int ofProfile = 0;
+};
+
+RecordedSetups recordedSetups(const QString& record) {
     QFile file(record);
+    RecordedSetups setups;
     if (!file.open(QIODevice::ReadOnly)) {
-        return 0;
+        return setups;
     }
-    int count = 0;
     for (const QByteArray& line : file.readAll().split('\n')) {
-        count += line.contains("\"method\":\"setupConfig\"") ? 1 : 0;
+        setups.all += line.contains("\"method\":\"setupConfig\"") ? 1 : 0;
+        setups.ofProfile += line.startsWith("{\"loadedConfig\":") && line != "{\"loadedConfig\":{}}" ? 1 : 0;
     }
-    return count;
+    return setups;
 }
 
 void BM_SignInWith10MBSubscription(benchmark::State& state) {
@@ -428,11 +443,13 @@ void BM_SignInWith10MBSubscription(benchmark::State& state) {
     prepareSignIn(home);
     startAndQuit(environment);
     std::vector<Figures> runs;
-    int mostSetups = 0;
+    RecordedSetups mostSetups;
     for (auto _ : state) {
         prepareSignIn(home);
         runs.push_back(startAndQuit(environment));
-        mostSetups = std::max(mostSetups, recordedSetups(home.path(QStringLiteral("record.jsonl"))));
+        const RecordedSetups setups = recordedSetups(home.path(QStringLiteral("record.jsonl")));
+        mostSetups.all = std::max(mostSetups.all, setups.all);
+        mostSetups.ofProfile = std::max(mostSetups.ofProfile, setups.ofProfile);
         state.SetIterationTime((runs.back().groupsMs - runs.back().initialisedMs) / 1000);
     }
     double wall = 0;
@@ -453,8 +470,9 @@ void BM_SignInWith10MBSubscription(benchmark::State& state) {
     }
     state.counters["core_cpu_ms"] = core / n;
     state.counters["application_cpu_less_software_drawing_ms"] = (cpu - render) / n;
-    state.counters["most_setups"] = mostSetups;
-    state.SetLabel("goals: application_cpu_less_software_drawing <= 2000 ms, most_setups == 1");
+    state.counters["most_setups"] = mostSetups.all;
+    state.counters["most_profile_setups"] = mostSetups.ofProfile;
+    state.SetLabel("goals: application_cpu_less_software_drawing <= 2000 ms, most_profile_setups == 1");
 }
 
 } // namespace

@@ -36,8 +36,17 @@ QByteArray BoundedReply::takeBody() {
 
 void BoundedReply::checkAnnouncedLength() {
     const QVariant length = m_reply.header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_maxBodyBytes) {
+    if (!length.isValid()) {
+        return;
+    }
+    if (length.toLongLong() > m_maxBodyBytes) {
         refuse();
+        return;
+    }
+    // Room for the announced body at once: a body of megabytes grown step by step was copied each time
+    // it outgrew its block, on the thread that takes it in.
+    if (length.toLongLong() > m_body.capacity()) {
+        m_body.reserve(qsizetype(length.toLongLong()));
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 namespace nelmo {
 
@@ -32,8 +33,10 @@ public:
         }
         m_created = true;
         if (!FileExt::writeWhole(file, bytes) || !file.flush()) {
-            throw FileError(
-                QStringLiteral("Cannot stage the profile: %1").arg(file.errorString()).toStdString());
+            const QString reason = file.errorString();
+            // A constructor that throws runs no destructor: the half-written file goes here.
+            file.remove();
+            throw FileError(QStringLiteral("Cannot stage the profile: %1").arg(reason).toStdString());
         }
     }
     ~StagedFile() {
@@ -122,14 +125,21 @@ QCoro::Task<SavedProfile> ProfileFiles::commit(Profile profile, QByteArray bytes
         profile.lastUpdateDate = updateTimeAfter(profile.lastUpdateDate);
         co_return SavedProfile{.profile = std::move(profile), .changed = false};
     }
-    const StagedFile staged(m_paths.tempFilePath(), bytes);
-    auto checking = m_check(staged.path());
+    // Both writes run off the main thread: a subscription of megabytes took it for tens of milliseconds.
+    auto staging = runInBackground(
+        [path = m_paths.tempFilePath(), bytes] { return std::make_unique<StagedFile>(path, bytes); });
+    const std::unique_ptr<StagedFile> staged = co_await staging;
+    auto checking = m_check(staged->path());
     const QString complaint = co_await checking;
     if (!complaint.isEmpty()) {
         throw InvalidProfileError(complaint.toStdString());
     }
-    // The copy replaces the profile's file atomically: a crash leaves the old or the new content.
-    FileExt::safeCopy(staged.path(), getFile(profile, false));
+    // Written from the bytes at hand rather than copied from the staged file, and atomically: a crash
+    // leaves the old or the new content.
+    auto storing = runInBackground([path = getFile(profile, false), bytes = std::move(bytes)] {
+        FileExt::safeWriteAsBytes(path, bytes);
+    });
+    co_await storing;
     profile.lastUpdateDate = updateTimeAfter(profile.lastUpdateDate);
     co_return SavedProfile{.profile = std::move(profile), .changed = true};
 }

@@ -10,6 +10,10 @@ namespace {
 // enough that each piece comes from the heap's free memory rather than from pages mapped afresh for it
 // (and unmapped again once read), which cost the main thread more than the copying.
 constexpr qint64 kSocketReadAhead = 64 * 1024;
+// The most taken from the socket in one turn of the event loop: a reply of megabytes taken whole held the
+// thread for tens of milliseconds, copying and growing one array; in steps like this the screens draw in
+// between.
+constexpr qint64 kReadStep = kSocketReadAhead;
 
 } // namespace
 
@@ -51,8 +55,19 @@ void CoreConnection::abort() {
 
 void CoreConnection::readAvailable() {
     // While the reader is behind, the bytes stay in the socket; its next batch brings us back here.
-    if (!m_finishing && !m_reader.isBehind()) {
-        m_reader.push(m_socket->readAll());
+    if (m_finishing || m_reader.isBehind()) {
+        return;
+    }
+    m_reader.push(m_socket->read(kReadStep));
+    if (m_socket->bytesAvailable() > 0 && !m_readQueued) {
+        m_readQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_readQueued = false;
+                readAvailable();
+            },
+            Qt::QueuedConnection);
     }
 }
 

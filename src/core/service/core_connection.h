@@ -7,12 +7,13 @@
 
 namespace nelmo {
 
-// One accepted connection of the core: reads the byte stream on its thread and hands the bytes to a
-// BackgroundReplyReader, which frames them into lines (LF, CRLF or lone CR), trims, checks and parses
-// each one off this thread; what the lines give comes back here, in order, to `onLine`. A line longer
-// than `maxLineBytes` is a core gone wrong: the connection reports it as `misbehaved` and closes. While
-// the reader is behind, the socket is not read (the core waits). `ended` resolves, and `streamEnded` is
-// sent, once the peer's side of the stream has ended and all of it has been read.
+// One accepted connection of the core: reads the byte stream on its thread, a bounded step per turn of
+// its event loop, and hands the bytes to a BackgroundReplyReader, which frames them into lines (LF, CRLF
+// or lone CR), trims, checks and parses each one off this thread; what the lines give comes back here, in
+// order, to `onLine`. A line longer than `maxLineBytes` is a core gone wrong: the connection reports it as
+// `misbehaved` and closes. While the reader is behind, the socket is not read (the core waits). `ended`
+// resolves, and `streamEnded` is sent, once the peer's side of the stream has ended and all of it has been
+// read.
 class CoreConnection : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ private:
     qsizetype m_maxLineBytes;
     BackgroundReplyReader m_reader;
     bool m_finishing = false;
+    // A read of what is left is queued behind the events that wait.
+    bool m_readQueued = false;
     OneShot<bool> m_ended;
 };
 
