@@ -1,6 +1,7 @@
 #include "ui/kit/effects/soft_shadow.h"
 
-#include <QMutex>
+#include "common/shared_memo.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -14,23 +15,8 @@ constexpr qsizetype kMaxSharedLooks = 32;
 // The picture of a look, blurred once for every item of that look: a page of equal cards made its
 // pictures one by one in the frame that showed them. Items paint on the render thread of their window.
 QImage sharedShadowImage(const SoftShadowLook& look) {
-    static QMutex lock;
-    static QList<std::pair<SoftShadowLook, QImage>> made;
-    {
-        const QMutexLocker locked(&lock);
-        for (const auto& [each, picture] : std::as_const(made)) {
-            if (each == look) {
-                return picture;
-            }
-        }
-    }
-    QImage picture = softShadowImage(look);
-    const QMutexLocker locked(&lock);
-    if (made.size() >= kMaxSharedLooks) {
-        made.removeFirst();
-    }
-    made.append({look, picture});
-    return picture;
+    static SharedMemo<SoftShadowLook, QImage> made(kMaxSharedLooks);
+    return made.valueOf(look, [&] { return softShadowImage(look); });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // once per look, it spares the window the shader effects (and the shader compiler they load).
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QSizeF>
 
@@ -20,6 +21,12 @@ struct SoftShadowLook {
 
     bool operator==(const SoftShadowLook&) const = default;
 };
+
+// Looks that are equal hash alike (a colour equal to another has its channels).
+inline size_t qHash(const SoftShadowLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.shape.width(), look.shape.height(), look.cornerRadius, look.blur,
+                      quint64(look.color.rgba64()), look.devicePixelRatio);
+}
 
 // Margin in item pixels that the blurred picture adds on each side of the shape.
 int softShadowMargin(double blur);
