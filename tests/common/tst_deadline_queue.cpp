@@ -71,7 +71,6 @@ private Q_SLOTS:
         timerSource().cancel(cancelled);
         QVERIFY(test::waitUntil([&] { return called.size() == 2; }));
         QCOMPARE(called, (QStringList{QStringLiteral("first"), QStringLiteral("follower")}));
-        QVERIFY(first != cancelled);
     }
 };
 

@@ -109,12 +109,12 @@ CommonScaffold {
         cellHeight: root.cardHeight + root.cellSpacing
         model: profiles
         keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
 
         // A screen reader reads the cards in the grid's order, also after a reorder.
         ShownOrderKeeper {
             content: grid.contentItem
         }
-        boundsBehavior: Flickable.StopAtBounds
 
         delegate: Item {
             id: cell
