@@ -16,6 +16,7 @@ private Q_SLOTS:
         QTest::newRow("blur 6 on each side") << 6.0 << 1.0 << QSize(120, 46);
         QTest::newRow("fractional blur rounds up") << 5.5 << 1.0 << QSize(120, 46);
         QTest::newRow("double density doubles the pixels") << 6.0 << 2.0 << QSize(240, 92);
+        QTest::newRow("fractional density rounds up") << 6.0 << 1.5 << QSize(180, 69);
     }
     void canvasGrowsByTheBlur() {
         QFETCH(double, blur);
@@ -36,6 +37,30 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         // Half covered on the shape's edge, as a blur centred on it gives.
         QVERIFY(qAlpha(image.pixel(10, 40)) > 50 && qAlpha(image.pixel(10, 40)) < 80);
+    }
+
+    // A long shape's straight edges are not blurred pixel by pixel; its corners must still be those of a
+    // shape too short to have straight edges, and its edges must fade alike along their length.
+    void longShapeKeepsTheCornersOfAShortOne_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("single density") << 1.0;
+        QTest::newRow("double density") << 2.0;
+    }
+    void longShapeKeepsTheCornersOfAShortOne() {
+        QFETCH(double, ratio);
+        const QColor color(40, 80, 200, 90);
+        const QImage whole = softShadowImage({QSizeF(36, 36), 8, 10, color, ratio});
+        const QImage longer = softShadowImage({QSizeF(236, 136), 8, 10, color, ratio});
+        const int corner = whole.width() / 2;
+        const QSize grown = longer.size() - whole.size();
+        const QRect block(0, 0, corner, corner);
+        for (const QPoint at : {QPoint(0, 0), QPoint(corner, 0), QPoint(0, corner), QPoint(corner, corner)}) {
+            const QPoint inLonger(at.x() == 0 ? 0 : at.x() + grown.width(),
+                                  at.y() == 0 ? 0 : at.y() + grown.height());
+            QCOMPARE(longer.copy(block.translated(inLonger)), whole.copy(block.translated(at)));
+        }
+        QCOMPARE(longer.pixel(corner, 2), longer.pixel(longer.width() - corner - 1, 2));
+        QCOMPARE(longer.pixel(2, corner), longer.pixel(2, longer.height() - corner - 1));
     }
 
     void emptyShapeGivesNoPicture() {

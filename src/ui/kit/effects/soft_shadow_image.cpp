@@ -8,11 +8,20 @@
 
 namespace nelmo {
 
+int softShadowMargin(double blur) {
+    return int(std::ceil(std::max(0.0, blur)));
+}
+
 namespace {
+
+// How many pixels on each side of a pixel the blur of `sigma` reads.
+int kernelReach(double sigma) {
+    return int(std::ceil(3 * sigma));
+}
 
 // A Gaussian whose tail fades out at the blur distance, as the blur of the shader effects did.
 std::vector<float> gaussianKernel(double sigma) {
-    const int reach = int(std::ceil(3 * sigma));
+    const int reach = kernelReach(sigma);
     std::vector<float> kernel(std::size_t(2 * reach + 1));
     float sum = 0;
     for (int i = -reach; i <= reach; ++i) {
@@ -49,17 +58,19 @@ std::vector<float> blurPass(const std::vector<float>& alpha, int width, int heig
     return result;
 }
 
-} // namespace
-
-int softShadowMargin(double blur) {
-    return int(std::ceil(std::max(0.0, blur)));
-}
-
-QImage softShadowImage(const SoftShadowLook& look) {
+// The picture's size in device pixels.
+QSize canvasSize(const SoftShadowLook& look) {
     const double ratio = std::max(1.0, look.devicePixelRatio);
     const int margin = softShadowMargin(look.blur);
-    const QSize size(int(std::ceil((look.shape.width() + 2 * margin) * ratio)),
-                     int(std::ceil((look.shape.height() + 2 * margin) * ratio)));
+    return {int(std::ceil((look.shape.width() + 2 * margin) * ratio)),
+            int(std::ceil((look.shape.height() + 2 * margin) * ratio))};
+}
+
+// The whole picture blurred pixel by pixel.
+QImage blurredShadow(const SoftShadowLook& look) {
+    const double ratio = std::max(1.0, look.devicePixelRatio);
+    const int margin = softShadowMargin(look.blur);
+    const QSize size = canvasSize(look);
     if (size.isEmpty() || look.shape.isEmpty()) {
         return {};
     }
@@ -102,6 +113,60 @@ QImage softShadowImage(const SoftShadowLook& look) {
         }
     }
     image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// Along one axis of the picture, in device pixels: the lines whose blur reads only the straight part of
+// the shape's edges are alike. `first` is the first of them and `extra` how many beyond one there are;
+// none when the shape is too short for a straight part.
+struct AlikeLines {
+    int first = 0;
+    int extra = 0;
+
+    // The line of the picture with the extra lines cut that looks like line `at` of the whole.
+    int source(int at) const { return at < first + extra ? std::min(at, first) : at - extra; }
+
+    static AlikeLines of(double shape, double margin, double cornerRadius, double ratio, int reach) {
+        const double radius = std::clamp(cornerRadius, 0.0, shape / 2);
+        const int straightFrom = int(std::ceil((margin + radius) * ratio));
+        const int straightTo = int(std::floor((margin + shape - radius) * ratio)) - 1;
+        const int alike = straightTo - straightFrom - 2 * reach + 1;
+        return alike > 1 ? AlikeLines{straightFrom + reach, alike - 1} : AlikeLines{};
+    }
+};
+
+} // namespace
+
+// A large card's shadow is blurred only around its corners: the picture of the shape shortened to the
+// corners' reach, its middle line repeated along the straight edges. Blurring every pixel of a hero
+// card's shadow took longer than a frame.
+QImage softShadowImage(const SoftShadowLook& look) {
+    const double ratio = std::max(1.0, look.devicePixelRatio);
+    const int margin = softShadowMargin(look.blur);
+    const int reach = kernelReach(look.blur * ratio / 3);
+    const AlikeLines columns = AlikeLines::of(look.shape.width(), margin, look.cornerRadius, ratio, reach);
+    const AlikeLines rows = AlikeLines::of(look.shape.height(), margin, look.cornerRadius, ratio, reach);
+    SoftShadowLook shortened = look;
+    shortened.shape -= QSizeF(columns.extra / ratio, rows.extra / ratio);
+    const QImage made = blurredShadow(shortened);
+    if ((columns.extra == 0 && rows.extra == 0) || made.isNull()) {
+        return made;
+    }
+    // A fractional density may round the shortened canvas a pixel apart from the whole one.
+    QImage image(canvasSize(look), made.format());
+    std::vector<int> sourceColumns(std::size_t(image.width()));
+    for (int x = 0; x < image.width(); ++x) {
+        sourceColumns[std::size_t(x)] = std::min(columns.source(x), made.width() - 1);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const int sourceRow = std::min(rows.source(y), made.height() - 1);
+        const auto* from = reinterpret_cast<const QRgb*>(made.constScanLine(sourceRow));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            to[x] = from[sourceColumns[std::size_t(x)]];
+        }
+    }
+    image.setDevicePixelRatio(made.devicePixelRatio());
     return image;
 }
 
