@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Nelmo
 
 // The traffic quota of a profile: a 6-high bar of (upload + download) / total on a faint primary track,
@@ -16,24 +15,28 @@ Column {
     visible: root.total > 0
     spacing: 0
 
-    ProgressBar {
+    // Two rectangles rather than a ProgressBar control: a grid of profile cards makes one per card in the
+    // frame that shows them. `value`, `from` and `to` are what a screen reader reads of a progress bar.
+    Rectangle {
         id: bar
         objectName: "bar"
+
+        readonly property real value: KitFormat.subscriptionUsedShare(root.upload, root.download, root.total)
+        readonly property real from: 0
+        readonly property real to: 1
+
         width: root.width
         height: 6
-        value: KitFormat.subscriptionUsedShare(root.upload, root.download, root.total)
+        radius: 3
+        color: Theme.opacity15(Theme.scheme.primary)
+        Accessible.role: Accessible.ProgressBar
         Accessible.name: summary.text
-        background: Rectangle {
+
+        Rectangle {
+            width: bar.value * parent.width
+            height: parent.height
             radius: 3
-            color: Theme.opacity15(Theme.scheme.primary)
-        }
-        contentItem: Item {
-            Rectangle {
-                width: bar.visualPosition * parent.width
-                height: parent.height
-                radius: 3
-                color: Theme.scheme.primary
-            }
+            color: Theme.scheme.primary
         }
     }
     Item {
