@@ -20,6 +20,8 @@ CommonCard {
 
     readonly property real trailingBox: 40
     readonly property alias popupBox: menuBox
+    // The menu's entries (`entries`), made at its first opening.
+    property var menu: null
 
     signal chosen
     signal editRequested
@@ -105,8 +107,7 @@ CommonCard {
                 anchors.fill: parent
                 opacity: root.updating ? 0 : 1
                 visible: opacity > 0
-                entries: root.isUrl ? [editEntry, previewEntry, syncEntry, moreEntry, deleteEntry]
-                                    : [editEntry, previewEntry, moreEntry, deleteEntry]
+                entries: root.menu !== null ? root.menu.entries : []
                 Behavior on opacity {
                     NumberAnimation {
                         duration: Theme.motion.short4
@@ -120,59 +121,71 @@ CommonCard {
                     // Not "More": the menu has an entry of that name.
                     text: qsTrId("options")
                     Accessible.description: root.profileLabel
-                    onClicked: menuBox.open(Qt.point(0, 0))
+                    onClicked: {
+                        if (root.menu === null)
+                            root.menu = menuEntries.createObject(root)
+                        menuBox.open(Qt.point(0, 0))
+                    }
                 }
             }
         }
     }
 
-    PopupMenuEntry {
-        id: editEntry
-        label: qsTrId("edit")
-        icon: "edit"
-        action: () => root.editRequested()
-    }
-    PopupMenuEntry {
-        id: previewEntry
-        label: qsTrId("preview")
-        icon: "visibility"
-        action: () => root.previewRequested()
-    }
-    PopupMenuEntry {
-        id: syncEntry
-        label: qsTrId("sync")
-        icon: "sync_alt"
-        action: () => root.syncRequested()
-    }
-    PopupMenuEntry {
-        id: moreEntry
-        label: qsTrId("more")
-        icon: "emergency"
-        subEntries: root.isUrl ? [overrideEntry, copyLinkEntry, exportEntry] : [overrideEntry, exportEntry]
-    }
-    PopupMenuEntry {
-        id: overrideEntry
-        label: qsTrId("override")
-        icon: "extension"
-        action: () => root.overrideRequested()
-    }
-    PopupMenuEntry {
-        id: copyLinkEntry
-        label: qsTrId("copyLink")
-        icon: "content_copy"
-        action: () => root.copyLinkRequested()
-    }
-    PopupMenuEntry {
-        id: exportEntry
-        label: qsTrId("exportFile")
-        icon: "file_copy"
-        action: () => root.exportRequested()
-    }
-    PopupMenuEntry {
-        id: deleteEntry
-        label: qsTrId("delete")
-        icon: "delete"
-        danger: true
-        action: () => root.deleteRequested()
+    // A grid of cards makes no menu entries until a menu is asked for.
+    Component {
+        id: menuEntries
+
+        QtObject {
+            id: menu
+
+            readonly property list<PopupMenuEntry> entries: root.isUrl
+                                                            ? [menu.editEntry, menu.previewEntry, menu.syncEntry,
+                                                               menu.moreEntry, menu.deleteEntry]
+                                                            : [menu.editEntry, menu.previewEntry, menu.moreEntry,
+                                                               menu.deleteEntry]
+
+            readonly property PopupMenuEntry editEntry: PopupMenuEntry {
+                label: qsTrId("edit")
+                icon: "edit"
+                action: () => root.editRequested()
+            }
+            readonly property PopupMenuEntry previewEntry: PopupMenuEntry {
+                label: qsTrId("preview")
+                icon: "visibility"
+                action: () => root.previewRequested()
+            }
+            readonly property PopupMenuEntry syncEntry: PopupMenuEntry {
+                label: qsTrId("sync")
+                icon: "sync_alt"
+                action: () => root.syncRequested()
+            }
+            readonly property PopupMenuEntry moreEntry: PopupMenuEntry {
+                label: qsTrId("more")
+                icon: "emergency"
+                subEntries: root.isUrl ? [menu.overrideEntry, menu.copyLinkEntry, menu.exportEntry]
+                                        : [menu.overrideEntry, menu.exportEntry]
+            }
+            readonly property PopupMenuEntry overrideEntry: PopupMenuEntry {
+                label: qsTrId("override")
+                icon: "extension"
+                action: () => root.overrideRequested()
+            }
+            readonly property PopupMenuEntry copyLinkEntry: PopupMenuEntry {
+                label: qsTrId("copyLink")
+                icon: "content_copy"
+                action: () => root.copyLinkRequested()
+            }
+            readonly property PopupMenuEntry exportEntry: PopupMenuEntry {
+                label: qsTrId("exportFile")
+                icon: "file_copy"
+                action: () => root.exportRequested()
+            }
+            readonly property PopupMenuEntry deleteEntry: PopupMenuEntry {
+                label: qsTrId("delete")
+                icon: "delete"
+                danger: true
+                action: () => root.deleteRequested()
+            }
+        }
     }
 }

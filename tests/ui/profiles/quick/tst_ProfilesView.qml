@@ -72,8 +72,11 @@ Item {
         }
         function test_aFileProfilesMenuHasNoSyncNorCopyLink() {
             const card = findChild(findChild(page, "profilesGrid"), "profileItem")
+            findChild(card, "profileMenu").clicked()
+            tryVerify(() => card.popupBox.isOpen)
             compare(labels(card.popupBox.entries), ["Edit", "Preview", "More", "Delete"])
             compare(labels(card.popupBox.entries[2].subEntries), ["Override", "Export file"])
+            card.popupBox.close()
         }
         function test_theAddSheetsUrlDialogRefusesAnAddressWithoutScheme() {
             findChild(page, "addProfile").clicked()
