@@ -21,6 +21,8 @@ Item {
 
         width: root.width
         height: root.height
+        // Not drawn before its turn: the first frame after the plans arrive draws none of them.
+        visible: root.shown > 0
         opacity: root.shown
         transform: Translate {
             y: (1 - root.shown) * root.rise
