@@ -32,13 +32,16 @@ Item {
 
     implicitHeight: column.implicitHeight + 2 * root.cardPadding
 
-    ShapeShadow {
-        visible: root.featured
-        shape: card
-        color: Theme.withAlpha(Theme.palette.amber, 64)
-        cornerRadius: Theme.radius.card
-        blur: 18
-        offset: 6
+    // Only the featured card has a shadow: a hidden one would still paint its picture.
+    Loader {
+        active: root.featured
+        sourceComponent: ShapeShadow {
+            shape: card
+            color: Theme.withAlpha(Theme.palette.amber, 64)
+            cornerRadius: Theme.radius.card
+            blur: 18
+            offset: 6
+        }
     }
     Rectangle {
         id: card
