@@ -282,7 +282,7 @@ void BM_SearchStall(benchmark::State& state) {
         find->setWholeWord(state.range(1) != 0);
         QElapsedTimer run;
         run.start();
-        const bench::StallProbe probe;
+        bench::StallProbe probe;
         find->setPattern(state.range(1) != 0 ? QStringLiteral("Group 0\\d+") : QStringLiteral("DOMAIN"));
         // The match is selected a turn after the search ends.
         QQuickItem* edit = textEditOf(page);

@@ -42,7 +42,7 @@ void BM_FollowedLogsBurst(benchmark::State& state) {
                         .dateTime = QStringLiteral("2024-05-01 08:30:00")});
             }
         });
-        const bench::StallProbe stalls;
+        bench::StallProbe stalls;
         pusher.start(1);
         while (run.elapsed() < kRunMs + 400) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

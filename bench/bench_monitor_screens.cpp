@@ -101,7 +101,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
         runFor(kSettleMs);
 
         bench::FrameTimer frames(*window);
-        const bench::StallProbe probe;
+        bench::StallProbe probe;
         if (!outside.control(
                 QStringLiteral(R"({"burst": {"type": "log", "count": 100000, "perSecond": 10000}})"))) {
             state.SkipWithError("the stand-in refused the burst");

@@ -49,7 +49,7 @@ ProxiesWorld& world() {
     return *g_world;
 }
 
-void reportStall(benchmark::State& state, const StallProbe& probe) {
+void reportStall(benchmark::State& state, StallProbe& probe) {
     state.counters["stall_ms"] = probe.longestMs();
     state.counters["busy_ms"] = probe.longestBusyMs();
     state.counters["stall_goal_ms"] = kStallGoalMs;
@@ -60,7 +60,7 @@ void BM_TakeUp(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const StallProbe probe;
+        StallProbe probe;
         scene.takeUpProfile();
         scene.waitFrame();
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -78,7 +78,7 @@ BENCHMARK(BM_TakeUp)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilliseco
 void BM_OpenScreen(benchmark::State& state) {
     ProxiesWorld& scene = world();
     for (auto _ : state) {
-        const StallProbe probe;
+        StallProbe probe;
         state.SetIterationTime(scene.showScreen(QStringLiteral("proxyRow")) / 1000);
         reportStall(state, probe);
     }
@@ -91,7 +91,7 @@ void BM_SwitchTabs(benchmark::State& state) {
     const int count = tabs->property("count").toInt();
     QList<double> switchMs;
     for (auto _ : state) {
-        const StallProbe probe;
+        StallProbe probe;
         for (int step = 1; step <= kTabSwitches; ++step) {
             QElapsedTimer clock;
             clock.start();
@@ -120,7 +120,7 @@ void BM_FlickList(benchmark::State& state) {
     for (auto _ : state) {
         list->setProperty("contentY", 0);
         scene.waitFrame();
-        const StallProbe probe;
+        StallProbe probe;
         QElapsedTimer clock;
         QElapsedTimer run;
         run.start();
@@ -185,7 +185,7 @@ void BM_TestAll(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const StallProbe probe;
+        StallProbe probe;
         scene.controller().toPage(PageLabel::dashboard);
         QElapsedTimer poll;
         poll.start();

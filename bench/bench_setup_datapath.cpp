@@ -202,7 +202,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     int setups = 0;
     const double startRss = bench::residentMiB();
     for (auto _ : state) {
-        const bench::StallProbe probe;
+        bench::StallProbe probe;
         if (!world->forcedSetup()) {
             state.SkipWithError("the set-up did not end");
             return;
@@ -265,7 +265,7 @@ void BM_ProxiesToGroups(benchmark::State& state) {
     double longestStallMs = 0;
     double longestBusyMs = 0;
     for (auto _ : state) {
-        const bench::StallProbe probe;
+        bench::StallProbe probe;
         std::size_t groups = 0;
         const bool ended = runToEnd(
             [&]() -> QCoro::Task<void> {

@@ -30,32 +30,54 @@ public:
     StallProbe() {
         m_tick.setTimerType(Qt::PreciseTimer);
         m_tick.setInterval(1);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            const double now = double(m_clock.nsecsElapsed()) / 1e6;
-            const double cpu = threadCpuMs();
-            const qint64 queued = m_queued.nsecs();
-            if (now - m_lastMs > m_longestGapMs) {
-                m_longestGapMs = now - m_lastMs;
-                m_longestQueuedMs = double(queued - m_lastQueuedNs) / 1e6;
-            }
-            m_gapsMs.append(now - m_lastMs);
-            m_longestBusyMs = std::max(m_longestBusyMs, cpu - m_lastCpuMs);
-            m_lastMs = now;
-            m_lastCpuMs = cpu;
-            m_lastQueuedNs = queued;
-        });
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { closeGap(); });
         m_clock.start();
         m_lastCpuMs = threadCpuMs();
         m_lastQueuedNs = m_queued.nsecs();
         m_tick.start();
     }
 
-    double longestMs() const { return m_longestGapMs; }
-    double p95Ms() const { return percentile(m_gapsMs, 0.95); }
-    double longestBusyMs() const { return m_longestBusyMs; }
-    double longestQueuedMs() const { return m_longestQueuedMs; }
+    // The first reading ends the measurement and counts the gap still open then: a stall that ends the
+    // measured work (the frame after its last step, say) has no tick after it.
+    double longestMs() {
+        end();
+        return m_longestGapMs;
+    }
+    double p95Ms() {
+        end();
+        return percentile(m_gapsMs, 0.95);
+    }
+    double longestBusyMs() {
+        end();
+        return m_longestBusyMs;
+    }
+    double longestQueuedMs() {
+        end();
+        return m_longestQueuedMs;
+    }
 
 private:
+    void end() {
+        if (m_tick.isActive()) {
+            m_tick.stop();
+            closeGap();
+        }
+    }
+    void closeGap() {
+        const double now = double(m_clock.nsecsElapsed()) / 1e6;
+        const double cpu = threadCpuMs();
+        const qint64 queued = m_queued.nsecs();
+        if (now - m_lastMs > m_longestGapMs) {
+            m_longestGapMs = now - m_lastMs;
+            m_longestQueuedMs = double(queued - m_lastQueuedNs) / 1e6;
+        }
+        m_gapsMs.append(now - m_lastMs);
+        m_longestBusyMs = std::max(m_longestBusyMs, cpu - m_lastCpuMs);
+        m_lastMs = now;
+        m_lastCpuMs = cpu;
+        m_lastQueuedNs = queued;
+    }
+
     QTimer m_tick;
     QElapsedTimer m_clock;
     QueuedTime m_queued;
