@@ -14,7 +14,7 @@ Item {
     default property alias target: targetHolder.data
     readonly property bool isOpen: root.popup !== null && root.popup.visible
     // The popup holding the menu card, made at the first opening: a grid of cards makes no menus until one
-    // is asked for.
+    // is asked for, and its type is loaded only then.
     property Popup popup: null
     // Added to the button's corner at the last opening.
     property point offset: Qt.point(0, 0)
@@ -29,7 +29,9 @@ Item {
         root.offset = offset === undefined ? Qt.point(0, 0) : offset
         root.openings += 1
         if (root.popup === null)
-            root.popup = menuPopup.createObject(root)
+            root.popup = Qt.createComponent("PopupMenuPopup.qml").createObject(root, {
+                box: root
+            })
         root.popup.open()
     }
     function close() {
@@ -44,72 +46,5 @@ Item {
         id: targetHolder
 
         anchors.fill: parent
-    }
-
-    Component {
-        id: menuPopup
-
-        Popup {
-            id: popup
-
-            // The route's progress, 0 to 1, run linearly; the card follows it through the ease-out-back
-            // curve both ways, so it overshoots a little.
-            property real progress: 0
-            readonly property real motion: Curves.valueAt(Curves.easeOutBack, popup.progress)
-            // Set from the moment the menu starts to close: a fading menu's entries take no press meant for
-            // what shows again under it.
-            property bool closing: false
-            // Read again whenever the window, the box or its place changes.
-            readonly property point place: {
-                const area = popup.parent
-                if (!area) {
-                    return Qt.point(0, 0)
-                }
-                void (area.width + area.height + root.x + root.y + root.width + root.height + root.openings)
-                const corner = root.mapToItem(area, root.offset.x, root.offset.y)
-                return KitGeometry.popupCardPosition(corner, Qt.size(popup.width, popup.height),
-                                                     Qt.size(area.width, area.height))
-            }
-
-            // Inside the window's routes' host, so the menu stays off the window's own title bar.
-            parent: Overlays.host !== null ? Overlays.host : Overlay.overlay
-            x: popup.place.x
-            y: popup.place.y - 0.02 * popup.height * (1 - popup.motion)
-            padding: 0
-            margins: 0
-            modal: false
-            enabled: !popup.closing
-            focus: true
-            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-            transformOrigin: Popup.TopRight
-            scale: popup.motion
-            opacity: Math.min(1, Math.max(0, popup.motion))
-            background: null
-            contentItem: CommonPopupMenu {
-                id: menu
-
-                entries: root.entries
-                onCloseRequested: popup.close()
-            }
-
-            enter: Transition {
-                NumberAnimation {
-                    property: "progress"
-                    to: 1
-                    duration: root.motionDuration
-                }
-            }
-            exit: Transition {
-                NumberAnimation {
-                    property: "progress"
-                    to: 0
-                    duration: root.motionDuration
-                }
-            }
-
-            onAboutToShow: popup.closing = false
-            onAboutToHide: popup.closing = true
-            onOpened: menu.focusFirst()
-        }
     }
 }
