@@ -1,6 +1,7 @@
 // The profiles page in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
 //
-// Open and scroll, three runs: 200 stored profiles; the time from the page's rows arriving to its frame on
+// Open and scroll, three runs: 200 stored profiles; the page opened in a window that has drawn text in the
+// kit's styles before (as the application's has), timed from the page's rows arriving to its frame on
 // screen, then the grid scrolled from top to bottom a row at a time, each step timed until its frame is on
 // screen: the 95th percentile of those steps. Goal beside both: one frame, 16.7 ms.
 //
@@ -9,6 +10,7 @@
 
 #include "controller/profiles_actions.h"
 #include "event_loop_spin.h"
+#include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "ratio_reporter.h"
 #include "state/store.h"
@@ -20,7 +22,6 @@
 #include <QGuiApplication>
 #include <QHttpServerResponse>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -44,13 +45,25 @@ import QtQuick.Controls
 import Nelmo
 
 ApplicationWindow {
+    id: window
+
+    property bool pageOpen: false
+
     width: 900
     height: 700
     visible: true
 
-    ProfilesView {
+    Item {
+        anchors.fill: parent
+        visible: !window.pageOpen
+
+        %1
+    }
+    Loader {
         id: page
         anchors.fill: parent
+        active: window.pageOpen
+        sourceComponent: ProfilesView {}
     }
     OverlayHost {
         anchors.fill: parent
@@ -114,16 +127,19 @@ void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
     outside.store().profilesProvider.setAndReorder(urlProfiles(kPageProfiles));
     for (auto _ : state) {
         QQmlApplicationEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(kWindow, QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        std::unique_ptr<QQuickWindow> window =
+            bench::makeWindow(engine, QByteArray(kWindow).replace("%1", bench::kDrawnBeforeQml));
         if (!window) {
-            state.SkipWithError(qPrintable(component.errorString()));
+            state.SkipWithError("the window did not build");
             return;
         }
         bool drawn = false;
         QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        if (!bench::spinUntil([&] { return drawn; }, 10000)) {
+            state.SkipWithError("the window never drew");
+            return;
+        }
+        window->setProperty("pageOpen", true);
         // The page's rows come from the stored list after the page is made: the open is timed from then.
         QQuickItem* grid = nullptr;
         const bool arrived = bench::spinUntil(

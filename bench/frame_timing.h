@@ -40,6 +40,26 @@ inline constexpr char kKeepDrawingQml[] = R"(
     }
 )";
 
+// QML of what the application's window has drawn before any page opens there: a line in each of the
+// kit's text styles and an icon. A window that shows it first, then opens the page measured, times that
+// page's first frame as the user meets it, without the process's first fonts and first frame.
+inline constexpr char kDrawnBeforeQml[] = R"(
+    Column {
+        Repeater {
+            model: ["displaySmall", "headlineSmall", "titleLarge", "titleMedium", "titleSmall", "bodyLarge",
+                    "bodyMedium", "bodySmall", "labelLarge", "labelMedium", "labelSmall"]
+            Text {
+                required property string modelData
+                text: "Home 0123456789 MB/s"
+                font: Theme.textTheme[modelData].font
+            }
+        }
+        KitIcon {
+            name: "home"
+        }
+    }
+)";
+
 // The window whose root object `qml` makes, with the application's QML modules importable; none (with
 // the errors printed) when the text does not build or its root is no window. As the application does,
 // asynchronous loads are incubated by the window's controller.
