@@ -129,7 +129,8 @@ void BM_EffectiveRulesViewOpenAndScroll(benchmark::State& state) {
     for (auto _ : state) {
         QQmlApplicationEngine engine;
         std::unique_ptr<QQuickWindow> window =
-            bench::makeWindow(engine, QByteArray(kWindow).replace("%1", bench::kKeepDrawingQml));
+            bench::makeWindow(engine, QByteArray(kWindow).replace("%1", QByteArray(bench::kKeepDrawingQml) +
+                                                                            bench::kDrawnBeforeQml));
         if (!window) {
             state.SkipWithError("the page does not build");
             return;

@@ -104,7 +104,8 @@ void BM_OrderListScroll(benchmark::State& state) {
     }
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window =
-        bench::makeWindow(engine, QByteArray(kWindow).replace("%1", bench::kKeepDrawingQml));
+        bench::makeWindow(engine, QByteArray(kWindow).replace("%1", QByteArray(bench::kKeepDrawingQml) +
+                                                                        bench::kDrawnBeforeQml));
     if (!window) {
         state.SkipWithError("the window does not build");
         return;

@@ -53,12 +53,7 @@ ApplicationWindow {
     height: 700
     visible: true
 
-    Item {
-        anchors.fill: parent
-        visible: !window.pageOpen
-
-        %1
-    }
+    %1
     Loader {
         id: page
         anchors.fill: parent

@@ -41,10 +41,12 @@ inline constexpr char kKeepDrawingQml[] = R"(
 )";
 
 // QML of what the application's window has drawn before any page opens there: a line in each of the
-// kit's text styles and an icon. A window that shows it first, then opens the page measured, times that
-// page's first frame as the user meets it, without the process's first fonts and first frame.
+// kit's text styles and an icon, hidden once drawn. A window that shows it first, then opens the page
+// measured, times that page's first frame as the user meets it, without the process's first fonts.
 inline constexpr char kDrawnBeforeQml[] = R"(
     Column {
+        id: drawnBefore
+
         Repeater {
             model: ["displaySmall", "headlineSmall", "titleLarge", "titleMedium", "titleSmall", "bodyLarge",
                     "bodyMedium", "bodySmall", "labelLarge", "labelMedium", "labelSmall"]
@@ -56,6 +58,12 @@ inline constexpr char kDrawnBeforeQml[] = R"(
         }
         KitIcon {
             name: "home"
+        }
+        Connections {
+            target: drawnBefore.Window.window
+            function onFrameSwapped() {
+                drawnBefore.visible = false
+            }
         }
     }
 )";
