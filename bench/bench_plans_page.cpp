@@ -16,7 +16,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -48,6 +47,7 @@ Window {
     PlansView {
         anchors.fill: parent
     }
+    %1
 }
 )";
 
@@ -87,13 +87,11 @@ void BM_PlansPage(benchmark::State& state) {
     prepareProcess();
     for (auto _ : state) {
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData(kWindow, QUrl::fromLocalFile(QStringLiteral("/Bench.qml")));
-        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        std::unique_ptr<QQuickWindow> window =
+            bench::makeWindow(engine, QByteArray(kWindow).replace("%1", bench::kDrawnBeforeQml));
         auto* model = window ? window->findChild<PlansViewModel*>() : nullptr;
         if (!model) {
-            state.SkipWithError(qPrintable(component.errorString()));
+            state.SkipWithError("the page does not build");
             return;
         }
         QElapsedTimer sinceData;

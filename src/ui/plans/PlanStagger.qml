@@ -9,6 +9,8 @@ Item {
     required property int entry
     required property real progress
     default property alias content: holder.data
+    // Where content made later goes, to enter with the rest.
+    readonly property alias contentParent: holder
 
     readonly property real rise: 28
     readonly property real shown: PlansGeometry.staggerProgress(root.entry, root.progress)

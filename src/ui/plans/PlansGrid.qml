@@ -15,6 +15,10 @@ Item {
     property real progress: 0
     // The highest card's height: every card takes it.
     property real cardHeight: 0
+    // Cards made so far, a few a frame in the entrance's order: the frame after the plans arrive makes
+    // none of the grid's, and every card is made long before its turn (105 ms apart) to enter.
+    property int made: 0
+    readonly property int madePerFrame: 2
 
     readonly property int count: repeater.count
     readonly property int rows: root.columns > 0 ? Math.ceil(root.count / root.columns) : 0
@@ -25,7 +29,7 @@ Item {
         let highest = 0
         for (let index = 0; index < repeater.count; ++index) {
             const item = repeater.itemAt(index)
-            if (item) {
+            if (item && item.card) {
                 highest = Math.max(highest, item.card.implicitHeight)
             }
         }
@@ -42,53 +46,29 @@ Item {
     implicitHeight: root.rows > 0 ? root.rows * root.cardHeight + (root.rows - 1) * root.gap : 0
     height: implicitHeight
 
+    FrameAnimation {
+        running: root.made < root.count
+        onTriggered: root.made = Math.min(root.count, root.made + root.madePerFrame)
+    }
     Repeater {
         id: repeater
 
         model: root.model
         onCountChanged: Qt.callLater(root.measure)
 
-        PlanStagger {
-            id: cell
+        PlanGridEntry {
+            id: entry
 
             objectName: "planEntry"
-            required property int index
-            required property string planId
-            required property string traffic
-            required property string multiplier
-            required property string daily
-            required property string price
-            required property string suffix
-            required property bool featured
-            required property int position
-            readonly property alias card: gridCard
-            readonly property int row: Math.floor(cell.index / Math.max(1, root.columns))
-
-            x: root.rowStart(cell.row) + (cell.index % Math.max(1, root.columns)) * (root.cardWidth + root.gap)
-            y: cell.row * (root.cardHeight + root.gap)
+            columns: root.columns
+            made: entry.index < root.made
+            x: root.rowStart(entry.row) + (entry.index % Math.max(1, root.columns)) * (root.cardWidth + root.gap)
+            y: entry.row * (root.cardHeight + root.gap)
             width: root.cardWidth
             height: root.cardHeight
-            // The hero enters first.
-            entry: cell.index + 1
             progress: root.progress
-
-            PlanGridCard {
-                id: gridCard
-
-                objectName: "planGridCard"
-                width: cell.width
-                height: cell.height
-                planId: cell.planId
-                traffic: cell.traffic
-                multiplier: cell.multiplier
-                daily: cell.daily
-                price: cell.price
-                suffix: cell.suffix
-                featured: cell.featured
-                position: cell.position
-                onImplicitHeightChanged: Qt.callLater(root.measure)
-                onSubscribe: root.subscribe(cell.planId)
-            }
+            onCardResized: Qt.callLater(root.measure)
+            onSubscribe: planId => root.subscribe(planId)
         }
     }
 }
