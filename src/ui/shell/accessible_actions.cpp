@@ -170,7 +170,13 @@ bool AccessibleActions::open(QQuickWindow& window, const QString& pageName) {
     const QJSValue pushed =
         hostValue.property(QStringLiteral("pushPage"))
             .callWithInstance(hostValue, {engine->newQObject(component), QJSValue(), QJSValue()});
-    return !pushed.isError();
+    // Carried out once either way: a push that failed half way may have shown the page, and trying it
+    // again at every poll stacked a new copy of it each time.
+    if (pushed.isError()) {
+        qWarning("Accessible action: opening %s failed: %s", qPrintable(pageName),
+                 qPrintable(pushed.toString()));
+    }
+    return true;
 }
 
 bool AccessibleActions::perform(QQuickWindow& window, const QString& line) {

@@ -39,8 +39,8 @@ public:
     // is no such element or its text cannot be edited.
     static bool type(QQuickWindow& window, const QString& element, const QString& text);
     // Pushes the page of the registry's key (a page no navigation entry offers, such as "ProfilesView")
-    // as a screen would; false while the window has no routes' host or the page is unknown or still to
-    // build.
+    // as a screen would; false while the window has no routes' host or the page is unknown. A push that
+    // fails is reported once, not tried again.
     static bool open(QQuickWindow& window, const QString& pageName);
     // One line of the file; false when it names no element or no action.
     static bool perform(QQuickWindow& window, const QString& line);

@@ -3,6 +3,7 @@
 // that no scrolling brings into the window is not pressed, nor is one under an open modal dialog; "Outer >
 // Inner" names one of several of a name by the element around it.
 
+#include "support/app_qml_engine.h"
 #include "support/quick_items.h"
 #include "ui/shell/accessible_actions.h"
 
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -92,6 +94,29 @@ Window {
 
 } // namespace
 
+// A window whose routes' host counts the pages pushed to it and fails each push after taking the page, as
+// the host does with a page that has no way to close.
+constexpr char kFailingHostWindow[] = R"(
+import QtQuick
+import Nelmo
+Window {
+    width: 400
+    height: 300
+    visible: true
+    Item {
+        id: host
+        objectName: "host"
+        property int pushes: 0
+        readonly property Item pageStack: host
+        function pushPage(component, properties, onClosed) {
+            host.pushes += 1
+            throw new Error("the page has no way to close")
+        }
+        Component.onCompleted: Overlays.host = host
+    }
+}
+)";
+
 class TestAccessibleActions : public QObject {
     Q_OBJECT
 
@@ -104,6 +129,8 @@ class TestAccessibleActions : public QObject {
     }
 
 private Q_SLOTS:
+    // Before any QML loads: the application's style, types and catalogue for the routes' host.
+    void initTestCase() { test::prepareAppEngine(m_engine); }
     void init() {
         QQmlComponent component(&m_engine);
         component.setData(kScrollingWindow, QUrl(QStringLiteral("file:scrolling_window.qml")));
@@ -157,6 +184,27 @@ private Q_SLOTS:
         file.close();
         AccessibleActions::follow(*m_window, file.fileName(), std::chrono::milliseconds(300));
         QTRY_COMPARE(clicksOf(QStringLiteral("inView")), 1);
+    }
+
+    // A push that fails may have shown the page already: tried again at every poll, it stacked a copy of
+    // the page five times a second.
+    void aPushThatFailsIsNotTriedAgain() {
+        QQmlComponent component(&m_engine);
+        component.setData(kFailingHostWindow, QUrl(QStringLiteral("file:failing_host_window.qml")));
+        std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("actions")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("open ToolsView\n");
+        file.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("opening ToolsView failed")));
+        AccessibleActions::follow(*window, file.fileName(), std::chrono::milliseconds(5000));
+        QObject* host = test::itemNamed(window->contentItem(), QStringLiteral("host"));
+        QVERIFY(host);
+        QTRY_COMPARE(host->property("pushes").toInt(), 1);
+        QTest::qWait(1000);
+        QCOMPARE(host->property("pushes").toInt(), 1);
     }
 
     // As a user can't press them: the press would land beside the dialog and dismiss it. A control the
