@@ -45,6 +45,11 @@ Item {
 
     implicitHeight: root.rows > 0 ? root.rows * root.cardHeight + (root.rows - 1) * root.gap : 0
     height: implicitHeight
+    // The entrance starts again when the plans load again: their new cards are made a few a frame too.
+    onProgressChanged: {
+        if (root.progress === 0)
+            root.made = 0
+    }
 
     FrameAnimation {
         running: root.made < root.count
