@@ -1,5 +1,6 @@
 #include "ui/settings/effective_rules_view_model.h"
 
+#include "common/background_task.h"
 #include "common/completer.h"
 #include "controller/app_controller.h"
 #include "controller/error_wording.h"
@@ -29,6 +30,22 @@ bool currentIsZh() {
 
 QString lineText(const json::value& value) {
     return value.is_string() ? toQString(value.get_string()) : QString::fromStdString(json::serialize(value));
+}
+
+// The effective configuration's rule lines paired with the added rules they came from, as many as both
+// have; pure, so it runs on a worker.
+QList<RoutingRuleRow> pairedRows(const json::array& lines, const QList<Rule>& addedRules,
+                                 const QSet<qint64>& globalIds) {
+    const qsizetype count = std::min<qsizetype>(qsizetype(lines.size()), addedRules.size());
+    QList<RoutingRuleRow> rows;
+    rows.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString line = lineText(lines[std::size_t(i)]);
+        const Rule& rule = addedRules.at(i);
+        rows.append(RoutingRuleRow{int(i + 1), line, RoutingRuleWords::tryParseRule(line), rule,
+                                   globalIds.contains(rule.id)});
+    }
+    return rows;
 }
 
 // Resolves once the inputs show the change, or after the wait.
@@ -189,23 +206,19 @@ EffectiveRulesViewModel::rowsOf(Store& store, AppController& controller, Profile
             globalIds.insert(rule.id);
         }
         auto building = controller.getProfile(patch, inputs);
-        const json::object config = co_await building;
+        json::object config = co_await building;
         if (inputs.overwriteType != OverwriteType::standard) {
             co_return out;
         }
-        const json::value* rules = config.if_contains("rules");
+        json::value* rules = config.if_contains("rules");
         if (!rules || !rules->is_array()) {
             co_return out;
         }
-        const json::array& lines = rules->get_array();
-        const qsizetype count = std::min<qsizetype>(qsizetype(lines.size()), inputs.addedRules.size());
-        out.rows.reserve(count);
-        for (qsizetype i = 0; i < count; ++i) {
-            const QString line = lineText(lines[std::size_t(i)]);
-            const Rule& rule = inputs.addedRules.at(i);
-            out.rows.append(RoutingRuleRow{int(i + 1), line, RoutingRuleWords::tryParseRule(line), rule,
-                                           globalIds.contains(rule.id)});
-        }
+        // Ten thousand added rules take tens of milliseconds to put into words: not on the window's thread.
+        auto pairing = runInBackground(
+            [lines = std::move(rules->get_array()), addedRules = inputs.addedRules,
+             globalIds = std::move(globalIds)] { return pairedRows(lines, addedRules, globalIds); });
+        out.rows = co_await pairing;
     } catch (...) {
         out.rows.clear();
         out.error = describeErrorForUser(std::current_exception());
