@@ -21,6 +21,7 @@ PlanStagger {
     // Made once `made`, and gone with the entry.
     property PlanGridCard card: null
     readonly property int row: Math.floor(root.index / Math.max(1, root.columns))
+    readonly property int column: root.index % Math.max(1, root.columns)
 
     signal subscribe(string planId)
     // The card was made or its height changed: the grid's rows take the highest.

@@ -67,7 +67,7 @@ Item {
             objectName: "planEntry"
             columns: root.columns
             made: entry.index < root.made
-            x: root.rowStart(entry.row) + (entry.index % Math.max(1, root.columns)) * (root.cardWidth + root.gap)
+            x: root.rowStart(entry.row) + entry.column * (root.cardWidth + root.gap)
             y: entry.row * (root.cardHeight + root.gap)
             width: root.cardWidth
             height: root.cardHeight
