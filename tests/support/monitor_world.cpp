@@ -322,15 +322,34 @@ QString MonitorWorld::storedOverwriteType(const QString& profileId) {
     return {};
 }
 
+namespace {
+
+QStringList linesOf(const QList<Rule>& rules) {
+    QStringList lines;
+    for (const Rule& rule : rules) {
+        lines.append(rule.value);
+    }
+    return lines;
+}
+
+} // namespace
+
 void MonitorWorld::storeRules(const QString& profileId, const QStringList& lines) {
-    // Newest first: the last line is stored first.
+    const std::optional<qint64> profile =
+        profileId.isEmpty() ? std::nullopt : std::optional(profileId.toLongLong());
+    const std::optional<RuleScene> scene = profile ? std::optional(RuleScene::added) : std::nullopt;
+    RulesDao& dao = Database::instance().rulesDao();
+    // Newest first: the last line is stored first. Stored past the lists, which take them from their
+    // query: a list that shows a write at once is shown again by the deliveries of the writes before it,
+    // so a page opened in between would see its rows go and come back.
     for (qsizetype index = lines.size() - 1; index >= 0; --index) {
-        const Rule rule = Rule::fromValue(lines.at(index));
-        if (profileId.isEmpty()) {
-            await(m_app->store().globalRulesProvider.put(rule));
-        } else {
-            await(m_app->store().profileAddedRulesProvider(profileId.toLongLong()).put(rule));
-        }
+        await(dao.putWhereShown(Rule::fromValue(lines.at(index)), profile, scene));
+    }
+    Store& store = m_app->store();
+    RulesNotifier& shown = profile ? static_cast<RulesNotifier&>(store.profileAddedRulesProvider(*profile))
+                                   : store.globalRulesProvider;
+    if (!waitUntil([&] { return linesOf(shown.items()) == lines; })) {
+        qWarning("the stored rules were not shown");
     }
 }
 
@@ -395,18 +414,6 @@ void MonitorWorld::resetOverrides() {
     }
     await(m_link.controller().applyProfile(), kCoreStartMs);
 }
-
-namespace {
-
-QStringList linesOf(const QList<Rule>& rules) {
-    QStringList lines;
-    for (const Rule& rule : rules) {
-        lines.append(rule.value);
-    }
-    return lines;
-}
-
-} // namespace
 
 void MonitorWorld::clearRules() {
     Store& store = m_app->store();

@@ -86,6 +86,10 @@ Item {
                     route.done(undefined)
                 tryVerify(() => host.topRoute !== route)
             }
+            // A closed page sets up its changes as it goes, and it goes only once the stack's transition
+            // ends: a set-up landing inside the next test's count would be counted against that test.
+            tryCompare(stack, "busy", false)
+            wait(300)
         }
 
         function test_opensOnTheStandardSectionWithNoRules() {
