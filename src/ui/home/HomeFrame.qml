@@ -14,9 +14,13 @@ Item {
     readonly property color gradientMiddle: Theme.palette.homeMiddle
     readonly property color gradientEnd: Theme.palette.homeEnd
 
+    // Counts each page and each page's stack as it is made, so that the shown stack is looked up again.
+    // Both are made asynchronously, and neither the repeater's count (told before its pages are made) nor
+    // a page's `stack` (first set while the page itself is being made) says so.
+    property int madeParts: 0
     // The stack of the page shown; none while its page is not made yet.
     readonly property StackView shownStack: {
-        void pageRepeater.count
+        void root.madeParts
         const page = pageRepeater.itemAt(root.navigation.shownIndex)
         return page ? page.stack : null
     }
@@ -69,6 +73,7 @@ Item {
                 id: pageRepeater
 
                 model: root.navigation
+                onItemAdded: root.madeParts += 1
 
                 Item {
                     id: page
@@ -96,6 +101,7 @@ Item {
                         objectName: "pageLoader"
                         anchors.fill: parent
                         active: page.loaded
+                        onLoaded: root.madeParts += 1
                         sourceComponent: FadeRouteStack {
                             // A text: the stack view of Qt 6.4 makes nothing of a url value.
                             initialItem: page.pageUrl.toString()

@@ -152,6 +152,19 @@ class TestMainWindow : public QObject {
         return test::waitUntil([&] { return watched.isNull(); });
     }
 
+    // Opens a page, which must show beside the side navigation, and closes it.
+    void openAPageBesideTheSideNavigation() {
+        const std::unique_ptr<QObject> opener = routeOpener();
+        QVERIFY(opener);
+        auto* page = qobject_cast<QQuickItem*>(openRoute(opener.get(), QStringLiteral("page")));
+        QVERIFY(page);
+        QTRY_COMPARE(page->opacity(), 1.0);
+        QCOMPARE(page->mapToScene({0, 0}), QPointF(88, 40));
+        const QPointer<QQuickItem> watched = page;
+        QMetaObject::invokeMethod(page, "done", Q_ARG(QVariant, QVariant()));
+        QVERIFY(test::waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
@@ -207,6 +220,14 @@ private Q_SLOTS:
         m_airport.gate.authenticated();
         QVERIFY(test::waitUntil([&] { return test::itemNamed(root(), QStringLiteral("homeFrame")); }));
         QTRY_COMPARE(shownPageTitle(root()), QStringLiteral("Settings"));
+        // Its pages and their stacks are made after the rows are counted: pages open in the shown one's
+        // stack all the same, once it is made.
+        QQuickItem* frame = test::itemNamed(root(), QStringLiteral("homeFrame"));
+        QTRY_VERIFY(frame->property("shownStack").value<QObject*>());
+        openAPageBesideTheSideNavigation();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         m_controller.toPage(PageLabel::dashboard);
         QTRY_COMPARE(shownPageTitle(root()), QStringLiteral("Home"));
     }
@@ -341,17 +362,7 @@ private Q_SLOTS:
     }
 
     // A page opened as a page stays in the shown page's own stack, beside the side navigation.
-    void aForcedPageOpensBesideTheSideNavigation() {
-        const std::unique_ptr<QObject> opener = routeOpener();
-        QVERIFY(opener);
-        auto* page = qobject_cast<QQuickItem*>(openRoute(opener.get(), QStringLiteral("page")));
-        QVERIFY(page);
-        QTRY_COMPARE(page->opacity(), 1.0);
-        QCOMPARE(page->mapToScene({0, 0}), QPointF(88, 40));
-        const QPointer<QQuickItem> watched = page;
-        QMetaObject::invokeMethod(page, "done", Q_ARG(QVariant, QVariant()));
-        QVERIFY(test::waitUntil([&] { return watched.isNull() || !watched->isVisible(); }));
-    }
+    void aForcedPageOpensBesideTheSideNavigation() { openAPageBesideTheSideNavigation(); }
 
     // The update offer's model goes with its dialog, and no binding of the closing dialog reads it gone.
     void theUpdateOfferIsLetGoWhenItsDialogCloses() {
