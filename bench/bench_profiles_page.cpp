@@ -1,8 +1,8 @@
 // The profiles page in a real window offscreen over the stand-in core (QT_QPA_PLATFORM=offscreen).
 //
 // Open and scroll, three runs: 200 stored profiles; the page opened in a window that has drawn text in the
-// kit's styles before (as the application's has), timed from the page's rows arriving to its frame on
-// screen, then the grid scrolled from top to bottom a row at a time, each step timed until its frame is on
+// kit's styles before (as the application's has), timed from the page's rows arriving: its first frame,
+// the longest frame until every cell the grid made shows its card, and the time until then; then the grid scrolled from top to bottom a row at a time, each step timed until its frame is on
 // screen: the 95th percentile of those steps. Goal beside both: one frame, 16.7 ms.
 //
 // Update all: 1 and 50 URL profiles downloaded from a local server through the user's bounded pass (four
@@ -108,6 +108,24 @@ QList<Profile> urlProfiles(int count) {
     return profiles;
 }
 
+// Whether every cell the grid has made shows its card yet.
+bool everyCellHasItsCard(const QQuickItem& grid) {
+    const QQuickItem* content = grid.property("contentItem").value<QQuickItem*>();
+    int cells = 0;
+    int cards = 0;
+    for (const QQuickItem* cell : content->childItems()) {
+        if (!cell->property("profileId").isValid()) {
+            continue;
+        }
+        ++cells;
+        const QList<QQuickItem*> children = cell->childItems();
+        cards += int(std::any_of(children.begin(), children.end(), [](const QQuickItem* child) {
+            return child->objectName() == QLatin1String("profileItem");
+        }));
+    }
+    return cells > 0 && cells == cards;
+}
+
 // The 95th percentile of the times, in their unit.
 double percentile95(std::vector<double> times) {
     if (times.empty()) {
@@ -147,15 +165,22 @@ void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
             state.SkipWithError("the grid does not show the profiles");
             return;
         }
+        // The cards come in the frames' spare time after the cells: every frame until each cell the grid
+        // made has its card is timed, and the longest of them is the open's figure.
+        bench::FrameTimer frames(*window);
         QElapsedTimer open;
         open.start();
-        drawn = false;
+        frames.mark();
         window->update();
-        if (!bench::spinUntil([&] { return drawn; }, 10000)) {
-            state.SkipWithError("the page never drew");
+        if (!bench::spinUntil([&] { return frames.sinceMarkMs() >= 0 && everyCellHasItsCard(*grid); },
+                              10000)) {
+            state.SkipWithError("the page never drew its cards");
             return;
         }
-        state.counters["open_after_data_ms"] = double(open.nsecsElapsed()) / 1e6;
+        const double cardsMs = double(open.nsecsElapsed()) / 1e6;
+        state.counters["open_first_frame_ms"] = frames.sinceMarkMs();
+        state.counters["open_longest_frame_ms"] = std::max(frames.sinceMarkMs(), frames.longestMs());
+        state.counters["open_cards_shown_ms"] = cardsMs;
         // A row at a time from top to bottom, each step timed until its frame is on screen.
         std::vector<double> stepMs;
         const double step = grid->property("cellHeight").toDouble();

@@ -132,32 +132,39 @@ CommonScaffold {
 
             width: grid.cellWidth
             height: grid.cellHeight
+            // The card is made in the frames' spare time: a page of cards made in one frame would hold
+            // that frame past its budget, and the cells keep their places while their cards come.
+            Component.onCompleted: card.incubateObject(cell)
 
-            ProfileItem {
-                anchors.fill: parent
-                anchors.leftMargin: root.cellSpacing / 2
-                anchors.rightMargin: root.cellSpacing / 2
-                anchors.bottomMargin: root.cellSpacing
-                profileId: cell.profileId
-                profileLabel: cell.label
-                selected: cell.selected
-                updating: cell.updating
-                isUrl: cell.isUrl
-                upload: cell.upload
-                download: cell.download
-                total: cell.total
-                expire: cell.expire
-                age: cell.age
-                onChosen: profiles.select(cell.profileId)
-                onEditRequested: root.openEditSheet(cell.profileId)
-                onPreviewRequested: profiles.preview(cell.profileId)
-                onSyncRequested: profiles.sync(cell.profileId)
-                onOverrideRequested: Overlays.host.pushPage(overwriteView, {
+            Component {
+                id: card
+
+                ProfileItem {
+                    anchors.fill: parent
+                    anchors.leftMargin: root.cellSpacing / 2
+                    anchors.rightMargin: root.cellSpacing / 2
+                    anchors.bottomMargin: root.cellSpacing
                     profileId: cell.profileId
-                }, null)
-                onCopyLinkRequested: profiles.copyLink(cell.profileId)
-                onExportRequested: profiles.exportFile(cell.profileId)
-                onDeleteRequested: profiles.remove(cell.profileId)
+                    profileLabel: cell.label
+                    selected: cell.selected
+                    updating: cell.updating
+                    isUrl: cell.isUrl
+                    upload: cell.upload
+                    download: cell.download
+                    total: cell.total
+                    expire: cell.expire
+                    age: cell.age
+                    onChosen: profiles.select(cell.profileId)
+                    onEditRequested: root.openEditSheet(cell.profileId)
+                    onPreviewRequested: profiles.preview(cell.profileId)
+                    onSyncRequested: profiles.sync(cell.profileId)
+                    onOverrideRequested: Overlays.host.pushPage(overwriteView, {
+                        profileId: cell.profileId
+                    }, null)
+                    onCopyLinkRequested: profiles.copyLink(cell.profileId)
+                    onExportRequested: profiles.exportFile(cell.profileId)
+                    onDeleteRequested: profiles.remove(cell.profileId)
+                }
             }
         }
     }

@@ -44,6 +44,12 @@ Item {
                 texts.push(entries[i].label)
             return texts
         }
+        // The stored profile's card, which comes a frame or two after its cell.
+        function firstCard(): var {
+            const grid = findChild(page, "profilesGrid")
+            tryVerify(() => findChild(grid, "profileItem") !== null)
+            return findChild(grid, "profileItem")
+        }
         function init() {
             page = host.pushPage(profilesPage, {}, null)
             tryCompare(stack, "busy", false)
@@ -64,14 +70,13 @@ Item {
             const grid = findChild(page, "profilesGrid")
             tryCompare(grid, "count", 1)
             compare(grid.columns, Math.floor(grid.width / 280))
-            const card = findChild(grid, "profileItem")
-            verify(card.selected)
+            verify(firstCard().selected)
             verify(findChild(page, "updateAllProfiles").visible)
             verify(findChild(page, "sortProfiles").visible)
             verify(findChild(page, "addProfile").visible)
         }
         function test_aFileProfilesMenuHasNoSyncNorCopyLink() {
-            const card = findChild(findChild(page, "profilesGrid"), "profileItem")
+            const card = firstCard()
             findChild(card, "profileMenu").clicked()
             tryVerify(() => card.popupBox.isOpen)
             compare(labels(card.popupBox.entries), ["Edit", "Preview", "More", "Delete"])
@@ -91,7 +96,7 @@ Item {
             compare(dialog.validator("https://example.com/sub"), "")
         }
         function test_theEditSheetOfAFileProfileHasNameFileLineAndSave() {
-            const card = findChild(findChild(page, "profilesGrid"), "profileItem")
+            const card = firstCard()
             card.editRequested()
             tryVerify(() => topContent() && topContent().objectName === "editProfileView")
             const sheet = topContent()
