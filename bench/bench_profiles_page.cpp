@@ -2,8 +2,9 @@
 //
 // Open and scroll, three runs: 200 stored profiles; the page opened in a window that has drawn text in the
 // kit's styles before (as the application's has), timed from the page's rows arriving: its first frame,
-// the longest frame until every cell the grid made shows its card, and the time until then; then the grid scrolled from top to bottom a row at a time, each step timed until its frame is on
-// screen: the 95th percentile of those steps. Goal beside both: one frame, 16.7 ms.
+// the longest frame until every cell the grid made shows its card, and the time until then; then the grid
+// scrolled from top to bottom a row at a time, each step timed until its frame is on screen: the 95th
+// percentile and the longest of those steps. Goal beside both: one frame, 16.7 ms.
 //
 // Update all: 1 and 50 URL profiles downloaded from a local server through the user's bounded pass (four
 // at once) and stored; the ratio of the two is printed.
@@ -196,6 +197,8 @@ void BM_ProfilesPageOpenAndScroll(benchmark::State& state) {
         }
         state.counters["scroll_steps"] = double(stepMs.size());
         state.counters["scroll_p95_ms"] = percentile95(stepMs);
+        state.counters["scroll_longest_ms"] =
+            stepMs.empty() ? 0 : *std::max_element(stepMs.begin(), stepMs.end());
         state.counters["goal_ms"] = kFrameMs;
     }
 }
