@@ -154,13 +154,15 @@ private Q_SLOTS:
         Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(m_token);
     }
 
+    // A run starts with no lines of actions left from the test before: the program would carry them out.
+    void init() { m_window.clear(); }
+
     void rulesMovedByKeyboardHoldTheirOrderAfterARestart() {
         if (m_display.name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
         QStringList moved;
         {
-            m_window.clear();
             const int downloads = subscriptionDownloads();
             test::ProgramLaunch program(displayEnvironment());
             QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
@@ -237,7 +239,6 @@ private Q_SLOTS:
         if (m_display.name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
-        m_window.clear();
         const int downloads = subscriptionDownloads();
         test::ProgramLaunch program(displayEnvironment());
         QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
