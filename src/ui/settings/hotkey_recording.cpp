@@ -72,6 +72,9 @@ void HotkeyRecording::remove() {
 
 void HotkeyRecording::store(const HotKeyAction& record) {
     m_bindings.set(withBinding(m_bindings.value(), record));
+    // Storing ends the recording: the desktop's hotkeys come back at once, the new one with them, rather
+    // than when the closing recorder is at last destroyed.
+    m_pause = {};
 }
 
 } // namespace nelmo

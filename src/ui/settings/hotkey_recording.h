@@ -3,8 +3,8 @@
 // The hotkey recorder's state: the record of one action, overwritten at every key pressed while the
 // recorder is open. A key event names only its own key, so the keys held are tracked here (a press adds,
 // a release takes away, losing the keyboard forgets them all). Nothing is stored until Confirm or Remove.
-// While a recorder lives the desktop's hotkeys are paused, so a bound combination is recorded instead of
-// running its action.
+// While a recorder lives, until it stores a binding, the desktop's hotkeys are paused, so a bound
+// combination is recorded instead of running its action.
 
 #include "desktop/hotkey_pause.h"
 #include "models/hot_key_action.h"

@@ -173,6 +173,19 @@ private Q_SLOTS:
         QVERIFY(!HotkeyPause::instance().paused());
     }
 
+    void aStoredBindingEndsThePauseAtOnce() {
+        auto bindings = bindingsOf({});
+        HotkeyRecording recording(*bindings);
+        recording.setAction(int(HotAction::start));
+        recording.press(kKeyA);
+        QCOMPARE(recording.confirm(), int(HotkeyVerdict::needsCombination));
+        QVERIFY(HotkeyPause::instance().paused());
+        recording.press(kControlLeft);
+        recording.press(kKeyA);
+        QCOMPARE(recording.confirm(), int(HotkeyVerdict::store));
+        QVERIFY(!HotkeyPause::instance().paused());
+    }
+
     void theRowsFollowTheStoredBindings() {
         auto bindings = bindingsOf({hotkey(HotAction::view, kKeyA, {KeyboardModifier::control})});
         HotkeyListModel rows(*bindings);
