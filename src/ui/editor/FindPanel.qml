@@ -98,7 +98,8 @@ Rectangle {
                     text: root.find.pattern
                     Accessible.role: Accessible.EditableText
                     Accessible.name: qsTrId("search")
-                    onTextEdited: root.find.pattern = input.text
+                    // Every change, the keyboard's and one an assistive technology sets as the value.
+                    onTextChanged: root.find.pattern = input.text
                     Keys.onReturnPressed: {
                         if (root.find.hasResult)
                             root.find.next()

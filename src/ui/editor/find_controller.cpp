@@ -36,8 +36,13 @@ void FindController::setTextDocument(QQuickTextDocument* document) {
         disconnect(m_textDocument->textDocument(), nullptr, this, nullptr);
     }
     m_textDocument = document;
-    if (document && document->textDocument()) {
-        connect(document->textDocument(), &QTextDocument::contentsChanged, this, [this] {
+    if (QTextDocument* text = document ? document->textDocument() : nullptr) {
+        // Only a change of the text: selecting text next to an emoji reports the contents changed with
+        // nothing changed, and a search started again for it took the user back to the match at the caret.
+        connect(text, &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+            if (removed == 0 && added == 0) {
+                return;
+            }
             if (m_active && !m_pattern.isEmpty()) {
                 m_slice.stop();
                 m_reveal.stop();

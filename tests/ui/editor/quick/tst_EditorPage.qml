@@ -212,6 +212,30 @@ Item {
             compare(page.document.text(), edited)
         }
 
+        // The search field follows what is typed and what an assistive technology sets as its value,
+        // and Return in it moves to the next match, which the counter and the selection then keep (an
+        // emoji before the match once made the selection start the search over).
+        function test_returnInTheSearchFieldMovesToTheNextMatch() {
+            const page = open({ title: "profile", initialText: "🇯🇵 alpha beta\nbeta alpha\nalpha" })
+            page.openSearch()
+            const input = findChild(page, "findInput")
+            tryCompare(input, "activeFocus", true)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_L)
+            tryCompare(page.find, "counterText", "1/3")
+            input.text = "alpha"
+            tryCompare(page.find, "pattern", "alpha")
+            tryCompare(page.find, "counterText", "1/3")
+            keyClick(Qt.Key_Return)
+            compare(page.find.counterText, "2/3")
+            tryCompare(page.textEdit, "selectionStart", 21)
+            wait(200)
+            compare(page.find.counterText, "2/3")
+            verify(input.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(page.find.counterText, "3/3")
+        }
+
         // The search run again after an edit counts anew and leaves the caret where the user types.
         function test_typingWithTheBarOpenKeepsTheCaret() {
             const page = openEditable("alpha beta\nalpha gamma")
