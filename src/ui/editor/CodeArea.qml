@@ -90,6 +90,18 @@ Item {
                     root.reveal(edit.cursorRectangle)
             }
 
+            // Over the visible part of the text, where it draws the emoji the text leaves room for.
+            CodeEmojiLayer {
+                objectName: "codeEmoji"
+                x: flick.contentX
+                y: flick.contentY
+                width: flick.width
+                height: flick.height
+                textDocument: edit.textDocument
+                font: edit.font
+                color: edit.color
+                textOrigin: Qt.point(edit.leftPadding, edit.topPadding)
+            }
             TapHandler {
                 acceptedButtons: Qt.RightButton
                 onTapped: eventPoint => root.toolbarRequested(eventPoint.position)

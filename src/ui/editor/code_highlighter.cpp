@@ -60,10 +60,15 @@ CodeHighlighter::CodeHighlighter(Language language, QObject* parent)
         m_formats[i].setForeground(CodeColours::of(CodeToken(i)));
     }
     m_formats[std::size_t(CodeToken::comment)].setFontItalic(true);
+    m_hiddenEmoji.setFontStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
+    m_hiddenEmoji.setForeground(Qt::transparent);
 }
 
 void CodeHighlighter::highlightBlock(const QString& text) {
     int state = std::max(previousBlockState(), 0);
+    if (const QFont font = document()->defaultFont(); !m_fallbackEmoji || m_fallbackEmoji->font() != font) {
+        m_fallbackEmoji.emplace(font);
+    }
     for (const QStringView line : linesOf(text)) {
         const int offset = int(line.data() - text.constData());
         m_spans.clear();
@@ -71,8 +76,15 @@ void CodeHighlighter::highlightBlock(const QString& text) {
         for (const TokenSpan& span : m_spans) {
             setFormat(offset + span.start, span.length, m_formats[std::size_t(span.token)]);
         }
+        hideFallbackEmoji(line, offset);
     }
     setCurrentBlockState(state);
+}
+
+void CodeHighlighter::hideFallbackEmoji(QStringView line, int offset) {
+    for (const EmojiRange& emoji : m_fallbackEmoji->in(line)) {
+        setFormat(offset + int(emoji.start), int(emoji.length), m_hiddenEmoji);
+    }
 }
 
 } // namespace nelmo

@@ -21,25 +21,30 @@ const QRegularExpression& emojiPattern() {
 
 } // namespace
 
-QList<TextSpan> splitEmoji(const QString& text) {
-    QList<TextSpan> spans;
+QList<EmojiRange> findEmoji(QStringView text) {
+    QList<EmojiRange> found;
     // No emoji sequence starts below the copyright sign, and keycaps end above it: most texts are done
     // without the expression.
     if (std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0xA9; })) {
-        if (!text.isEmpty()) {
-            spans.append({text, false});
-        }
-        return spans;
+        return found;
     }
-    qsizetype position = 0;
     QRegularExpressionMatchIterator matches = emojiPattern().globalMatch(text);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        if (match.capturedStart() > position) {
-            spans.append({text.mid(position, match.capturedStart() - position), false});
+        found.append({match.capturedStart(), match.capturedLength()});
+    }
+    return found;
+}
+
+QList<TextSpan> splitEmoji(const QString& text) {
+    QList<TextSpan> spans;
+    qsizetype position = 0;
+    for (const EmojiRange& emoji : findEmoji(text)) {
+        if (emoji.start > position) {
+            spans.append({text.mid(position, emoji.start - position), false});
         }
-        spans.append({match.captured(), true});
-        position = match.capturedEnd();
+        spans.append({text.mid(emoji.start, emoji.length), true});
+        position = emoji.start + emoji.length;
     }
     if (position < text.size()) {
         spans.append({text.mid(position), false});

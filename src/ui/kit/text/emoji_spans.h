@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace nelmo {
 
@@ -14,6 +15,17 @@ struct TextSpan {
 
     bool operator==(const TextSpan&) const = default;
 };
+
+// Where an emoji sequence stands in a text.
+struct EmojiRange {
+    qsizetype start = 0;
+    qsizetype length = 0;
+
+    bool operator==(const EmojiRange&) const = default;
+};
+
+// The emoji sequences of `text` in order (the sequences `splitEmoji` makes spans of).
+QList<EmojiRange> findEmoji(QStringView text);
 
 // The runs in order; each emoji sequence (flags, keycaps, modifiers, joined sequences, tag sequences)
 // is one span of its own; no empty spans.

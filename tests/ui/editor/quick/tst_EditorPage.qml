@@ -212,6 +212,26 @@ Item {
             compare(page.document.text(), edited)
         }
 
+        // Emoji the text's font lacks are drawn over the places the text keeps for them, for the lines in
+        // view only.
+        function test_emojiAreDrawnWhereTheTextKeepsTheirPlace() {
+            const lines = ["name: \"🇯🇵 Tokyo\""].concat(Array.from({ length: 200 }, (_, i) => "port: " + i))
+            const page = open({ title: "profile", initialText: lines.join("\n") })
+            const layer = findChild(page, "codeEmoji")
+            tryCompare(layer, "shownCount", 1)
+            const edit = page.textEdit
+            const start = edit.positionToRectangle(7)
+            const end = edit.positionToRectangle(11)
+            const area = findChild(page, "codeArea")
+            const centre = window.mapFromItem(edit, (start.x + end.x) / 2, start.y + start.height / 2)
+            waitForRendering(area)
+            // The middle of the flag of Japan is red.
+            const pixel = grabImage(window).pixel(Math.round(centre.x), Math.round(centre.y))
+            verify(pixel.r > 0.6 && pixel.g < 0.4 && pixel.b < 0.4, String(pixel))
+            area.flickable.contentY = 2000
+            tryCompare(layer, "shownCount", 0)
+        }
+
         // The search field follows what is typed and what an assistive technology sets as its value,
         // and Return in it moves to the next match, which the counter and the selection then keep (an
         // emoji before the match once made the selection start the search over).
