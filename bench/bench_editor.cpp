@@ -164,6 +164,11 @@ QQuickItem* openPage(const char* source, const QString& text, double* openMs = n
     QQmlComponent component(&b.engine);
     component.setData(source, QUrl::fromLocalFile(QStringLiteral("/Page.qml")));
     QQuickItem* stackItem = b.window->property("stack").value<QQuickItem*>();
+    // A page sized before the window has laid its stack out would show a text area of no size, whose
+    // few rendered lines would flatter every figure.
+    if (!bench::spinUntil([&] { return stackItem->width() > 0 && stackItem->height() > 0; }, kLimitMs)) {
+        qFatal("the window did not lay its stack out within %d ms", kLimitMs);
+    }
     QElapsedTimer clock;
     clock.start();
     auto* page = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
