@@ -14,11 +14,14 @@ class QTextDocument;
 
 namespace nelmo {
 
-// Lines the editor puts into one block when it loads a text.
-inline constexpr int kLinesPerBlock = 64;
+// Lines the editor puts into one block when it loads a text. The text area draws whole blocks, so a
+// jump across the document draws every line of the blocks the view touches, while each keystroke walks
+// all of the blocks: at 32 a jump into a 10 MB profile drew in a third of the time it took at 64, and a
+// keystroke was as quick; at 16 keystrokes slowed.
+inline constexpr int kLinesPerBlock = 32;
 
-// `text` with every line break but each 64th turned into a line separator; unchanged when it holds a
-// carriage return or a separator of its own, which a block could not give back as they were.
+// `text` with every line break but each kLinesPerBlock-th turned into a line separator; unchanged when it
+// holds a carriage return or a separator of its own, which a block could not give back as they were.
 QString packLines(const QString& text);
 
 // The lines of a block's text.
