@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace nelmo {
 
@@ -23,7 +24,7 @@ void CodeEmojiLayer::setTextDocument(QQuickTextDocument* document) {
     }
     m_textDocument = document;
     if (QTextDocument* text = document ? document->textDocument() : nullptr) {
-        // The layout reports each block it lays out again, after an edit and after colouring.
+        // The layout reports every change it lays out, after an edit and after colouring.
         connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, &CodeEmojiLayer::refresh);
     }
     Q_EMIT textDocumentChanged();
@@ -61,6 +62,11 @@ void CodeEmojiLayer::geometryChange(const QRectF& newGeometry, const QRectF& old
 }
 
 void CodeEmojiLayer::refresh() {
+    // Once a frame however often it is asked: colouring a whole document reports every block.
+    polish();
+}
+
+void CodeEmojiLayer::updatePolish() {
     QList<ShownEmoji> visible = visibleEmoji();
     if (visible == m_shown) {
         return;
@@ -93,7 +99,13 @@ QList<CodeEmojiLayer::ShownEmoji> CodeEmojiLayer::visibleEmoji() {
         if (box.bottom() < area.top() || !lines) {
             continue;
         }
-        const QString blockText = block.text();
+        // The layout's own text: an input method's composition stands in it, not in the block's.
+        QString blockText = block.text();
+        const int composeFrom = lines->preeditAreaPosition();
+        const int composeTo = composeFrom + int(lines->preeditAreaText().size());
+        if (composeFrom >= 0) {
+            blockText.insert(composeFrom, lines->preeditAreaText());
+        }
         for (int index = 0; index < lines->lineCount(); ++index) {
             const QTextLine line = lines->lineAt(index);
             const qreal top = box.top() + line.y();
@@ -106,8 +118,13 @@ QList<CodeEmojiLayer::ShownEmoji> CodeEmojiLayer::visibleEmoji() {
             const QStringView lineText = QStringView(blockText).mid(line.textStart(), line.textLength());
             for (const EmojiRange& emoji : m_fallbackEmoji->in(lineText)) {
                 const int start = line.textStart() + int(emoji.start);
-                const qreal left = line.cursorToX(start);
-                const qreal right = line.cursorToX(start + int(emoji.length));
+                const int end = start + int(emoji.length);
+                // The composition is not coloured: the text draws its emoji itself.
+                if (end > composeFrom && start < composeTo) {
+                    continue;
+                }
+                // Right to left a sequence's end stands left of its start.
+                const auto [left, right] = std::minmax(line.cursorToX(start), line.cursorToX(end));
                 const QRectF place(box.left() + left, top, right - left, line.height());
                 if (place.intersects(area)) {
                     visible.append(

@@ -2,8 +2,8 @@
 
 // The emoji of the editor's visible lines (QML `CodeEmojiLayer`), drawn as images over the places the
 // highlighter keeps for them (see fallback_emoji.h). It lies over the visible part of the text area, as
-// a child of the text area at the scroll place, and looks only at the lines there; it draws again only
-// when what it shows changes, so scrolling where no emoji stand costs nothing.
+// a child of the text area at the scroll place, and looks only at the lines there, once a frame; it
+// draws again only when what it shows changes, so scrolling where no emoji stand draws nothing.
 
 #include "ui/editor/fallback_emoji.h"
 
@@ -55,6 +55,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
 
 private:
     struct ShownEmoji {

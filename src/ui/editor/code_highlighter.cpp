@@ -60,8 +60,6 @@ CodeHighlighter::CodeHighlighter(Language language, QObject* parent)
         m_formats[i].setForeground(CodeColours::of(CodeToken(i)));
     }
     m_formats[std::size_t(CodeToken::comment)].setFontItalic(true);
-    m_hiddenEmoji.setFontStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
-    m_hiddenEmoji.setForeground(Qt::transparent);
 }
 
 void CodeHighlighter::highlightBlock(const QString& text) {
@@ -83,7 +81,8 @@ void CodeHighlighter::highlightBlock(const QString& text) {
 
 void CodeHighlighter::hideFallbackEmoji(QStringView line, int offset) {
     for (const EmojiRange& emoji : m_fallbackEmoji->in(line)) {
-        setFormat(offset + int(emoji.start), int(emoji.length), m_hiddenEmoji);
+        setFormat(offset + int(emoji.start), int(emoji.length),
+                  m_fallbackEmoji->formatOf(line.mid(emoji.start, emoji.length)));
     }
 }
 

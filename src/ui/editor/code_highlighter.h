@@ -41,7 +41,6 @@ private:
 
     LineLexer m_lexer;
     std::array<QTextCharFormat, 9> m_formats;
-    QTextCharFormat m_hiddenEmoji;
     std::optional<FallbackEmoji> m_fallbackEmoji;
     QList<TokenSpan> m_spans;
 };

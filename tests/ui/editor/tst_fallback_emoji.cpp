@@ -6,6 +6,8 @@
 #include "ui/editor/fallback_emoji.h"
 #include "ui/kit/kit_fonts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -47,28 +49,44 @@ private Q_SLOTS:
         QCOMPARE(emoji.in(line), found);
     }
 
-    void theHighlighterHidesThemFromTheEmojiFont() {
+    void theHighlighterHidesThemTwoCharactersWide_data() {
+        QTest::addColumn<QString>("emoji");
+        QTest::newRow("flag") << QString::fromUtf8("🇯🇵");
+        QTest::newRow("one character") << QString::fromUtf8("🚀");
+        QTest::newRow("joined sequence") << QString::fromUtf8("👨‍👩‍👧");
+    }
+    void theHighlighterHidesThemTwoCharactersWide() {
+        QFETCH(QString, emoji);
         QTextDocument document;
         // A document reports its changes, which the highlighter colours, only once it has a layout.
-        document.documentLayout();
+        QAbstractTextDocumentLayout* layout = document.documentLayout();
         document.setDefaultFont(monoFont());
         auto* highlighter = new CodeHighlighter(Language::yaml, &document);
         highlighter->setDocument(&document);
-        const QString line = QString::fromUtf8("name: \"🇯🇵 Tokyo\"");
-        document.setPlainText(line);
-        const QList<QTextLayout::FormatRange> formats = document.firstBlock().layout()->formats();
-        const auto flag =
-            std::find_if(formats.cbegin(), formats.cend(),
-                         [](const QTextLayout::FormatRange& range) { return range.start == 7; });
-        QVERIFY(flag != formats.cend());
-        QCOMPARE(flag->length, 4);
-        QVERIFY(flag->format.fontStyleStrategy() & QFont::NoFontMerging);
-        QCOMPARE(flag->format.foreground().color().alpha(), 0);
-        // The rest of the string keeps its colour.
+        const int start = 7;
+        const int end = start + int(emoji.size());
+        document.setPlainText(QStringLiteral("name: \"") + emoji + QStringLiteral(" Tokyo\""));
+        const QTextBlock block = document.firstBlock();
+        const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
+        // Every character of the sequence is laid out in the editor's font alone and drawn in no colour.
+        for (const QTextLayout::FormatRange& range : formats) {
+            if (range.start < end && range.start + range.length > start) {
+                QVERIFY(range.start >= start && range.start + range.length <= end);
+                QVERIFY(range.format.fontStyleStrategy() & QFont::NoFontMerging);
+                QCOMPARE(range.format.foreground().color().alpha(), 0);
+            }
+        }
+        layout->documentSize();
+        const QTextLine line = block.layout()->lineAt(0);
+        const qreal twoCharacters = 2 * QFontMetricsF(monoFont()).horizontalAdvance(QLatin1Char('0'));
+        QVERIFY2(qAbs(line.cursorToX(end) - line.cursorToX(start) - twoCharacters) < 0.5,
+                 qPrintable(QString::number(line.cursorToX(end) - line.cursorToX(start))));
+        // The string after it keeps its colour.
         const auto rest =
             std::find_if(formats.cbegin(), formats.cend(),
-                         [](const QTextLayout::FormatRange& range) { return range.start == 11; });
-        QVERIFY(rest == formats.cend() || rest->format.foreground().color().alpha() == 255);
+                         [end](const QTextLayout::FormatRange& range) { return range.start == end; });
+        QVERIFY(rest != formats.cend());
+        QCOMPARE(rest->format.foreground().color().alpha(), 255);
     }
 };
 

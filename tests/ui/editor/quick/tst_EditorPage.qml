@@ -249,7 +249,8 @@ Item {
             keyClick(Qt.Key_Return)
             compare(page.find.counterText, "2/3")
             tryCompare(page.textEdit, "selectionStart", 21)
-            wait(200)
+            // Well past the pause after which a change of the text searches again.
+            wait(600)
             compare(page.find.counterText, "2/3")
             verify(input.activeFocus)
             keyClick(Qt.Key_Return)
