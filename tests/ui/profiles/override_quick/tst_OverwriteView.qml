@@ -68,10 +68,22 @@ Item {
                       + JSON.stringify(Standin.storedRuleLines(Standin.currentProfileId())))
         }
         // The set-ups the core was sent once the page's close has had its chance to apply.
+        // The set-ups sent once none has followed for a while: a page closed just before may still be
+        // setting its changes up, later on a loaded machine.
+        function settledSetups(): int {
+            let count = Standin.sentCount("setupConfig")
+            for (let i = 0; i < 20; ++i) {
+                wait(300)
+                const now = Standin.sentCount("setupConfig")
+                if (now === count)
+                    return count
+                count = now
+            }
+            return count
+        }
         function setupsAfterClose(page: var): int {
             close(page)
-            wait(300)
-            return Standin.sentCount("setupConfig")
+            return settledSetups()
         }
         function init() {
             Standin.answerMessages(undefined)
@@ -109,7 +121,7 @@ Item {
         }
 
         function test_typeSwitchShowsAtOnceAndSwitchingBackSetsNothingUp() {
-            const before = Standin.sentCount("setupConfig")
+            const before = settledSetups()
             const page = open(Standin.currentProfileId())
             mouseClick(findChild(page, "type_script"))
             tryVerify(() => findChild(page, "type_script").selected)
@@ -142,7 +154,7 @@ Item {
         function test_aChosenScriptIsSetUpWhenThePageCloses() {
             const scriptId = Standin.storeScript("prefix",
                 "const main = (config) => {\n  config.rules = ['DOMAIN,script.example,DIRECT'].concat(config.rules || []);\n  return config;\n}")
-            const before = Standin.sentCount("setupConfig")
+            const before = settledSetups()
             const page = open(Standin.currentProfileId())
             mouseClick(findChild(page, "type_script"))
             tryCompare(page.overwrite, "count", 1)
@@ -155,7 +167,7 @@ Item {
 
         function test_changesToAProfileThatIsNotCurrentSetNothingUp() {
             const other = Standin.storeOtherProfile("other")
-            const before = Standin.sentCount("setupConfig")
+            const before = settledSetups()
             const page = open(other)
             tryVerify(() => rulesList(page) !== null)
             findChild(page, "addedRulesList").model.addRuleLine("DOMAIN,other.example,DIRECT")
@@ -164,7 +176,7 @@ Item {
         }
 
         function test_addedRulesAreSetUpWhenThePageCloses() {
-            const before = Standin.sentCount("setupConfig")
+            const before = settledSetups()
             const page = open(Standin.currentProfileId())
             tryVerify(() => rulesList(page) !== null)
             rulesList(page).model.addRuleLine("DOMAIN,added.example,REJECT")
