@@ -77,8 +77,6 @@ Item {
             font.family: Theme.monoFamily
             font.pixelSize: Theme.measure.ap(Theme.textTheme.bodyLarge.font.pixelSize)
             color: root.document.textColor
-            selectionColor: Theme.withAlpha(Theme.scheme.primary, 61)
-            selectedTextColor: root.document.textColor
             selectByMouse: true
             persistentSelection: true
             readOnly: root.readOnly
@@ -90,16 +88,51 @@ Item {
                     root.reveal(edit.cursorRectangle)
             }
 
-            // Over the visible part of the text, where it draws the emoji the text leaves room for.
-            CodeEmojiLayer {
-                objectName: "codeEmoji"
+            // The text area draws no text: this layer draws the visible lines over it, under the cursor.
+            cursorDelegate: Item {
+                id: cursor
+
+                // Shown steady while the caret moves, blinking at the platform's rate while it rests.
+                property bool lit: true
+
+                width: 1
+                visible: edit.cursorVisible
+                Rectangle {
+                    anchors.fill: parent
+                    color: edit.color
+                    visible: cursor.lit
+                }
+                Timer {
+                    id: blink
+
+                    interval: Qt.styleHints.cursorFlashTime / 2
+                    running: cursor.visible && interval > 0
+                    repeat: true
+                    onTriggered: cursor.lit = !cursor.lit
+                    onRunningChanged: cursor.lit = true
+                }
+                Connections {
+                    target: edit
+                    function onCursorPositionChanged() {
+                        cursor.lit = true
+                        blink.restart()
+                    }
+                }
+            }
+            CodeTextLayer {
+                objectName: "codeTextLayer"
+                z: -1
                 x: flick.contentX
                 y: flick.contentY
                 width: flick.width
                 height: flick.height
+                textArea: edit
                 textDocument: edit.textDocument
                 font: edit.font
                 color: edit.color
+                selectionColor: Theme.withAlpha(Theme.scheme.primary, 61)
+                selectionStart: edit.selectionStart
+                selectionEnd: edit.selectionEnd
                 textOrigin: Qt.point(edit.leftPadding, edit.topPadding)
             }
             TapHandler {

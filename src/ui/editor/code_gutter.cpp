@@ -2,6 +2,7 @@
 
 #include "ui/editor/code_document.h"
 #include "ui/editor/fold_markers.h"
+#include "ui/editor/visible_blocks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -118,46 +119,37 @@ void CodeGutter::paint(QPainter* painter) {
             break;
         }
     }
-    QAbstractTextDocumentLayout* layout = text->documentLayout();
-    const int first =
-        layout->hitTest(QPointF(1, std::max<qreal>(0, m_contentY - m_topPadding)), Qt::FuzzyHit);
-    QTextBlock block = text->findBlock(std::max(0, first));
     const QFontMetricsF metrics(m_font);
     const qreal numbersRight = width() - markerWidth() - kNumberGap;
     painter->setFont(m_font);
     painter->setPen(m_color);
-    for (; block.isValid(); block = block.next()) {
-        const QRectF box = layout->blockBoundingRect(block);
-        const qreal blockTop = box.top() + m_topPadding - m_contentY;
-        if (blockTop > height()) {
-            break;
-        }
-        if (blockTop + box.height() < 0) {
-            continue;
-        }
-        // A block holds several lines; one not laid out yet shows its first line's number only.
-        const QTextLayout* lines = block.layout();
-        const int lineCount = lines ? std::max(1, lines->lineCount()) : 1;
-        const QList<bool> opensFold = language ? foldOpenersOf(block, *language) : QList<bool>();
-        for (int line = 0; line < lineCount; ++line) {
-            const bool laidOut = lines && lines->lineCount() > 0;
-            const qreal top = blockTop + (laidOut ? lines->lineAt(line).y() : 0);
-            const qreal lineHeight = laidOut ? lines->lineAt(line).height() : metrics.height();
-            if (top > height()) {
-                break;
+    const qreal documentTop = m_contentY - m_topPadding;
+    forEachBlockBetween(
+        *text, documentTop, documentTop + height(), [&](const QTextBlock& block, const QRectF& box) {
+            const qreal blockTop = box.top() - documentTop;
+            // A block holds several lines; one not laid out yet shows its first line's number only.
+            const QTextLayout* lines = block.layout();
+            const int lineCount = lines ? std::max(1, lines->lineCount()) : 1;
+            const QList<bool> opensFold = language ? foldOpenersOf(block, *language) : QList<bool>();
+            for (int line = 0; line < lineCount; ++line) {
+                const bool laidOut = lines && lines->lineCount() > 0;
+                const qreal top = blockTop + (laidOut ? lines->lineAt(line).y() : 0);
+                const qreal lineHeight = laidOut ? lines->lineAt(line).height() : metrics.height();
+                if (top > height()) {
+                    break;
+                }
+                if (top + lineHeight < 0) {
+                    continue;
+                }
+                painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
+                                  QString::number(block.firstLineNumber() + line + 1));
+                if (line < opensFold.size() && opensFold.at(line)) {
+                    drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
+                                   m_color);
+                    painter->setPen(m_color);
+                }
             }
-            if (top + lineHeight < 0) {
-                continue;
-            }
-            painter->drawText(QRectF(0, top, numbersRight, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-                              QString::number(block.firstLineNumber() + line + 1));
-            if (line < opensFold.size() && opensFold.at(line)) {
-                drawFoldMarker(*painter, QRectF(width() - markerWidth(), top, markerWidth(), lineHeight),
-                               m_color);
-                painter->setPen(m_color);
-            }
-        }
-    }
+        });
 }
 
 } // namespace nelmo

@@ -3,7 +3,7 @@
 // Colours a document as YAML, JavaScript or JSON, a line at a time, in the colours of the Atom One
 // Light scheme. A block (a few lines) is coloured again when it or the state it begins in changes, so an
 // edit costs the blocks it touches (and those a new open comment or block scalar runs into). Emoji the
-// document's font lacks are laid out in that font alone and drawn by CodeEmojiLayer.
+// document's font lacks are laid out in that font alone and drawn by CodeTextLayer.
 
 #include "enum/enums.h"
 #include "ui/editor/code_token.h"

@@ -4,9 +4,9 @@
 // a colour glyph's PNG each time a line holding it is shaped (see ui/kit/text/emoji_glyphs.h), and the
 // text area shapes every line it brings into view again: a jump into a profile's proxy groups, whose
 // lines hold dozens of flags each, stalled the window for most of a second. So the highlighter lays
-// these emoji out in the editor's font alone, at a size too small to show (a selection draws text in its
-// own colour), widened to two characters as terminals show emoji, and CodeEmojiLayer draws the emoji
-// there as images; the text itself keeps every emoji.
+// these emoji out in the editor's font alone, at a size too small to show and quick to shape, widened to
+// two characters as terminals show emoji, and CodeTextLayer draws the emoji there as images; the text
+// itself keeps every emoji.
 
 #include "ui/kit/text/emoji_spans.h"
 

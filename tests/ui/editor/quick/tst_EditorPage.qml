@@ -212,12 +212,72 @@ Item {
             compare(page.document.text(), edited)
         }
 
+        // How many pixels of `box` (in the text area's coordinates, cut to the window) differ from
+        // `background` by more than `difference` (the sum over red, green and blue, from 0 to 3).
+        function pixelsOff(edit: var, box: rect, background: color, difference: real): int {
+            const image = grabImage(window)
+            const corner = window.mapFromItem(edit, box.x, box.y)
+            let count = 0
+            for (let x = Math.max(0, Math.ceil(corner.x)); x < Math.min(window.width, corner.x + box.width); ++x) {
+                for (let y = Math.max(0, Math.ceil(corner.y)); y < Math.min(window.height, corner.y + box.height);
+                     ++y) {
+                    const pixel = image.pixel(x, y)
+                    if (Math.abs(pixel.r - background.r) + Math.abs(pixel.g - background.g)
+                            + Math.abs(pixel.b - background.b) > difference)
+                        ++count
+                }
+            }
+            return count
+        }
+        function inkIn(edit: var, box: rect, background: color): int {
+            return pixelsOff(edit, box, background, 0.3)
+        }
+
+        // The text area draws no text itself: the layer over its visible part draws the lines where the
+        // text area keeps them, follows the scroll, and draws the selection.
+        function test_theLayerDrawsTheVisibleLinesAndTheSelection() {
+            const lines = Array.from({ length: 300 }, (_, i) => "        key" + i + ": value")
+            const page = open({ title: "profile", initialText: lines.join("\n") })
+            const edit = page.textEdit
+            const area = findChild(page, "codeArea")
+            const lineStart = lines.slice(0, 200).join("\n").length + 1
+            const word = edit.positionToRectangle(lineStart + 8)
+            area.flickable.contentY = word.y - 100
+            const wordBox = Qt.rect(word.x, word.y, edit.positionToRectangle(lineStart + 14).x - word.x,
+                                    word.height)
+            const background = page.document.background
+            tryVerify(() => inkIn(edit, wordBox, background) > 10, 3000, "key200 is drawn after the scroll")
+            const spaces = Qt.rect(word.x - 40, word.y + 2, 20, word.height - 4)
+            compare(pixelsOff(edit, spaces, background, 0.02), 0)
+            edit.select(lineStart, lineStart + 8)
+            tryVerify(() => pixelsOff(edit, spaces, background, 0.02) === spaces.width * spaces.height, 3000,
+                      "the selected spaces are tinted")
+            verify(inkIn(edit, wordBox, background) > 10)
+        }
+
+        // Lines too long to shape in one frame are drawn over the next frames, none left out.
+        function test_longLinesInViewAreAllDrawn() {
+            const items = Array.from({ length: 300 }, (_, i) => "\"🇯🇵 日本 JP-" + i + "\"").join(", ")
+            const lines = Array.from({ length: 80 }, () => "proxies: [" + items + "]")
+            const page = open({ title: "profile", initialText: lines.join("\n") })
+            const edit = page.textEdit
+            const layer = findChild(page, "codeTextLayer")
+            const lineHeight = edit.positionToRectangle(lines[0].length + 1).y - edit.positionToRectangle(0).y
+            const lastInView = Math.floor((layer.height - edit.topPadding - 1) / lineHeight)
+
+            tryVerify(() => layer.drawnLineCount === lastInView + 1, 5000)
+            // The last line wholly in view.
+            const last = edit.positionToRectangle((lines[0].length + 1) * (lastInView - 1))
+            const proxies = Qt.rect(last.x, last.y, edit.positionToRectangle(7).x - last.x, last.height)
+            verify(inkIn(edit, proxies, page.document.background) > 10)
+        }
+
         // Emoji the text's font lacks are drawn over the places the text keeps for them, for the lines in
         // view only.
         function test_emojiAreDrawnWhereTheTextKeepsTheirPlace() {
             const lines = ["name: \"🇯🇵 Tokyo\""].concat(Array.from({ length: 200 }, (_, i) => "port: " + i))
             const page = open({ title: "profile", initialText: lines.join("\n") })
-            const layer = findChild(page, "codeEmoji")
+            const layer = findChild(page, "codeTextLayer")
             tryCompare(layer, "shownCount", 1)
             const edit = page.textEdit
             const start = edit.positionToRectangle(7)
