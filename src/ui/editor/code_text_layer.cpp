@@ -18,7 +18,7 @@ namespace nelmo {
 namespace {
 
 // Shaping the lines that come into view may take this much of a frame; the lines left wait for the next.
-constexpr qint64 kShapingBudgetNs = 6'000'000;
+constexpr qint64 kShapingBudgetNs = 4'000'000;
 
 // A layout keeps the glyphs of the lines shaped in it until it is laid out again or drawn whole. Drawn
 // whole with a clip above its first line, it draws nothing and lets them go.
@@ -84,6 +84,9 @@ void CodeTextLayer::setTextDocument(QQuickTextDocument* document) {
     m_shaped.clear();
     m_textDocument = document;
     if (QTextDocument* text = document ? document->textDocument() : nullptr) {
+        // An edit may take blocks, and the layouts the last frame drew, away: the next frame looks again
+        // before it draws, even when the edit's layout reports no change to draw.
+        connect(text, &QTextDocument::contentsChange, this, &CodeTextLayer::refresh);
         // The layout reports every change it lays out, after an edit, after colouring and while an input
         // method composes.
         connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, &CodeTextLayer::refresh);

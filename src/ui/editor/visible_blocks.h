@@ -16,8 +16,19 @@ namespace nelmo {
 template <typename Visit>
 void forEachBlockBetween(const QTextDocument& document, qreal top, qreal bottom, Visit&& visit) {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    const int first = layout->hitTest(QPointF(1, std::max<qreal>(0, top)), Qt::FuzzyHit);
-    for (QTextBlock block = document.findBlock(std::max(0, first)); block.isValid(); block = block.next()) {
+    // The boxes stand in the order of the blocks, so the first one to reach the band is found by halving.
+    // (The layout's hit test would also shape the line at the band's top to find a character in it.)
+    int low = 0;
+    int high = document.blockCount() - 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (layout->blockBoundingRect(document.findBlockByNumber(middle)).bottom() < top) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    for (QTextBlock block = document.findBlockByNumber(low); block.isValid(); block = block.next()) {
         const QRectF box = layout->blockBoundingRect(block);
         if (box.top() > bottom) {
             break;
