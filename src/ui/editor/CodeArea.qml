@@ -115,7 +115,8 @@ Item {
                     target: edit
                     function onCursorPositionChanged() {
                         cursor.lit = true
-                        blink.restart()
+                        if (blink.running)
+                            blink.restart()
                     }
                 }
             }

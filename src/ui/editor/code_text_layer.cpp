@@ -156,77 +156,81 @@ void CodeTextLayer::refresh() {
 
 void CodeTextLayer::updatePolish() {
     stopTextAreaDrawing();
+    LookPass pass;
     // An edit may have taken some of these layouts away: they are only compared, never followed.
-    QSet<std::pair<const QTextLayout*, int>> drawnBefore;
     for (const DrawnLine& drawn : std::as_const(m_lines)) {
-        drawnBefore.insert({drawn.layout, drawn.index});
+        pass.drawnBefore.insert({drawn.layout, drawn.index});
     }
     m_lines.clear();
     m_emoji.clear();
-    QList<QTextLayout*> visible;
     QTextDocument* text = m_textDocument ? m_textDocument->textDocument() : nullptr;
     if (text && width() > 0 && height() > 0) {
         if (!m_fallbackEmoji) {
             m_fallbackEmoji.emplace(m_font);
         }
         // The layer's top left in the document's coordinates.
-        const QPointF origin = position() - m_textOrigin;
-        const QRectF area(origin, size());
-        qint64 spentOnNewLines = 0;
-        bool linesLeft = false;
+        pass.origin = position() - m_textOrigin;
+        pass.area = QRectF(pass.origin, size());
         forEachBlockBetween(
-            *text, area.top(), area.bottom(), [&](const QTextBlock& block, const QRectF& box) {
-                QTextLayout* lines = block.layout();
-                if (!lines) {
-                    return;
-                }
-                visible.append(lines);
-                // The layout's own text: an input method's composition stands in it, not in the block's.
-                QString blockText = block.text();
-                const int composeFrom = lines->preeditAreaPosition();
-                const int composeTo = composeFrom + int(lines->preeditAreaText().size());
-                if (composeFrom >= 0) {
-                    blockText.insert(composeFrom, lines->preeditAreaText());
-                }
-                for (int index = 0; index < lines->lineCount(); ++index) {
-                    const QTextLine line = lines->lineAt(index);
-                    const qreal top = box.top() + line.y();
-                    if (top > area.bottom()) {
-                        break;
-                    }
-                    if (top + line.height() < area.top()) {
-                        continue;
-                    }
-                    // Lines drawn before stay drawn whatever they cost; new lines wait while the frame's
-                    // share is spent.
-                    const bool isNew = !drawnBefore.contains({lines, index});
-                    if (isNew && spentOnNewLines > kShapingBudgetNs) {
-                        linesLeft = true;
-                        continue;
-                    }
-                    QElapsedTimer clock;
-                    clock.start();
-                    // Shapes the line once: it keeps its glyphs while it stays in view.
-                    line.cursorToX(line.textStart());
-                    const DrawnLine drawn{lines, index, block.position(), box.topLeft() - origin};
-                    m_lines.append(drawn);
-                    appendEmojiOf(drawn, blockText, composeFrom, composeTo);
-                    if (isNew) {
-                        spentOnNewLines += clock.nsecsElapsed();
-                    }
-                }
-            });
-        if (linesLeft) {
+            *text, pass.area.top(), pass.area.bottom(),
+            [&](const QTextBlock& block, const QRectF& box) { takeLinesOf(block, box, pass); });
+        if (pass.linesLeft) {
             m_nextLines.start();
         }
     }
-    releaseShapingOutside(visible);
+    releaseShapingOutside(pass.visible);
     Q_EMIT drawnChanged();
     update();
 }
 
-void CodeTextLayer::appendEmojiOf(const DrawnLine& drawn, QStringView blockText, int composeFrom,
-                                  int composeTo) {
+void CodeTextLayer::takeLinesOf(const QTextBlock& block, const QRectF& box, LookPass& pass) {
+    QTextLayout* lines = block.layout();
+    if (!lines) {
+        return;
+    }
+    pass.visible.append(lines);
+    // The layout's own text: an input method's composition stands in it, not in the block's.
+    QString blockText = block.text();
+    const int composeFrom = lines->preeditAreaPosition();
+    const int composeLength = int(lines->preeditAreaText().size());
+    if (composeFrom >= 0) {
+        blockText.insert(composeFrom, lines->preeditAreaText());
+    }
+    for (int index = 0; index < lines->lineCount(); ++index) {
+        const QTextLine line = lines->lineAt(index);
+        const qreal top = box.top() + line.y();
+        if (top > pass.area.bottom()) {
+            break;
+        }
+        if (top + line.height() < pass.area.top()) {
+            continue;
+        }
+        // Lines drawn before stay drawn whatever they cost (after an edit their block is laid out, and
+        // shaped, again whole); new lines wait while the frame's share is spent.
+        const bool isNew = !pass.drawnBefore.contains({lines, index});
+        if (isNew && pass.spentOnNewLines > kShapingBudgetNs) {
+            pass.linesLeft = true;
+            continue;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        // Shapes the line once: it keeps its glyphs while it stays in view.
+        line.cursorToX(line.textStart());
+        const DrawnLine drawn{.layout = lines,
+                              .index = index,
+                              .blockPosition = block.position(),
+                              .blockCorner = box.topLeft() - pass.origin,
+                              .composeFrom = composeFrom,
+                              .composeLength = composeLength};
+        m_lines.append(drawn);
+        appendEmojiOf(drawn, blockText);
+        if (isNew) {
+            pass.spentOnNewLines += clock.nsecsElapsed();
+        }
+    }
+}
+
+void CodeTextLayer::appendEmojiOf(const DrawnLine& drawn, QStringView blockText) {
     const QTextLine line = drawn.layout->lineAt(drawn.index);
     const QStringView lineText = blockText.mid(line.textStart(), line.textLength());
     // Finding where an emoji stands walks the line up to it; on a line read left to right only the
@@ -244,7 +248,7 @@ void CodeTextLayer::appendEmojiOf(const DrawnLine& drawn, QStringView blockText,
             continue;
         }
         // The composition is not coloured: the text draws its emoji itself.
-        if (end > composeFrom && start < composeTo) {
+        if (end > drawn.composeFrom && start < drawn.composeFrom + drawn.composeLength) {
             continue;
         }
         // Right to left a sequence's end stands left of its start.
@@ -277,17 +281,20 @@ void CodeTextLayer::releaseShapingOutside(const QList<QTextLayout*>& visible) {
 
 void CodeTextLayer::paintSelection(QPainter& painter, const DrawnLine& drawn) const {
     const QTextLine line = drawn.layout->lineAt(drawn.index);
-    const int lineStart = drawn.blockPosition + line.textStart();
-    const int lineEnd = lineStart + line.textLength();
-    const int from = std::max(m_selectionStart, lineStart);
-    const int to = std::min(m_selectionEnd, lineEnd);
-    if (from > to || (from == to && m_selectionEnd <= lineEnd)) {
+    // A block's lines but its last end in the separator before the next line: the line's break, which a
+    // selection going on past it shows as a space after the text.
+    const bool endsInSeparator = drawn.index + 1 < drawn.layout->lineCount();
+    const int breakAt = line.textStart() + line.textLength() - (endsInSeparator ? 1 : 0);
+    const int selectionFrom = drawn.layoutPositionOf(m_selectionStart);
+    const int selectionTo = drawn.layoutPositionOf(m_selectionEnd);
+    const int from = std::max(selectionFrom, line.textStart());
+    const int to = std::min(selectionTo, breakAt);
+    const bool breakSelected = selectionFrom <= breakAt && selectionTo > breakAt;
+    if (from > to || (from == to && !breakSelected)) {
         return;
     }
-    const auto [left, right] =
-        std::minmax(line.cursorToX(from - drawn.blockPosition), line.cursorToX(to - drawn.blockPosition));
-    // A selection that goes on past the line's end takes its line break too.
-    const qreal lineBreak = m_selectionEnd > lineEnd ? QFontMetricsF(m_font).averageCharWidth() : 0;
+    const auto [left, right] = std::minmax(line.cursorToX(from), line.cursorToX(to));
+    const qreal lineBreak = breakSelected ? QFontMetricsF(m_font).averageCharWidth() : 0;
     painter.fillRect(QRectF(drawn.blockCorner.x() + left, drawn.blockCorner.y() + line.y(),
                             right - left + lineBreak, line.height()),
                      m_selectionColor);

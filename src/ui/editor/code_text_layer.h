@@ -16,11 +16,13 @@
 #include <QQuickPaintedItem>
 #include <QQuickTextDocument>
 #include <QRectF>
+#include <QSet>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 QT_BEGIN_NAMESPACE
+class QTextBlock;
 class QTextLayout;
 QT_END_NAMESPACE
 
@@ -91,6 +93,15 @@ private:
         // The document position of the line's block, and the block's top left in the layer.
         int blockPosition = 0;
         QPointF blockCorner;
+        // Where an input method's composition stands in the layout's text, and its length.
+        int composeFrom = -1;
+        int composeLength = 0;
+
+        // The layout's text holds the composition, the document's does not.
+        int layoutPositionOf(int documentPosition) const {
+            const int inBlock = documentPosition - blockPosition;
+            return composeFrom >= 0 && inBlock > composeFrom ? inBlock + composeLength : inBlock;
+        }
     };
     struct ShownEmoji {
         QString emoji;
@@ -100,7 +111,19 @@ private:
 
     void refresh();
     void stopTextAreaDrawing();
-    void appendEmojiOf(const DrawnLine& drawn, QStringView blockText, int composeFrom, int composeTo);
+    // What one look over the visible lines gathers.
+    struct LookPass {
+        QSet<std::pair<const QTextLayout*, int>> drawnBefore;
+        // The layer's top left in the document's coordinates, and the part of the document it shows.
+        QPointF origin;
+        QRectF area;
+        qint64 spentOnNewLines = 0;
+        bool linesLeft = false;
+        QList<QTextLayout*> visible;
+    };
+
+    void takeLinesOf(const QTextBlock& block, const QRectF& box, LookPass& pass);
+    void appendEmojiOf(const DrawnLine& drawn, QStringView blockText);
     void releaseShapingOutside(const QList<QTextLayout*>& visible);
     void paintSelection(QPainter& painter, const DrawnLine& drawn) const;
 

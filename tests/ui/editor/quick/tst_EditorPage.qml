@@ -253,6 +253,9 @@ Item {
             tryVerify(() => pixelsOff(edit, spaces, background, 0.02) === spaces.width * spaces.height, 3000,
                       "the selected spaces are tinted")
             verify(inkIn(edit, wordBox, background) > 10)
+            // The line above keeps its break untinted: the selection starts after it.
+            const above = edit.positionToRectangle(lineStart - 1)
+            compare(pixelsOff(edit, Qt.rect(above.x + 2, above.y + 2, 6, above.height - 4), background, 0.02), 0)
         }
 
         // Lines too long to shape in one frame are drawn over the next frames, none left out.
@@ -263,11 +266,11 @@ Item {
             const edit = page.textEdit
             const layer = findChild(page, "codeTextLayer")
             const lineHeight = edit.positionToRectangle(lines[0].length + 1).y - edit.positionToRectangle(0).y
-            const lastInView = Math.floor((layer.height - edit.topPadding - 1) / lineHeight)
-
-            tryVerify(() => layer.drawnLineCount === lastInView + 1, 5000)
+            // Every line whose top is in view, the last one cut.
+            const inView = Math.floor((layer.height - edit.topPadding) / lineHeight) + 1
+            tryVerify(() => layer.drawnLineCount === inView, 5000)
             // The last line wholly in view.
-            const last = edit.positionToRectangle((lines[0].length + 1) * (lastInView - 1))
+            const last = edit.positionToRectangle((lines[0].length + 1) * (inView - 2))
             const proxies = Qt.rect(last.x, last.y, edit.positionToRectangle(7).x - last.x, last.height)
             verify(inkIn(edit, proxies, page.document.background) > 10)
         }
