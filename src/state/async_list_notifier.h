@@ -3,12 +3,20 @@
 // An asynchronous list fed by a watched query: loading until the first delivery, then each delivered
 // list; `items()` reads the list (empty while there is none) and `setItems()` sets a list at once,
 // which the next delivery of the query replaces.
+//
+// A list set at once is usually stored by a write that follows it (`whileWriting`). The query may have
+// been read before that write reached the database, so its deliveries are held back until the write is
+// over: shown, they would take the change away for a moment (a new row vanishing and coming back). A
+// held-back delivery is read again once the last write is over.
 
 #include "state/async_notifier.h"
 #include "storage/database/query.h"
 
 #include <QList>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace nelmo {
 
@@ -33,11 +41,10 @@ public:
     AsyncListNotifier(QString name, std::function<Query<Row>()> query, RowToItem<Row> toItem = {})
         : Base(std::move(name),
                [query, toItem](Base& target) -> std::shared_ptr<void> {
+                   auto& self = static_cast<AsyncListNotifier&>(target);
                    return query().watch(
-                       [&target, toItem](const QList<Row>& rows) {
-                           target.setData(convert<Row>(rows, toItem));
-                       },
-                       [&target](std::exception_ptr error) { target.setError(error); });
+                       [&self, toItem](const QList<Row>& rows) { self.deliver(convert<Row>(rows, toItem)); },
+                       [&self](std::exception_ptr error) { self.setError(error); });
                })
         , m_read([query, toItem] { return readOnce<Row>(query(), toItem); }) {}
 
@@ -46,6 +53,13 @@ public:
         return current.data ? *current.data : QList<T>();
     }
     void setItems(QList<T> items) { this->setData(std::move(items)); }
+
+    // Runs a write that stores the list just set, holding the query's deliveries back until it is over.
+    template <class W>
+    QCoro::Task<void> whileWriting(QCoro::Task<W> write) {
+        ++m_writes;
+        return awaitWrite(std::move(write), this->aliveToken());
+    }
 
     // Reads the stored rows once and shows them: what a failed write falls back to.
     void reload() { this->follow(m_read()); }
@@ -58,7 +72,43 @@ public:
         };
     }
 
+protected:
+    void dispose() override {
+        m_heldBack = false;
+        Base::dispose();
+    }
+
 private:
+    void deliver(QList<T> items) {
+        if (m_writes > 0) {
+            m_heldBack = true;
+            return;
+        }
+        this->setData(std::move(items));
+    }
+
+    template <class W>
+    static QCoro::Task<void> awaitWrite(QCoro::Task<W> write, std::weak_ptr<Base*> alive) {
+        std::exception_ptr error;
+        try {
+            co_await write;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (const auto self = alive.lock()) {
+            static_cast<AsyncListNotifier*>(*self)->writeEnded();
+        }
+        if (error) {
+            std::rethrow_exception(error);
+        }
+    }
+
+    void writeEnded() {
+        if (--m_writes == 0 && std::exchange(m_heldBack, false)) {
+            reload();
+        }
+    }
+
     template <class Row>
     static QCoro::Task<QList<T>> readOnce(Query<Row> query, RowToItem<Row> toItem) {
         auto read = query.get();
@@ -82,6 +132,8 @@ private:
     }
 
     std::function<QCoro::Task<QList<T>>()> m_read;
+    int m_writes = 0;
+    bool m_heldBack = false;
 };
 
 } // namespace nelmo

@@ -40,8 +40,8 @@ Profiles::Profiles(QString name, AsyncListNotifier<Profile, ValueChange>& stream
 template <class T>
 void Profiles::writeThrough(QCoro::Task<T> write) {
     // Reading the stored rows again brings the value back to them.
-    writeInBackground(std::move(write), QStringLiteral("profiles"), m_access.showMessage,
-                      m_stream.reloader());
+    writeInBackground(m_stream.whileWriting(std::move(write)), QStringLiteral("profiles"),
+                      m_access.showMessage, m_stream.reloader());
 }
 
 void Profiles::put(const Profile& profile) {
@@ -105,7 +105,7 @@ void Scripts::put(const Script& script) {
         next[index] = script;
     }
     setItems(std::move(next));
-    writeInBackground(nelmo::put<ScriptsTable>(m_access.database(), toCompanion(script)),
+    writeInBackground(whileWriting(nelmo::put<ScriptsTable>(m_access.database(), toCompanion(script))),
                       QStringLiteral("scripts"), m_access.showMessage, reloader());
 }
 
@@ -117,8 +117,8 @@ void Scripts::del(qint64 id) {
     }
     next.removeAt(index);
     setItems(std::move(next));
-    writeInBackground(remove<ScriptsTable>(m_access.database(), byId, {toSql(id)}), QStringLiteral("scripts"),
-                      m_access.showMessage, reloader());
+    writeInBackground(whileWriting(remove<ScriptsTable>(m_access.database(), byId, {toSql(id)})),
+                      QStringLiteral("scripts"), m_access.showMessage, reloader());
 }
 
 bool Scripts::isExits(const QString& label) {
@@ -146,7 +146,8 @@ QCoro::Task<void> RulesNotifier::put(const Rule& rule) {
     // key that a move has just replaced.
     RulesDao& dao = m_access.database().rulesDao();
     const std::optional<RuleScene> scene = m_profileId ? std::optional(RuleScene::added) : std::nullopt;
-    return writeAwaited(dao.putWhereShown(shown, m_profileId, scene), QStringLiteral("rules"), reloader());
+    return writeAwaited(whileWriting(dao.putWhereShown(shown, m_profileId, scene)), QStringLiteral("rules"),
+                        reloader());
 }
 
 QCoro::Task<void> RulesNotifier::delAll(const QList<qint64>& ruleIds) {
@@ -154,7 +155,7 @@ QCoro::Task<void> RulesNotifier::delAll(const QList<qint64>& ruleIds) {
     next.removeIf([&](const Rule& each) { return ruleIds.contains(each.id); });
     setItems(std::move(next));
     RulesDao& dao = m_access.database().rulesDao();
-    return writeAwaited(dao.delAll(ruleIds), QStringLiteral("rules"), reloader());
+    return writeAwaited(whileWriting(dao.delAll(ruleIds)), QStringLiteral("rules"), reloader());
 }
 
 GlobalRules::GlobalRules(QString name, StorageAccess access)
@@ -197,7 +198,8 @@ QCoro::Task<void> ProfileAddedRules::order(qsizetype oldIndex, qsizetype newInde
             RulesDao::orderWithBatch(batch, *previous, rules[index].id, profileId, RuleScene::added);
         }
     }
-    return writeAwaited(m_access.database().batch(std::move(batch)), QStringLiteral("rules"), reloader());
+    return writeAwaited(whileWriting(m_access.database().batch(std::move(batch))), QStringLiteral("rules"),
+                        reloader());
 }
 
 ProfileDisabledRuleIds::ProfileDisabledRuleIds(QString name, StorageAccess access, qint64 profileId)
@@ -216,8 +218,8 @@ void ProfileDisabledRuleIds::put(qint64 ruleId) {
     }
     setItems(std::move(next));
     RulesDao& dao = m_access.database().rulesDao();
-    writeInBackground(dao.putDisabledLink(m_profileId, ruleId), QStringLiteral("disabled rules"),
-                      m_access.showMessage, reloader());
+    writeInBackground(whileWriting(dao.putDisabledLink(m_profileId, ruleId)),
+                      QStringLiteral("disabled rules"), m_access.showMessage, reloader());
 }
 
 void ProfileDisabledRuleIds::del(qint64 ruleId) {
@@ -225,8 +227,8 @@ void ProfileDisabledRuleIds::del(qint64 ruleId) {
     next.removeAll(ruleId);
     setItems(std::move(next));
     RulesDao& dao = m_access.database().rulesDao();
-    writeInBackground(dao.delDisabledLink(m_profileId, ruleId), QStringLiteral("disabled rules"),
-                      m_access.showMessage, reloader());
+    writeInBackground(whileWriting(dao.delDisabledLink(m_profileId, ruleId)),
+                      QStringLiteral("disabled rules"), m_access.showMessage, reloader());
 }
 
 StoredData::StoredData(StorageAccess access)

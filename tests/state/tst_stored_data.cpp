@@ -353,6 +353,35 @@ private Q_SLOTS:
         QCOMPARE(m_messages, QStringList{AppLocalizations::current().errorGeneric()});
     }
 
+    // The query started by the first write's commit reads before the second write: its delivery must
+    // not take the second row away again.
+    void aRowAddedWhileTheQueryReadsStaysShown() {
+        auto& scripts = store().scriptsProvider;
+        QList<QList<qint64>> shown;
+        auto watch = scripts.listen([&](const AsyncValue<QList<Script>>& value) {
+            if (value.data) {
+                shown.append(idsOf(*value.data));
+            }
+        });
+        settle([&] { return scripts.value().isLoading(); }, false);
+        bool secondPut = false;
+        // Connected after the query's watch, so this runs once the watch has read again.
+        connect(m_database.get(), &Database::tablesChanged, this, [&] {
+            if (!std::exchange(secondPut, true)) {
+                scripts.put(makeScript(2, QStringLiteral("b")));
+            }
+        });
+        scripts.put(makeScript(1, QStringLiteral("a")));
+        settle([&] { return column(db(), "SELECT id FROM scripts ORDER BY id").size(); }, qsizetype(2));
+        waitUntil([] { return false; }, 200);
+
+        const auto firstWithBoth = std::find(shown.begin(), shown.end(), QList<qint64>{1, 2});
+        QVERIFY(firstWithBoth != shown.end());
+        for (auto later = firstWithBoth; later != shown.end(); ++later) {
+            QCOMPARE(*later, (QList<qint64>{1, 2}));
+        }
+    }
+
     void familyMembersAreNamedAfterTheirProfile() {
         QCOMPARE(added().name(), QStringLiteral("profileAddedRulesProvider(7)"));
         QCOMPARE(&store().profileAddedRulesProvider(P), &added());
