@@ -147,6 +147,38 @@ private Q_SLOTS:
         }
     }
 
+    // The wide screen's branded panel keeps its texts inside it in every language: a longer feature
+    // line wraps instead of running under the forms.
+    void theHerosTextsStayInsideIt_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char* language : {"en", "ru"}) {
+            for (const QSize size : {QSize(880, 600), QSize(960, 640), QSize(1280, 760)}) {
+                QTest::addRow("%s %dx%d", language, size.width(), size.height()) << language << size;
+            }
+        }
+    }
+    void theHerosTextsStayInsideIt() {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        AppLocalizations::load(LocaleId::of(language));
+        open(size.width(), size.height());
+        QQuickItem* hero = test::itemNamed(m_view->window()->contentItem(), QStringLiteral("authHero"));
+        QVERIFY(hero && hero->isVisible());
+        const QRectF area = hero->mapRectToScene(hero->boundingRect());
+        QList<QRectF> texts;
+        collectShownTexts(hero, nullptr, 1, texts);
+        QVERIFY(texts.size() >= 5);
+        for (const QRectF& text : texts) {
+            QVERIFY2(area.contains(text), qPrintable(QStringLiteral("a text at %1,%2 %3x%4 leaves %5 wide")
+                                                         .arg(text.x())
+                                                         .arg(text.y())
+                                                         .arg(text.width())
+                                                         .arg(text.height())
+                                                         .arg(area.width())));
+        }
+    }
+
     void signingInReachesTheHomeFrame() {
         open();
         QVERIFY(m_view->type(kEmailField, test::kPaidAccount));

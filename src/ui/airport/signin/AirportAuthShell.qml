@@ -42,6 +42,7 @@ Rectangle {
     AuthHero {
         id: hero
 
+        objectName: "authHero"
         visible: root.wide
         width: Math.round(root.width * root.heroShare)
         height: root.height

@@ -104,9 +104,12 @@ Item {
                             }
                         }
                         Text {
+                            // Longer languages wrap inside the panel instead of running past its edge.
+                            width: story.width - root.featureTile - line.spacing
                             // On a whole pixel, as the tile's icon.
                             y: Math.round((line.height - height) / 2)
                             text: feature.modelData.text
+                            wrapMode: Text.Wrap
                             font: Theme.textTheme.bodyMedium.withWeight(Font.Medium).font
                             color: Theme.palette.white
                         }
