@@ -31,8 +31,16 @@ TestCase {
         lineHeight: 1.2
     }
 
+    TextMetrics {
+        id: word
+        font.weight: Font.DemiBold
+    }
+
     function init() {
         failOnWarning(/.?/)
+    }
+    function cleanup() {
+        Localization.load("en")
     }
 
     function test_neverSmallerThanTheDescription_data() {
@@ -50,5 +58,24 @@ TestCase {
                "lines of " + text.contentHeight / text.lineCount + " against " + floorLine.contentHeight)
         verify(text.lineCount <= data.lines, text.lineCount + " lines")
         verify(text.contentWidth <= data.width + 1, "title " + text.contentWidth + " wide")
+    }
+
+    // Where it wraps, a long word stays whole: it is not broken between lines.
+    function test_aLongWordStaysWhole_data() {
+        return [
+            { tag: "200", width: 200 },
+            { tag: "260", width: 260 },
+            { tag: "320", width: 320 }
+        ]
+    }
+    function test_aLongWordStaysWhole(data) {
+        Localization.load("ru")
+        const shown = createTemporaryObject(title, testCase, { width: data.width })
+        const text = findChild(shown, "homeTitle")
+        compare(text.text, "Подключитесь для защиты")
+        word.text = "Подключитесь"
+        word.font.pixelSize = text.font.pixelSize
+        word.font.letterSpacing = text.font.letterSpacing
+        verify(word.width <= data.width, "the word takes " + word.width + " of " + data.width)
     }
 }

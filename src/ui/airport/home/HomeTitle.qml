@@ -24,11 +24,18 @@ Item {
                                        ? root.size * Theme.textScale * root.width * root.fitShare / natural.width
                                        : root.size * Theme.textScale
     readonly property bool tooNarrow: root.fittedSize < root.floorSize
+    // A wrapped title keeps its longest word whole where the floor lets it: a long word (Russian has
+    // them) would otherwise break in the middle.
+    readonly property string longestWord: root.text.split(/\s+/).reduce((a, b) => b.length > a.length ? b : a, "")
+    readonly property real wordFitSize: wordMetrics.width > 0
+                                        ? root.size * Theme.textScale * root.width * root.fitShare / wordMetrics.width
+                                        : root.size * Theme.textScale
     readonly property bool wraps: (root.mobile && !root.cjk) || root.tooNarrow
     // Wrapped for want of width: as large as two lines would let it be, held between the floor and the
     // wrapped size.
     readonly property real shownSize: root.mobile && !root.cjk ? root.wrappedSize * Theme.textScale
-        : root.tooNarrow ? Math.max(root.floorSize, Math.min(root.wrappedSize * Theme.textScale, 2 * root.fittedSize))
+        : root.tooNarrow ? Math.max(root.floorSize, Math.min(root.wrappedSize * Theme.textScale, 2 * root.fittedSize,
+                                                             root.wordFitSize))
         : Math.min(root.size * Theme.textScale, root.fittedSize)
     readonly property int enterDuration: Theme.motion.medium2
     readonly property string text: root.status === HomeViewModel.Connecting ? qsTrId("homeTitleConnecting")
@@ -46,6 +53,12 @@ Item {
         font.weight: Font.DemiBold
         font.pixelSize: root.size * Theme.textScale
         font.letterSpacing: root.spacing
+    }
+    TextMetrics {
+        id: wordMetrics
+
+        text: root.longestWord
+        font: natural.font
     }
     Text {
         id: title
