@@ -6,16 +6,19 @@
 //
 // A list set at once is usually stored by a write that follows it (`whileWriting`). The query may have
 // been read before that write reached the database, so its deliveries are held back until the write is
-// over: shown, they would take the change away for a moment (a new row vanishing and coming back). A
-// held-back delivery is read again once the last write is over.
+// over: shown, they would take the change away for a moment (a new row vanishing and coming back), and
+// a change made on top of the list shown then would store the list without it. A held-back delivery is
+// read again, quietly, once the last write is over.
 
 #include "state/async_notifier.h"
 #include "storage/database/query.h"
 
 #include <QList>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace nelmo {
@@ -75,6 +78,7 @@ public:
 protected:
     void dispose() override {
         m_heldBack = false;
+        ++m_disposals;
         Base::dispose();
     }
 
@@ -105,7 +109,25 @@ private:
 
     void writeEnded() {
         if (--m_writes == 0 && std::exchange(m_heldBack, false)) {
-            reload();
+            readAgain(m_read(), this->aliveToken(), m_disposals);
+        }
+    }
+
+    // Not `reload()`: its loading state would hand the stale list to watchers that take the last data.
+    // A failed read leaves the list as shown; the watch's next run reports the error.
+    static QCoro::Task<void> readAgain(QCoro::Task<QList<T>> read, std::weak_ptr<Base*> alive,
+                                       std::uint64_t disposals) {
+        std::optional<QList<T>> items;
+        try {
+            items = co_await read;
+        } catch (...) {
+        }
+        const auto self = alive.lock();
+        if (items && self) {
+            auto* notifier = static_cast<AsyncListNotifier*>(*self);
+            if (notifier->m_disposals == disposals) {
+                notifier->deliver(std::move(*items));
+            }
         }
     }
 
@@ -134,6 +156,7 @@ private:
     std::function<QCoro::Task<QList<T>>()> m_read;
     int m_writes = 0;
     bool m_heldBack = false;
+    std::uint64_t m_disposals = 0;
 };
 
 } // namespace nelmo

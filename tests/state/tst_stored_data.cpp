@@ -382,6 +382,43 @@ private Q_SLOTS:
         }
     }
 
+    // The same for a profile changed on top of a change still being written: the list shown never
+    // goes back to an older label, and the stored one keeps both changes.
+    void aProfileChangedWhileTheQueryReadsKeepsBothChanges() {
+        auto& profiles = store().profilesProvider;
+        QStringList shown;
+        auto watch = profiles.listen([&](const QList<Profile>& value) {
+            if (!value.isEmpty()) {
+                shown.append(value[0].label);
+            }
+        });
+        settle([&] { return idsOf(profiles.value()); }, QList<qint64>{P});
+        const auto append = [&](const QString& tail) {
+            profiles.updateProfile(P, [&](const Profile& stored) {
+                Profile profile = stored;
+                profile.label += tail;
+                return profile;
+            });
+        };
+        bool secondChange = false;
+        connect(m_database.get(), &Database::tablesChanged, this, [&] {
+            if (!std::exchange(secondChange, true)) {
+                append(QStringLiteral("-b"));
+            }
+        });
+        const QString first = profile(P).label + QStringLiteral("-a");
+        const QString both = first + QStringLiteral("-b");
+        append(QStringLiteral("-a"));
+        settle([&] { return column(db(), "SELECT label FROM profiles WHERE id = 7"); }, QStringList{both});
+        waitUntil([] { return false; }, 200);
+
+        const qsizetype firstWithBoth = shown.indexOf(both);
+        QVERIFY(firstWithBoth >= 0);
+        for (qsizetype later = firstWithBoth; later < shown.size(); ++later) {
+            QCOMPARE(shown[later], both);
+        }
+    }
+
     void familyMembersAreNamedAfterTheirProfile() {
         QCOMPARE(added().name(), QStringLiteral("profileAddedRulesProvider(7)"));
         QCOMPARE(&store().profileAddedRulesProvider(P), &added());
