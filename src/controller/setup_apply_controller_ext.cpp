@@ -3,7 +3,6 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
-#include "common/heap_trim.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -112,7 +111,7 @@ void AppController::releaseHeapOnceQuiet() {
         return;
     }
     timerSource().cancel(m_heapRelease);
-    m_heapRelease = timerSource().start(kHeapReleaseQuiet, [] { releaseFreeHeap(); });
+    m_heapRelease = timerSource().start(kHeapReleaseQuiet, [] { releaseIdleMemory(); });
 }
 
 QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {

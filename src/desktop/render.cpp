@@ -2,6 +2,7 @@
 
 #include "common/background_task.h"
 #include "common/common_print.h"
+#include "common/heap_trim.h"
 #include "common/throttler.h"
 #include "common/timer_source.h"
 
@@ -85,6 +86,14 @@ void letGoOfReadOnlyFiles() {
     }
 }
 
+void releaseHeapAndFiles() {
+    // Reading the map and walking the heap take long enough to stall the window's thread.
+    startInBackground([] {
+        malloc_trim(0);
+        letGoOfReadOnlyFiles();
+    });
+}
+
 // What a window closed to the tray holds only for drawing, given back while it stays hidden: its scene
 // graph and graphics context, the QML engine's unused components and garbage, the pixmap cache, and the
 // heap's free pages, and the pages of the files it drew with. Shown again, the window builds what it draws
@@ -101,11 +110,7 @@ void releaseHiddenWindowMemory(QQuickWindow& window) {
     QTimer::singleShot(trimAfterMs, &window, [&window] {
         // Shown again meanwhile: the window is drawing with those pages.
         if (!window.isVisible()) {
-            // Reading the map and walking the heap take long enough to stall the window's thread.
-            startInBackground([] {
-                malloc_trim(0);
-                letGoOfReadOnlyFiles();
-            });
+            releaseHeapAndFiles();
         }
     });
 }
@@ -206,6 +211,14 @@ void Render::resumeNow() {
     m_dispatcher.startFrames();
     m_dispatcher.scheduleFrame();
     commonPrint().log(QStringLiteral("resume"));
+}
+
+void releaseIdleMemory() {
+    if (g_render && g_render->isPaused()) {
+        releaseHeapAndFiles();
+    } else {
+        releaseFreeHeap();
+    }
 }
 
 Render* render() {
