@@ -294,6 +294,9 @@ private:
     QCoro::Task<void> runApplyProfile(SetupRequest request);
     // The set-up, then the groups and providers from the core.
     QCoro::Task<void> setupThenRefresh(std::function<void()> preloadInvoke);
+    // Hands the free heap back once set-ups and group updates have been quiet for a while; never while a
+    // set-up runs (its end asks again).
+    void releaseHeapOnceQuiet();
     // The live settings to the core; a non-empty reply is thrown.
     QCoro::Task<void> sendUpdateConfig();
     void showNotifier(const QString& text) override;
@@ -324,8 +327,9 @@ private:
     // Owns what the controller leaves for after the next frame: destroyed with the controller, it
     // drops those callbacks instead of letting them reach a controller that is gone.
     QObject m_laterOwner;
-    // The pending release of the free heap after the last set-up.
+    // The pending release of the free heap after the last set-up or group update.
     TimerId m_heapRelease = 0;
+    int m_setupsRunning = 0;
 };
 
 AppController& appController();

@@ -30,6 +30,9 @@ QCoro::Task<void> AppController::updateGroups() {
         commonPrint().log(QStringLiteral("updateGroups error: %1").arg(QString::fromUtf8(error.what())));
         ref().setGroups({});
     }
+    // Each update reads the core's whole report (megabytes with thousands of proxies) and builds the
+    // groups anew: what it freed would otherwise stay resident between the scattered blocks still in use.
+    releaseHeapOnceQuiet();
 }
 
 void AppController::updateGroupsDebounce() {

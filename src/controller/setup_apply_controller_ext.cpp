@@ -3,7 +3,6 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
-#include "common/heap_trim.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -16,6 +15,7 @@
 #include "state/derived/setup_state_ext.h"
 #include "storage/app_path.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 
 namespace nelmo {
@@ -24,7 +24,7 @@ namespace {
 
 const QString kGlobal = QStringLiteral("GLOBAL");
 
-// How long set-ups must have been quiet before the memory they freed is handed back.
+// How long set-ups and group updates must have been quiet before the memory they freed is handed back.
 constexpr std::chrono::milliseconds kHeapReleaseQuiet{2000};
 
 std::optional<qint64> currentProfileId(const StateAccess& state) {
@@ -91,12 +91,27 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
     // of them reuses it instead of taking it from the system again each time, and the release never
     // runs during one.
     timerSource().cancel(m_heapRelease);
-    // A failure is logged and shown as a status message; the groups and providers then stay as they are.
-    const std::optional<LoadingTag> tag = request.silence ? std::nullopt : std::optional(LoadingTag::proxies);
-    auto running = loadingRun<void>(
-        [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag, true);
-    co_await running;
-    m_heapRelease = timerSource().start(kHeapReleaseQuiet, [] { releaseFreeHeap(); });
+    {
+        ++m_setupsRunning;
+        const auto done = qScopeGuard([this] { --m_setupsRunning; });
+        // A failure is logged and shown as a status message; the groups and providers then stay as they
+        // are.
+        const std::optional<LoadingTag> tag =
+            request.silence ? std::nullopt : std::optional(LoadingTag::proxies);
+        auto running = loadingRun<void>(
+            [this, invoke = std::move(request.preloadInvoke)] { return setupThenRefresh(invoke); }, tag,
+            true);
+        co_await running;
+    }
+    releaseHeapOnceQuiet();
+}
+
+void AppController::releaseHeapOnceQuiet() {
+    if (m_setupsRunning > 0) {
+        return;
+    }
+    timerSource().cancel(m_heapRelease);
+    m_heapRelease = timerSource().start(kHeapReleaseQuiet, [] { releaseIdleMemory(); });
 }
 
 QCoro::Task<void> AppController::setupThenRefresh(std::function<void()> preloadInvoke) {

@@ -2,6 +2,7 @@
 
 #include "common/background_task.h"
 #include "common/common_print.h"
+#include "common/heap_trim.h"
 #include "common/throttler.h"
 #include "common/timer_source.h"
 
@@ -32,26 +33,65 @@ std::function<void()> whileOwnerLives(const QObject* owner, std::function<void()
     };
 }
 
-// The pages of files mapped read-only (the graphics driver, libraries, fonts) go back to the page cache;
-// what runs while the window is hidden brings its own pages back as it touches them.
-void pageOutReadOnlyFiles() {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return;
+struct FileMapping {
+    quintptr start = 0;
+    quintptr end = 0;
+    // Pages of its own (relocated data copied on write), resident or swapped: those exist nowhere else.
+    bool copied = false;
+};
+
+// The read-only mappings of files (the graphics driver, libraries, fonts), as /proc/self/smaps lists them.
+QList<FileMapping> readOnlyFileMappings() {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) {
+        return {};
     }
-    // "start-end perms offset device inode path"
-    for (const QByteArray& line : maps.readAll().split('\n')) {
+    QList<FileMapping> mappings;
+    bool current = false;
+    // A mapping's line, "start-end perms offset device inode path", is followed by its "Key: value" lines.
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 6 || !fields[5].startsWith('/') || fields[1].contains('w')) {
+        if (fields.value(0).contains('-')) {
+            const QList<QByteArray> range = fields[0].split('-');
+            // Devices' mappings (a graphics card's memory) are the driver's to manage.
+            current = fields.size() >= 6 && fields[5].startsWith('/') && !fields[5].startsWith("/dev/") &&
+                      !fields[1].contains('w');
+            if (current) {
+                mappings.append({.start = range.value(0).toULongLong(nullptr, 16),
+                                 .end = range.value(1).toULongLong(nullptr, 16)});
+            }
+        } else if (current && (fields.value(0) == "Anonymous:" || fields.value(0) == "Swap:") &&
+                   fields.value(1) != "0") {
+            mappings.last().copied = true;
+        }
+    }
+    return mappings;
+}
+
+// The pages of files mapped read-only go back to the page cache, and the process lets go of them: pages
+// that other processes use too (the X server's graphics driver, the Qt libraries of other programs) stay
+// resident for them and out of this one's count, and what runs while the window is hidden maps its own
+// pages again from the page cache as it touches them. Copied pages hold what the file does not and stay.
+void letGoOfReadOnlyFiles() {
+    for (const FileMapping& mapping : readOnlyFileMappings()) {
+        if (mapping.end <= mapping.start) {
             continue;
         }
-        const QList<QByteArray> range = fields[0].split('-');
-        const quintptr start = range.value(0).toULongLong(nullptr, 16);
-        const quintptr end = range.value(1).toULongLong(nullptr, 16);
-        if (end > start) {
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT);
+        void* const start = reinterpret_cast<void*>(mapping.start);
+        const std::size_t length = mapping.end - mapping.start;
+        madvise(start, length, MADV_PAGEOUT);
+        if (!mapping.copied) {
+            madvise(start, length, MADV_DONTNEED);
         }
     }
+}
+
+void releaseHeapAndFiles() {
+    // Reading the map and walking the heap take long enough to stall the window's thread.
+    startInBackground([] {
+        malloc_trim(0);
+        letGoOfReadOnlyFiles();
+    });
 }
 
 // What a window closed to the tray holds only for drawing, given back while it stays hidden: its scene
@@ -70,11 +110,7 @@ void releaseHiddenWindowMemory(QQuickWindow& window) {
     QTimer::singleShot(trimAfterMs, &window, [&window] {
         // Shown again meanwhile: the window is drawing with those pages.
         if (!window.isVisible()) {
-            // Reading the map and walking the heap take long enough to stall the window's thread.
-            startInBackground([] {
-                malloc_trim(0);
-                pageOutReadOnlyFiles();
-            });
+            releaseHeapAndFiles();
         }
     });
 }
@@ -175,6 +211,14 @@ void Render::resumeNow() {
     m_dispatcher.startFrames();
     m_dispatcher.scheduleFrame();
     commonPrint().log(QStringLiteral("resume"));
+}
+
+void releaseIdleMemory() {
+    if (g_render && g_render->isPaused()) {
+        releaseHeapAndFiles();
+    } else {
+        releaseFreeHeap();
+    }
 }
 
 Render* render() {

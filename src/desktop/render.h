@@ -74,6 +74,11 @@ private:
     bool m_pausePending = false;
 };
 
+// Hands the heap's free memory back to the system on a worker and, while drawing is paused, also the
+// pages of the files mapped read-only, which work done while hidden (a group update's bindings and text)
+// brought back after the window let go of them.
+void releaseIdleMemory();
+
 // The application's Render, installed by the window once it exists; none before (callers skip then).
 Render* render();
 void installRender(Render* instance);
