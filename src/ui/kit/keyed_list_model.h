@@ -60,8 +60,19 @@ private:
 template <class Row, class KeyOf, class ChangedRoles>
 void KeyedListModel::showSnapshot(QList<Row>& rows, const QList<Row>& next, KeyOf keyOf,
                                   ChangedRoles changedRoles) {
-    QList<int> places = placesInNext(rows, next, keyOf);
     Q_EMIT snapshotStarted();
+    // Nothing shown yet (a view's first load): every row is new. The list is shared instead of copied row
+    // by row with its keys looked up, which took ten thousand rows most of a frame.
+    if (rows.isEmpty()) {
+        if (!next.isEmpty()) {
+            beginInsertRows({}, 0, int(next.size() - 1));
+            rows = next;
+            endInsertRows();
+        }
+        Q_EMIT snapshotEnded();
+        return;
+    }
+    QList<int> places = placesInNext(rows, next, keyOf);
     removeDropped(rows, places);
     moveIntoOrder(rows, places);
     insertAndUpdate(rows, places, next, changedRoles);

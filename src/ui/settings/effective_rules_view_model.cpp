@@ -14,6 +14,8 @@
 
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
 namespace nelmo {
 
@@ -236,13 +238,17 @@ void EffectiveRulesViewModel::setLoaded(Loaded loaded) {
 
 void EffectiveRulesViewModel::showFiltered() {
     const bool zh = currentIsZh();
+    const auto shown = [&](const RoutingRuleRow& row) {
+        return RoutingRuleWords::passesFilter(row, m_filter) &&
+               RoutingRuleWords::matchesQuery(row, m_query, zh);
+    };
+    // Every row shown (no filter, no query, as the view opens): the loaded list is shared, not copied row
+    // by row.
     QList<RoutingRuleRow> next;
-    next.reserve(m_loaded.size());
-    for (const RoutingRuleRow& row : m_loaded) {
-        if (RoutingRuleWords::passesFilter(row, m_filter) &&
-            RoutingRuleWords::matchesQuery(row, m_query, zh)) {
-            next.append(row);
-        }
+    if (std::all_of(m_loaded.cbegin(), m_loaded.cend(), shown)) {
+        next = m_loaded;
+    } else {
+        std::copy_if(m_loaded.cbegin(), m_loaded.cend(), std::back_inserter(next), shown);
     }
     static const QList<int> allRoles{numberRole,     lineRole,        subjectRole, policyRole,
                                      policyIconRole, policyColorRole, kindRole,    kindColorRole,

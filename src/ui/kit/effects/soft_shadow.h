@@ -1,17 +1,17 @@
 #pragma once
 
-// `SoftShadow`: the blurred shadow of a rounded rectangle, painted once per look into a picture instead of
-// by a shader effect. The item covers the shape grown by `margin` on every side; the shape is what is left
-// inside that margin.
+// `SoftShadow`: the blurred shadow of a rounded rectangle, made once per look into a picture instead of
+// by a shader effect, and shown as that picture's texture. The item covers the shape grown by `margin`
+// on every side; the shape is what is left inside that margin.
 
 #include "ui/kit/effects/soft_shadow_image.h"
-#include "ui/kit/painted_look_item.h"
 
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
-class SoftShadow : public PaintedLookItem {
+class SoftShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
@@ -22,8 +22,6 @@ class SoftShadow : public PaintedLookItem {
 public:
     explicit SoftShadow(QQuickItem* parent = nullptr);
 
-    void paint(QPainter* painter) override;
-
     QColor color() const { return m_look.color; }
     void setColor(const QColor& color);
     double cornerRadius() const { return m_look.cornerRadius; }
@@ -32,10 +30,19 @@ public:
     void setBlur(double blur);
     int margin() const { return softShadowMargin(m_look.blur); }
 
+Q_SIGNALS:
+    void appearanceChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
 private:
+    void setLook(const SoftShadowLook& look);
+
     SoftShadowLook m_look;
-    SoftShadowLook m_paintedLook;
-    QImage m_picture;
+    // The look of the texture shown, read on the render thread while the item waits.
+    SoftShadowLook m_shownLook;
 };
 
 } // namespace nelmo
