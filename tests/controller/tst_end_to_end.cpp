@@ -90,7 +90,8 @@ class TestEndToEnd : public QObject {
         config.patchClashConfig.mixedPort = m_mixedPort;
         config.patchClashConfig.globalUa = m_globalUa;
         // Nothing in this test may reach the public IP services: the composition checks no IP.
-        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
+        m_app = test::composeOverStandin(m_link, config,
+                                         [database = m_database]() -> Database& { return *database; });
         test::await(m_app->loadStoredProfiles());
     }
 

@@ -96,7 +96,8 @@ public:
         QVERIFY(storeCurrentProfile(AppPath::instance().homeDirPath(), profileId, profile, config));
         m_database = std::make_shared<Database>(AppPath::instance().databasePath());
         m_link.create();
-        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
+        m_app = test::composeOverStandin(m_link, config,
+                                         [database = m_database]() -> Database& { return *database; });
         await(m_app->loadStoredProfiles());
         store().currentProfileIdProvider.set(profileId);
         // The desktop window's size: not the narrow layout.

@@ -114,7 +114,8 @@ private Q_SLOTS:
         });
         m_database = std::make_shared<Database>(AppPath::instance().databasePath());
         m_link.create();
-        m_app = test::composeOverStandin(m_link, Config(), [this]() -> Database& { return *m_database; });
+        m_app = test::composeOverStandin(m_link, Config(),
+                                         [database = m_database]() -> Database& { return *database; });
         test::await(m_app->loadStoredProfiles());
         test::await(m_app->attach(&m_view));
         test::await(m_link.controller().connectCore(), 20000);

@@ -155,7 +155,8 @@ public Q_SLOTS:
         m_link.create();
         Config config;
         config.currentProfileId = kProfileId;
-        m_app = test::composeOverStandin(m_link, config, [this]() -> Database& { return *m_database; });
+        m_app = test::composeOverStandin(m_link, config,
+                                         [database = m_database]() -> Database& { return *database; });
         test::await(m_app->loadStoredProfiles());
         test::await(m_app->attach(&m_view));
         AppController& controller = m_link.controller();
