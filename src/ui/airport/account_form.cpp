@@ -42,7 +42,7 @@ QCoro::Task<void> AccountForm::enter(TokenSource tokenSource, QString fallbackLa
         co_return;
     }
     if (failure) {
-        setErrorText(describeErrorForUser(failure));
+        showError([failure] { return describeErrorForUser(failure); });
     }
     setBusy(false);
 }

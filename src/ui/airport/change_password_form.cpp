@@ -78,7 +78,7 @@ QCoro::Task<void> ChangePasswordForm::change(QString currentPassword, QString ne
     if (!self) {
         co_return;
     }
-    setErrorText(describeErrorForUser(failure));
+    showError([failure] { return describeErrorForUser(failure); });
     setBusy(false);
 }
 

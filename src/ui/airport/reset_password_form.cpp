@@ -4,6 +4,7 @@
 #include "controller/error_wording.h"
 #include "l10n/app_localizations.h"
 #include "ui/airport/auth_field_checks.h"
+#include "ui/kit/locale_follow.h"
 
 #include <QPointer>
 
@@ -43,6 +44,8 @@ ResetPasswordForm::ResetPasswordForm(PanelApi& api, QString initialEmail, QObjec
     , m_api(api)
     , m_email(std::move(initialEmail)) {
     connect(this, &FormBackend::busyChanged, this, &ResetPasswordForm::stateChanged);
+    // The send button's label.
+    onLocaleChange(this, [this] { Q_EMIT stateChanged(); });
 }
 
 ResetPasswordForm::~ResetPasswordForm() {
@@ -61,9 +64,8 @@ void ResetPasswordForm::sendCode() {
         return;
     }
     const QString email = m_email.trimmed();
-    const QString refusal = emailFieldError(email);
-    if (!refusal.isEmpty()) {
-        setErrorText(refusal);
+    if (!emailFieldError(email).isEmpty()) {
+        showError([email] { return emailFieldError(email); });
         return;
     }
     requestCode(email);
@@ -86,7 +88,7 @@ QCoro::Task<void> ResetPasswordForm::requestCode(QString email) {
         co_return;
     }
     if (failure) {
-        setErrorText(describeErrorForUser(failure));
+        showError([failure] { return describeErrorForUser(failure); });
     } else {
         Q_EMIT toast(AppLocalizations::current().forgotPasswordCodeSent());
         startCooldown();
@@ -116,7 +118,7 @@ QCoro::Task<void> ResetPasswordForm::reset(QString email, qint64 code, QString p
     }
     setBusy(false);
     if (failure) {
-        setErrorText(describeErrorForUser(failure));
+        showError([failure] { return describeErrorForUser(failure); });
         co_return;
     }
     Q_EMIT toast(AppLocalizations::current().forgotPasswordSuccess());

@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "state/store.h"
 #include "ui/dashboard/dashboard_figures.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/monitor/monitoring.h"
 
 namespace nelmo {
@@ -78,6 +79,8 @@ DashboardStatus::DashboardStatus(const MonitorLinks& links, QObject* parent)
         m_detection = state;
         Q_EMIT detectionChanged();
     });
+    // The used amount's words.
+    onLocaleChange(this, [this] { Q_EMIT planChanged(); });
 }
 
 void DashboardStatus::takeSamples(const QList<Traffic>& samples) {

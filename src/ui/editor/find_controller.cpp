@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "ui/editor/packed_lines.h"
+#include "ui/kit/locale_follow.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +18,8 @@ constexpr int kEditPauseMs = 200;
 
 FindController::FindController(QObject* parent)
     : QObject(parent) {
+    // The counter's "none".
+    onLocaleChange(this, [this] { Q_EMIT resultChanged(); });
     m_slice.setSingleShot(true);
     m_slice.setInterval(0);
     connect(&m_slice, &QTimer::timeout, this, &FindController::searchSlice);

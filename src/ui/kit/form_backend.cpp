@@ -1,15 +1,30 @@
 #include "ui/kit/form_backend.h"
 
+#include "ui/kit/locale_follow.h"
+
 namespace nelmo {
 
 FormBackend::FormBackend(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    onLocaleChange(this, [this] {
+        if (m_checkFailed) {
+            validate();
+        }
+        if (m_errorWording) {
+            m_errorText = m_errorWording();
+            Q_EMIT errorTextChanged();
+        }
+    });
+}
 
 void FormBackend::submit() {
-    if (m_busy || !validate()) {
+    if (m_busy) {
         return;
     }
-    send();
+    m_checkFailed = !validate();
+    if (!m_checkFailed) {
+        send();
+    }
 }
 
 void FormBackend::setBusy(bool busy) {
@@ -20,10 +35,16 @@ void FormBackend::setBusy(bool busy) {
 }
 
 void FormBackend::setErrorText(const QString& text) {
+    m_errorWording = nullptr;
     if (m_errorText != text) {
         m_errorText = text;
         Q_EMIT errorTextChanged();
     }
+}
+
+void FormBackend::showError(std::function<QString()> wording) {
+    setErrorText(wording());
+    m_errorWording = std::move(wording);
 }
 
 } // namespace nelmo

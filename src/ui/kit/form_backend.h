@@ -4,11 +4,13 @@
 // shows `busy` while an attempt runs and `errorText` for the last one's failure, and goes on at `done`.
 // A backend says how its fields are checked and what sending them does; the base keeps to one attempt at
 // a time and sends nothing that fails its check. It reads neither store nor controller, so the forms of
-// every screen area derive from it.
+// every screen area derive from it. After a change of language the shown messages read in the new one:
+// a failed check is made again and an attempt's failure worded again.
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 namespace nelmo {
 
@@ -41,10 +43,15 @@ protected:
 
     void setBusy(bool busy);
     void setErrorText(const QString& text);
+    // Shows `wording`'s text now and again after each change of language.
+    void showError(std::function<QString()> wording);
 
 private:
     QString m_errorText;
+    std::function<QString()> m_errorWording;
     bool m_busy = false;
+    // The last check found a field at fault, so its messages are shown.
+    bool m_checkFailed = false;
 };
 
 } // namespace nelmo

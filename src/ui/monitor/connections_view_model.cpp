@@ -2,6 +2,7 @@
 
 #include "common/common_print.h"
 #include "core/controller/core_controller.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/monitor/monitor_filters.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/monitor/tracker_info_roles.h"
@@ -20,6 +21,7 @@ ConnectionsViewModel::ConnectionsViewModel(QObject* parent)
 ConnectionsViewModel::ConnectionsViewModel(CoreController& core, QObject* parent)
     : FilteredListModel(parent)
     , m_core(core) {
+    retellOnLocaleChange(this, {trackerSubtitleRole});
     schedulePass(0ms);
 }
 

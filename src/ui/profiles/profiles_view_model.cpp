@@ -13,6 +13,7 @@
 #include "state/store.h"
 #include "storage/app_path.h"
 #include "storage/file_ext.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/profiles/id_text.h"
 #include "ui/profiles/profile_screen_links.h"
 
@@ -64,6 +65,7 @@ ProfilesViewModel::ProfilesViewModel(Store& store, ProfilesActions& actions, QOb
                                  Q_EMIT loadingChanged();
                              },
                              true);
+    onLocaleChange(this, [this] { show(); });
 }
 
 int ProfilesViewModel::rowCount(const QModelIndex& parent) const {

@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "state/await_data.h"
 #include "state/store.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/profiles/rule_editor_form.h"
 #include "ui/settings/settings_links.h"
 
@@ -80,6 +81,8 @@ EffectiveRulesViewModel::EffectiveRulesViewModel(Store& store, AppController& co
     , m_controller(controller) {
     m_profileWatch = m_store.currentProfileProvider.listen(
         [this](const std::optional<Profile>&) { Q_EMIT modeChanged(); }, false);
+    retellOnLocaleChange(this, {kindRole, subjectRole, policyRole});
+    onLocaleChange(this, [this] { Q_EMIT filterChanged(); });
 }
 
 int EffectiveRulesViewModel::rowCount(const QModelIndex& parent) const {

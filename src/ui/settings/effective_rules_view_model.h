@@ -41,7 +41,7 @@ class EffectiveRulesViewModel : public nelmo::KeyedListModel {
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY filterChanged)
     Q_PROPERTY(QString countLine READ countLine NOTIFY filterChanged)
     // The filter chips' labels, in the order of the filters.
-    Q_PROPERTY(QStringList filterLabels READ filterLabels CONSTANT)
+    Q_PROPERTY(QStringList filterLabels READ filterLabels NOTIFY filterChanged)
     // The cards' "Local" badge: its text on its fill.
     Q_PROPERTY(QColor localBadgeColor MEMBER m_localBadgeColor CONSTANT)
     Q_PROPERTY(QColor localBadgeFill MEMBER m_localBadgeFill CONSTANT)

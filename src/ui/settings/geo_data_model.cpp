@@ -8,6 +8,7 @@
 #include "models/file_info.h"
 #include "state/store.h"
 #include "storage/app_path.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/settings/settings_links.h"
 
 #include <QDir>
@@ -34,6 +35,7 @@ GeoDataModel::GeoDataModel(const SettingsLinks& links, QObject* parent)
     m_patchWatch = m_links.store.patchClashConfigProvider.listen([this](const ClashConfig&) {
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {AddressRole, ResetOfferedRole});
     });
+    retellOnLocaleChange(this, {FileLineRole});
 }
 
 int GeoDataModel::rowCount(const QModelIndex& parent) const {

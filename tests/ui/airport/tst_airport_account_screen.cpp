@@ -1,12 +1,19 @@
 // The account view offscreen over an application of its own with the stand-in panel's demo accounts
 // signed in: the figures the panel gives, the detail pane and the sign-out question.
 
+#include "l10n/app_localizations.h"
 #include "state/store.h"
 #include "support/airport_screen_world.h"
 #include "support/quick_items.h"
 #include "support/sign_in_world.h"
+#include "ui/airport/account/account_view_model.h"
+#include "ui/airport/account/network_speed_model.h"
+#include "ui/airport/account/no_vpn_model.h"
+#include "ui/airport/home/home_view_model.h"
 
 #include <QAccessible>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace nelmo;
@@ -16,6 +23,20 @@ namespace {
 QString textOf(QQuickItem* root, const QString& name) {
     QQuickItem* item = test::itemNamed(root, name);
     return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+// A view model of the account pages or the home over the installed links.
+std::unique_ptr<QObject> viewModelNamed(const QString& name) {
+    if (name == QLatin1String("account")) {
+        return std::make_unique<AccountViewModel>();
+    }
+    if (name == QLatin1String("noVpn")) {
+        return std::make_unique<NoVpnModel>();
+    }
+    if (name == QLatin1String("speed")) {
+        return std::make_unique<NetworkSpeedModel>();
+    }
+    return std::make_unique<HomeViewModel>();
 }
 
 } // namespace
@@ -32,7 +53,35 @@ class TestAirportAccountScreen : public QObject {
 private Q_SLOTS:
     void initTestCase() { test::AirportScreenWorld::prepareProcess(); }
     void init() { m_world = std::make_unique<test::AirportScreenWorld>(m_link); }
-    void cleanup() { m_world.reset(); }
+    void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        m_world.reset();
+    }
+
+    // The account pages and the home stay alive on their tabs while the language changes in the
+    // settings: what their view models word reads in the new language, and QML is told.
+    void theTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QByteArray>("property");
+        QTest::newRow("account's plan") << "account" << QByteArray("planLabel");
+        QTest::newRow("no plan's reason") << "noVpn" << QByteArray("description");
+        QTest::newRow("speed page's subtitle") << "speed" << QByteArray("subtitle");
+        QTest::newRow("home's node") << "home" << QByteArray("nodeText");
+    }
+    void theTextsFollowTheLanguage() {
+        QFETCH(QString, model);
+        QFETCH(QByteArray, property);
+        m_world->signIn(test::kPaidAccount);
+        const std::unique_ptr<QObject> viewModel = viewModelNamed(model);
+        const QMetaObject& type = *viewModel->metaObject();
+        const QMetaProperty shown = type.property(type.indexOfProperty(property.constData()));
+        const QString english = shown.read(viewModel.get()).toString();
+        QSignalSpy told(viewModel.get(), shown.notifySignal());
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        QVERIFY(!english.isEmpty());
+        QVERIFY(shown.read(viewModel.get()).toString() != english);
+        QVERIFY(!told.isEmpty());
+    }
 
     // Before a refresh the profile has no figures; the refresh brings the panel's account: 10 GiB, of
     // which 1 GiB used, the reset in 5 days; a stock panel names no user id, so the avatar shows the

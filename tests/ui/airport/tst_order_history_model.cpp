@@ -62,6 +62,7 @@ private Q_SLOTS:
         AppToast::instance().exitFinished();
     }
     void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         globalState().interfaceBridge = nullptr;
         m_client.reset();
         m_panel.reset();
@@ -81,6 +82,19 @@ private Q_SLOTS:
         QCOMPARE(model.index(0).data(OrderHistoryModel::cycleLabelRole).toString(), QStringLiteral("Yearly"));
         QCOMPARE(model.index(0).data(OrderHistoryModel::amountRole).toString(), QStringLiteral("$300.00"));
         QCOMPARE(model.index(0).data(OrderHistoryModel::paidRole).toString(), QStringLiteral("—"));
+    }
+
+    // The page stays alive on its tab while the language changes in the settings.
+    void theRowsFollowTheLanguage() {
+        OrderHistoryModel model(m_client->api);
+        QVERIFY(settled(model));
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        const AppLocalizations& texts = AppLocalizations::current();
+        QCOMPARE(column(model, OrderHistoryModel::statusLabelRole),
+                 (QStringList{texts.orderStatusPending(), texts.orderStatusCompleted(),
+                              texts.orderStatusCompleted()}));
+        QCOMPARE(model.index(0).data(OrderHistoryModel::cycleLabelRole).toString(), texts.periodYearly());
+        QVERIFY(texts.periodYearly() != QLatin1String("Yearly"));
     }
 
     void aConfirmedCancelGivesTheBalanceBackAndChangesOneRow() {

@@ -44,6 +44,7 @@ private Q_SLOTS:
         m_form = std::make_unique<ResetPasswordForm>(m_world->client.api, test::kPaidAccount);
     }
     void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         m_form.reset();
         m_world.reset();
     }
@@ -65,6 +66,17 @@ private Q_SLOTS:
         QCOMPARE(m_form->emailError(), QString());
         QVERIFY(!m_form->sending());
         QCOMPARE(m_world->panel.journal().count("POST", kSendCodePath), 0);
+    }
+
+    // The sign-in screens offer the language: a shown refusal and the button read in the new one.
+    void theBannerAndTheButtonFollowTheLanguage() {
+        m_form->setProperty("email", QStringLiteral("demo"));
+        m_form->sendCode();
+        QSignalSpy stateTold(m_form.get(), &ResetPasswordForm::stateChanged);
+        const AppLocalizations& russian = AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        QCOMPARE(m_form->errorText(), russian.emailInvalid());
+        QCOMPARE(stateTold.size(), 1);
+        QCOMPARE(m_form->sendCodeLabel(), russian.forgotPasswordSendCode());
     }
 
     void aSentCodeStartsTheCooldown() {

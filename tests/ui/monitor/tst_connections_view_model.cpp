@@ -2,6 +2,9 @@
 // core, the keyword filter and row-by-row updates by connection id.
 
 #include "core/controller/core_controller.h"
+#include "l10n/app_localizations.h"
+#include "l10n/date_time_ext.h"
+#include "support/model_changes.h"
 #include "support/scripted_core_link.h"
 #include "support/virtual_time.h"
 #include "ui/monitor/connections_view_model.h"
@@ -160,6 +163,23 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().value<QModelIndex>().row(), 1);
         QCOMPARE(inserted.count(), 0);
+    }
+
+    // A connection's age reads in the language the user switched to while the page stayed alive.
+    void theAgesFollowTheLanguage() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        test::VirtualTime clock;
+        answer({connection(QStringLiteral("a")), connection(QStringLiteral("b"))});
+        ConnectionsViewModel model(*m_core);
+        clock.advance(0ms);
+        test::ModelChanges changes(model);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        const QString subtitle = model.index(0).data(trackerSubtitleRole).toString();
+        const QString age = lastUpdateTimeDesc(connection(QStringLiteral("a")).start);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        QCOMPARE(changes.lines(),
+                 (QStringList{QStringLiteral("change 0-1 subtitle"), QStringLiteral("change 0-1 subtitle")}));
+        QVERIFY(subtitle.startsWith(age) && age != lastUpdateTimeDesc(connection(QStringLiteral("a")).start));
     }
 
     void keywordsKeepConnectionsHoldingEveryOne_data() {

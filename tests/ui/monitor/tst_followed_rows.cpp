@@ -1,7 +1,10 @@
 // The requests and logs lists: snapshots handed over once per period, shown newest first, moved by
 // one removal and one insertion per hand-over, never reset.
 
+#include "common/timer_source.h"
+#include "l10n/app_localizations.h"
 #include "state/bounded_list_notifier.h"
+#include "support/model_changes.h"
 #include "support/virtual_time.h"
 #include "ui/monitor/logs_view_model.h"
 #include "ui/monitor/requests_view_model.h"
@@ -135,6 +138,22 @@ private Q_SLOTS:
         clock.advance(FollowedListModel::updatePeriod);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(countChanged.count(), 1);
+    }
+
+    // A request's age reads in the language the user switched to while the page stayed alive.
+    void theRequestsAgesFollowTheLanguage() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        SmallList<TrackerInfo> requests(10);
+        requests.append(TrackerInfo{.id = QStringLiteral("1"), .start = timerSource().now()});
+        requests.append(TrackerInfo{.id = QStringLiteral("2"), .start = timerSource().now()});
+        RequestsViewModel model(requests);
+        test::ModelChanges changes(model);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        const QString subtitle = model.index(0).data(trackerSubtitleRole).toString();
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
+        QCOMPARE(changes.lines(),
+                 (QStringList{QStringLiteral("change 0-1 subtitle"), QStringLiteral("change 0-1 subtitle")}));
+        QVERIFY(subtitle.startsWith(QStringLiteral("Только что")));
     }
 
     void keywordsAndQueryFilterTheLines_data() {

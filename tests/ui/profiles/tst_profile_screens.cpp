@@ -2,6 +2,7 @@
 // home, subscriptions served by a local HTTP stub (a good one with usage headers, a 404, an empty body),
 // the user's answers given by a fake interface and picker.
 
+#include "common/timer_source.h"
 #include "controller/global_state.h"
 #include "controller/profiles_screen_operations.h"
 #include "l10n/app_localizations.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
                                                                m_app->stateAccess(), m_link.core());
     }
     void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         // Downloads a case left running end before the world goes.
         waitUntil([this] { return !anyUpdating(); }, 5000);
         installPicker(nullptr);
@@ -198,6 +200,23 @@ private Q_SLOTS:
         QCOMPARE(store().currentProfileIdProvider.value(), std::optional<qint64>(never.id));
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::selectedRole).toBool(), false);
         QVERIFY(file.id != never.id);
+    }
+
+    // The page stays alive on its tab while the language changes in the settings.
+    void theAgeFollowsTheLanguage() {
+        Profile dated = storedProfile(QStringLiteral("Dated"));
+        dated.lastUpdateDate = timerSource().now();
+        m_app->profiles().putProfile(dated);
+        ProfilesViewModel model(store(), *m_actions);
+        const auto age = [&model] {
+            return model.data(model.index(0), ProfilesViewModel::ageRole).toString();
+        };
+        QVERIFY(waitUntil([&] { return age() == QLatin1String("Just now"); }));
+        QSignalSpy told(&model, &QAbstractItemModel::dataChanged);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        QCOMPARE(age(), QStringLiteral("Только что"));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().at(2).value<QList<int>>(), QList<int>{ProfilesViewModel::ageRole});
     }
 
     // An empty answer (a stock panel's for an expired account) and a 404 fail the update and keep the

@@ -7,6 +7,7 @@
 #include "controller/run_detached.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
+#include "ui/kit/locale_follow.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -16,7 +17,6 @@ namespace nelmo {
 namespace {
 
 AccountState accountStateOf(const AirportScreenLinks& links, Ref& ref) {
-    ref.select(links.store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
     return AccountState{
         .profile = ref.watch(links.store.currentProfileProvider),
         .account = links.quota ? ref.watch(links.quota->accountProvider) : std::nullopt,
@@ -41,6 +41,7 @@ AccountViewModel::AccountViewModel(const AirportScreenLinks& links, QObject* par
             Q_EMIT changed();
         },
         true);
+    onLocaleChange(this, [this] { Q_EMIT changed(); });
     readUser();
 }
 

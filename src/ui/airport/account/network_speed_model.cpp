@@ -5,13 +5,13 @@
 #include "ui/airport/home/home_view_model.h"
 #include "ui/airport/home/node_label.h"
 #include "ui/dashboard/dashboard_figures.h"
+#include "ui/kit/locale_follow.h"
 
 namespace nelmo {
 
 namespace {
 
 SpeedPageState speedPageStateOf(Store& store, Ref& ref) {
-    ref.select(store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
     return SpeedPageState{
         .history = ref.watch(store.trafficsProvider).list(),
         .node = mainNodeName(store, ref),
@@ -39,6 +39,7 @@ NetworkSpeedModel::NetworkSpeedModel(const AirportScreenLinks& links, QObject* p
           QStringLiteral("speedPageState"),
           [&store = links.store](Ref& ref) { return speedPageStateOf(store, ref); }, Lifetime::autoDispose)) {
     m_watch = m_source->listen([this](const SpeedPageState& state) { show(state); }, true);
+    onLocaleChange(this, [this] { show(m_source->value()); });
 }
 
 QString NetworkSpeedModel::downPeak() const {

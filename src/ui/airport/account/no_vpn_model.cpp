@@ -4,6 +4,7 @@
 #include "controller/airport_actions.h"
 #include "state/store.h"
 #include "ui/airport/account/account_figures.h"
+#include "ui/kit/locale_follow.h"
 
 namespace nelmo {
 
@@ -16,7 +17,6 @@ NoVpnModel::NoVpnModel(const AirportScreenLinks& links, QObject* parent)
     , m_source(std::make_shared<Derived<std::optional<SubscriptionInfo>>>(
           QStringLiteral("noVpnFigures"),
           [&links](Ref& ref) -> std::optional<SubscriptionInfo> {
-              ref.select(links.store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
               const std::optional<Profile> profile = ref.watch(links.store.currentProfileProvider);
               if (profile) {
                   return profile->subscriptionInfo;
@@ -33,6 +33,7 @@ NoVpnModel::NoVpnModel(const AirportScreenLinks& links, QObject* parent)
             Q_EMIT changed();
         },
         true);
+    onLocaleChange(this, [this] { Q_EMIT changed(); });
 }
 
 QString NoVpnModel::description() const {

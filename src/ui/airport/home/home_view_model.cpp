@@ -7,14 +7,15 @@
 #include "state/derived/proxies_view.h"
 #include "state/store.h"
 #include "ui/airport/home/segment_track.h"
+#include "ui/kit/locale_follow.h"
 
 namespace nelmo {
 
 namespace {
 
 HomeFigures homeFiguresOf(Store& store, Ref& ref) {
-    // The node's and the texts' language follows the setting.
-    ref.select(store.appSettingProvider, [](const AppSettingProps& s) { return s.locale; });
+    // The node's and the texts' language.
+    ref.watch(shownLocale());
     const bool started = ref.watch(store.isStartProvider);
     const QString node = mainNodeName(store, ref);
     const auto [mode, tun] = ref.select(store.patchClashConfigProvider,

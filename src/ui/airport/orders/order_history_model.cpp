@@ -9,6 +9,7 @@
 #include "l10n/app_localizations.h"
 #include "ui/airport/airport_screen_links.h"
 #include "ui/airport/orders/order_texts.h"
+#include "ui/kit/locale_follow.h"
 #include "ui/kit/toast/app_toast.h"
 
 namespace nelmo {
@@ -31,6 +32,7 @@ OrderHistoryModel::OrderHistoryModel(QObject* parent)
 OrderHistoryModel::OrderHistoryModel(PanelApi& api, QObject* parent)
     : KeyedListModel(parent)
     , m_api(api) {
+    onLocaleChange(this, [this] { show(m_orders); });
     load();
 }
 
@@ -96,6 +98,7 @@ OrderHistoryModel::Row OrderHistoryModel::rowOf(const V2OrderItem& order) {
 }
 
 void OrderHistoryModel::show(const QList<V2OrderItem>& orders) {
+    m_orders = orders;
     QList<Row> next;
     next.reserve(orders.size());
     for (const V2OrderItem& order : orders) {

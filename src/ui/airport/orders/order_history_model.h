@@ -7,6 +7,7 @@
 // Paying a pending order goes out through resumePaymentRequested(trade number); whoever opens the
 // resume-payment dialog hands its closing back to resumePaymentClosed().
 
+#include "airport/v2_order_records.h"
 #include "ui/kit/keyed_list_model.h"
 
 #include <QCoroTask>
@@ -17,7 +18,6 @@
 namespace nelmo {
 
 class PanelApi;
-struct V2OrderItem;
 
 class OrderHistoryModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -91,6 +91,8 @@ private:
                                                  QString tradeNo);
 
     PanelApi& m_api;
+    // What the rows show, kept to make their texts again in another language.
+    QList<V2OrderItem> m_orders;
     QList<Row> m_rows;
     bool m_loading = true;
     QString m_error;

@@ -5,6 +5,7 @@
 #include "controller/run_detached.h"
 #include "l10n/app_localizations.h"
 #include "ui/airport/tickets/ticket_texts.h"
+#include "ui/kit/locale_follow.h"
 
 #include <QPointer>
 
@@ -15,7 +16,11 @@ TicketDetailModel::TicketDetailModel(QObject* parent)
 
 TicketDetailModel::TicketDetailModel(const TicketLinks& links, QObject* parent)
     : KeyedListModel(parent)
-    , m_links(links) {}
+    , m_links(links) {
+    retellOnLocaleChange(this, {authorRole});
+    // The ticket's state and priority labels.
+    onLocaleChange(this, [this] { Q_EMIT stateChanged(); });
+}
 
 int TicketDetailModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());

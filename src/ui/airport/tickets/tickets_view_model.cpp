@@ -5,6 +5,7 @@
 #include "controller/run_detached.h"
 #include "l10n/app_localizations.h"
 #include "ui/airport/tickets/ticket_texts.h"
+#include "ui/kit/locale_follow.h"
 
 #include <QPointer>
 
@@ -16,6 +17,7 @@ TicketsViewModel::TicketsViewModel(QObject* parent)
 TicketsViewModel::TicketsViewModel(const TicketLinks& links, QObject* parent)
     : KeyedListModel(parent)
     , m_links(links) {
+    retellOnLocaleChange(this, {stateLabelRole, levelLabelRole});
     reload();
 }
 

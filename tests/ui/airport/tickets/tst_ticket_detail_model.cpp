@@ -3,6 +3,7 @@
 // replied to nor closed, closing tells the page, and a ticket without messages shows none.
 
 #include "l10n/app_localizations.h"
+#include "support/model_changes.h"
 #include "support/ticket_world.h"
 #include "support/wait.h"
 #include "ui/airport/tickets/ticket_detail_model.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
         m_world->signIn();
     }
     void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         m_tester.reset();
         m_model.reset();
         m_world.reset();
@@ -62,6 +64,21 @@ private Q_SLOTS:
         QVERIFY(model.index(0).data(TicketDetailModel::mineRole).toBool());
         QCOMPARE(model.index(model.rowCount() - 1).data(TicketDetailModel::authorRole).toString(),
                  QStringLiteral("Support"));
+    }
+
+    // The conversation stays open on its tab while the language changes in the settings.
+    void theTextsFollowTheLanguage() {
+        TicketDetailModel& model = opened(kAnsweredTicket);
+        const QString englishState = model.stateLabel();
+        test::ModelChanges changes(model);
+        QSignalSpy stateTold(&model, &TicketDetailModel::stateChanged);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        QCOMPARE(changes.lines(),
+                 QStringList{QStringLiteral("change 0-%1 author").arg(model.rowCount() - 1)});
+        QCOMPARE(model.index(0).data(TicketDetailModel::authorRole).toString(),
+                 AppLocalizations::current().ticketUserRole());
+        QCOMPARE(stateTold.size(), 1);
+        QVERIFY(!model.stateLabel().isEmpty() && model.stateLabel() != englishState);
     }
 
     void blankReplySendsNothing_data() {

@@ -6,6 +6,7 @@
 #include "support/model_changes.h"
 #include "support/ticket_world.h"
 #include "support/wait.h"
+#include "ui/airport/tickets/ticket_texts.h"
 #include "ui/airport/tickets/tickets_view_model.h"
 
 #include <QAbstractItemModelTester>
@@ -51,6 +52,7 @@ private Q_SLOTS:
         m_world->signIn();
     }
     void cleanup() {
+        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
         m_tester.reset();
         m_model.reset();
         m_world.reset();
@@ -71,6 +73,17 @@ private Q_SLOTS:
                  QStringLiteral("Awaiting reply"));
         model.setTab(TicketsViewModel::Closed);
         QCOMPARE(titlesOf(model), QStringList{QStringLiteral("Closed one")});
+    }
+
+    // The page stays alive on its tab while the language changes in the settings.
+    void theLabelsFollowTheLanguage() {
+        m_world->addTicket(QStringLiteral("Answered"), 0, 0, 300);
+        TicketsViewModel& model = loaded();
+        test::ModelChanges changes(model);
+        AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
+        QCOMPARE(changes.lines(), QStringList{QStringLiteral("change 0-0 stateLabel,levelLabel")});
+        QCOMPARE(model.index(0).data(TicketsViewModel::stateLabelRole).toString(),
+                 ticketStateLabel(TicketState::replied));
     }
 
     // All tickets awaiting an answer: the page still opens on the empty Replied tab.

@@ -190,6 +190,20 @@ Item {
 
         // A text of many lines reads back as it was opened, after typing across the places where the
         // document keeps its lines together and after an import, and find sees each of its lines.
+        // The editor stays open while the language changes: the counter's "none" reads in the new one.
+        function test_theCounterFollowsTheLanguage() {
+            const page = openEditable("alpha")
+            page.openSearch()
+            page.find.pattern = "delta"
+            tryCompare(page.find, "searching", false)
+            const counter = findChild(page, "findCounter")
+            compare(counter.text, "none")
+            Localization.load("ru")
+            const russian = counter.text
+            Localization.load("en")
+            compare(russian, "нет")
+        }
+
         function test_manyLinesReadBackAndAreFoundLineByLine() {
             const lines = Array.from({ length: 200 }, (_, i) => "line " + (i + 1) + ": value")
             const text = lines.join("\n")

@@ -64,6 +64,20 @@ Item {
             tryVerify(() => Standin.setUpInputLines().length === 0)
         }
 
+        // The page stays alive while the language changes: the rows' words and the count follow.
+        function test_theWordsFollowTheLanguage() {
+            Standin.putProfileRule("DOMAIN-SUFFIX,one.example,REJECT")
+            tryVerify(() => Standin.setUpInputLines().length === 1)
+            const view = openView()
+            const card = cards(view)[0]
+            const count = findChild(view, "countLine")
+            const english = [card.kind, card.policy, count.text]
+            Localization.load("zh_CN")
+            const chinese = [card.kind, card.policy, count.text]
+            Localization.load("en")
+            verify(chinese.every((text, i) => text !== english[i]), chinese.join(" | "))
+        }
+
         function test_fourRowsNumberedGlobalFirst() {
             const first = Standin.putGlobalRule("DOMAIN,global-one.example,DIRECT")
             const off = Standin.putGlobalRule("DOMAIN,global-off.example,DIRECT")

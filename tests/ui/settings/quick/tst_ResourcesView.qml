@@ -68,6 +68,18 @@ Item {
             verify(findChild(geosite, "fileLine").Accessible.name.endsWith("Just now"))
         }
 
+        // The page stays alive while the language changes: a file's age reads in the new one.
+        function test_theAgeFollowsTheLanguage() {
+            const page = openPage()
+            const line = findChild(row(page, "GEOSITE"), "fileLine")
+            mouseClick(findChild(row(page, "GEOSITE"), "syncChip"))
+            tryVerify(() => line.Accessible.name.endsWith("Just now"), 5000)
+            Localization.load("ru")
+            const russian = line.Accessible.name
+            Localization.load("en")
+            verify(russian.endsWith("Только что"), russian)
+        }
+
         function test_aFailedSyncShowsTheCoresComplaint() {
             const page = openPage()
             const before = Standin.shownMessages().length
