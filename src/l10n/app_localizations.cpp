@@ -28,9 +28,15 @@ QString text(const QString& key, const MessageArgument& argument = {}) {
 
 const AppLocalizations& AppLocalizations::load(const LocaleId& locale) {
     MessageLookup& lookup = MessageLookup::global();
+    const bool first = !currentInstance();
+    const QString before = lookup.currentLocale();
     lookup.load(locale.fullName());
     currentInstance().emplace(AppLocalizations());
-    Q_EMIT LocaleChanges::instance().changed(lookup.currentLocale());
+    // The tray loads on every change of its own state: telling the window then would have it word every
+    // text again (QML's retranslate) on each start, stop or mode switch.
+    if (first || lookup.currentLocale() != before) {
+        Q_EMIT LocaleChanges::instance().changed(lookup.currentLocale());
+    }
     return *currentInstance();
 }
 

@@ -4,7 +4,8 @@
 
 namespace nelmo {
 
-// Tells whoever shows texts that the current locale changed (every load, whichever caller made it).
+// Tells whoever shows texts that the current locale changed (a load of another locale than the one
+// shown, whichever caller made it).
 class LocaleChanges : public QObject {
     Q_OBJECT
 public:

@@ -68,6 +68,17 @@ private Q_SLOTS:
         QCOMPARE(changes.first().first().toString(), name);
     }
 
+    // The tray loads the language on every change of its own state: a load of the locale shown is no
+    // change, and the window is not told to word its texts again.
+    void aLoadOfTheLocaleShownTellsNobody() {
+        load(QStringLiteral("ja"));
+        QSignalSpy changes(&LocaleChanges::instance(), &LocaleChanges::changed);
+        load(QStringLiteral("ja"));
+        QCOMPARE(changes.size(), 0);
+        load(QStringLiteral("en"));
+        QCOMPARE(changes.size(), 1);
+    }
+
     void catalogueTextsWinOverTheAccessorsOwn_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("show");
