@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <optional>
 
 namespace nelmo {
 
@@ -24,12 +25,24 @@ public:
             }
         }
         Value made = make();
+        insert(key, made);
+        return made;
+    }
+
+    // The value made for `key`, if one was.
+    std::optional<Value> find(const Key& key) {
+        const QMutexLocker locked(&m_lock);
+        if (const auto found = m_values.constFind(key); found != m_values.cend()) {
+            return *found;
+        }
+        return std::nullopt;
+    }
+    void insert(const Key& key, Value value) {
         const QMutexLocker locked(&m_lock);
         if (m_values.size() >= m_maxEntries) {
             m_values.clear();
         }
-        m_values.insert(key, made);
-        return made;
+        m_values.insert(key, std::move(value));
     }
 
 private:

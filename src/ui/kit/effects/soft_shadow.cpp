@@ -1,9 +1,14 @@
 #include "ui/kit/effects/soft_shadow.h"
 
+#include "common/background_task.h"
 #include "common/shared_memo.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <optional>
 
 namespace nelmo {
 
@@ -12,12 +17,61 @@ namespace {
 // Looks met at once are few (cards of a grid share one); more still leave the memory bounded.
 constexpr qsizetype kMaxSharedLooks = 32;
 
-// The picture of a look, blurred once for every item of that look: a page of equal cards made its
-// pictures one by one in the frame that showed them. Items make their nodes on the render thread of
-// their window.
-QImage sharedShadowImage(const SoftShadowLook& look) {
-    static SharedMemo<SoftShadowLook, QImage> made(kMaxSharedLooks);
-    return made.valueOf(look, [&] { return softShadowImage(look); });
+// The picture of a look, blurred once for every item of that look (a page of equal cards made its
+// pictures one by one in the frame that showed them) and on the background pool: items make their nodes
+// on the render thread while the window's thread waits, and a large card's blur took a third of the
+// frame that opened its page. Until its picture is made an item shows the one it had, or none; it is
+// told to update when the picture is ready.
+class ShadowPictures {
+public:
+    std::optional<QImage> pictureOrRequest(const SoftShadowLook& look, QQuickItem* item) {
+        if (std::optional<QImage> made = m_made.find(look)) {
+            return made;
+        }
+        {
+            const QMutexLocker locked(&m_lock);
+            QList<QPointer<QQuickItem>>& waiting = m_waiting[look];
+            waiting.append(QPointer<QQuickItem>(item));
+            if (waiting.size() > 1) {
+                return std::nullopt;
+            }
+        }
+        startInBackground([this, look] {
+            m_made.insert(look, softShadowImage(look));
+            QList<QPointer<QQuickItem>> waiting;
+            {
+                const QMutexLocker locked(&m_lock);
+                waiting = m_waiting.take(look);
+            }
+            QCoreApplication* application = QCoreApplication::instance();
+            if (!application) {
+                return;
+            }
+            // The items live on the window's thread: only there is it known whether they still do.
+            QMetaObject::invokeMethod(
+                application,
+                [waiting] {
+                    for (const QPointer<QQuickItem>& item : waiting) {
+                        if (item) {
+                            item->update();
+                        }
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        return std::nullopt;
+    }
+
+private:
+    SharedMemo<SoftShadowLook, QImage> m_made{kMaxSharedLooks};
+    QMutex m_lock;
+    QHash<SoftShadowLook, QList<QPointer<QQuickItem>>> m_waiting;
+};
+
+// Never destroyed: a picture may still be in the making on the pool while the process ends.
+ShadowPictures& shadowPictures() {
+    static auto* const pictures = new ShadowPictures;
+    return *pictures;
 }
 
 } // namespace
@@ -40,7 +94,14 @@ QSGNode* SoftShadow::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         image->setRect(boundingRect());
         return image;
     }
-    const QImage picture = sharedShadowImage(look);
+    const std::optional<QImage> made = shadowPictures().pictureOrRequest(look, this);
+    if (!made) {
+        if (image) {
+            image->setRect(boundingRect());
+        }
+        return image;
+    }
+    const QImage& picture = *made;
     if (picture.isNull()) {
         delete image;
         m_shownLook = {};
