@@ -70,13 +70,15 @@ Item {
         // The set-ups the core was sent once the page's close has had its chance to apply.
         // The set-ups sent once none has followed for a while: a page closed just before may still be
         // setting its changes up, later on a loaded machine.
+        // The count once no set-up has come for about a second: on a loaded machine the set-up asked
+        // for by the test before can come later than a third of one.
         function settledSetups(): int {
             let count = Standin.sentCount("setupConfig")
-            for (let i = 0; i < 20; ++i) {
+            let quiet = 0
+            for (let i = 0; i < 40 && quiet < 3; ++i) {
                 wait(300)
                 const now = Standin.sentCount("setupConfig")
-                if (now === count)
-                    return count
+                quiet = now === count ? quiet + 1 : 0
                 count = now
             }
             return count
