@@ -7,9 +7,17 @@ TestCase {
     name: "RippleField"
     when: windowShown
     visible: true
-    width: 400
-    height: 300
+    width: 600
+    height: 400
 
+    Item {
+        id: placed
+
+        x: 150
+        y: 80
+        width: 400
+        height: 300
+    }
     Component {
         id: field
         RippleField {
@@ -96,5 +104,14 @@ TestCase {
         ripples.running = false
         compare(ripples.ring0, 0)
         compare(ripples.ring1, 0)
+    }
+
+    // A field away from the window's corner draws its rings where it lies, from the first ring step on.
+    function test_ringsDrawnWhereTheFieldLies() {
+        const ripples = createTemporaryObject(field, placed, { phase: RippleField.Protected, color: "#000000" })
+        const still = grabImage(testCase)
+        ripples.ring0 = 0.001
+        const start = grabImage(testCase)
+        verify(start.pixel(placed.x + 246, placed.y + 150) !== still.pixel(placed.x + 246, placed.y + 150))
     }
 }

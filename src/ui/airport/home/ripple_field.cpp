@@ -7,10 +7,12 @@
 #include <QSGGeometryNode>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
+#include <QSGTexture>
 #include <QSGVertexColorMaterial>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -75,11 +77,16 @@ void strokeCircle(QPainter& painter, QPointF center, double radius, const QColor
 // The still part under the rings, and the rings over it: as vertices where the renderer draws geometry
 // (a textured area would be sampled over the whole field at every ring step, which a software rasteriser
 // pays for dearly), as pictures where it draws only pictures, rectangles and text (the software renderer).
+// The nodes live as long as the field's own node: the software renderer places a node added later
+// without the moves of the items above it.
 struct RippleNode : QSGNode {
     QSGGeometryNode* still = nullptr;
     QSGGeometryNode* rings = nullptr;
     QSGImageNode* stillPicture = nullptr;
     QSGImageNode* ringPicture = nullptr;
+    // The pictures' textures, replaced whole when a picture changes.
+    std::unique_ptr<QSGTexture> stillTexture;
+    std::unique_ptr<QSGTexture> ringTexture;
 };
 
 QSGGeometryNode* colouredTriangles() {
@@ -171,12 +178,19 @@ QImage ringImage(QSizeF size, qreal devicePixelRatio, QPointF center, const QCol
 
 using Vertex = QSGGeometry::ColoredPoint2D;
 
-QSGImageNode* pictureNode(QQuickWindow& window, const QImage& image, const QRectF& rect) {
-    QSGImageNode* node = window.createImageNode();
-    node->setTexture(window.createTextureFromImage(image));
-    node->setOwnsTexture(true);
-    node->setRect(rect);
-    return node;
+// Shows `image` over `rect`; a null image shows nothing. The texture shown before goes.
+void showPicture(QQuickWindow& window, QSGImageNode& node, std::unique_ptr<QSGTexture>& texture,
+                 const QImage& image, const QRectF& rect) {
+    QImage picture = image;
+    if (picture.isNull()) {
+        // A node never goes without a texture, which the software renderer reads even for an empty rect.
+        picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    std::unique_ptr<QSGTexture> shown(window.createTextureFromImage(picture));
+    node.setTexture(shown.get());
+    node.setRect(image.isNull() ? QRectF() : rect);
+    texture = std::move(shown);
 }
 
 // Writes concentric bands around `center` as triangles, from each radius to the next, the colour
@@ -367,16 +381,23 @@ QImage RippleField::stillImage(qreal devicePixelRatio) const {
 QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     ++m_paintCount;
     auto* node = static_cast<RippleNode*>(old);
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     if (!node) {
         node = new RippleNode;
-        node->still = colouredTriangles();
-        node->rings = colouredTriangles();
-        node->appendChildNode(node->still);
-        node->appendChildNode(node->rings);
+        if (software) {
+            node->stillPicture = window()->createImageNode();
+            node->ringPicture = window()->createImageNode();
+            node->appendChildNode(node->stillPicture);
+            node->appendChildNode(node->ringPicture);
+        } else {
+            node->still = colouredTriangles();
+            node->rings = colouredTriangles();
+            node->appendChildNode(node->still);
+            node->appendChildNode(node->rings);
+        }
         m_stillDirty = true;
         m_ringsDirty = true;
     }
-    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const qreal devicePixelRatio = window()->effectiveDevicePixelRatio();
     if (m_stillDirty) {
         m_stillDirty = false;
@@ -384,13 +405,8 @@ QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             ++m_stillPaintCount;
         }
         if (software) {
-            // The old picture goes with its node, which owns its texture.
-            delete node->stillPicture;
-            node->stillPicture = nullptr;
-            if (!size().isEmpty()) {
-                node->stillPicture = pictureNode(*window(), stillImage(devicePixelRatio), boundingRect());
-                node->prependChildNode(node->stillPicture);
-            }
+            showPicture(*window(), *node->stillPicture, node->stillTexture,
+                        size().isEmpty() ? QImage() : stillImage(devicePixelRatio), boundingRect());
         } else {
             const std::vector<RingStroke> circles = stillStrokes(m_phase, reach());
             const std::array<Glow, 2> discs = glows(reach());
@@ -412,14 +428,11 @@ QSGNode* RippleField::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const std::vector<RingStroke> strokes =
             m_phase == Phase::Protected ? ringStrokes(reach(), m_rings) : std::vector<RingStroke>();
         if (software) {
-            delete node->ringPicture;
-            node->ringPicture = nullptr;
-            if (!strokes.empty() && !size().isEmpty()) {
-                node->ringPicture =
-                    pictureNode(*window(), ringImage(size(), devicePixelRatio, m_center, m_color, strokes),
-                                boundingRect());
-                node->appendChildNode(node->ringPicture);
-            }
+            showPicture(*window(), *node->ringPicture, node->ringTexture,
+                        strokes.empty() || size().isEmpty()
+                            ? QImage()
+                            : ringImage(size(), devicePixelRatio, m_center, m_color, strokes),
+                        boundingRect());
         } else {
             QSGGeometry& geometry = *node->rings->geometry();
             geometry.allocate(ringVertexCount(strokes));
