@@ -81,23 +81,33 @@ TestCase {
     }
     Component {
         id: groupedRows
-        Column {
+        // On a dark ground, where a rounded corner shows.
+        Rectangle {
             width: 400
-            CommonInputListItem {
-                objectName: "single"
-                title: "Only"
-                isFirst: true
-                isLast: true
-            }
-            CommonInputListItem {
-                objectName: "first"
-                title: "First"
-                isFirst: true
-            }
-            CommonSelectedInputListItem {
-                objectName: "decorator"
-                title: "Lifted"
-                isDecorator: true
+            height: column.height
+            color: "black"
+
+            Column {
+                id: column
+
+                width: parent.width
+
+                CommonInputListItem {
+                    objectName: "single"
+                    title: "Only"
+                    isFirst: true
+                    isLast: true
+                }
+                CommonInputListItem {
+                    objectName: "first"
+                    title: "First"
+                    isFirst: true
+                }
+                CommonSelectedInputListItem {
+                    objectName: "decorator"
+                    title: "Lifted"
+                    isDecorator: true
+                }
             }
         }
     }
@@ -264,10 +274,17 @@ TestCase {
         const decorator = findChild(rows, "decorator")
         // A single row is first and last: rounded at both ends and without a divider.
         compare(single.height, single.implicitHeight)
-        verify(single.children[0].layer.enabled)
+        waitForRendering(rows)
+        const drawn = grabImage(rows)
+        const fill = Theme.scheme.surfaceContainerHigh
+        verify(Qt.colorEqual(drawn.pixel(200, single.height / 2), fill))
+        verify(!Qt.colorEqual(drawn.pixel(1, 1), fill))
+        verify(!Qt.colorEqual(drawn.pixel(1, single.height - 1), fill))
         verify(first.height > single.height)
+        // The first row rounds its top corners only.
+        verify(Qt.colorEqual(drawn.pixel(1, first.y + first.height - 1), fill))
         // The lifted copy ignores presses and has neither rounding nor divider.
-        verify(!decorator.children[0].layer.enabled)
+        verify(Qt.colorEqual(drawn.pixel(1, decorator.y + 1), fill))
         compare(decorator.height, single.height)
         watch(decorator, "edited")
         mouseClick(decorator, 40, decorator.height / 2)

@@ -167,6 +167,15 @@ TestCase {
         compare(testCase.ran, [])
     }
 
+    // The card and its entries are drawn by every renderer (a rounding mask hid them all from the software one).
+    function test_theOpenMenuIsDrawn() {
+        const card = openBoxAt(400, 100).popup
+        const remove = buttonLabelled(card.contentItem, "Delete")
+        const middle = remove.mapToItem(testCase, remove.width / 2, remove.height / 2)
+        waitForRendering(testCase)
+        verify(Qt.colorEqual(grabImage(testCase).pixel(middle.x, middle.y), Theme.scheme.error))
+    }
+
     function test_aPlainEntryClosesThePopupBeforeItsAction() {
         const box = openBoxAt(400, 100)
         mouseClick(buttonLabelled(box.popup.contentItem, "Edit"))

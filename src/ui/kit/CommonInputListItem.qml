@@ -30,8 +30,12 @@ Item {
     Item {
         id: shape
 
+        readonly property bool rounded: !root.isDecorator && (root.isFirst || root.isLast)
+
         anchors.fill: parent
-        layer.enabled: !root.isDecorator && (root.isFirst || root.isLast)
+        // The row's own highlight is rounded by a mask where shader effects are drawn (the software
+        // renderer draws none, and the mask would hide the row there).
+        layer.enabled: shape.rounded && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Item {
                 width: shape.width
@@ -46,10 +50,20 @@ Item {
             }
         }
 
-        Rectangle {
+        // The group's rounded corners in every renderer: the rounded fill runs past the ends that stay
+        // square, which the clip cuts straight.
+        Item {
             anchors.fill: parent
-            color: root.isSelected ? Theme.withAlpha(Theme.scheme.secondaryContainer, 204)
-                                   : Theme.scheme.surfaceContainerHigh
+            clip: shape.rounded
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: root.isFirst || !shape.rounded ? 0 : -root.outerRadius
+                anchors.bottomMargin: root.isLast || !shape.rounded ? 0 : -root.outerRadius
+                radius: shape.rounded ? root.outerRadius : 0
+                color: root.isSelected ? Theme.withAlpha(Theme.scheme.secondaryContainer, 204)
+                                       : Theme.scheme.surfaceContainerHigh
+            }
         }
         ListItem {
             id: row

@@ -23,7 +23,7 @@ FocusScope {
 
     Accessible.role: Accessible.PopupMenu
 
-    RectangularGlow {
+    EdgeGlow {
         anchors.fill: card
         anchors.topMargin: Theme.space.small
         glowRadius: 12
@@ -36,7 +36,8 @@ FocusScope {
         anchors.fill: parent
         radius: root.cornerRadius
         color: Theme.scheme.surfaceContainer
-        layer.enabled: true
+        // The software renderer draws no shader effect: the mask would hide what it shapes.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: card.width

@@ -167,7 +167,8 @@ Item {
         y: root.verticalPadding
         width: root.width - 2 * root.horizontalPadding
         height: root.row.height
-        layer.enabled: true
+        // The software renderer draws no shader effect: the mask would hide what it shapes.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: track.width

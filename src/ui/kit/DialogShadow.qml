@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // Two soft shadows under a dialog's card: a wide one below it and a close one.
@@ -13,7 +12,7 @@ Item {
     readonly property color wideShadowColor: Theme.withAlpha(Theme.palette.ink, 26)
     readonly property color closeShadowColor: Theme.withAlpha(Theme.palette.ink, 15)
 
-    RectangularGlow {
+    EdgeGlow {
         // Spread −8, offset 18 down, blur 40.
         x: 8
         y: 8 + 18
@@ -23,7 +22,7 @@ Item {
         cornerRadius: root.radius + glowRadius
         color: root.wideShadowColor
     }
-    RectangularGlow {
+    EdgeGlow {
         // Offset 4 down, blur 12.
         y: 4
         width: root.width

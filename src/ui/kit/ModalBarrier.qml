@@ -23,7 +23,8 @@ Item {
             return root.backdrop ? root.backdrop.mapToItem(root, 0, 0) : Qt.point(0, 0)
         }
 
-        visible: root.blurred && root.backdrop !== null
+        // The software renderer draws no shader effect; the colour alone stays.
+        visible: root.blurred && root.backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
         x: origin.x
         y: origin.y
         width: root.backdrop ? root.backdrop.width : 0

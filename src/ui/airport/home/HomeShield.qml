@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The shield: a rounded square tinted toward the status colour, with a spinner while connecting and a
@@ -23,7 +22,7 @@ Item {
     height: root.side
     Accessible.ignored: true
 
-    RectangularGlow {
+    EdgeGlow {
         anchors.fill: box
         glowRadius: 18
         cornerRadius: root.cornerRadius + glowRadius

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // A white rounded card holding tiles and dividers in a column; a soft shadow unless `flat`.
@@ -13,7 +12,7 @@ Item {
 
     implicitHeight: column.implicitHeight
 
-    RectangularGlow {
+    EdgeGlow {
         visible: !root.flat
         anchors.fill: surface
         anchors.topMargin: 3

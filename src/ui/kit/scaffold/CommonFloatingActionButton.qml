@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The extended floating action button: icon and label on the primary colour, radius 20, 16 inside. It
@@ -57,7 +56,7 @@ T.AbstractButton {
         }
     }
     background: Item {
-        RectangularGlow {
+        EdgeGlow {
             anchors.fill: fill
             anchors.topMargin: root.down ? 4 : 2
             glowRadius: root.down ? 6 : 4

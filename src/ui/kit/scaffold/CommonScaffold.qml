@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The frame of every full page: a 64-high white app bar (rounded 22 below; with an inline search 65,
@@ -130,7 +129,7 @@ CommonPopScope {
         width: parent.width
         height: root.appBar !== null ? givenBar.height : root.inline ? 65 : 64
 
-        RectangularGlow {
+        EdgeGlow {
             anchors.fill: barShape
             visible: root.scrolledUnder && !root.inline
             glowRadius: 3
