@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/window_drawing.h"
 #include "common/heap_trim.h"
 #include "controller/global_state.h"
 #include "desktop/instance_activation.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     // The window stays hidden in the tray's place; only the exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    nelmo::chooseWindowDrawing();
 
     nelmo::SingleInstanceLock lock;
     try {
