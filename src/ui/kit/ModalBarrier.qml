@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Nelmo
 
 // The barrier under a modal route: a colour over the page, which it may blur. Tapping it dismisses the
@@ -16,23 +15,18 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: BarrierTexts.dismiss
 
-    GaussianBlur {
-        // Read again when the barrier moves: a route lays it out below the window's own bar.
-        readonly property point origin: {
-            void (root.x + root.y)
-            return root.backdrop ? root.backdrop.mapToItem(root, 0, 0) : Qt.point(0, 0)
-        }
+    // Made only where it is drawn: the software renderer draws no shader effect, and making the blur
+    // probes OpenGL, which loads Mesa's shader compiler (about 50 MB) for nothing. Made from its file,
+    // as a component declared here could not be made where a route makes the barrier.
+    Loader {
+        source: root.blurred && root.backdrop !== null && root.GraphicsInfo.api !== GraphicsInfo.Software
+            ? Qt.resolvedUrl("BackdropBlur.qml") : ""
 
-        // The software renderer draws no shader effect; the colour alone stays.
-        visible: root.blurred && root.backdrop !== null && GraphicsInfo.api !== GraphicsInfo.Software
-        x: origin.x
-        y: origin.y
-        width: root.backdrop ? root.backdrop.width : 0
-        height: root.backdrop ? root.backdrop.height : 0
-        source: visible ? root.backdrop : null
-        deviation: Theme.blurDeviation
-        radius: Math.ceil(Theme.blurDeviation * 2.5)
-        samples: radius * 2 + 1
+        onLoaded: {
+            const blur = item as BackdropBlur
+            blur.barrier = root
+            blur.backdrop = Qt.binding(() => root.backdrop)
+        }
     }
     Rectangle {
         anchors.fill: parent
