@@ -160,20 +160,25 @@ TestCase {
         verify(!unavailable.enabled)
         compare(unavailable.foreground, Theme.withAlpha(Theme.scheme.onSurface, 77))
         compare(remove.foreground, Theme.scheme.onError)
-        compare(remove.background.color, Theme.scheme.error)
+        compare(remove.fill, Theme.scheme.error)
         // A press on the dimmed entry does nothing.
         mouseClick(unavailable)
         verify(card.opened)
         compare(testCase.ran, [])
     }
 
-    // The card and its entries are drawn by every renderer (a rounding mask hid them all from the software one).
+    // The card and its entries are drawn by every renderer, with the card's rounded corners (a rounding mask
+    // hid them all from the software one).
     function test_theOpenMenuIsDrawn() {
         const card = openBoxAt(400, 100).popup
         const remove = buttonLabelled(card.contentItem, "Delete")
         const middle = remove.mapToItem(testCase, remove.width / 2, remove.height / 2)
         waitForRendering(testCase)
-        verify(Qt.colorEqual(grabImage(testCase).pixel(middle.x, middle.y), Theme.scheme.error))
+        const drawn = grabImage(testCase)
+        verify(Qt.colorEqual(drawn.pixel(middle.x, middle.y), Theme.scheme.error))
+        // The last entry rounds the card's bottom corners.
+        const corner = remove.mapToItem(testCase, remove.width - 1, remove.height - 1)
+        verify(!Qt.colorEqual(drawn.pixel(corner.x, corner.y), Theme.scheme.error))
     }
 
     function test_aPlainEntryClosesThePopupBeforeItsAction() {

@@ -53,6 +53,7 @@ FocusScope {
             height: parent.height
             focus: true
             entries: root.entries
+            cornerRadius: root.cornerRadius
             onCloseRequested: root.closeRequested()
         }
     }

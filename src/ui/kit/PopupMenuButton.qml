@@ -19,7 +19,12 @@ T.AbstractButton {
         const color = root.danger ? Theme.scheme.onError : Theme.scheme.onSurface
         return root.actionable ? color : Theme.withAlpha(color, 77)
     }
+    readonly property color fill: root.danger ? Theme.scheme.error : Theme.scheme.surfaceContainer
     readonly property real minWidth: 200
+    // The menu's corner radius, for an entry lying at its top or bottom.
+    property real cornerRadius: 0
+    property bool roundsTop: false
+    property bool roundsBottom: false
 
     enabled: root.actionable
     implicitWidth: Math.max(root.minWidth, leftPadding + content.implicitWidth + rightPadding)
@@ -34,13 +39,25 @@ T.AbstractButton {
     Accessible.role: root.opensSubMenu ? Accessible.ButtonMenu : Accessible.MenuItem
     Accessible.name: root.entryLabel
 
-    background: Rectangle {
-        color: root.danger ? Theme.scheme.error : Theme.scheme.surfaceContainer
+    background: Item {
+        // An entry at the menu's top or bottom rounds those corners itself, as the card's own rounding
+        // is a mask that the software renderer does not draw: the fill runs past its other end, which
+        // the clip cuts straight.
+        clip: root.roundsTop || root.roundsBottom
 
         Rectangle {
             anchors.fill: parent
-            color: root.foreground
-            opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
+            anchors.topMargin: root.roundsTop ? 0 : -root.cornerRadius
+            anchors.bottomMargin: root.roundsBottom ? 0 : -root.cornerRadius
+            radius: root.roundsTop || root.roundsBottom ? root.cornerRadius : 0
+            color: root.fill
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: root.foreground
+                opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
+            }
         }
     }
     contentItem: Row {

@@ -14,6 +14,10 @@ FocusScope {
     property bool showsSubMenu: false
     property list<PopupMenuEntry> subEntries
     property string subMenuTitle
+    // The card's corner radius, which the entries at its top and bottom round; a sub-menu's entries lie
+    // under its header.
+    property real cornerRadius: 0
+    property bool underHeader: false
 
     readonly property int slideDuration: Theme.motion.medium1
     readonly property color headerColor: Theme.withAlpha(Theme.scheme.onSurfaceVariant, 204)
@@ -95,6 +99,9 @@ FocusScope {
 
                         Layout.fillWidth: true
                         entry: entryColumn.modelData
+                        cornerRadius: root.cornerRadius
+                        roundsTop: !root.underHeader && entryColumn.index === 0
+                        roundsBottom: entryColumn.index === buttons.count - 1
                         Keys.onUpPressed: list.moveFocus(entryColumn.index, -1)
                         Keys.onDownPressed: list.moveFocus(entryColumn.index, 1)
                         Keys.onLeftPressed: root.backRequested()
@@ -170,6 +177,8 @@ FocusScope {
                 source: Qt.resolvedUrl("PopupMenuItems.qml")
                 onLoaded: {
                     nested.item.entries = Qt.binding(() => root.subEntries)
+                    nested.item.cornerRadius = Qt.binding(() => root.cornerRadius)
+                    nested.item.underHeader = true
                     nested.item.closeRequested.connect(root.closeRequested)
                     nested.item.backRequested.connect(() => root.showsSubMenu = false)
                 }
