@@ -13,6 +13,7 @@
 // ticks of a 1 ms probe timer while it runs, the main thread's longest stall (goal: 16 ms), and the
 // longest main-thread CPU time between ticks, which the machine's load does not stretch.
 
+#include "app/window_drawing.h"
 #include "event_loop_spin.h"
 #include "generated_profile.h"
 #include "l10n/app_localizations.h"
@@ -311,6 +312,8 @@ BENCHMARK(BM_SearchStall)->ArgsProduct({{2, 10}, {0, 1}})->Iterations(1)->Unit(b
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_OpenEditor/10", "BM_OpenPlain/10");
     benchmark::RunSpecifiedBenchmarks(&reporter);

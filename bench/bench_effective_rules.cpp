@@ -8,6 +8,7 @@
 // frame, 16.7 ms), then the list scrolled from the top one step a frame at its top flick speed for up to
 // 600 frames: the frame times (goal: p95 at most 16.7 ms). The run ends with the ratios of the two sizes.
 
+#include "app/window_drawing.h"
 #include "event_loop_spin.h"
 #include "frame_timing.h"
 #include "l10n/app_localizations.h"
@@ -200,6 +201,8 @@ BENCHMARK(BM_EffectiveRulesViewOpenAndScroll)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_EffectiveRulesLoad/1000", "BM_EffectiveRulesLoad/10");
     benchmark::RunSpecifiedBenchmarks(&reporter);

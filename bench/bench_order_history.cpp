@@ -7,6 +7,7 @@
 // as the benchmark's time, the main thread's processor time per frame; the ratio of the two runs' times ends
 // the output.
 
+#include "app/window_drawing.h"
 #include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
@@ -150,6 +151,8 @@ BENCHMARK(BM_OrderListScroll)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_OrderListScroll/1000", "BM_OrderListScroll/0");
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -7,6 +7,7 @@
 // drawn frames, against the same budget. Each figure is printed beside its goal.
 
 #include "airport/panel_api.h"
+#include "app/window_drawing.h"
 #include "frame_timing.h"
 #include "l10n/app_localizations.h"
 #include "support/standin_panel.h"
@@ -148,6 +149,8 @@ BENCHMARK(BM_PlansPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 // Update all: 1 and 50 URL profiles downloaded from a local server through the user's bounded pass (four
 // at once) and stored; the ratio of the two is printed.
 
+#include "app/window_drawing.h"
 #include "controller/profiles_actions.h"
 #include "event_loop_spin.h"
 #include "frame_timing.h"
@@ -222,6 +223,8 @@ BENCHMARK(BM_UpdateAll)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_UpdateAll/50", "BM_UpdateAll/1");
     benchmark::RunSpecifiedBenchmarks(&reporter);

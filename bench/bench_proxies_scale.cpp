@@ -12,6 +12,7 @@
 // Run under a display (Xvfb) for real frames; NELMO_SCALE_PROXIES and NELMO_SCALE_GROUPS size the
 // profile (for comparing with a smaller one in the same session).
 
+#include "app/window_drawing.h"
 #include "proxies_world.h"
 #include "stall_probe.h"
 
@@ -213,6 +214,8 @@ BENCHMARK(BM_TestAll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

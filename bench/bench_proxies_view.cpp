@@ -10,6 +10,7 @@
 // each style there (tab.png, list.png), holding each for a few seconds so that the whole screen can be
 // taken from outside as well.
 
+#include "app/window_drawing.h"
 #include "proxies_world.h"
 #include "support/wait.h"
 
@@ -233,6 +234,8 @@ int takeShots(const QString& folder) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     if (const QString shots = qEnvironmentVariable("NELMO_PROXIES_SHOTS"); !shots.isEmpty()) {
         return takeShots(shots);
     }

@@ -9,6 +9,7 @@
 // mean, so the ratio compares the two conversations). A spinning square keeps the window drawing when
 // there is nothing to scroll.
 
+#include "app/window_drawing.h"
 #include "event_loop_spin.h"
 #include "frame_timing.h"
 #include "l10n/app_localizations.h"
@@ -177,6 +178,8 @@ BENCHMARK(BM_TicketConversation)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // Drawn the way the program draws on this machine.
+    chooseWindowDrawing();
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter("BM_TicketConversation/300", "BM_TicketConversation/0");
     benchmark::RunSpecifiedBenchmarks(&reporter);

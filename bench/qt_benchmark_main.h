@@ -1,7 +1,9 @@
 #pragma once
 
 // The benchmark mains for benchmarks that need a Qt application object: event loop, worker threads,
-// processes; the GUI one also for drawing and QML items.
+// processes; the GUI one also for drawing and QML items, drawn the way the program draws on this machine.
+
+#include "app/window_drawing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #define NELMO_QT_GUI_BENCHMARK_MAIN()                                                                        \
     int main(int argc, char** argv) {                                                                        \
         QGuiApplication app(argc, argv);                                                                     \
+        nelmo::chooseWindowDrawing();                                                                        \
         benchmark::Initialize(&argc, argv);                                                                  \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         benchmark::Shutdown();                                                                               \
