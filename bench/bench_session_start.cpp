@@ -13,6 +13,7 @@
 // Run under a display (Xvfb) for real frames; QT_QPA_PLATFORM=offscreen works as well.
 
 #include "app/application.h"
+#include "app/window_drawing.h"
 #include "common/heap_trim.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -123,6 +124,7 @@ int runChild(int argc, char** argv) {
     QApplication::setOrganizationName(globalState().packageInfo.appName);
     QApplication::setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    chooseWindowDrawing();
     SingleInstanceLock lock;
     if (!lock.acquire(AppPath::instance().lockFilePath())) {
         return 1;
@@ -354,6 +356,10 @@ double bareResidentMiB() {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
+    // Drawn as the program draws on this machine.
+    if (windowDrawingFor(environment, QStringLiteral("/dev/dri")) == WindowDrawing::Software) {
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(NELMO_BIN_DIR "/bare_quick_window"), {});
