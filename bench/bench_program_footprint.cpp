@@ -5,7 +5,8 @@
 //   spreading), and over a minute closed to the tray;
 // - memory: the resident memory with the window open on the home page (the proxies list beside it), after
 //   30 s closed to the tray, and after the window is shown again and runs delay tests of all proxies and
-//   a stream of logs for the given minutes, as a ratio to the first figure.
+//   a stream of logs for the given minutes, as a ratio to the first figure; also the shown figure again
+//   after the window has stayed open for 30 s more.
 // Each figure is printed beside its goal. The program's own process only: the core is not counted.
 
 #include "generated_profile.h"
@@ -42,6 +43,7 @@ constexpr int kIdleSeconds = 60;
 // A close to the tray pauses drawing 5 s after the window goes.
 constexpr int kCloseLimitMs = 20'000;
 constexpr int kHiddenSettleSeconds = 30;
+constexpr int kShownSettleSeconds = 30;
 // After a hide, drawing stops 5 s later (a quick hide and show never pauses).
 constexpr int kHidePauseSeconds = 6;
 constexpr double kShownIdleGoalPercent = 5;
@@ -259,6 +261,10 @@ void BM_MemoryShownHiddenAndAfterTraffic(benchmark::State& state) {
         const double shown = bench::residentMiB(pid);
         state.counters["shown_MiB"] = shown;
         state.counters["shown_goal_MiB"] = kShownMemoryGoalMiB;
+        // The first figure may fall in the heap a set-up takes for a moment, given back once the groups
+        // are quiet; this one is what the window holds while it stays open.
+        spinFor(kShownSettleSeconds * 1000);
+        state.counters["shown_settled_MiB"] = bench::residentMiB(pid);
         // Without a close to the tray (a page that blocks closing) the traffic runs on the shown window.
         state.counters["closed_to_tray"] = program.hide() ? 1 : 0;
         if (state.counters["closed_to_tray"] == 1) {
