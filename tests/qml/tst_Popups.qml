@@ -203,6 +203,19 @@ TestCase {
         compare(testCase.ran, ["mail"])
         tryCompare(box, "isOpen", false)
     }
+    // A menu closed from a sub-menu opens again on its own entries.
+    function test_aMenuOpensOnItsEntriesAgain() {
+        const box = openBoxAt(400, 100)
+        const menu = box.popup.contentItem
+        mouseClick(buttonLabelled(menu, "More"))
+        tryVerify(() => buttonLabelled(menu, "Copy link") !== null && buttonLabelled(menu, "Edit") === null)
+        keyClick(Qt.Key_Escape)
+        tryCompare(box, "isOpen", false)
+        box.open()
+        tryCompare(box.popup, "opened", true)
+        verify(buttonLabelled(menu, "Edit") !== null)
+        verify(buttonLabelled(menu, "Copy link") === null)
+    }
     // The entry's button once the sliding has brought it to its place.
     function settled(menu, label) {
         tryVerify(() => {

@@ -17,6 +17,9 @@ FocusScope {
     function focusFirst() {
         items.focusFirst()
     }
+    function showEntries() {
+        items.showEntries()
+    }
 
     implicitWidth: items.implicitWidth
     implicitHeight: items.implicitHeight

@@ -38,6 +38,11 @@ FocusScope {
             entry.action()
         }
     }
+    // Back on the entries at once: a menu opened again starts from them.
+    function showEntries() {
+        root.showsSubMenu = false
+        slide.finish()
+    }
     function focusFirst() {
         if (slide.currentItem) {
             slide.currentItem.focusFirst()

@@ -70,4 +70,6 @@ Popup {
     onAboutToShow: popup.closing = false
     onAboutToHide: popup.closing = true
     onOpened: menu.focusFirst()
+    // Closed from a sub-menu, the menu opens on its entries next time.
+    onClosed: menu.showEntries()
 }

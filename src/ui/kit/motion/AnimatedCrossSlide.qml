@@ -35,6 +35,11 @@ Item {
         }
     }
 
+    // Ends a slide under way where it was going: a view coming back shows no motion.
+    function finish() {
+        slide.complete()
+    }
+
     // Made showing the second child: shown at once, without motion.
     Component.onCompleted: {
         root.towardsSecond = root.shown === AnimatedCrossSlide.ShowSecond
