@@ -50,20 +50,14 @@ Item {
             }
         }
 
-        // The group's rounded corners in every renderer: the rounded fill runs past the ends that stay
-        // square, which the clip cuts straight.
-        Item {
+        // The group's rounded corners in every renderer.
+        RoundedEndsFill {
             anchors.fill: parent
-            clip: shape.rounded
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: root.isFirst || !shape.rounded ? 0 : -root.outerRadius
-                anchors.bottomMargin: root.isLast || !shape.rounded ? 0 : -root.outerRadius
-                radius: shape.rounded ? root.outerRadius : 0
-                color: root.isSelected ? Theme.withAlpha(Theme.scheme.secondaryContainer, 204)
-                                       : Theme.scheme.surfaceContainerHigh
-            }
+            roundsTop: shape.rounded && root.isFirst
+            roundsBottom: shape.rounded && root.isLast
+            cornerRadius: root.outerRadius
+            color: root.isSelected ? Theme.withAlpha(Theme.scheme.secondaryContainer, 204)
+                                   : Theme.scheme.surfaceContainerHigh
         }
         ListItem {
             id: row

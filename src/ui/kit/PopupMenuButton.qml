@@ -39,25 +39,19 @@ T.AbstractButton {
     Accessible.role: root.opensSubMenu ? Accessible.ButtonMenu : Accessible.MenuItem
     Accessible.name: root.entryLabel
 
-    background: Item {
-        // An entry at the menu's top or bottom rounds those corners itself, as the card's own rounding
-        // is a mask that the software renderer does not draw: the fill runs past its other end, which
-        // the clip cuts straight.
-        clip: root.roundsTop || root.roundsBottom
+    // An entry at the menu's top or bottom rounds those corners itself: the card's own rounding is a
+    // mask, which the software renderer does not draw.
+    background: RoundedEndsFill {
+        roundsTop: root.roundsTop
+        roundsBottom: root.roundsBottom
+        cornerRadius: root.cornerRadius
+        color: root.fill
 
         Rectangle {
             anchors.fill: parent
-            anchors.topMargin: root.roundsTop ? 0 : -root.cornerRadius
-            anchors.bottomMargin: root.roundsBottom ? 0 : -root.cornerRadius
-            radius: root.roundsTop || root.roundsBottom ? root.cornerRadius : 0
-            color: root.fill
-
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                color: root.foreground
-                opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
-            }
+            radius: parent.radius
+            color: root.foreground
+            opacity: root.pressed ? 0.12 : root.hovered || root.visualFocus ? 0.08 : 0
         }
     }
     contentItem: Row {
