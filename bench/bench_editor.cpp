@@ -144,11 +144,12 @@ Bench& bench() {
     return *made;
 }
 
-// Waits for the next frame the window draws.
+// Waits for the next frame the window draws. The software renderer swaps no frame that has nothing new
+// to show, so the frame's end is waited for.
 bool nextFrame(QQuickWindow& window) {
     bool drawn = false;
     const QMetaObject::Connection watch =
-        QObject::connect(&window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+        QObject::connect(&window, &QQuickWindow::afterFrameEnd, [&drawn] { drawn = true; });
     window.requestUpdate();
     const bool ok = bench::spinUntil([&] { return drawn; }, 5000);
     QObject::disconnect(watch);
