@@ -7,6 +7,7 @@
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "net/request.h"
+#include "ui/editor/code_document_layout.h"
 #include "ui/editor/code_highlighter.h"
 #include "ui/editor/packed_lines.h"
 
@@ -131,6 +132,7 @@ void CodeDocument::loadWhenReady() {
         if (auto* edit = qobject_cast<QQuickItem*>(m_textDocument->parent())) {
             edit->setFlag(QQuickItem::ItemObservesViewport);
         }
+        CodeDocumentLayout::install(*loaded);
         loaded->setPlainText(packLines(m_initialText));
         loaded->setModified(false);
         countLines(*loaded, 0, loaded->characterCount());

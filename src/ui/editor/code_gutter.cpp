@@ -42,15 +42,22 @@ void CodeGutter::setTextDocument(QQuickTextDocument* document) {
     }
     if (m_textDocument && m_textDocument->textDocument()) {
         disconnect(m_textDocument->textDocument(), nullptr, this, nullptr);
+        disconnect(m_textDocument->textDocument()->documentLayout(), nullptr, this, nullptr);
     }
     m_textDocument = document;
     if (QTextDocument* text = document ? document->textDocument() : nullptr) {
         connect(text, &QTextDocument::contentsChanged, this, [this] { update(); });
         connect(text, &QTextDocument::contentsChanged, this, &CodeGutter::updateWidth);
-        connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
+        connect(text, &QTextDocument::documentLayoutChanged, this, [this, text] { followLayoutOf(*text); });
+        followLayoutOf(*text);
     }
     Q_EMIT textDocumentChanged();
     updateWidth();
+    update();
+}
+
+void CodeGutter::followLayoutOf(const QTextDocument& text) {
+    connect(text.documentLayout(), &QAbstractTextDocumentLayout::update, this, [this] { update(); });
     update();
 }
 

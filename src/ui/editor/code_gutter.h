@@ -11,6 +11,10 @@
 #include <QQuickTextDocument>
 #include <QtQml/qqmlregistration.h>
 
+QT_BEGIN_NAMESPACE
+class QTextDocument;
+QT_END_NAMESPACE
+
 namespace nelmo {
 
 class CodeDocument;
@@ -57,6 +61,8 @@ Q_SIGNALS:
     void colorChanged();
 
 private:
+    // Draws again whenever the document's layout, the first or one that replaces it, reports a change.
+    void followLayoutOf(const QTextDocument& text);
     void updateWidth();
 
     QPointer<QQuickTextDocument> m_textDocument;

@@ -87,11 +87,17 @@ void CodeTextLayer::setTextDocument(QQuickTextDocument* document) {
         // An edit may take blocks, and the layouts the last frame drew, away: the next frame looks again
         // before it draws, even when the edit's layout reports no change to draw.
         connect(text, &QTextDocument::contentsChange, this, &CodeTextLayer::refresh);
-        // The layout reports every change it lays out, after an edit, after colouring and while an input
-        // method composes.
-        connect(text->documentLayout(), &QAbstractTextDocumentLayout::update, this, &CodeTextLayer::refresh);
+        connect(text, &QTextDocument::documentLayoutChanged, this, [this, text] { followLayoutOf(*text); });
+        followLayoutOf(*text);
     }
     Q_EMIT textDocumentChanged();
+    refresh();
+}
+
+void CodeTextLayer::followLayoutOf(const QTextDocument& text) {
+    // The layout reports every change it lays out, after an edit, after colouring and while an input
+    // method composes.
+    connect(text.documentLayout(), &QAbstractTextDocumentLayout::update, this, &CodeTextLayer::refresh);
     refresh();
 }
 

@@ -23,6 +23,7 @@
 
 QT_BEGIN_NAMESPACE
 class QTextBlock;
+class QTextDocument;
 class QTextLayout;
 QT_END_NAMESPACE
 
@@ -111,6 +112,8 @@ private:
 
     void refresh();
     void stopTextAreaDrawing();
+    // Looks again whenever the document's layout, the first or one that replaces it, reports a change.
+    void followLayoutOf(const QTextDocument& text);
     // What one look over the visible lines gathers.
     struct LookPass {
         QSet<std::pair<const QTextLayout*, int>> drawnBefore;
