@@ -2,10 +2,10 @@
 
 // The document of the file editor page (QML `CodeDocument`): takes the text the page opens with into
 // the text area's document, many lines to a block (packed_lines.h) laid out by the editor's own layout
-// (code_document_layout.h), colours it in the first of the
-// page's languages, tells whether the text differs from the opening text, and replaces the whole text
-// from a file or an address as one undoable step. A file or download that is not UTF-8 text, and a failed
-// download, leave the text as it was and say so in a status message.
+// (code_document_layout.h), colours it in the first of the page's languages, tells whether the text
+// differs from the opening text, and replaces the whole text from a file or an address as one undoable
+// step. A file or download that is not UTF-8 text, and a failed download, leave the text as it was and
+// say so in a status message.
 
 #include "enum/enums.h"
 
