@@ -7,6 +7,9 @@
 // own with 10,000 added rules against 10. The frame that shows the rules once their load ends (goal: one
 // frame, 16.7 ms), then the list scrolled from the top one step a frame at its top flick speed for up to
 // 600 frames: the frame times (goal: p95 at most 16.7 ms). The run ends with the ratios of the two sizes.
+//
+// Rule card: what making one card of the list costs (what it leaves for later is not counted); the
+// frame that shows the rules makes a screenful of them at once.
 
 #include "app/window_drawing.h"
 #include "event_loop_spin.h"
@@ -21,6 +24,7 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <benchmark/benchmark.h>
@@ -196,6 +200,38 @@ BENCHMARK(BM_EffectiveRulesViewOpenAndScroll)
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+void BM_RuleCardMade(benchmark::State& state) {
+    world();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import Nelmo\nRuleExplainCard { width: 860; menus: true }\n",
+                      QUrl::fromLocalFile(QStringLiteral("/Card.qml")));
+    const QVariantMap card{{QStringLiteral("number"), 42},
+                           {QStringLiteral("line"), QStringLiteral("DOMAIN-SUFFIX,site42.example,DIRECT")},
+                           {QStringLiteral("kind"), QStringLiteral("Domain suffix")},
+                           {QStringLiteral("kindColor"), QColor(Qt::darkBlue)},
+                           {QStringLiteral("subject"), QStringLiteral("Domains ending in site42.example")},
+                           {QStringLiteral("policy"), QStringLiteral("Direct")},
+                           {QStringLiteral("policyIcon"), QStringLiteral("arrow_forward")},
+                           {QStringLiteral("policyColor"), QColor(Qt::darkGreen)},
+                           {QStringLiteral("noResolveChip"), QString()},
+                           {QStringLiteral("sourceChip"), QString()},
+                           {QStringLiteral("rule"), QVariantMap()}};
+    for (auto _ : state) {
+        const std::unique_ptr<QObject> made(component.createWithInitialProperties(card));
+        if (!made) {
+            state.SkipWithError("the card does not build");
+            return;
+        }
+        state.PauseTiming();
+        // What the card left for later finds it gone.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RuleCardMade)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
