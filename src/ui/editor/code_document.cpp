@@ -133,11 +133,12 @@ void CodeDocument::loadWhenReady() {
             edit->setFlag(QQuickItem::ItemObservesViewport);
         }
         CodeDocumentLayout::install(*loaded);
-        loaded->setPlainText(packLines(m_initialText));
-        loaded->setModified(false);
-        countLines(*loaded, 0, loaded->characterCount());
+        // Counted before the document tells that its contents changed, which the line numbers' width
+        // follows.
         connect(loaded, &QTextDocument::contentsChange, loaded,
                 [loaded](int position, int, int added) { countLines(*loaded, position, position + added); });
+        loaded->setPlainText(packLines(m_initialText));
+        loaded->setModified(false);
         connect(loaded, &QTextDocument::contentsChanged, this, &CodeDocument::contentsChanged);
     });
 }

@@ -26,6 +26,10 @@ Item {
         id: editorPage
         EditorPage {}
     }
+    TextMetrics {
+        id: digit
+        text: "0"
+    }
 
     TestCase {
         name: "EditorPage"
@@ -224,6 +228,19 @@ Item {
             compare(page.textEdit.text, text + "\n")
             page.textEdit.undo()
             compare(page.document.text(), edited)
+        }
+
+        function test_theLineNumbersFitTheLastLine() {
+            const gutterWidth = lineCount => {
+                const page = openEditable(Array.from({ length: lineCount }, (_, i) => "a: " + i).join("\n"))
+                const width = findChild(page, "codeGutter").implicitWidth
+                cleanup()
+                return width
+            }
+            digit.font = findChild(openEditable("a"), "codeGutter").font
+            cleanup()
+            // 1,000 lines stand in fewer blocks than 100: the width follows the lines.
+            fuzzyCompare(gutterWidth(1000) - gutterWidth(10), 2 * digit.advanceWidth, 0.01)
         }
 
         // How many pixels of `box` (in the text area's coordinates, cut to the window) differ from
