@@ -247,6 +247,10 @@ QCoro::Task<void> Application::attachAndStart() {
 }
 
 void Application::followFirstFrame() {
+    // The home, which a signed-in window opens on, draws emoji. Registered now, before the home's texts
+    // are made, the emoji font makes only the few texts of the first frame lay themselves out again;
+    // registered as the home is made, it made all of the home's.
+    KitFonts::emojiFamily();
     followDesktop();
     // The panel's address is chosen in the background, ready for the first panel request.
     runDetached(resolvePanelBase(), QStringLiteral("panel endpoint"));

@@ -97,7 +97,9 @@ QCoro::Task<std::optional<Profile>> ProfileFiles::checkAndUpdateAndCopy(Profile 
 QCoro::Task<SavedProfile> ProfileFiles::update(Profile profile) {
     auto downloading = m_request.getFileResponseForUrl(profile.url);
     const HttpResponse response = co_await downloading;
-    if (response.body.trimmed().isEmpty()) {
+    // Trimmed as a view: a trimmed copy of a subscription of megabytes held the main thread for tens of
+    // milliseconds.
+    if (QByteArrayView(response.body).trimmed().isEmpty()) {
         throw EmptySubscriptionError();
     }
     const std::optional<QString> disposition = singleHeader(response, "content-disposition");

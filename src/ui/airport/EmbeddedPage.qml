@@ -9,6 +9,8 @@ Item {
     // One of the pages of PageRegistry.
     required property int page
     property bool embedded: true
+    // Made in slices between frames, after the page around it has shown.
+    property alias asynchronous: pageLoader.asynchronous
 
     signal done(var result)
 

@@ -35,7 +35,12 @@ class TestAirportHomeScreen : public QObject {
     std::unique_ptr<test::AirportScreenWorld> m_world;
 
     QStringList methods() const { return test::recordedMethods(m_world->recordPath()); }
-    QQuickItem* root() { return m_world->show(QStringLiteral("AirportSplitPage")); }
+    // The page once its connect view, made in slices between frames, is in.
+    QQuickItem* root() {
+        QQuickItem* page = m_world->show(QStringLiteral("AirportSplitPage"));
+        test::waitUntil([&] { return page && test::itemNamed(page, QStringLiteral("airportHomeView")); });
+        return page;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -112,7 +117,7 @@ private Q_SLOTS:
         QQuickItem* takeover = test::itemNamed(page, QStringLiteral("takeoverCard"));
         QVERIFY(routing && takeover && takeover->isVisible());
         QTRY_COMPARE(routing->height(), takeover->height());
-        QCOMPARE(routing->mapToScene({0, 0}).y(), takeover->mapToScene({0, 0}).y());
+        QTRY_COMPARE(routing->mapToScene({0, 0}).y(), takeover->mapToScene({0, 0}).y());
     }
 
     // A choice opens the guide; only Confirm applies it. TUN turns the system proxy off first, the

@@ -21,6 +21,7 @@ Item {
         width: root.split ? root.proxiesWidth : 0
         height: root.height
         page: PageRegistry.ProxiesView
+        asynchronous: true
     }
     Rectangle {
         id: divider
@@ -31,11 +32,19 @@ Item {
         height: root.height
         color: Theme.scheme.outlineVariant
     }
-    AirportHomeView {
-        objectName: "airportHomeView"
+    // Made in slices between frames, as the proxies beside it: made at once, as the stack shows the
+    // page, it held the window for tens of milliseconds after the first frame.
+    // Given by its file: a loader cannot make a bound inline component.
+    Loader {
+        id: homeView
+
         anchors.left: divider.right
         anchors.right: root.right
         height: root.height
-        model: homeModel
+        asynchronous: true
+        Component.onCompleted: homeView.setSource("AirportHomeView.qml", {
+            objectName: "airportHomeView",
+            model: homeModel
+        })
     }
 }
