@@ -76,6 +76,9 @@ public:
     // An update from `before` left the current profile's content as it was: the last set-up, when built
     // from that content, counts for the new update time too.
     void keepAppliedContent(const Profile& before, const Profile& after);
+    // Hands the free heap back once set-ups and group updates have been quiet for a while; never while a
+    // set-up runs (its end asks again).
+    void releaseHeapOnceQuiet();
     // Starts or stops the proxy. A start during the start sequence (`isInit`) is a forced apply that
     // begins the update loop as soon as the configuration has been sent; a later start restarts a
     // core whose link is down, else starts the listener and the loop and re-applies.
@@ -294,9 +297,6 @@ private:
     QCoro::Task<void> runApplyProfile(SetupRequest request);
     // The set-up, then the groups and providers from the core.
     QCoro::Task<void> setupThenRefresh(std::function<void()> preloadInvoke);
-    // Hands the free heap back once set-ups and group updates have been quiet for a while; never while a
-    // set-up runs (its end asks again).
-    void releaseHeapOnceQuiet();
     // The live settings to the core; a non-empty reply is thrown.
     QCoro::Task<void> sendUpdateConfig();
     void showNotifier(const QString& text) override;

@@ -44,7 +44,10 @@ void StoreProfilesHost::setIsUpdating(const QString& key, bool isUpdating) {
 
 QCoro::Task<SavedProfile> StoreProfilesHost::downloadProfile(Profile profile) {
     auto downloading = m_files.update(std::move(profile));
-    co_return co_await downloading;
+    SavedProfile saved = co_await downloading;
+    // A download found unchanged is followed by no set-up, whose end would hand its buffers back.
+    m_controller.releaseHeapOnceQuiet();
+    co_return saved;
 }
 
 QCoro::Task<QString> StoreProfilesHost::deleteFile(QString path) {
