@@ -11,12 +11,14 @@
 
 namespace nelmo::test {
 
-// Every line of the record, in order; none while the file does not exist.
+// Every whole line of the record, in order; none while the file does not exist. A line the core is still
+// writing, without its line break yet, is left for a later read.
 inline QList<json::value> recordedLines(const QString& path) {
     QFile file(path);
     QList<json::value> out;
     if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArray written = file.readAll();
+        for (const QByteArray& line : written.left(written.lastIndexOf('\n') + 1).split('\n')) {
             if (!line.trimmed().isEmpty()) {
                 out.append(parseJson(line));
             }
