@@ -40,8 +40,13 @@ QRectF KitGeometry::pillListRoom(QRectF pill, double areaHeight) const {
     return {pill.left(), top, pill.width(), placement.maxHeight};
 }
 
-QSizeF KitGeometry::segmentedRow(const QList<QSizeF>& labelSizes, double minWidth, double maxWidth) const {
-    const segmented::RowLayout row = segmented::layoutRow(labelSizes, minWidth, maxWidth);
+QSizeF KitGeometry::segmentedRow(const QVariantList& labelSizes, double minWidth, double maxWidth) const {
+    QList<QSizeF> sizes;
+    sizes.reserve(labelSizes.size());
+    for (const QVariant& size : labelSizes) {
+        sizes.append(size.toSizeF());
+    }
+    const segmented::RowLayout row = segmented::layoutRow(sizes, minWidth, maxWidth);
     return {row.segmentWidth, row.height};
 }
 

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QRectF>
 #include <QSizeF>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
@@ -32,8 +33,9 @@ public:
     // 6 below the pill, or ending 6 above it when the list opens upward.
     Q_INVOKABLE QRectF pillListRoom(QRectF pill, double areaHeight) const;
 
-    // The segments' width and the row's height for labels of these sizes.
-    Q_INVOKABLE QSizeF segmentedRow(const QList<QSizeF>& labelSizes, double minWidth, double maxWidth) const;
+    // The segments' width and the row's height for labels of these sizes. The sizes come as a list of
+    // variants: compiled bindings pass QML's array as it is and convert it to no list of sizes.
+    Q_INVOKABLE QSizeF segmentedRow(const QVariantList& labelSizes, double minWidth, double maxWidth) const;
     Q_INVOKABLE int closestSegmentIndex(double x, int count, double segmentWidth) const;
     Q_INVOKABLE bool draggedTooFar(QPointF position, QSizeF size) const;
     Q_INVOKABLE QRectF thumbTarget(int index, double segmentWidth, double rowHeight) const;

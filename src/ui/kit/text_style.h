@@ -14,10 +14,10 @@ namespace nelmo {
 struct TextStyle {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QFont font READ font CONSTANT)
-    Q_PROPERTY(QColor color MEMBER color CONSTANT)
-    Q_PROPERTY(double lineHeight READ lineHeight CONSTANT)
-    Q_PROPERTY(double fontSize READ fontSize CONSTANT)
+    Q_PROPERTY(QFont font READ font CONSTANT FINAL)
+    Q_PROPERTY(QColor color MEMBER color CONSTANT FINAL)
+    Q_PROPERTY(double lineHeight READ lineHeight CONSTANT FINAL)
+    Q_PROPERTY(double fontSize READ fontSize CONSTANT FINAL)
 
 public:
     // Empty: the application's font.

@@ -10,21 +10,21 @@ namespace nelmo {
 struct TextTheme {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(nelmo::TextStyle displayLarge MEMBER displayLarge CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle displayMedium MEMBER displayMedium CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle displaySmall MEMBER displaySmall CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle headlineLarge MEMBER headlineLarge CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle headlineMedium MEMBER headlineMedium CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle headlineSmall MEMBER headlineSmall CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle titleLarge MEMBER titleLarge CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle titleMedium MEMBER titleMedium CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle titleSmall MEMBER titleSmall CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle bodyLarge MEMBER bodyLarge CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle bodyMedium MEMBER bodyMedium CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle bodySmall MEMBER bodySmall CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle labelLarge MEMBER labelLarge CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle labelMedium MEMBER labelMedium CONSTANT)
-    Q_PROPERTY(nelmo::TextStyle labelSmall MEMBER labelSmall CONSTANT)
+    Q_PROPERTY(nelmo::TextStyle displayLarge MEMBER displayLarge CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle displayMedium MEMBER displayMedium CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle displaySmall MEMBER displaySmall CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle headlineLarge MEMBER headlineLarge CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle headlineMedium MEMBER headlineMedium CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle headlineSmall MEMBER headlineSmall CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle titleLarge MEMBER titleLarge CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle titleMedium MEMBER titleMedium CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle titleSmall MEMBER titleSmall CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle bodyLarge MEMBER bodyLarge CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle bodyMedium MEMBER bodyMedium CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle bodySmall MEMBER bodySmall CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle labelLarge MEMBER labelLarge CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle labelMedium MEMBER labelMedium CONSTANT FINAL)
+    Q_PROPERTY(nelmo::TextStyle labelSmall MEMBER labelSmall CONSTANT FINAL)
 
 public:
     TextStyle displayLarge;

@@ -27,27 +27,29 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QColor seedColor READ seedColor WRITE setSeedColor NOTIFY schemeChanged)
-    Q_PROPERTY(nelmo::ColorScheme scheme READ scheme NOTIFY schemeChanged)
-    Q_PROPERTY(nelmo::ThemePalette* palette READ palette CONSTANT)
+    // Every property of the theme and its parts is final: a binding reading a property that a subclass
+    // could shadow is not compiled ahead of time.
+    Q_PROPERTY(QColor seedColor READ seedColor WRITE setSeedColor NOTIFY schemeChanged FINAL)
+    Q_PROPERTY(nelmo::ColorScheme scheme READ scheme NOTIFY schemeChanged FINAL)
+    Q_PROPERTY(nelmo::ThemePalette* palette READ palette CONSTANT FINAL)
     // primaryContainer (primary when absent) blended 30 % darker.
-    Q_PROPERTY(QColor darken3PrimaryContainer READ darken3PrimaryContainer NOTIFY schemeChanged)
+    Q_PROPERTY(QColor darken3PrimaryContainer READ darken3PrimaryContainer NOTIFY schemeChanged FINAL)
     // secondaryContainer (secondary when absent) blended 20 % darker.
-    Q_PROPERTY(QColor darken2SecondaryContainer READ darken2SecondaryContainer NOTIFY schemeChanged)
+    Q_PROPERTY(QColor darken2SecondaryContainer READ darken2SecondaryContainer NOTIFY schemeChanged FINAL)
     // Kept between 0.8 and 1.4.
-    Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged)
-    Q_PROPERTY(nelmo::TextTheme textTheme READ textTheme NOTIFY textScaleChanged)
-    Q_PROPERTY(nelmo::Measure* measure READ measure NOTIFY textScaleChanged)
-    Q_PROPERTY(nelmo::ThemeSpace* space READ space CONSTANT)
-    Q_PROPERTY(nelmo::ThemeRadius* radius READ radius CONSTANT)
-    Q_PROPERTY(nelmo::ThemeMotion* motion READ motion CONSTANT)
-    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
-    Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT)
-    Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
+    Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged FINAL)
+    Q_PROPERTY(nelmo::TextTheme textTheme READ textTheme NOTIFY textScaleChanged FINAL)
+    Q_PROPERTY(nelmo::Measure* measure READ measure NOTIFY textScaleChanged FINAL)
+    Q_PROPERTY(nelmo::ThemeSpace* space READ space CONSTANT FINAL)
+    Q_PROPERTY(nelmo::ThemeRadius* radius READ radius CONSTANT FINAL)
+    Q_PROPERTY(nelmo::ThemeMotion* motion READ motion CONSTANT FINAL)
+    Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT FINAL)
+    Q_PROPERTY(QString emojiFamily READ emojiFamily CONSTANT FINAL)
+    Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT FINAL)
     // Height of the window's own title bar.
-    Q_PROPERTY(double headerHeight READ headerHeight CONSTANT)
+    Q_PROPERTY(double headerHeight READ headerHeight CONSTANT FINAL)
     // Deviation of the Gaussian blur behind sheets.
-    Q_PROPERTY(double blurDeviation READ blurDeviation CONSTANT)
+    Q_PROPERTY(double blurDeviation READ blurDeviation CONSTANT FINAL)
 
 public:
     // No default argument: Qt 6.4 makes a default-constructible singleton with its constructor and never

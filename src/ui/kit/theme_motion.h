@@ -13,16 +13,16 @@ namespace nelmo {
 class ThemeMotion : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int short2 MEMBER short2 CONSTANT)
-    Q_PROPERTY(int short3 MEMBER short3 CONSTANT)
-    Q_PROPERTY(int short4 MEMBER short4 CONSTANT)
-    Q_PROPERTY(int medium1 MEMBER medium1 CONSTANT)
-    Q_PROPERTY(int medium2 MEMBER medium2 CONSTANT)
-    Q_PROPERTY(int medium4 MEMBER medium4 CONSTANT)
-    Q_PROPERTY(int long1 MEMBER long1 CONSTANT)
-    Q_PROPERTY(int extraLong1 MEMBER extraLong1 CONSTANT)
+    Q_PROPERTY(int short2 MEMBER short2 CONSTANT FINAL)
+    Q_PROPERTY(int short3 MEMBER short3 CONSTANT FINAL)
+    Q_PROPERTY(int short4 MEMBER short4 CONSTANT FINAL)
+    Q_PROPERTY(int medium1 MEMBER medium1 CONSTANT FINAL)
+    Q_PROPERTY(int medium2 MEMBER medium2 CONSTANT FINAL)
+    Q_PROPERTY(int medium4 MEMBER medium4 CONSTANT FINAL)
+    Q_PROPERTY(int long1 MEMBER long1 CONSTANT FINAL)
+    Q_PROPERTY(int extraLong1 MEMBER extraLong1 CONSTANT FINAL)
     // One turn of a spinner.
-    Q_PROPERTY(int extraLong4 MEMBER extraLong4 CONSTANT)
+    Q_PROPERTY(int extraLong4 MEMBER extraLong4 CONSTANT FINAL)
 
 public:
     using QObject::QObject;

@@ -12,16 +12,16 @@ namespace nelmo {
 class ThemeRadius : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(double extraSmall MEMBER extraSmall CONSTANT)
-    Q_PROPERTY(double small MEMBER small CONSTANT)
-    Q_PROPERTY(double medium MEMBER medium CONSTANT)
-    Q_PROPERTY(double large MEMBER large CONSTANT)
+    Q_PROPERTY(double extraSmall MEMBER extraSmall CONSTANT FINAL)
+    Q_PROPERTY(double small MEMBER small CONSTANT FINAL)
+    Q_PROPERTY(double medium MEMBER medium CONSTANT FINAL)
+    Q_PROPERTY(double large MEMBER large CONSTANT FINAL)
     // Cards and grouped sections.
-    Q_PROPERTY(double card MEMBER card CONSTANT)
-    Q_PROPERTY(double largeIncreased MEMBER largeIncreased CONSTANT)
+    Q_PROPERTY(double card MEMBER card CONSTANT FINAL)
+    Q_PROPERTY(double largeIncreased MEMBER largeIncreased CONSTANT FINAL)
     // Dialogs, the kit's cards and floating fields.
-    Q_PROPERTY(double dialog MEMBER dialog CONSTANT)
-    Q_PROPERTY(double extraLarge MEMBER extraLarge CONSTANT)
+    Q_PROPERTY(double dialog MEMBER dialog CONSTANT FINAL)
+    Q_PROPERTY(double extraLarge MEMBER extraLarge CONSTANT FINAL)
 
 public:
     using QObject::QObject;

@@ -11,13 +11,13 @@ namespace nelmo {
 class ThemeSpace : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(double xxSmall MEMBER xxSmall CONSTANT)
-    Q_PROPERTY(double xSmall MEMBER xSmall CONSTANT)
-    Q_PROPERTY(double small MEMBER small CONSTANT)
-    Q_PROPERTY(double medium MEMBER medium CONSTANT)
-    Q_PROPERTY(double large MEMBER large CONSTANT)
-    Q_PROPERTY(double xLarge MEMBER xLarge CONSTANT)
-    Q_PROPERTY(double xxLarge MEMBER xxLarge CONSTANT)
+    Q_PROPERTY(double xxSmall MEMBER xxSmall CONSTANT FINAL)
+    Q_PROPERTY(double xSmall MEMBER xSmall CONSTANT FINAL)
+    Q_PROPERTY(double small MEMBER small CONSTANT FINAL)
+    Q_PROPERTY(double medium MEMBER medium CONSTANT FINAL)
+    Q_PROPERTY(double large MEMBER large CONSTANT FINAL)
+    Q_PROPERTY(double xLarge MEMBER xLarge CONSTANT FINAL)
+    Q_PROPERTY(double xxLarge MEMBER xxLarge CONSTANT FINAL)
 
 public:
     using QObject::QObject;

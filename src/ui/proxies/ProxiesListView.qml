@@ -45,14 +45,19 @@ Item {
             return root.gapHeight
         }
     }
+    // How far below the list's top `next` stands, or `room` when it is not made. A function of its own:
+    // compiled, reading `y` of an item that may be null reads it as a value type's and crashes, and the
+    // comparison with null keeps this one with the interpreter.
+    function distanceTo(next: Item, room: real): real {
+        return next === null ? room : next.y - entriesView.contentY
+    }
     function adjustHeader() {
         const top = entriesView.indexAt(0, Math.max(entriesView.contentY, entriesView.originY))
         const group = top < 0 ? -1 : root.entries.groupIndexAt(top)
         root.pinnedGroup = group
         root.pinnedRow = root.entries.headerRow(group)
-        const next = entriesView.itemAtIndex(root.entries.headerRow(group + 1))
         const room = root.headerHeight + root.gapHeight
-        const distance = next ? next.y - entriesView.contentY : room
+        const distance = root.distanceTo(entriesView.itemAtIndex(root.entries.headerRow(group + 1)), room)
         root.pinnedPush = distance > 0 && distance < room ? room - distance : 0
     }
     function showGroup(groupName: string) {
