@@ -24,8 +24,7 @@ void CodeDocumentLayout::install(QTextDocument& document) {
     document.setDocumentLayout(new CodeDocumentLayout(&document));
 }
 
-void CodeDocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
-    Q_UNUSED(charsRemoved)
+void CodeDocumentLayout::documentChanged(int from, int /*charsRemoved*/, int charsAdded) {
     if (m_keepingWidth) {
         return;
     }

@@ -94,6 +94,22 @@ private Q_SLOTS:
         QCOMPARE(edited.size(), whole.size());
     }
 
+    // A new font reaches the layout as a change of the whole document without a change of its text, as
+    // a new text width does; the lines are laid out again in it.
+    void aNewFontLaysTheLinesOutAgain() {
+        QTextDocument document;
+        loadWithCodeLayout(document, packLines(sampleLines(2 * kLinesPerBlock)));
+        const qreal before = document.size().height();
+        QFont larger = document.defaultFont();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        document.setDefaultFont(larger);
+        QTextDocument whole;
+        whole.setDefaultFont(larger);
+        loadWithCodeLayout(whole, blocksOf(document));
+        QVERIFY(document.size().height() > before);
+        QCOMPARE(document.size(), whole.size());
+    }
+
     void aPointFindsTheCharacterDrawnThere() {
         QTextDocument document;
         loadWithCodeLayout(document, packLines(sampleLines(3 * kLinesPerBlock)));
