@@ -5,6 +5,7 @@
 // the time between drawn frames with the figures the frame goals are stated in (longest, mean, 95th
 // percentile, frames past the 60 Hz budget, frames dropped, the main thread's processor time per frame).
 
+#include "app/sliced_incubation.h"
 #include "thread_cpu.h"
 
 #include <QDebug>
@@ -82,9 +83,8 @@ inline std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine& engine, const QByteA
         qWarning().noquote() << component.errorString();
         return window;
     }
-    if (!engine.incubationController()) {
-        engine.setIncubationController(window->incubationController());
-    }
+    // As the application does: what the screens load asynchronously is made in slices between events.
+    engine.setIncubationController(new SlicedIncubation(&engine));
     return window;
 }
 

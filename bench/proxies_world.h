@@ -4,6 +4,7 @@
 // the current one, and a window for the proxies screen. The profile is taken up (set up in the core and
 // its groups reported) when the benchmark asks, so that the taking up itself can be measured.
 
+#include "app/sliced_incubation.h"
 #include "controller/app_composition.h"
 #include "controller/global_state.h"
 #include "generated_profile.h"
@@ -77,8 +78,8 @@ public:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         Localization::attach(m_engine);
-        // As the application does: what the screens load asynchronously is made between frames.
-        m_engine.setIncubationController(m_window.incubationController());
+        // As the application does: what the screens load asynchronously is made in slices between events.
+        m_engine.setIncubationController(new SlicedIncubation(&m_engine));
         m_window.resize(720, 680);
         m_window.show();
     }

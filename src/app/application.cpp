@@ -205,11 +205,8 @@ void Application::openWindow(const WindowProps& props) {
     if (!window) {
         throw std::runtime_error(("The window cannot be made: " + m_qmlWarnings.join(u'\n')).toStdString());
     }
-    // What the screens load asynchronously is made between the window's frames; an engine without a
-    // controller would make it at once, in the frame that asked for it.
-    if (!m_engine.incubationController()) {
-        m_engine.setIncubationController(window->incubationController());
-    }
+    // What the screens load asynchronously is made in slices between the window's events.
+    m_engine.setIncubationController(&m_incubation);
     connect(
         window, &QQuickWindow::frameSwapped, this, [] { commonPrint().log(QStringLiteral("first frame")); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -7,6 +7,7 @@
 // and later launches, until the orderly exit. A failure before the window shows the start-up error
 // screen instead.
 
+#include "app/sliced_incubation.h"
 #include "common/unix_signal_notifier.h"
 #include "controller/connectivity_handler.h"
 #include "controller/exit_sequence.h"
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<DesktopManagers> m_desktop;
     // The QML warnings of the moment, for the error screen when the window cannot be made.
     QStringList m_qmlWarnings;
+    SlicedIncubation m_incubation;
     // Nearly last: its objects (the singletons over the state) go before what they show.
     QQmlApplicationEngine m_engine;
     // Last: the window goes first, before the engine that made it.

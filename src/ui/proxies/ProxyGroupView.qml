@@ -19,7 +19,8 @@ Item {
     property string sectionRole: ""
 
     function followRegions() {
-        rows.forceLayout()
+        if (rowsLoader.item)
+            rowsLoader.item.forceLayout()
         root.sectionRole = root.cards && root.cards.regionsShown ? "region" : ""
     }
 
@@ -38,48 +39,62 @@ Item {
     }
 
     ScrollPlaceKeeper {
-        view: rows
+        view: rowsLoader.item
         key: root.positionKey
     }
 
-    CommonListView {
-        id: rows
-        objectName: "groupRows"
+    // The rows are made in slices between frames and show together once the last is made: made at once,
+    // the first page of a profile with thousands of proxies held the window for tens of milliseconds as
+    // its groups arrived. The loader gives the list its size before the list completes, so the list
+    // knows which rows it shows when it asks for them.
+    Loader {
+        id: rowsLoader
+
         anchors.fill: parent
         anchors.leftMargin: root.sidePadding
         anchors.rightMargin: root.sidePadding
-        model: root.cards
-        spacing: root.rowSpacing
-        reuseItems: true
-        Accessible.name: root.groupName
+        asynchronous: true
+        sourceComponent: rowsComponent
+    }
 
-        header: Text {
-            width: rows.width
-            topPadding: root.sidePadding
-            bottomPadding: root.rowSpacing
-            text: qsTrId("proxiesLocationHeading")
-            font: Theme.textTheme.titleMedium.toBold().font
-            color: Theme.scheme.onSurface
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-        footer: Item {
-            width: rows.width
-            height: root.endSpace
-        }
-        // A page without regions has no sections at all, not sections without a heading.
-        section.property: root.sectionRole
-        section.delegate: RegionSubHeader {
-            required property string section
+    Component {
+        id: rowsComponent
 
-            width: rows.width
-            regionKey: section
-        }
-        delegate: ProxyListItem {
-            width: rows.width
-            groupName: root.groupName
-            testUrl: root.cards ? root.cards.testUrl : ""
-        }
+        CommonListView {
+            id: rows
+            objectName: "groupRows"
+            model: root.cards
+            spacing: root.rowSpacing
+            reuseItems: true
+            Accessible.name: root.groupName
 
+            header: Text {
+                width: rows.width
+                topPadding: root.sidePadding
+                bottomPadding: root.rowSpacing
+                text: qsTrId("proxiesLocationHeading")
+                font: Theme.textTheme.titleMedium.toBold().font
+                color: Theme.scheme.onSurface
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            footer: Item {
+                width: rows.width
+                height: root.endSpace
+            }
+            // A page without regions has no sections at all, not sections without a heading.
+            section.property: root.sectionRole
+            section.delegate: RegionSubHeader {
+                required property string section
+
+                width: rows.width
+                regionKey: section
+            }
+            delegate: ProxyListItem {
+                width: rows.width
+                groupName: root.groupName
+                testUrl: root.cards ? root.cards.testUrl : ""
+            }
+        }
     }
 }

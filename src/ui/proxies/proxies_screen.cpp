@@ -52,11 +52,14 @@ ProxiesScreen::ProxiesScreen(const ProxiesLinks& links, QObject* parent)
     Store& store = m_links.store;
     m_subscriptions.push_back(store.proxiesStyleSettingProvider.listen(
         [this](const ProxiesStyleProps&) { Q_EMIT styleChanged(); }));
+    const auto shownTabs = store.proxiesTabControllerStateProvider.value();
+    m_tabs.setGroups(shownTabs.a, shownTabs.b);
     m_subscriptions.push_back(store.proxiesTabControllerStateProvider.listen(
         [this](const VM2<QList<QString>, std::optional<QString>>& state) {
-            m_tabs.setGroups(state.a, state.b);
-        },
-        true));
+            // On a turn of the event loop of their own: the tabs make the chosen group's page, which would
+            // lengthen the turn that takes the groups up, where the home and the other screens follow them.
+            m_tabsTurn.replace({[this, state] { m_tabs.setGroups(state.a, state.b); }});
+        }));
     m_subscriptions.push_back(
         store.proxiesTabStateProvider.listen([this](const ProxiesTabState&) { showTabState(); }));
     m_subscriptions.push_back(store.proxiesListStateProvider.listen(

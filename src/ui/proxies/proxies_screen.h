@@ -141,6 +141,7 @@ private:
 
     ProxiesLinks m_links;
     GroupTabsModel m_tabs;
+    TurnByTurn m_tabsTurn;
     ProxiesListModel m_list;
     ScrollPositions m_positions;
     std::unordered_map<QString, std::unique_ptr<CardsBinding>> m_pageCards;
