@@ -3,6 +3,7 @@
 
 #include "common/common_print.h"
 #include "common/debouncer.h"
+#include "common/heap_trim.h"
 #include "common/timer_source.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
@@ -66,6 +67,9 @@ QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke
     }
     auto writing = writeYamlFileTask(json::value(std::move(config)), AppPath::instance().configFilePath());
     co_await writing;
+    // The effective configuration, tens of megabytes as a tree with a large profile, is freed once written.
+    // The core then takes seconds to load the file: the memory goes back meanwhile, not after the set-up.
+    releaseFreeHeap();
     const SetupParams params = state.setupParams();
     auto loading = m_core.setupConfig(params, std::move(preloadInvoke));
     const QString failure = co_await loading;
@@ -87,9 +91,9 @@ QCoro::Task<void> AppController::runApplyProfile(SetupRequest request) {
             co_return;
         }
     }
-    // The memory a set-up frees goes back to the system once set-ups have been quiet for a while: a burst
-    // of them reuses it instead of taking it from the system again each time, and the release never
-    // runs during one.
+    // What a set-up frees after writing the configuration (the core's report, the groups built from it)
+    // goes back to the system once set-ups have been quiet for a while: a burst of them reuses it instead
+    // of taking it from the system again each time.
     timerSource().cancel(m_heapRelease);
     {
         ++m_setupsRunning;
