@@ -71,7 +71,7 @@ inline constexpr char kDrawnBeforeQml[] = R"(
 
 // The window whose root object `qml` makes, with the application's QML modules importable; none (with
 // the errors printed) when the text does not build or its root is no window. As the application does,
-// asynchronous loads are incubated by the window's controller.
+// asynchronous loads are made in slices between events (`SlicedIncubation`).
 inline std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine& engine, const QByteArray& qml,
                                                 const QVariantMap& initialProperties = {}) {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -83,7 +83,6 @@ inline std::unique_ptr<QQuickWindow> makeWindow(QQmlEngine& engine, const QByteA
         qWarning().noquote() << component.errorString();
         return window;
     }
-    // As the application does: what the screens load asynchronously is made in slices between events.
     engine.setIncubationController(new SlicedIncubation(&engine));
     return window;
 }

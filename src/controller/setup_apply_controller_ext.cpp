@@ -68,7 +68,8 @@ QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke
     auto writing = writeYamlFileTask(json::value(std::move(config)), AppPath::instance().configFilePath());
     co_await writing;
     // The effective configuration, tens of megabytes as a tree with a large profile, is freed once written.
-    // The core then takes seconds to load the file: the memory goes back meanwhile, not after the set-up.
+    // The core then takes seconds to load the file: the memory goes back meanwhile, not after the set-up,
+    // also within a burst of set-ups (taking the pages again costs milliseconds against those seconds).
     releaseFreeHeap();
     const SetupParams params = state.setupParams();
     auto loading = m_core.setupConfig(params, std::move(preloadInvoke));

@@ -3,7 +3,6 @@
 
 #include "app/sliced_incubation.h"
 
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -43,15 +42,18 @@ private Q_SLOTS:
         QVERIFY2(loader, qPrintable(component.errorString()));
         QCOMPARE(loader->property("status").toInt(), 2); // Loader.Loading
 
-        // A timer of the event loop's own counts the turns it was given while the loader was made.
-        int turns = 0;
-        QTimer ticks;
-        ticks.setInterval(0);
-        connect(&ticks, &QTimer::timeout, this, [&turns] { ++turns; });
-        ticks.start();
+        // A timer of the event loop's own looks in at every turn. Once the loader's item is begun, its
+        // 4,000 rectangles wait as objects of their own: a turn that sees more than the one object the
+        // loader started with ran between two slices.
+        int mostWaiting = 0;
+        QTimer looks;
+        looks.setInterval(0);
+        connect(&looks, &QTimer::timeout, this,
+                [&] { mostWaiting = std::max(mostWaiting, incubation.incubatingObjectCount()); });
+        looks.start();
         QTRY_COMPARE_WITH_TIMEOUT(loader->property("status").toInt(), 1, 20000); // Loader.Ready
-        ticks.stop();
-        QVERIFY2(turns > 1, qPrintable(QStringLiteral("%1 turns").arg(turns)));
+        looks.stop();
+        QVERIFY2(mostWaiting > 1, qPrintable(QStringLiteral("at most %1 waiting").arg(mostWaiting)));
         QCOMPARE(incubation.incubatingObjectCount(), 0);
     }
 };

@@ -132,7 +132,7 @@ CommonScaffold {
 
             width: grid.cellWidth
             height: grid.cellHeight
-            // The card is made in the frames' spare time: a page of cards made in one frame would hold
+            // The card is made in slices between events: a page of cards made in one frame would hold
             // that frame past its budget, and the cells keep their places while their cards come.
             Component.onCompleted: card.incubateObject(cell)
 

@@ -17,10 +17,13 @@ Item {
     // Follows the cards' regions only once the list holds their rows: the list applies row changes at
     // its next layout, and a section role switched before then regroups rows the model no longer has.
     property string sectionRole: ""
+    // The list as soon as it is complete: it takes row changes while its rows are still being made, long
+    // before the loader hands it over.
+    property ListView rowsList: null
 
     function followRegions() {
-        if (rowsLoader.item)
-            rowsLoader.item.forceLayout()
+        if (root.rowsList)
+            root.rowsList.forceLayout()
         root.sectionRole = root.cards && root.cards.regionsShown ? "region" : ""
     }
 
@@ -43,10 +46,10 @@ Item {
         key: root.positionKey
     }
 
-    // The rows are made in slices between frames and show together once the last is made: made at once,
-    // the first page of a profile with thousands of proxies held the window for tens of milliseconds as
-    // its groups arrived. The loader gives the list its size before the list completes, so the list
-    // knows which rows it shows when it asks for them.
+    // The list is made in slices between events and shows with all its rows once the last is made; the
+    // page stays empty for those few frames. Made at once, the first page of a profile with thousands of
+    // proxies held the window for tens of milliseconds as its groups arrived. The loader gives the list
+    // its size before the list completes, so the list knows which rows it shows when it asks for them.
     Loader {
         id: rowsLoader
 
@@ -67,6 +70,7 @@ Item {
             spacing: root.rowSpacing
             reuseItems: true
             Accessible.name: root.groupName
+            Component.onCompleted: root.rowsList = rows
 
             header: Text {
                 width: rows.width
