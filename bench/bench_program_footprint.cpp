@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <unistd.h>
 
 using namespace nelmo;
@@ -90,9 +91,10 @@ double cpuSeconds(qint64 pid) {
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
-// How often the process's threads were switched out (woken up again): voluntary and forced.
-qint64 contextSwitches(qint64 pid) {
-    qint64 total = 0;
+// How often each of the process's threads was switched out (woken up again), voluntarily or not, by
+// thread id.
+std::map<QString, qint64> contextSwitches(qint64 pid) {
+    std::map<QString, qint64> switches;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile status(tasks.filePath(task + QStringLiteral("/status")));
@@ -101,8 +103,20 @@ qint64 contextSwitches(qint64 pid) {
         }
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.contains("ctxt_switches:")) {
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                switches[task] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
             }
+        }
+    }
+    return switches;
+}
+
+// The switches between two readings, of the threads alive at both: a thread that ended meanwhile takes
+// its count with it, and its whole count would otherwise come off the figure.
+qint64 switchesBetween(const std::map<QString, qint64>& before, const std::map<QString, qint64>& after) {
+    qint64 total = 0;
+    for (const auto& [task, count] : after) {
+        if (const auto found = before.find(task); found != before.end()) {
+            total += count - found->second;
         }
     }
     return total;
@@ -115,13 +129,13 @@ struct Idle {
 
 Idle idleOver(qint64 pid, int seconds) {
     const double cpuBefore = cpuSeconds(pid);
-    const qint64 switchesBefore = contextSwitches(pid);
+    const std::map<QString, qint64> switchesBefore = contextSwitches(pid);
     QElapsedTimer clock;
     clock.start();
     spinFor(qint64(seconds) * 1000);
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
     return {.percent = 100 * (cpuSeconds(pid) - cpuBefore) / elapsed,
-            .wakeupsPerSecond = double(contextSwitches(pid) - switchesBefore) / elapsed};
+            .wakeupsPerSecond = double(switchesBetween(switchesBefore, contextSwitches(pid))) / elapsed};
 }
 
 // One run of the program, signed in, on the home page with the big profile current.
