@@ -2,9 +2,10 @@
 // subscription, 5,000 proxies and 200,000 rules, and the stand-in panel serves the same profile, so the
 // refresh behind the home finds it unchanged. Each start runs in a child of this benchmark (the same
 // program with --child), which hosts the application as `nelmo` does and pings its main thread every
-// millisecond. Figures per start: the first frame, the groups shown (in the state and drawn), the longest
-// main-thread stall from the first frame to 3 s after the groups, the resident memory then, and the quit
-// (SIGTERM to the end of the process). The bare window's resident memory is measured in the same run.
+// millisecond. Figures per start: the first frame, the groups shown (in the state, and the frame that
+// draws the first rows of their page), the longest main-thread stall from the first frame to 3 s after
+// the groups, the resident memory then, and the quit (SIGTERM to the end of the process). The bare
+// window's resident memory is measured in the same run.
 // A second case signs in to an account whose subscription is 10 MB (5,000 proxies, 235,000 rules): the
 // time and the application's own CPU time (all of its threads; the core is a process of its own) from
 // the start's initialised mark, after which the sign-in page takes the credentials at once, to the groups
@@ -35,6 +36,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -116,6 +118,17 @@ bool profileGroupsShown() {
                        [](const Group& group) { return group.name != QStringLiteral("GLOBAL"); });
 }
 
+// A row of a group's members is in the window: a group page's rows are made in slices after the groups
+// arrive.
+bool memberRowShown(const QQuickItem* item) {
+    if (item->objectName() == QLatin1String("proxyRow") && item->isVisible()) {
+        return true;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [](const QQuickItem* child) { return memberRowShown(child); });
+}
+
 // The child: the application as main() starts it, watched from its own main thread.
 int runChild(int argc, char** argv) {
     shareHeapArenas();
@@ -145,6 +158,7 @@ int runChild(int argc, char** argv) {
     qint64 framedAt = -1;
     qint64 groupsAt = -1;
     qint64 groupsShownAt = -1;
+    bool rowsMade = false;
     qint64 lastTick = 0;
     qint64 longestStall = 0;
     QTimer ping;
@@ -177,6 +191,9 @@ int runChild(int argc, char** argv) {
             cpuAtGroups = processCpuMs();
             renderAtGroups = softwareRenderCpuMs();
             coreCpuAtGroups = childrenCpuMs();
+        }
+        if (groupsAt >= 0 && !rowsMade && memberRowShown(window->contentItem())) {
+            rowsMade = true;
             QObject::connect(
                 window, &QQuickWindow::frameSwapped, &ping, [&] { groupsShownAt = clock.elapsed(); },
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
