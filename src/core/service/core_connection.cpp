@@ -1,6 +1,7 @@
 #include "core/service/core_connection.h"
 
 #include <sys/socket.h>
+#include <utility>
 
 namespace nelmo {
 
@@ -54,8 +55,9 @@ void CoreConnection::abort() {
 }
 
 void CoreConnection::readAvailable() {
-    // While the reader is behind, the bytes stay in the socket; its next batch brings us back here.
-    if (m_finishing || m_reader.isBehind()) {
+    // While the reader is behind or lines wait to be handed on, the bytes stay in the socket; the next
+    // batch, or the last line handed on, brings us back here.
+    if (m_finishing || m_reader.isBehind() || !m_waiting.empty()) {
         return;
     }
     m_reader.push(m_socket->read(kReadStep));
@@ -84,15 +86,43 @@ void CoreConnection::finishReading() {
 
 void CoreConnection::take(ReadBatch batch) {
     for (ReadLine& line : batch.lines) {
+        m_waiting.push_back(std::move(line));
+    }
+    m_overflowed = m_overflowed || batch.overflowed;
+    m_streamDone = m_streamDone || batch.ended;
+    // Behind lines already waiting for their turn, these wait too.
+    if (!m_handOnQueued) {
+        handOnWaiting();
+    }
+}
+
+void CoreConnection::handOnWaiting() {
+    for (qsizetype handed = 0; handed < kLinesPerTurn && !m_waiting.empty(); ++handed) {
+        ReadLine line = std::move(m_waiting.front());
+        m_waiting.pop_front();
         m_onLine(std::move(line));
     }
-    if (batch.overflowed) {
+    if (!m_waiting.empty()) {
+        // The socket waits meanwhile: no more is read than is handed on.
+        if (!m_handOnQueued) {
+            m_handOnQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_handOnQueued = false;
+                    handOnWaiting();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (std::exchange(m_overflowed, false)) {
         Q_EMIT misbehaved(QStringLiteral("The core sent a line longer than %1 bytes; its link is closed")
                               .arg(m_maxLineBytes));
         // The rest of the overlong line cannot be told from the lines after it.
         abort();
     }
-    if (batch.ended) {
+    if (std::exchange(m_streamDone, false)) {
         m_ended.resolve(true);
         Q_EMIT streamEnded();
         return;

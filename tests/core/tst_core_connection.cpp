@@ -1,0 +1,78 @@
+// The core's connection hands what it reads on in order, a bounded number of lines a turn, and tells of
+// the stream's end only after the last line.
+
+#include "core/service/core_connection.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace nelmo;
+
+namespace {
+
+std::optional<QString> idOf(const ReadLine& line) {
+    if (const auto* result = std::get_if<ActionResult>(&line)) {
+        return result->id;
+    }
+    return std::get<UnreadableLine>(line).id;
+}
+
+} // namespace
+
+class TestCoreConnection : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aBurstOfLinesIsHandedOnInOrderOverSeveralTurns() {
+        QTemporaryDir dir;
+        QLocalServer server;
+        QVERIFY(server.listen(dir.filePath(QStringLiteral("core.sock"))));
+        QLocalSocket peer;
+        peer.connectToServer(server.fullServerName());
+        QVERIFY(peer.waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+
+        // A timer of the event loop's own counts its turns; each line is noted with the turn it came in.
+        int turn = 0;
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, [&turn] { ++turn; });
+        turns.start();
+        QStringList ids;
+        std::map<int, int> linesInTurn;
+        bool endedAfterLast = false;
+        constexpr int kLines = 200;
+        CoreConnection connection(server.nextPendingConnection(), [&](ReadLine line) {
+            ids.append(idOf(line).value_or(QStringLiteral("?")));
+            ++linesInTurn[turn];
+        });
+        connect(&connection, &CoreConnection::streamEnded, this,
+                [&] { endedAfterLast = ids.size() == kLines; });
+
+        QByteArray burst;
+        for (int id = 0; id < kLines; ++id) {
+            burst += QByteArrayLiteral("{\"id\":\"") + QByteArray::number(id) + QByteArrayLiteral("\"}\n");
+        }
+        peer.write(burst);
+        QVERIFY(peer.waitForBytesWritten(5000));
+        peer.disconnectFromServer();
+
+        QTRY_VERIFY_WITH_TIMEOUT(endedAfterLast, 10000);
+        QStringList expected;
+        for (int id = 0; id < kLines; ++id) {
+            expected.append(QString::number(id));
+        }
+        QCOMPARE(ids, expected);
+        int most = 0;
+        for (const auto& [_, count] : linesInTurn) {
+            most = std::max(most, count);
+        }
+        QVERIFY2(most <= CoreConnection::kLinesPerTurn, qPrintable(QStringLiteral("%1 in one turn").arg(most)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreConnection)
+#include "tst_core_connection.moc"
