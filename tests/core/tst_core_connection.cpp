@@ -70,7 +70,41 @@ private Q_SLOTS:
         for (const auto& [_, count] : linesInTurn) {
             most = std::max(most, count);
         }
-        QVERIFY2(most <= CoreConnection::kLinesPerTurn, qPrintable(QStringLiteral("%1 in one turn").arg(most)));
+        QVERIFY2(most <= CoreConnection::kLinesPerTurn,
+                 qPrintable(QStringLiteral("%1 in one turn").arg(most)));
+    }
+
+    // An overlong line behind many short ones closes the link only after the short ones are handed on,
+    // and the end of the stream follows.
+    void anOverlongLineIsToldAfterTheLinesBeforeIt() {
+        QTemporaryDir dir;
+        QLocalServer server;
+        QVERIFY(server.listen(dir.filePath(QStringLiteral("core.sock"))));
+        QLocalSocket peer;
+        peer.connectToServer(server.fullServerName());
+        QVERIFY(peer.waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        constexpr int kShortLines = 40;
+        constexpr qsizetype kMaxLineBytes = 64;
+        int handed = 0;
+        int handedAtMisbehaving = -1;
+        bool ended = false;
+        CoreConnection connection(
+            server.nextPendingConnection(), [&](ReadLine) { ++handed; }, kMaxLineBytes);
+        connect(&connection, &CoreConnection::misbehaved, this, [&] { handedAtMisbehaving = handed; });
+        connect(&connection, &CoreConnection::streamEnded, this, [&] { ended = true; });
+
+        QByteArray burst;
+        for (int id = 0; id < kShortLines; ++id) {
+            burst += QByteArrayLiteral("{\"id\":\"") + QByteArray::number(id) + QByteArrayLiteral("\"}\n");
+        }
+        burst += QByteArray(kMaxLineBytes * 4, 'x') + '\n';
+        peer.write(burst);
+        QVERIFY(peer.waitForBytesWritten(5000));
+
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+        QCOMPARE(handedAtMisbehaving, kShortLines);
+        QCOMPARE(handed, kShortLines);
     }
 };
 

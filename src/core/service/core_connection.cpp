@@ -55,8 +55,8 @@ void CoreConnection::abort() {
 }
 
 void CoreConnection::readAvailable() {
-    // While the reader is behind or lines wait to be handed on, the bytes stay in the socket; the next
-    // batch, or the last line handed on, brings us back here.
+    // While the reader is behind or lines wait to be handed on, nothing more is taken from the socket
+    // (what the reader holds still comes); the next batch, or the last line handed on, brings us back.
     if (m_finishing || m_reader.isBehind() || !m_waiting.empty()) {
         return;
     }
@@ -90,10 +90,23 @@ void CoreConnection::take(ReadBatch batch) {
     }
     m_overflowed = m_overflowed || batch.overflowed;
     m_streamDone = m_streamDone || batch.ended;
-    // Behind lines already waiting for their turn, these wait too.
-    if (!m_handOnQueued) {
-        handOnWaiting();
+    // Only the queued call hands lines on, so that one turn never hands on more than its share, also
+    // when several batches arrive in it.
+    queueHandOn();
+}
+
+void CoreConnection::queueHandOn() {
+    if (m_handOnQueued) {
+        return;
     }
+    m_handOnQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_handOnQueued = false;
+            handOnWaiting();
+        },
+        Qt::QueuedConnection);
 }
 
 void CoreConnection::handOnWaiting() {
@@ -103,17 +116,7 @@ void CoreConnection::handOnWaiting() {
         m_onLine(std::move(line));
     }
     if (!m_waiting.empty()) {
-        // The socket waits meanwhile: no more is read than is handed on.
-        if (!m_handOnQueued) {
-            m_handOnQueued = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    m_handOnQueued = false;
-                    handOnWaiting();
-                },
-                Qt::QueuedConnection);
-        }
+        queueHandOn();
         return;
     }
     if (std::exchange(m_overflowed, false)) {

@@ -13,9 +13,9 @@ namespace nelmo {
 // or lone CR), trims, checks and parses each one off this thread; what the lines give comes back here, in
 // order, to `onLine`, at most kLinesPerTurn lines in one turn of the event loop. A line longer than
 // `maxLineBytes` is a core gone wrong: the connection reports it as `misbehaved` and closes. While the
-// reader is behind, or lines wait for their turn, the socket is not read (the core waits). `ended`
-// resolves, and `streamEnded` is sent, once the peer's side of the stream has ended and all of it has been
-// read and handed on.
+// reader is behind, or lines wait for their turn, nothing more is read from the socket (the core waits).
+// `ended` resolves, and `streamEnded` is sent, once the peer's side of the stream has ended and all of it has
+// been read and handed on.
 class CoreConnection : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ private:
     void readAvailable();
     void finishReading();
     void take(ReadBatch batch);
+    void queueHandOn();
     void handOnWaiting();
 
     QLocalSocket* m_socket;
