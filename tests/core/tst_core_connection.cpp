@@ -20,6 +20,30 @@ std::optional<QString> idOf(const ReadLine& line) {
     return std::get<UnreadableLine>(line).id;
 }
 
+// A peer connected to a local server whose side of the connection waits to be taken.
+struct LocalPeer {
+    QTemporaryDir dir;
+    QLocalServer server;
+    QLocalSocket peer;
+
+    bool connect() {
+        if (!server.listen(dir.filePath(QStringLiteral("core.sock")))) {
+            return false;
+        }
+        peer.connectToServer(server.fullServerName());
+        return peer.waitForConnected(5000) && server.waitForNewConnection(5000);
+    }
+};
+
+// `count` lines, each a JSON object with its number as its id.
+QByteArray linesWithIds(int count) {
+    QByteArray lines;
+    for (int id = 0; id < count; ++id) {
+        lines += QByteArrayLiteral("{\"id\":\"") + QByteArray::number(id) + QByteArrayLiteral("\"}\n");
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestCoreConnection : public QObject {
@@ -27,13 +51,8 @@ class TestCoreConnection : public QObject {
 
 private Q_SLOTS:
     void aBurstOfLinesIsHandedOnInOrderOverSeveralTurns() {
-        QTemporaryDir dir;
-        QLocalServer server;
-        QVERIFY(server.listen(dir.filePath(QStringLiteral("core.sock"))));
-        QLocalSocket peer;
-        peer.connectToServer(server.fullServerName());
-        QVERIFY(peer.waitForConnected(5000));
-        QVERIFY(server.waitForNewConnection(5000));
+        LocalPeer link;
+        QVERIFY(link.connect());
 
         // A timer of the event loop's own counts its turns; each line is noted with the turn it came in.
         int turn = 0;
@@ -45,20 +64,16 @@ private Q_SLOTS:
         std::map<int, int> linesInTurn;
         bool endedAfterLast = false;
         constexpr int kLines = 200;
-        CoreConnection connection(server.nextPendingConnection(), [&](ReadLine line) {
+        CoreConnection connection(link.server.nextPendingConnection(), [&](ReadLine line) {
             ids.append(idOf(line).value_or(QStringLiteral("?")));
             ++linesInTurn[turn];
         });
         connect(&connection, &CoreConnection::streamEnded, this,
                 [&] { endedAfterLast = ids.size() == kLines; });
 
-        QByteArray burst;
-        for (int id = 0; id < kLines; ++id) {
-            burst += QByteArrayLiteral("{\"id\":\"") + QByteArray::number(id) + QByteArrayLiteral("\"}\n");
-        }
-        peer.write(burst);
-        QVERIFY(peer.waitForBytesWritten(5000));
-        peer.disconnectFromServer();
+        link.peer.write(linesWithIds(kLines));
+        QVERIFY(link.peer.waitForBytesWritten(5000));
+        link.peer.disconnectFromServer();
 
         QTRY_VERIFY_WITH_TIMEOUT(endedAfterLast, 10000);
         QStringList expected;
@@ -77,30 +92,20 @@ private Q_SLOTS:
     // An overlong line behind many short ones closes the link only after the short ones are handed on,
     // and the end of the stream follows.
     void anOverlongLineIsToldAfterTheLinesBeforeIt() {
-        QTemporaryDir dir;
-        QLocalServer server;
-        QVERIFY(server.listen(dir.filePath(QStringLiteral("core.sock"))));
-        QLocalSocket peer;
-        peer.connectToServer(server.fullServerName());
-        QVERIFY(peer.waitForConnected(5000));
-        QVERIFY(server.waitForNewConnection(5000));
+        LocalPeer link;
+        QVERIFY(link.connect());
         constexpr int kShortLines = 40;
         constexpr qsizetype kMaxLineBytes = 64;
         int handed = 0;
         int handedAtMisbehaving = -1;
         bool ended = false;
         CoreConnection connection(
-            server.nextPendingConnection(), [&](ReadLine) { ++handed; }, kMaxLineBytes);
+            link.server.nextPendingConnection(), [&](ReadLine) { ++handed; }, kMaxLineBytes);
         connect(&connection, &CoreConnection::misbehaved, this, [&] { handedAtMisbehaving = handed; });
         connect(&connection, &CoreConnection::streamEnded, this, [&] { ended = true; });
 
-        QByteArray burst;
-        for (int id = 0; id < kShortLines; ++id) {
-            burst += QByteArrayLiteral("{\"id\":\"") + QByteArray::number(id) + QByteArrayLiteral("\"}\n");
-        }
-        burst += QByteArray(kMaxLineBytes * 4, 'x') + '\n';
-        peer.write(burst);
-        QVERIFY(peer.waitForBytesWritten(5000));
+        link.peer.write(linesWithIds(kShortLines) + QByteArray(kMaxLineBytes * 4, 'x') + '\n');
+        QVERIFY(link.peer.waitForBytesWritten(5000));
 
         QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
         QCOMPARE(handedAtMisbehaving, kShortLines);
