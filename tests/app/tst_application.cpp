@@ -135,11 +135,20 @@ private Q_SLOTS:
                 test::waitUntil([&] { return shows(QStringLiteral("Button: Close window")); }, startLimitMs));
             m_window.act(QStringLiteral("press Close window"));
         } else {
-            QVERIFY(
-                display.xdotool(window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                                     QStringLiteral("key"), QStringLiteral("ctrl+w")}));
+            // The program quits on the key press, and xdotool may then find the window it typed into gone
+            // and fail: what counts is that the program ends. While it runs, focus and key are tried again.
+            const QStringList focusAndClose =
+                window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                     QStringLiteral("key"), QStringLiteral("ctrl+w")};
+            QVERIFY(test::waitUntil(
+                [&] {
+                    display.xdotool(focusAndClose);
+                    return launch.process().waitForFinished(1000) ||
+                           launch.process().state() == QProcess::NotRunning;
+                },
+                startLimitMs));
         }
-        QVERIFY(launch.process().waitForFinished(10000));
+        QVERIFY(launch.process().state() == QProcess::NotRunning || launch.process().waitForFinished(10000));
         QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(launch.process().exitCode(), 0);
         QVERIFY(launch.said("[APP] exit"));
