@@ -9,14 +9,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
 class UpdateDialogModel : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the update check")
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
     Q_PROPERTY(bool showsDownloadHint READ showsDownloadHint CONSTANT)
 

@@ -9,13 +9,11 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
 class QuickPicker : public QObject, public Picker {
     Q_OBJECT
-    QML_ELEMENT
     // Whether this is the process's picker (installPicker).
     Q_PROPERTY(bool installed READ installed WRITE setInstalled NOTIFY installedChanged)
 

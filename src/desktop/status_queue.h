@@ -8,7 +8,6 @@
 #include "models/common_message.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -17,8 +16,6 @@ namespace nelmo {
 
 class StatusQueue : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The window's status messages come from the application")
     // The shown message's id, text and action label; empty while nothing is shown.
     Q_PROPERTY(QString shownId READ shownId NOTIFY shownChanged)
     Q_PROPERTY(QString shownText READ shownText NOTIFY shownChanged)

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
@@ -12,8 +11,6 @@ namespace nelmo {
 // re-evaluates those bindings when the locale changes, whoever changed it.
 class Localization : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
     Q_PROPERTY(QStringList languages READ languages CONSTANT)
 

@@ -7,14 +7,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace nelmo {
 
 class ToolkitTexts : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString back READ back NOTIFY changed)
     Q_PROPERTY(QString close READ close NOTIFY changed)
     Q_PROPERTY(QString scrollBar READ scrollBar NOTIFY changed)

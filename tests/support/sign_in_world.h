@@ -16,12 +16,6 @@
 
 namespace nelmo::test {
 
-// The demo accounts of the stand-in panel (all with the password kDemoPassword): a paid plan, the free
-// plan with its traffic used up, and no plan.
-inline const QString kPaidAccount = QStringLiteral("demo@example.com");
-inline const QString kUsedUpFreeAccount = QStringLiteral("free@example.com");
-inline const QString kPlanlessAccount = QStringLiteral("noplan@example.com");
-inline const QString kDemoPassword = QStringLiteral("password123");
 // The panel's registration request.
 inline const QString kRegisterPath = QStringLiteral("/passport/auth/register");
 

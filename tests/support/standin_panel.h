@@ -10,6 +10,13 @@
 
 namespace nelmo::test {
 
+// The demo accounts of the stand-in panel (all with the password kDemoPassword): a paid plan, the free
+// plan with its traffic used up, and no plan.
+inline const QString kPaidAccount = QStringLiteral("demo@example.com");
+inline const QString kUsedUpFreeAccount = QStringLiteral("free@example.com");
+inline const QString kPlanlessAccount = QStringLiteral("noplan@example.com");
+inline const QString kDemoPassword = QStringLiteral("password123");
+
 // The demo dataset offering no newer version than the program's own: no update dialog comes over a
 // window driven by a test.
 inline standin_panel::PanelData demoPanelDataWithoutUpdate() {

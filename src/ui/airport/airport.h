@@ -34,6 +34,7 @@ struct AirportLinks {
 
 class Airport : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("airport/update_dialog_model.h")
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(nelmo::AuthGate* gate READ gate CONSTANT)

@@ -17,7 +17,6 @@ using namespace nelmo;
 
 namespace {
 
-const QString kDemo = QStringLiteral("demo@example.com");
 const QString kInviteFetch = QStringLiteral("/user/invite/fetch");
 
 } // namespace
@@ -34,7 +33,7 @@ class TestInviteViewModel : public QObject {
             [&] { return !model.loading() && !model.refreshing() && !model.generating(); });
     }
     standin_panel::Invites& demoInvites() {
-        return m_panel->store().invitesOf(m_panel->store().findAccountByEmail(kDemo)->id);
+        return m_panel->store().invitesOf(m_panel->store().findAccountByEmail(test::kPaidAccount)->id);
     }
     static standin_panel::Fault refusal() { return {.status = 500, .body = R"({"message":"Busy"})"}; }
 
@@ -43,7 +42,7 @@ private Q_SLOTS:
     void init() {
         m_panel = std::make_unique<test::StandinPanelFixture>();
         m_client = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
-        m_client->api.session().setToken(m_panel->signIn(kDemo));
+        m_client->api.session().setToken(m_panel->signIn(test::kPaidAccount));
     }
     void cleanup() {
         m_client.reset();

@@ -23,7 +23,6 @@ namespace {
 const QString kPaid = QStringLiteral("2024010112000001");
 const QString kPending = QStringLiteral("2024010112000002");
 const QString kReset = QStringLiteral("2024010112000003");
-const QString kDemo = QStringLiteral("demo@example.com");
 
 QStringList column(const QAbstractItemModel& model, int role) {
     QStringList values;
@@ -55,7 +54,7 @@ private Q_SLOTS:
     void init() {
         m_panel = std::make_unique<test::StandinPanelFixture>();
         m_client = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
-        m_client->api.session().setToken(m_panel->signIn(kDemo));
+        m_client->api.session().setToken(m_panel->signIn(test::kPaidAccount));
         m_interface = {};
         globalState().interfaceBridge = &m_interface;
         AppToast::instance().hide();
@@ -98,7 +97,7 @@ private Q_SLOTS:
     }
 
     void aConfirmedCancelGivesTheBalanceBackAndChangesOneRow() {
-        standin_panel::Account* account = m_panel->store().findAccountByEmail(kDemo);
+        standin_panel::Account* account = m_panel->store().findAccountByEmail(test::kPaidAccount);
         const qint64 balanceBefore = account->balance;
         m_panel->store().findOrder(account->id, kPending)->balanceAmount = 500;
         OrderHistoryModel model(m_client->api);
