@@ -7,6 +7,8 @@ check reports, one line each:
   - a folder under src/ without its line, or with two;
   - a path the map names (in backticks or as a link target) that does not exist;
   - an #include from a folder to a folder of a higher layer;
+  - a folder built into another library than the one its layer heading names (src/CMakeLists.txt's
+    `nelmo_layer(<library> FOLDERS ...)` calls), or a heading naming a library the build does not make;
   - a map longer than the words a newcomer reads in ten minutes.
 It exits 1 when it reports anything.
 
@@ -30,10 +32,14 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 PATH_TOKEN = re.compile(r"^(?:(?:src|tests|tools|docs|bench|scripts|cmake|\.ci)(?:/[^\s`]*)?|[\w.-]+\.md)$")
 BACKTICKED = re.compile(r"`([^`]+)`")
 LINK_TARGET = re.compile(r"\]\(([^)\s]+)\)")
+BUILD_FILE = "src/CMakeLists.txt"
+LAYER_LIBRARY = re.compile(r"nelmo_layer\((\w+)\s+FOLDERS\s+([^)]*)\)")
+HEADING_LIBRARY = re.compile(r"`(\w+)`")
 
 
 def read_layers(map_text):
-    """{folder: (layer index, layer title)} and the problems of the section itself."""
+    """{folder: (layer index, layer title)} and the problems of the section itself. A heading may name
+    the library its folders build, in backticks."""
     layers, problems = {}, []
     in_section, index, title = False, -1, ""
     for line in map_text.splitlines():
@@ -58,6 +64,46 @@ def read_layers(map_text):
     if index < 0:
         problems.append(f'no layer section: the map needs "{LAYER_SECTION}" with "### " layer headings')
     return layers, problems
+
+
+def heading_libraries(map_text):
+    """{layer title: library named in its heading}."""
+    return {line[4:].strip(): match.group(1) for line in section_lines(map_text) if line.startswith("### ")
+            for match in [HEADING_LIBRARY.search(line)] if match}
+
+
+def section_lines(map_text):
+    in_section = False
+    for line in map_text.splitlines():
+        if line.startswith("## "):
+            in_section = line.strip() == LAYER_SECTION
+        elif in_section:
+            yield line
+
+
+def built_libraries(root):
+    """{folder under src: library} from the build's layer calls; None when the tree has no build file."""
+    path = os.path.join(root, BUILD_FILE)
+    if not os.path.isfile(path):
+        return None
+    with open(path, encoding="utf-8") as build_file:
+        calls = LAYER_LIBRARY.findall(build_file.read())
+    return {f"src/{folder}": library for library, folders in calls for folder in folders.split()}
+
+
+def library_mismatches(root, map_text, layers):
+    built = built_libraries(root)
+    if built is None:
+        return []
+    named = heading_libraries(map_text)
+    problems = [f'the layer "{title}" names {library}, which {BUILD_FILE} does not make'
+                for title, library in named.items() if library not in built.values()]
+    for folder, (_, title) in layers.items():
+        top = "/".join(folder.split("/")[:2])
+        if top in built and title in named and built[top] != named[title]:
+            problems.append(f'build library: {folder} is built into {built[top]}, but its layer "{title}" '
+                            f"names {named[title]}")
+    return problems
 
 
 def source_folders(root):
@@ -120,6 +166,7 @@ def check(root):
     problems += [f"no such path: {path}" for path in dict.fromkeys(named_paths(map_text))
                  if not path_exists(root, path)]
     problems += upward_includes(root, layers)
+    problems += library_mismatches(root, map_text, layers)
     words = len(map_text.split())
     if words > MAX_WORDS:
         problems.append(f"the map has {words} words, more than {MAX_WORDS}: move detail into docs/")

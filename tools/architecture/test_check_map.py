@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The map's checker finds each fault planted in planted/, and nothing that is no fault there (an
-include of a lower layer, of its own layer from beside the file, a path that exists)."""
+include of a lower layer, of its own layer from beside the file, a path that exists, a folder built into
+the library its layer names)."""
 
 import os
 import subprocess
@@ -20,7 +21,10 @@ class PlantedFaults(unittest.TestCase):
             "missing folder line: src/stray",
             "no such path: src/bottom/gone.h",
             'upward include: src/bottom/bottom.h:3 includes top/top.h '
-            '(src/top is in the layer "1. Top", above src/bottom in "2. Bottom")',
+            '(src/top is in the layer "1. Top (`planted_top`)", above src/bottom in "2. Bottom (`planted_bottom`)")',
+            'the layer "2. Bottom (`planted_bottom`)" names planted_bottom, which src/CMakeLists.txt does not make',
+            'build library: src/bottom is built into planted_top, but its layer "2. Bottom (`planted_bottom`)" '
+            'names planted_bottom',
         ]))
 
 
