@@ -17,11 +17,12 @@ Usage: check_doc_names.py [--root DIR]   (DIR holds ARCHITECTURE.md, docs/ and t
 checkout)
 """
 
-import argparse
 import fnmatch
 import os
 import re
 import sys
+
+from check_run import run_check
 
 CODE_FOLDERS = ("src", "tests", "tools", "bench", "scripts", "cmake")
 # Folders whose files a doc may name but whose words are no code.
@@ -142,14 +143,7 @@ def check(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    default_root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    parser.add_argument("--root", default=default_root)
-    problems = check(parser.parse_args().root)
-    for problem in problems:
-        print(problem)
-    print(f"docs: {len(problems)} name(s) the code lacks")
-    return 1 if problems else 0
+    return run_check(check, __doc__, lambda count: f"docs: {count} name(s) the code lacks")
 
 
 if __name__ == "__main__":
