@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
+#include "support/quick_model_tester.h"
 #include "ui/kit/button_actions.h"
 
 #include <QQuickStyle>
@@ -21,6 +22,7 @@ void ScreensQuickSetup::applicationAvailable() {
     qml_register_types_Nelmo();
     m_world->registerForQml();
     qmlRegisterSingletonInstance("NelmoTest", 1, 0, "AccessibleProbe", &m_probe);
+    QuickModelTester::registerForQml();
     ButtonActions::install();
 }
 

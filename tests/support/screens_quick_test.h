@@ -2,7 +2,8 @@
 
 // Runs the Qt Quick Tests of a screen folder over the monitoring world: the stand-in core running
 // behind the screens' links, the Nelmo module and the catalogue as the application has them, and the
-// world readable from QML as `Standin`, what a screen reader reads as `AccessibleProbe`.
+// world readable from QML as `Standin`, what a screen reader reads as `AccessibleProbe`, and Qt's model
+// tester as `ModelTester`.
 
 #include "support/accessible_probe.h"
 #include "support/monitor_world.h"

@@ -15,11 +15,12 @@ It exits 1 when it reports anything.
 Usage: check_map.py [--root DIR]   (DIR holds ARCHITECTURE.md and src/; the default is this checkout)
 """
 
-import argparse
 import glob
 import os
 import re
 import sys
+
+from check_run import run_check
 
 MAP_FILE = "ARCHITECTURE.md"
 LAYER_SECTION = "## Layers and folders"
@@ -174,14 +175,7 @@ def check(root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    default_root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-    parser.add_argument("--root", default=default_root)
-    problems = check(parser.parse_args().root)
-    for problem in problems:
-        print(problem)
-    print(f"{MAP_FILE}: {len(problems)} problem(s)")
-    return 1 if problems else 0
+    return run_check(check, __doc__, lambda count: f"{MAP_FILE}: {count} problem(s)")
 
 
 if __name__ == "__main__":

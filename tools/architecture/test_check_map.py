@@ -3,21 +3,14 @@
 include of a lower layer, of its own layer from beside the file, a path that exists, a folder built into
 the library its layer names)."""
 
-import os
-import subprocess
-import sys
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+from check_run import planted_reports
 
 
 class PlantedFaults(unittest.TestCase):
     def test_reports_exactly_the_planted_faults(self):
-        run = subprocess.run([sys.executable, os.path.join(HERE, "check_map.py"), "--root",
-                              os.path.join(HERE, "planted")], capture_output=True, text=True)
-        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
-        reports = run.stdout.splitlines()[:-1]
-        self.assertEqual(sorted(reports), sorted([
+        self.assertEqual(planted_reports(self, "check_map.py", "planted"), sorted([
             "missing folder line: src/stray",
             "no such path: src/bottom/gone.h",
             'upward include: src/bottom/bottom.h:3 includes top/top.h '

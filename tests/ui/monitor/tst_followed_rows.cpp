@@ -132,6 +132,7 @@ private Q_SLOTS:
         SmallList<TrackerInfo> requests(10);
         requests.append(TrackerInfo{.id = QStringLiteral("1")});
         RequestsViewModel model(requests);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 1);
         QSignalSpy countChanged(&model, &FollowedListModel::countChanged);
         requests.replaceByEmpty(10);

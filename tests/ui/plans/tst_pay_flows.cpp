@@ -9,6 +9,7 @@
 #include "ui/plans/balance_pay_model.h"
 #include "ui/plans/resume_pay_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +202,8 @@ private Q_SLOTS:
         world.account().balance = balance;
         world.browserTakes = browserTakes;
         const auto sheet = loadedSheet(world, monthlyPlan(1000));
+        QAbstractItemModelTester tester(sheet->methods(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         sheet->selectMethod(method);
         QStringList shownPayloads;
         connect(sheet.get(), &PayFlow::checkoutShown, sheet.get(),

@@ -6,6 +6,7 @@
 #include "airport/web_link.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization.h"
+#include "support/quick_model_tester.h"
 #include "support/standin_panel.h"
 #include "support/temp_home.h"
 
@@ -74,6 +75,7 @@ public Q_SLOTS:
         nelmo::AppLocalizations::load(nelmo::LocaleId::of(QStringLiteral("en")));
         qml_register_types_Nelmo();
         qmlRegisterSingletonInstance("NelmoTest", 1, 0, "PlansWorld", m_world.get());
+        nelmo::test::QuickModelTester::registerForQml();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         // Where the modules' qmldir files lie in the resources (a default import path only from Qt 6.5 on).

@@ -24,6 +24,7 @@
 #include "ui/profiles/profile_order_model.h"
 #include "ui/profiles/profiles_view_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QHttpServerResponse>
@@ -183,6 +184,7 @@ private Q_SLOTS:
         const Profile file = storedProfile(QStringLiteral("Local"));
         Profile never = storedProfile(QStringLiteral("Never"), url(QStringLiteral("never")));
         ProfilesViewModel model(store(), *m_actions);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::selectedRole).toBool(), true);
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::isUrlRole).toBool(), false);
@@ -383,6 +385,7 @@ private Q_SLOTS:
         }
         ProfilesViewModel model(store(), *m_actions);
         ProfileOrderModel order;
+        QAbstractItemModelTester tester(&order, QAbstractItemModelTester::FailureReportingMode::QtTest);
         order.load(model.orderRows());
         order.move(0, 3);
         QStringList labels;

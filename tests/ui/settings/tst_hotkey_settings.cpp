@@ -6,6 +6,7 @@
 #include "ui/settings/hotkey_recording.h"
 #include "ui/settings/hotkey_rules.h"
 
+#include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace nelmo;
@@ -189,6 +190,7 @@ private Q_SLOTS:
     void theRowsFollowTheStoredBindings() {
         auto bindings = bindingsOf({hotkey(HotAction::view, kKeyA, {KeyboardModifier::control})});
         HotkeyListModel rows(*bindings);
+        QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows.rowCount(), 5);
         QStringList nameKeys;
         QStringList texts;

@@ -27,6 +27,9 @@ Item {
         id: scriptsPage
         ScriptsView {}
     }
+    ModelTester {
+        id: scriptsTester
+    }
 
     TestCase {
         name: "ScriptsView"
@@ -34,6 +37,7 @@ Item {
 
         function openPage(): var {
             const page = host.pushPage(scriptsPage, {}, null)
+            scriptsTester.model = page.scripts
             tryCompare(stack, "busy", false)
             return page
         }

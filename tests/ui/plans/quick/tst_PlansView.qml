@@ -19,6 +19,10 @@ TestCase {
         PlansView {}
     }
 
+    ModelTester {
+        id: gridTester
+    }
+
     function itemsNamed(item, name) {
         let found = []
         if (item.objectName === name) {
@@ -40,6 +44,7 @@ TestCase {
                                            })
         verify(page)
         const layout = itemsNamed(page, "plansLayout")[0]
+        gridTester.model = layout.grid
         tryCompare(layout, "progress", 1)
         return page
     }

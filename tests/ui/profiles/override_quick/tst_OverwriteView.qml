@@ -30,6 +30,15 @@ Item {
 
         OverwriteView {}
     }
+    ModelTester {
+        id: overwriteTester
+    }
+    ModelTester {
+        id: rulesTester
+    }
+    ModelTester {
+        id: switchesTester
+    }
 
     TestCase {
         name: "OverwriteView"
@@ -39,6 +48,7 @@ Item {
             const page = host.pushPage(overwriteView, {
                 profileId: profileId
             }, null)
+            overwriteTester.model = page.overwrite
             tryCompare(stack, "busy", false)
             return page
         }
@@ -47,8 +57,12 @@ Item {
             tryVerify(() => stack.currentItem !== page)
             tryCompare(stack, "busy", false)
         }
+        // The added rules' list, its model checked from the first look on (the section loads late).
         function rulesList(page: var): var {
-            return findChild(page, "addedRulesList")
+            const list = findChild(page, "addedRulesList")
+            if (list)
+                rulesTester.model = list.model
+            return list
         }
         function shownLines(page: var): var {
             const list = rulesList(page)
@@ -329,6 +343,7 @@ Item {
             tryVerify(() => stack.currentItem !== page && stack.currentItem.title === "Edit global rules")
             tryCompare(stack, "busy", false)
             const globalPage = stack.currentItem
+            switchesTester.model = findChild(globalPage, "globalRulesList").model
             verify(!findChild(globalPage, "globalRulesList").visible)
             compare(findChild(globalPage, "noGlobalRules").label, "No Rule yet")
             Standin.storeRules("", ["DOMAIN,global.example,DIRECT"])

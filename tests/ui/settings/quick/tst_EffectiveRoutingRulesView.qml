@@ -20,6 +20,9 @@ Item {
             anchors.fill: parent
         }
     }
+    ModelTester {
+        id: rulesTester
+    }
     OverlayHost {
         id: overlays
 
@@ -34,6 +37,7 @@ Item {
         function openView(): var {
             const view = createTemporaryObject(rulesView, window)
             verify(findChild(view, "ruleCards") !== null)
+            rulesTester.model = findChild(view, "ruleCards").model
             waitForRendering(view)
             return view
         }

@@ -23,6 +23,9 @@ Item {
 
         GeoDataModel {}
     }
+    ModelTester {
+        id: geoTester
+    }
 
     TestCase {
         name: "ResourcesView"
@@ -99,6 +102,7 @@ Item {
         }
         function test_anAddressIsCheckedBeforeItIsStored(data) {
             const geo = createTemporaryObject(geoModel, window)
+            geoTester.model = geo
             const page = openPage()
             const address = findChild(row(page, "GEOIP"), "address")
             const shown = address.text
