@@ -47,7 +47,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase, { items: items })
         done.clear()
         done.target = page
-        waitForRendering(page)
+        tryVerify(() => row(page, items[0]) !== null, 5000, "the first row shown")
         return page
     }
     function find(item, test) {
@@ -67,8 +67,10 @@ TestCase {
     }
     // The bar's icon button named `name`, once the bar has laid out its shown buttons.
     function iconButton(page, name) {
-        waitForRendering(page)
-        return find(page, item => item.iconName !== undefined && item.text === name)
+        let found = null
+        tryVerify(() => (found = find(page, item => item.iconName !== undefined && item.text === name)) !== null,
+                  5000, name)
+        return found
     }
     function row(page, text) {
         return find(page, item => item.isSelecting !== undefined && item.title === text && !item.isDecorator)
