@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../support/qml/waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -47,7 +48,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase, { items: items })
         done.clear()
         done.target = page
-        tryVerify(() => row(page, items[0]) !== null, 5000, "the first row shown")
+        tryVerify(() => Waits.laidOut(page, isPolishScheduled))
         return page
     }
     function find(item, test) {
@@ -67,10 +68,8 @@ TestCase {
     }
     // The bar's icon button named `name`, once the bar has laid out its shown buttons.
     function iconButton(page, name) {
-        let found = null
-        tryVerify(() => (found = find(page, item => item.iconName !== undefined && item.text === name)) !== null,
-                  5000, name)
-        return found
+        tryVerify(() => Waits.laidOut(page, isPolishScheduled))
+        return find(page, item => item.iconName !== undefined && item.text === name)
     }
     function row(page, text) {
         return find(page, item => item.isSelecting !== undefined && item.title === text && !item.isDecorator)
