@@ -3,16 +3,8 @@
 // Presses go through the window's accessible names (the NELMO_ACCESSIBLE_ACTIONS hook), what it shows is read
 // from its accessible tree, what the core was asked from the stand-in's record.
 
-#include "storage/app_path.h"
-#include "storage/preferences.h"
 #include "support/built_programs.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/standin_panel.h"
-#include "support/standin_record.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 
 #include <QTest>
 
@@ -21,41 +13,13 @@ using namespace nelmo;
 namespace {
 
 constexpr qint64 homeProfileId = 5151;
-constexpr int programLimitMs = 30000;
 
 } // namespace
 
 class TestAirportHomeEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::StandinPanelFixture m_panel;
-
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    QStringList methods() const { return test::recordedMethods(recordPath()); }
-    bool shows(const QString& text) const { return m_window.shows(text); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, programLimitMs); }
-    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = m_window.environment(recordPath());
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        return environment;
-    }
-
-    // The profile of the signed-in account, current, and the session's token beside the configuration.
-    void storeSignedInHome() {
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), homeProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
-        Preferences(AppPath::instance().sharedPreferencesPath())
-            .setAirportAuthData(m_panel.signIn(QStringLiteral("demo@example.com")));
-    }
+    test::ProgramWorld m_world{{.panel = standin_panel::demoPanelData()}};
 
 private Q_SLOTS:
     void initTestCase() {
@@ -65,25 +29,24 @@ private Q_SLOTS:
     }
 
     void connectStartsAndStopsTheProxy() {
-        storeSignedInHome();
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
-        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("setupConfig")); },
-                                programLimitMs));
+        // The profile of the signed-in account, current, and the session's token beside the configuration.
+        QVERIFY(m_world.storeProfile(homeProfileId, test::ProgramWorld::quietConfig()));
+        m_world.storeSessionOf();
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitForCall(QStringLiteral("setupConfig")));
 
-        press(QStringLiteral("Connect"));
-        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("startListener")); },
-                                programLimitMs));
-        QVERIFY2(waitToShow(QStringLiteral("You're Securely Connected")), qPrintable(m_window.tree()));
+        m_world.press(QStringLiteral("Connect"));
+        QVERIFY(m_world.waitForCall(QStringLiteral("startListener")));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("You're Securely Connected")), qPrintable(m_world.tree()));
         // The line may end in the states of the pressed button, which keeps the focus.
-        QVERIFY(shows(QStringLiteral("Button: Disconnect\n")) ||
-                shows(QStringLiteral("Button: Disconnect [")));
+        QVERIFY(m_world.shows(QStringLiteral("Button: Disconnect\n")) ||
+                m_world.shows(QStringLiteral("Button: Disconnect [")));
 
-        press(QStringLiteral("Disconnect"));
-        QVERIFY(test::waitUntil([&] { return methods().contains(QStringLiteral("stopListener")); },
-                                programLimitMs));
-        QVERIFY(waitToShow(QStringLiteral("Connect to Stay Secure")));
-        QCOMPARE(methods().count(QStringLiteral("startListener")), 1);
+        m_world.press(QStringLiteral("Disconnect"));
+        QVERIFY(m_world.waitForCall(QStringLiteral("stopListener")));
+        QVERIFY(m_world.waitToShow(QStringLiteral("Connect to Stay Secure")));
+        QCOMPARE(m_world.recordedMethods().count(QStringLiteral("startListener")), 1);
     }
 };
 

@@ -4,13 +4,9 @@
 
 #include "storage/app_path.h"
 #include "support/built_programs.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/standin_record.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
-#include "support/xvfb_display.h"
+#include "support/file_contents.h"
+#include "support/program_world.h"
+#include "support/wait.h"
 
 #include <QDirIterator>
 #include <QTest>
@@ -21,31 +17,19 @@ using nelmo::test::ProgramLaunch;
 namespace {
 
 constexpr qint64 storedProfileId = 4242;
-constexpr int startLimitMs = 30000;
 
 } // namespace
 
 class TestApplication : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool shows(const QString& text) const { return m_window.shows(text); }
-    QProcessEnvironment environment() const { return m_window.environment(recordPath()); }
+    // The display only for the run without a tray.
+    test::ProgramWorld m_world{{.display = true}};
 
     // A profile stored as the current one, with its file; the dashboard shows no public-IP check, so
     // nothing asks the internet.
-    static void storeCurrentProfile() {
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), storedProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
+    void storeCurrentProfile() {
+        QVERIFY(m_world.storeProfile(storedProfileId, test::ProgramWorld::quietConfig()));
     }
 
     static void writePreferences(const QByteArray& content) {
@@ -55,7 +39,7 @@ class TestApplication : public QObject {
     // The core's socket files left anywhere under the runtime folder.
     QStringList socketFiles() const {
         QStringList found;
-        QDirIterator it(m_home.filePath(QStringLiteral("runtime")), {QStringLiteral("*.sock")},
+        QDirIterator it(m_world.homePath(QStringLiteral("runtime")), {QStringLiteral("*.sock")},
                         QDir::System | QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found.append(it.next());
@@ -76,28 +60,25 @@ private Q_SLOTS:
             QSKIP("the program or the stand-in core is not built");
         }
     }
-    void init() {
-        test::emptyFolder(AppPath::instance().homeDirPath());
-        m_window.clear();
-        QFile::remove(recordPath());
-    }
+    void init() { m_world.freshStart(); }
 
     void startsTheCoreAppliesTheProfileAndEndsOnSigterm() {
         storeCurrentProfile();
-        ProgramLaunch first(environment());
+        ProgramLaunch& first = m_world.launch();
         QVERIFY2(test::waitUntil(
                      [&] {
-                         const QStringList methods = test::recordedMethods(recordPath());
+                         const QStringList methods = m_world.recordedMethods();
                          return methods.contains(QStringLiteral("initClash")) &&
                                 methods.contains(QStringLiteral("setupConfig"));
                      },
-                     startLimitMs),
-                 qPrintable(test::recordedMethods(recordPath()).join(u' ')));
+                     test::kProgramLimitMs),
+                 qPrintable(m_world.recordedMethods().join(u' ')));
         QVERIFY(test::readFile(AppPath::instance().configFilePath()).contains("hk-01"));
-        QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Window: NELMO")); }, startLimitMs));
+        QVERIFY(m_world.waitToShow(QStringLiteral("Window: NELMO")));
         QVERIFY(!socketFiles().isEmpty());
 
-        ProgramLaunch second(environment());
+        // A second start while the first runs, beside the world's run.
+        ProgramLaunch second(m_world.environment());
         QVERIFY(second.process().waitForFinished(10000));
         QCOMPARE(second.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process().exitCode(), 0);
@@ -119,34 +100,29 @@ private Q_SLOTS:
     void withoutATrayClosingTheWindowQuits() {
         QFETCH(bool, byButton);
         storeCurrentProfile();
-        const test::XvfbDisplay display;
-        QVERIFY(!display.name().isEmpty());
-        QProcessEnvironment withoutTray = environment();
-        withoutTray.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        withoutTray.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.name()));
+        QVERIFY(!m_world.display().name().isEmpty());
+        QProcessEnvironment withoutTray = m_world.environment(test::ProgramScreen::display);
         withoutTray.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        ProgramLaunch launch(withoutTray);
-        QVERIFY(test::waitUntil([&] { return launch.said("[APP] initialised"); }, startLimitMs));
-        const QStringList window{QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                 QStringLiteral("--name"), QStringLiteral("^NELMO$")};
-        QVERIFY(test::waitUntil([&] { return display.xdotool(window); }, startLimitMs));
+        ProgramLaunch& launch = m_world.launch(withoutTray);
+        QVERIFY(test::waitUntil([&] { return launch.said("[APP] initialised"); }, test::kProgramLimitMs));
+        QVERIFY(test::waitUntil([&] { return m_world.windowShown(); }, test::kProgramLimitMs));
         if (byButton) {
-            QVERIFY(
-                test::waitUntil([&] { return shows(QStringLiteral("Button: Close window")); }, startLimitMs));
-            m_window.act(QStringLiteral("press Close window"));
+            QVERIFY(m_world.waitToShow(QStringLiteral("Button: Close window")));
+            m_world.press(QStringLiteral("Close window"));
         } else {
             // The program quits on the key press, and xdotool may then find the window it typed into gone
             // and fail: what counts is that the program ends. While it runs, focus and key are tried again.
-            const QStringList focusAndClose =
-                window + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                     QStringLiteral("key"), QStringLiteral("ctrl+w")};
+            const QStringList focusAndClose{QStringLiteral("search"),      QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"),      QStringLiteral("^NELMO$"),
+                                            QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                            QStringLiteral("key"),         QStringLiteral("ctrl+w")};
             QVERIFY(test::waitUntil(
                 [&] {
-                    display.xdotool(focusAndClose);
+                    m_world.display().xdotool(focusAndClose);
                     return launch.process().waitForFinished(1000) ||
                            launch.process().state() == QProcess::NotRunning;
                 },
-                startLimitMs));
+                test::kProgramLimitMs));
         }
         QVERIFY(launch.process().state() == QProcess::NotRunning || launch.process().waitForFinished(10000));
         QCOMPARE(launch.process().exitStatus(), QProcess::NormalExit);
@@ -156,19 +132,18 @@ private Q_SLOTS:
 
     void unreadablePreferencesAreOfferedForDeletion() {
         writePreferences("{");
-        ProgramLaunch launch(environment());
-        QVERIFY(test::waitUntil(
-            [&] { return shows(QStringLiteral("The cache is corrupt. Do you want to clear it?")); },
-            startLimitMs));
+        ProgramLaunch& launch = m_world.launch();
+        QVERIFY(m_world.waitToShow(QStringLiteral("The cache is corrupt. Do you want to clear it?")));
         endsOnSigterm(launch);
     }
 
     void aDamagedStoreShowsTheErrorScreen() {
         writePreferences(R"({"config": "[1, 2]", "version": 1})");
-        ProgramLaunch launch(environment());
-        QVERIFY(test::waitUntil([&] { return shows(QStringLiteral("Init Failed")); }, startLimitMs));
-        QVERIFY(shows(QStringLiteral("Local data is damaged. A reset is required to fix this issue.")));
-        QVERIFY(shows(QStringLiteral("Copy Details")));
+        ProgramLaunch& launch = m_world.launch();
+        QVERIFY(m_world.waitToShow(QStringLiteral("Init Failed")));
+        QVERIFY(
+            m_world.shows(QStringLiteral("Local data is damaged. A reset is required to fix this issue.")));
+        QVERIFY(m_world.shows(QStringLiteral("Copy Details")));
         endsOnSigterm(launch);
     }
 };

@@ -6,20 +6,16 @@
 #include "storage/app_path.h"
 #include "support/built_programs.h"
 #include "support/dbus_menu.h"
+#include "support/file_contents.h"
 #include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/session_bus.h"
-#include "support/standin_record.h"
+#include "support/program_world.h"
 #include "support/status_notifier_watcher.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
-#include "support/xvfb_display.h"
+#include "support/wait.h"
 
 #include <QDBusConnection>
 #include <QTest>
 
 using namespace nelmo;
-using nelmo::test::ProgramLaunch;
 
 namespace {
 
@@ -40,26 +36,17 @@ HotKeyAction controlAltBinding(HotAction action, int hidUsage) {
 class TestDesktopControls : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::XvfbDisplay m_display;
-    test::SessionBus m_bus;
+    test::ProgramWorld m_world{{.sessionBus = true, .screen = test::ProgramScreen::display}};
     std::optional<QDBusConnection> m_connection;
     std::unique_ptr<test::StatusNotifierWatcher> m_watcher;
     int m_mixedPort = 0;
     // XDG_CURRENT_DESKTOP of the program; empty for none (a GNOME-like desktop).
     QString m_currentDesktop;
 
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-
+    // GNOME's proxy settings kept in a key file of the home, where the test reads them back.
     QProcessEnvironment environment() const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        QProcessEnvironment environment = m_world.environment();
         environment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
-        environment.insert(QStringLiteral("NELMO_STANDIN_RECORD"), recordPath());
-        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         if (!m_currentDesktop.isEmpty()) {
             environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), m_currentDesktop);
         }
@@ -84,7 +71,7 @@ class TestDesktopControls : public QObject {
     }
     QString kdeProxyGet(const QString& key) const {
         return toolOutput(QStringLiteral("kreadconfig5"),
-                          {QStringLiteral("--file"), m_home.filePath(QStringLiteral(".config/kioslaverc")),
+                          {QStringLiteral("--file"), m_world.homePath(QStringLiteral(".config/kioslaverc")),
                            QStringLiteral("--group"), QStringLiteral("Proxy Settings"),
                            QStringLiteral("--key"), key});
     }
@@ -97,26 +84,19 @@ class TestDesktopControls : public QObject {
         return gsettingsGet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode"));
     }
 
-    bool coreStarted() const {
-        return test::recordedMethods(recordPath()).contains(QStringLiteral("startListener"));
-    }
+    bool coreStarted() const { return m_world.recordedMethods().contains(QStringLiteral("startListener")); }
     QString socksPort() const {
         return gsettingsGet(QStringLiteral("org.gnome.system.proxy.socks"), QStringLiteral("port"));
     }
     bool autostartEntryExists() const {
-        return QFileInfo::exists(m_home.filePath(QStringLiteral(".config/autostart/NELMO.desktop")));
+        return QFileInfo::exists(m_world.homePath(QStringLiteral(".config/autostart/NELMO.desktop")));
     }
     static bool globalChecked(const test::DbusMenuClient& tray) {
         return tray.rows().mid(3, 2) == QStringList{"[ ] Rule", "[x] Global"};
     }
-    bool windowShown() const {
-        return m_display.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--name"), QStringLiteral("^NELMO$")});
-    }
-
     // Starts the program with the bindings and waits until its tray item has registered and the core
     // has taken the profile; the tray's menu client is returned.
-    std::optional<test::DbusMenuClient> launched(std::optional<ProgramLaunch>& launch) {
+    std::optional<test::DbusMenuClient> launched() {
         Config config;
         config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
         config.networkProps.systemProxy = false;
@@ -124,14 +104,12 @@ class TestDesktopControls : public QObject {
         config.hotKeyActions = {
             controlAltBinding(HotAction::start, 0x70016), controlAltBinding(HotAction::proxy, 0x70013),
             controlAltBinding(HotAction::view, 0x70019), controlAltBinding(HotAction::mode, 0x70010)};
-        if (!test::storeCurrentProfile(
-                AppPath::instance().homeDirPath(), kDesktopProfileId,
-                test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config)) {
+        if (!m_world.storeProfile(kDesktopProfileId, config)) {
             return std::nullopt;
         }
-        launch.emplace(environment());
+        const test::ProgramLaunch& launch = m_world.launch(environment());
         const bool ready = test::waitUntil(
-            [&] { return !m_watcher->registeredItems().isEmpty() && launch->said("[APP] initialised"); },
+            [&] { return !m_watcher->registeredItems().isEmpty() && launch.said("[APP] initialised"); },
             kDesktopStartLimitMs);
         if (!ready) {
             return std::nullopt;
@@ -144,29 +122,29 @@ private Q_SLOTS:
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        QVERIFY(!m_display.name().isEmpty());
-        QVERIFY(!m_bus.address().isEmpty());
-        m_connection = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("desktop-controls"));
+        QVERIFY(!m_world.display().name().isEmpty());
+        QVERIFY(!m_world.bus().address().isEmpty());
+        m_connection =
+            QDBusConnection::connectToBus(m_world.bus().address(), QStringLiteral("desktop-controls"));
         QVERIFY(m_connection->isConnected());
         m_watcher = std::make_unique<test::StatusNotifierWatcher>(*m_connection);
         QVERIFY(m_watcher->isServing());
         m_mixedPort = test::freePort();
     }
     void cleanupTestCase() {
+        // The program goes before the tray host it registered with.
+        m_world.end();
         m_watcher.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("desktop-controls"));
     }
     void init() {
-        test::emptyFolder(AppPath::instance().homeDirPath());
-        QFile::remove(recordPath());
         // The desktop's settings (GNOME's key file, the autostart entry) start afresh too.
-        QDir(m_home.filePath(QStringLiteral(".config"))).removeRecursively();
+        m_world.freshStart();
         m_currentDesktop.clear();
     }
 
     void theTrayMenuRunsEachControl() {
-        std::optional<ProgramLaunch> launch;
-        const std::optional<test::DbusMenuClient> tray = launched(launch);
+        const std::optional<test::DbusMenuClient> tray = launched();
         QVERIFY(tray);
         QCOMPARE(tray->rows(), (QStringList{"Show window", "[ ] Start", "---", "[x] Rule", "[ ] Global",
                                             "---", "[ ] Auto launch", "---", "Quit NELMO"}));
@@ -195,8 +173,8 @@ private Q_SLOTS:
 
         // Quitting switches the desktop's proxy off on its way out.
         QVERIFY(choose(QStringLiteral("Quit NELMO")));
-        QVERIFY(launch->process().waitForFinished(10000));
-        QCOMPARE(launch->process().exitCode(), 0);
+        QVERIFY(m_world.program().process().waitForFinished(10000));
+        QCOMPARE(m_world.program().process().exitCode(), 0);
         QCOMPARE(proxyMode(), QStringLiteral("'none'"));
     }
 
@@ -214,7 +192,7 @@ private Q_SLOTS:
         const bool kde = !desktop.isEmpty();
         if (kde) {
             QVERIFY(
-                test::writeFile(m_home.filePath(QStringLiteral(".config/kioslaverc")),
+                test::writeFile(m_world.homePath(QStringLiteral(".config/kioslaverc")),
                                 "[Proxy Settings]\nProxy Config Script=" + pac.toUtf8() + "\nProxyType=2\n"));
         } else {
             QVERIFY(gsettingsSet(QStringLiteral("org.gnome.system.proxy"), QStringLiteral("mode"),
@@ -236,24 +214,20 @@ private Q_SLOTS:
                        : proxyMode() == "'manual'" && socksPort() == ownPort;
         };
 
-        {
-            std::optional<ProgramLaunch> launch;
-            QVERIFY(launched(launch));
-            // A start leaves the user's settings alone.
-            QVERIFY(usersOwn());
-            QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
-            QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
-            QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
-            QVERIFY(test::waitUntil(pointsAtTheProgram, kDesktopSettleMs));
-            launch->process().kill();
-            QVERIFY(launch->process().waitForFinished(10000));
-        }
+        QVERIFY(launched());
+        // A start leaves the user's settings alone.
+        QVERIFY(usersOwn());
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+s")));
+        QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+p")));
+        QVERIFY(test::waitUntil(pointsAtTheProgram, kDesktopSettleMs));
+        m_world.program().process().kill();
+        QVERIFY(m_world.program().process().waitForFinished(10000));
         QVERIFY(pointsAtTheProgram());
         const QStringList killedRuns = temporaryRuns();
         QCOMPARE(killedRuns.size(), 1);
 
-        std::optional<ProgramLaunch> again;
-        QVERIFY(launched(again));
+        QVERIFY(launched());
         QVERIFY(test::waitUntil(usersOwn, kDesktopSettleMs));
         const QStringList ownHosts =
             kde ? QStringList{kdeProxyGet(QStringLiteral("httpProxy")),
@@ -270,29 +244,28 @@ private Q_SLOTS:
     }
 
     void hotkeysRunEachControl() {
-        std::optional<ProgramLaunch> launch;
-        const std::optional<test::DbusMenuClient> tray = launched(launch);
+        const std::optional<test::DbusMenuClient> tray = launched();
         QVERIFY(tray);
-        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+s")));
         QVERIFY(test::waitUntil([&] { return coreStarted(); }, kDesktopStartLimitMs));
-        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+p")));
         // The socks port is the last setting written.
         QVERIFY(
             test::waitUntil([&] { return socksPort() == QString::number(m_mixedPort); }, kDesktopSettleMs));
         QCOMPARE(proxyMode(), QStringLiteral("'manual'"));
         QCOMPARE(gsettingsGet(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("host")),
                  QStringLiteral("'127.0.0.1'"));
-        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+p")}));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+p")));
         QVERIFY(test::waitUntil([&] { return proxyMode() == "'none'"; }, kDesktopSettleMs));
-        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+m")}));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+m")));
         QVERIFY(test::waitUntil([&] { return globalChecked(*tray); }, kDesktopSettleMs));
 
         // Hidden by its hotkey, shown again by a left click on the tray icon.
-        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
-        QVERIFY(m_display.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+v")}));
-        QVERIFY(test::waitUntil([&] { return !windowShown(); }, kDesktopSettleMs));
+        QVERIFY(test::waitUntil([&] { return m_world.windowShown(); }, kDesktopSettleMs));
+        QVERIFY(m_world.key(QStringLiteral("ctrl+alt+v")));
+        QVERIFY(test::waitUntil([&] { return !m_world.windowShown(); }, kDesktopSettleMs));
         QVERIFY(tray->activate());
-        QVERIFY(test::waitUntil([&] { return windowShown(); }, kDesktopSettleMs));
+        QVERIFY(test::waitUntil([&] { return m_world.windowShown(); }, kDesktopSettleMs));
     }
 };
 

@@ -5,17 +5,9 @@
 // then generates an invite code on "My Invites" for an account without one and copies it. Presses go
 // through the window's accessible names, what it shows is read from its accessible tree.
 
-#include "storage/app_path.h"
-#include "storage/preferences.h"
 #include "support/built_programs.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/session_bus.h"
-#include "support/standin_panel.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
-#include "support/xvfb_display.h"
+#include "support/program_world.h"
+#include "support/wait.h"
 
 #include <QTest>
 
@@ -24,7 +16,6 @@ using namespace nelmo;
 namespace {
 
 constexpr qint64 kOrdersProfileId = 5252;
-constexpr int kOrdersLimitMs = 30000;
 const QString kDemo = QStringLiteral("demo@example.com");
 const QString kPending = QStringLiteral("2024010112000002");
 constexpr qint64 kBalanceTaken = 500;
@@ -34,30 +25,15 @@ constexpr qint64 kBalanceTaken = 500;
 class TestOrdersAndInvitesEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::XvfbDisplay m_display;
-    test::StandinPanelFixture m_panel;
-    test::SessionBus m_bus;
+    test::ProgramWorld m_world{{.panel = standin_panel::demoPanelData(),
+                                .sessionBus = true,
+                                .screen = test::ProgramScreen::display}};
 
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-
-    standin_panel::Account& demo() { return *m_panel.store().findAccountByEmail(kDemo); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kOrdersLimitMs); }
-    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment =
-            m_window.environment(m_home.filePath(QStringLiteral("record.jsonl")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        return environment;
-    }
+    standin_panel::Account& demo() { return *m_world.panel().store().findAccountByEmail(kDemo); }
     QString clipboard() const {
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_world.display().name()));
         tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral("xclip"),
                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
@@ -65,96 +41,85 @@ class TestOrdersAndInvitesEndToEnd : public QObject {
         return QString::fromUtf8(tool.readAllStandardOutput());
     }
 
-    standin_panel::Order& pending() { return *m_panel.store().findOrder(demo().id, kPending); }
-
-    void storeSignedInHome() {
-        test::emptyFolder(AppPath::instance().homeDirPath());
-        m_window.clear();
-        QFile::remove(m_window.openedLinksPath());
-        Config config;
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), kOrdersProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
-        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(m_panel.signIn(kDemo));
-    }
+    standin_panel::Order& pending() { return *m_world.panel().store().findOrder(demo().id, kPending); }
 
 private Q_SLOTS:
     void initTestCase() {
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        if (m_display.name().isEmpty()) {
+        if (m_world.display().name().isEmpty()) {
             QSKIP("no X server for the clipboard");
         }
     }
     void init() {
-        m_panel.store() = standin_panel::PanelStore(standin_panel::demoPanelData());
+        m_world.panel().store() = standin_panel::PanelStore(standin_panel::demoPanelData());
         // The pending order took some of the balance when it was placed; the account has no invite code.
         pending().balanceAmount = kBalanceTaken;
-        m_panel.store().invitesOf(demo().id).codes.clear();
+        m_world.panel().store().invitesOf(demo().id).codes.clear();
+        m_world.freshStart();
+        QVERIFY(m_world.storeProfile(kOrdersProfileId, test::ProgramWorld::quietConfig()));
+        m_world.storeSessionOf(kDemo);
     }
 
     // Pay opens the resume-payment dialog; its payment page goes to the browser and the dialog closes,
     // handing the payment on, and the list reloads. The browser pays the page in its own time (a user
     // would take longer still): once it has, the user's refresh shows the order completed.
     void payThePendingOrderThroughAPaymentPage() {
-        storeSignedInHome();
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_window.tree()));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_world.tree()));
 
-        press(QStringLiteral("Button:Me"));
-        press(QStringLiteral("Button:Order history"));
-        QVERIFY2(waitToShow(QStringLiteral("Pending payment")), qPrintable(m_window.tree()));
-        const qsizetype loads = m_panel.journal().count("GET", QStringLiteral("/user/order/fetch"));
-        press(QStringLiteral("Button:Pay"));
-        QVERIFY2(waitToShow(QStringLiteral("Dialog: Complete payment")), qPrintable(m_window.tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Card payment")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Card payment"));
-        press(QStringLiteral("Button:Pay Now"));
-        QVERIFY2(test::waitUntil([&] { return !m_window.shows(QStringLiteral("Dialog: Complete payment")); },
-                                 kOrdersLimitMs),
-                 qPrintable(m_window.tree()));
+        m_world.press(QStringLiteral("Button:Me"));
+        m_world.press(QStringLiteral("Button:Order history"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Pending payment")), qPrintable(m_world.tree()));
+        const qsizetype loads = m_world.panel().journal().count("GET", QStringLiteral("/user/order/fetch"));
+        m_world.press(QStringLiteral("Button:Pay"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Dialog: Complete payment")), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Card payment")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Card payment"));
+        m_world.press(QStringLiteral("Button:Pay Now"));
+        QVERIFY2(m_world.waitToHide(QStringLiteral("Dialog: Complete payment")), qPrintable(m_world.tree()));
         QVERIFY(test::waitUntil(
-            [&] { return m_panel.journal().count("GET", QStringLiteral("/user/order/fetch")) > loads; },
-            kOrdersLimitMs));
+            [&] {
+                return m_world.panel().journal().count("GET", QStringLiteral("/user/order/fetch")) > loads;
+            },
+            test::kProgramLimitMs));
         QVERIFY(test::waitUntil([&] { return pending().status == standin_panel::kOrderCompleted; },
-                                kOrdersLimitMs));
-        QCOMPARE(m_window.openedLinks(), QStringList{m_panel.origin() + "/pay?trade_no=" + kPending});
+                                test::kProgramLimitMs));
+        QCOMPARE(m_world.openedLinks(), QStringList{m_world.panel().origin() + "/pay?trade_no=" + kPending});
 
-        press(QStringLiteral("Button:Refresh"));
-        QVERIFY2(waitToShow(QStringLiteral("Completed, ") + kPending), qPrintable(m_window.tree()));
-        QVERIFY(!m_window.shows(QStringLiteral("Pending payment")));
+        m_world.press(QStringLiteral("Button:Refresh"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Completed, ") + kPending), qPrintable(m_world.tree()));
+        QVERIFY(!m_world.shows(QStringLiteral("Pending payment")));
     }
 
     void cancelThePendingOrderThenGenerateAndCopyAnInviteCode() {
-        storeSignedInHome();
         const qint64 balanceBefore = demo().balance;
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_window.tree()));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_world.tree()));
 
-        press(QStringLiteral("Button:Me"));
-        press(QStringLiteral("Button:Order history"));
-        QVERIFY2(waitToShow(QStringLiteral("Pending payment")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Cancel order"));
-        QVERIFY2(waitToShow(QStringLiteral("Cancel this order?")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Confirm"));
-        QVERIFY2(waitToShow(QStringLiteral("Order cancelled")), qPrintable(m_window.tree()));
-        QVERIFY(
-            test::waitUntil([&] { return demo().balance == balanceBefore + kBalanceTaken; }, kOrdersLimitMs));
-        QVERIFY2(waitToShow(QStringLiteral("Cancelled")), qPrintable(m_window.tree()));
+        m_world.press(QStringLiteral("Button:Me"));
+        m_world.press(QStringLiteral("Button:Order history"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Pending payment")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Cancel order"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Cancel this order?")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Confirm"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Order cancelled")), qPrintable(m_world.tree()));
+        QVERIFY(test::waitUntil([&] { return demo().balance == balanceBefore + kBalanceTaken; },
+                                test::kProgramLimitMs));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Cancelled")), qPrintable(m_world.tree()));
 
-        press(QStringLiteral("Button:My Invites"));
-        QVERIFY2(waitToShow(QStringLiteral("You don't have an invite code yet")),
-                 qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Generate invite code"));
-        QVERIFY(test::waitUntil([&] { return !m_panel.store().invitesOf(demo().id).codes.isEmpty(); },
-                                kOrdersLimitMs));
-        const QString code = m_panel.store().invitesOf(demo().id).codes.first().code;
-        QVERIFY2(waitToShow(code), qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Copy invite code"));
-        QVERIFY2(waitToShow(QStringLiteral("Copied to clipboard")), qPrintable(m_window.tree()));
-        QVERIFY(test::waitUntil([&] { return clipboard() == code; }, kOrdersLimitMs));
+        m_world.press(QStringLiteral("Button:My Invites"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("You don't have an invite code yet")),
+                 qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Generate invite code"));
+        QVERIFY(test::waitUntil([&] { return !m_world.panel().store().invitesOf(demo().id).codes.isEmpty(); },
+                                test::kProgramLimitMs));
+        const QString code = m_world.panel().store().invitesOf(demo().id).codes.first().code;
+        QVERIFY2(m_world.waitToShow(code), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Copy invite code"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Copied to clipboard")), qPrintable(m_world.tree()));
+        QVERIFY(test::waitUntil([&] { return clipboard() == code; }, test::kProgramLimitMs));
     }
 };
 

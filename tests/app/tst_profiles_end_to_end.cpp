@@ -10,15 +10,8 @@
 #include "storage/preferences.h"
 #include "support/built_programs.h"
 #include "support/file_contents.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/session_bus.h"
-#include "support/standin_panel.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 #include "support/wait.h"
-#include "support/xvfb_display.h"
 
 #include <QDir>
 #include <QTest>
@@ -49,76 +42,30 @@ QStringList namesOfLines(const QString& tree, const QString& start) {
 class TestProfilesEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
-    test::SessionBus m_bus;
-    test::XvfbDisplay m_display;
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-    QString m_token;
+    // Runs offscreen but for those that type keys.
+    test::ProgramWorld m_world{
+        {.panel = test::demoPanelDataWithoutUpdate(), .sessionBus = true, .display = true}};
     // The account's subscription token, which the panel's subscription address carries.
     QString subscriptionToken() {
-        return m_panel.store().findAccountByEmail(QStringLiteral("demo@example.com"))->token;
-    }
-
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, test::kProgramLimitMs); }
-    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = m_window.environment(recordPath());
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        return environment;
-    }
-    // On the private display, where keys can be typed.
-    QProcessEnvironment displayEnvironment() const {
-        QProcessEnvironment environment = this->environment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display.name()));
-        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-        return environment;
-    }
-    bool key(const QString& keys) const { return m_display.xdotool({QStringLiteral("key"), keys}); }
-    QString focused() const {
-        QString found;
-        for (const QString& line : m_window.tree().split(u'\n')) {
-            if (line.contains(QStringLiteral("[focused]"))) {
-                found = line.trimmed();
-            }
-        }
-        return found;
-    }
-    // Tabs on until the focused element's line starts with `start`; false past the page's controls.
-    bool tabUntilFocused(const QString& start) const {
-        for (int step = 0; step < 40; ++step) {
-            const QString before = focused();
-            if (before.startsWith(start)) {
-                return true;
-            }
-            if (!key(QStringLiteral("Tab"))) {
-                return false;
-            }
-            test::waitUntil([&] { return focused() != before; }, 5000);
-        }
-        return focused().startsWith(start);
+        return m_world.panel().store().findAccountByEmail(QStringLiteral("demo@example.com"))->token;
     }
     // From the home page to the override page of the first profile's card, once the start's update of
     // the profile (`downloadsBefore` counts those before it) has ended: a card updating has no menu.
     void openOverridePage(int downloadsBefore) {
         QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloadsBefore; },
                                 test::kProgramLimitMs));
-        m_window.act(QStringLiteral("open ProfilesView"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Options")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Options"));
-        press(QStringLiteral("More"));
-        press(QStringLiteral("Override"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Control global added rules")),
-                 qPrintable(m_window.tree()));
+        m_world.act(QStringLiteral("open ProfilesView"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Options")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Options"));
+        m_world.press(QStringLiteral("More"));
+        m_world.press(QStringLiteral("Override"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Control global added rules")),
+                 qPrintable(m_world.tree()));
     }
     // The matched values of the page's rules, in its order.
     QStringList shownRules() const {
         QStringList values;
-        for (const QString& line : namesOfLines(m_window.tree(), QStringLiteral("Button: DOMAIN,"))) {
+        for (const QString& line : namesOfLines(m_world.tree(), QStringLiteral("Button: DOMAIN,"))) {
             if (line.contains(QStringLiteral(".example,"))) {
                 values << line.section(u',', 0, 0);
             }
@@ -130,7 +77,7 @@ class TestProfilesEndToEnd : public QObject {
     }
     // Downloads of the panel's subscription address; with a flag, only those of the profile added with it.
     int subscriptionDownloads(const QString& flag = QString()) {
-        const QList<standin_panel::JournalEntry> entries = m_panel.journal().entries();
+        const QList<standin_panel::JournalEntry> entries = m_world.panel().journal().entries();
         return int(
             std::count_if(entries.begin(), entries.end(), [&](const standin_panel::JournalEntry& entry) {
                 return entry.method == "GET" && entry.path == QStringLiteral("/sub") &&
@@ -143,123 +90,119 @@ private Q_SLOTS:
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        test::emptyFolder(AppPath::instance().homeDirPath());
+        m_world.freshStart();
         // As in a user's home: the save dialog opens there.
-        QVERIFY(QDir(m_home.filePath(QStringLiteral("."))).mkpath(QStringLiteral("Downloads")));
-        m_window.clear();
-        Config config;
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath()).saveMigratedConfig(config));
-        m_token = m_panel.signIn(QStringLiteral("demo@example.com"));
-        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(m_token);
+        QVERIFY(QDir(m_world.homePath(QStringLiteral("."))).mkpath(QStringLiteral("Downloads")));
+        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath())
+                    .saveMigratedConfig(test::ProgramWorld::quietConfig()));
+        m_world.storeSessionOf();
     }
 
-    // A run starts with no lines of actions left from the test before: the program would carry them out.
-    void init() { m_window.clear(); }
-
     void rulesMovedByKeyboardHoldTheirOrderAfterARestart() {
-        if (m_display.name().isEmpty()) {
+        if (m_world.display().name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
         QStringList moved;
         {
             const int downloads = subscriptionDownloads();
-            test::ProgramLaunch program(displayEnvironment());
-            QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
+            m_world.launch(test::ProgramScreen::display);
+            QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
             openOverridePage(downloads);
             if (QTest::currentTestFailed()) {
                 return;
             }
             for (const QString& domain :
                  {QStringLiteral("a.example"), QStringLiteral("b.example"), QStringLiteral("c.example")}) {
-                press(QStringLiteral("Button:Add"));
-                QVERIFY2(waitToShow(QStringLiteral("Add rule")), qPrintable(m_window.tree()));
-                m_window.act(QStringLiteral("type EditableText:Value to match\t") + domain);
-                press(QStringLiteral("Button:Confirm"));
+                m_world.press(QStringLiteral("Button:Add"));
+                QVERIFY2(m_world.waitToShow(QStringLiteral("Add rule")), qPrintable(m_world.tree()));
+                m_world.act(QStringLiteral("type EditableText:Value to match\t") + domain);
+                m_world.press(QStringLiteral("Button:Confirm"));
             }
             QVERIFY2(test::waitUntil([&] { return shownRules().size() == 3; }, test::kProgramLimitMs),
-                     qPrintable(m_window.tree()));
+                     qPrintable(m_world.tree()));
             const QStringList added = shownRules();
             // The last row, moved up twice from the keyboard, ends first.
-            QVERIFY2(tabUntilFocused(QStringLiteral("Button: DOMAIN,") + added.at(2)), qPrintable(focused()));
-            QVERIFY(key(QStringLiteral("alt+Up")));
-            QVERIFY2(waitForRules({added.at(0), added.at(2), added.at(1)}), qPrintable(m_window.tree()));
-            QVERIFY(key(QStringLiteral("alt+Up")));
+            QVERIFY2(m_world.keyUntilFocused(QStringLiteral("Tab"),
+                                             QStringLiteral("Button: DOMAIN,") + added.at(2)),
+                     qPrintable(m_world.focused()));
+            QVERIFY(m_world.key(QStringLiteral("alt+Up")));
+            QVERIFY2(waitForRules({added.at(0), added.at(2), added.at(1)}), qPrintable(m_world.tree()));
+            QVERIFY(m_world.key(QStringLiteral("alt+Up")));
             moved = {added.at(2), added.at(0), added.at(1)};
-            QVERIFY2(waitForRules(moved), qPrintable(m_window.tree()));
+            QVERIFY2(waitForRules(moved), qPrintable(m_world.tree()));
         }
-        m_window.clear();
         const int downloads = subscriptionDownloads();
-        test::ProgramLaunch restarted(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
         openOverridePage(downloads);
         if (QTest::currentTestFailed()) {
             return;
         }
-        QVERIFY2(waitForRules(moved), qPrintable(m_window.tree()));
+        QVERIFY2(waitForRules(moved), qPrintable(m_world.tree()));
     }
 
     void addSyncAndEditAProfile() {
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
         // The sign-in's own subscription profile is there first.
         QVERIFY(test::waitUntil([] { return profileFiles().size() == 1; }, test::kProgramLimitMs));
 
-        m_window.act(QStringLiteral("open ProfilesView"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Add Profile\n")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Button:Add Profile"));
-        press(QStringLiteral("URL"));
-        QVERIFY2(waitToShow(QStringLiteral("Import from URL")), qPrintable(m_window.tree()));
-        m_window.act(QStringLiteral("type EditableText:URL\t") + m_panel.base() +
-                     QStringLiteral("/sub?flag=second&token=") + subscriptionToken());
-        press(QStringLiteral("Submit"));
+        m_world.act(QStringLiteral("open ProfilesView"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Add Profile\n")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Button:Add Profile"));
+        m_world.press(QStringLiteral("URL"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Import from URL")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("type EditableText:URL\t") + m_world.panel().base() +
+                    QStringLiteral("/sub?flag=second&token=") + subscriptionToken());
+        m_world.press(QStringLiteral("Submit"));
         QVERIFY2(test::waitUntil([] { return profileFiles().size() == 2; }, test::kProgramLimitMs),
-                 qPrintable(m_window.tree()));
+                 qPrintable(m_world.tree()));
         // The new card, named by the panel's file name, with the demo plan's 10 GiB as its usage.
-        QVERIFY2(waitToShow(QStringLiteral("Button: Nelmo Demo.yaml\n    ProgressBar: 1GB / 10GB")),
-                 qPrintable(m_window.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Nelmo Demo.yaml\n    ProgressBar: 1GB / 10GB")),
+                 qPrintable(m_world.tree()));
 
         // The new card is the second: its Sync downloads its own address, the one flagged "second".
         const QString second = QStringLiteral("second");
         const int downloads = subscriptionDownloads(second);
-        press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
-        press(QStringLiteral("Sync"));
+        m_world.press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
+        m_world.press(QStringLiteral("Sync"));
         QVERIFY(test::waitUntil([&] { return subscriptionDownloads(second) > downloads; },
                                 test::kProgramLimitMs));
 
-        press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
-        press(QStringLiteral("Edit"));
-        QVERIFY2(waitToShow(QStringLiteral("EditProfile")), qPrintable(m_window.tree()));
-        m_window.act(QStringLiteral("type Name\tOffice"));
-        press(QStringLiteral("Button:Save"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Office")), qPrintable(m_window.tree()));
+        m_world.press(QStringLiteral("Button:Nelmo Demo.yaml > Button:Options"));
+        m_world.press(QStringLiteral("Edit"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("EditProfile")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("type Name\tOffice"));
+        m_world.press(QStringLiteral("Button:Save"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Office")), qPrintable(m_world.tree()));
     }
 
     void exportAProfile() {
-        if (m_display.name().isEmpty()) {
+        if (m_world.display().name().isEmpty()) {
             QSKIP("Xvfb did not start");
         }
         const int downloads = subscriptionDownloads();
-        test::ProgramLaunch program(displayEnvironment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
+        m_world.launch(test::ProgramScreen::display);
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
         // A card updating has no menu: the start's update of the profiles ends first.
         QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > downloads; }, test::kProgramLimitMs));
-        m_window.act(QStringLiteral("open ProfilesView"));
-        press(QStringLiteral("Button:Options"));
-        press(QStringLiteral("More"));
-        press(QStringLiteral("Export file"));
+        m_world.act(QStringLiteral("open ProfilesView"));
+        m_world.press(QStringLiteral("Button:Options"));
+        m_world.press(QStringLiteral("More"));
+        m_world.press(QStringLiteral("Export file"));
         // Qt's save dialog names neither its file name field nor its buttons, so it is driven as a user does
         // from the keyboard: it opens with its (empty) file list focused; Tab reaches the field, whose
         // suggested name is typed over; two Tabs on, past the filter, Save takes Space and saves into the
         // folder shown, the downloads.
-        QVERIFY2(waitToShow(QStringLiteral("StaticText: File name")), qPrintable(m_window.tree()));
-        const QString exported = m_home.filePath(QStringLiteral("Downloads/exported.yaml"));
-        QVERIFY(key(QStringLiteral("Tab")) && key(QStringLiteral("ctrl+a")));
-        QVERIFY(m_display.xdotool({QStringLiteral("type"), QFileInfo(exported).fileName()}));
-        QVERIFY(key(QStringLiteral("Tab")) && key(QStringLiteral("Tab")) && key(QStringLiteral("space")));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("StaticText: File name")), qPrintable(m_world.tree()));
+        const QString exported = m_world.homePath(QStringLiteral("Downloads/exported.yaml"));
+        QVERIFY(m_world.key(QStringLiteral("Tab")) && m_world.key(QStringLiteral("ctrl+a")));
+        QVERIFY(m_world.typeText(QFileInfo(exported).fileName()));
+        QVERIFY(m_world.key(QStringLiteral("Tab")) && m_world.key(QStringLiteral("Tab")) &&
+                m_world.key(QStringLiteral("space")));
         QVERIFY2(test::waitUntil([&] { return QFileInfo::exists(exported); }, test::kProgramLimitMs),
-                 qPrintable(m_window.tree()));
-        QVERIFY(waitToShow(QStringLiteral("Export Success")));
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitToShow(QStringLiteral("Export Success")));
         const QStringList files = profileFiles();
         QVERIFY(std::any_of(files.begin(), files.end(), [&](const QString& name) {
             return test::readFile(AppPath::instance().profilesPath() + u'/' + name) ==

@@ -6,18 +6,10 @@
 // refreshes the subscription behind it, with one set-up per change; a form refusal shows its field's
 // text; a fresh sign-in tests the delays of the groups that appear.
 
-#include "models/config.h"
 #include "storage/app_path.h"
 #include "storage/preferences.h"
 #include "support/built_programs.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/session_bus.h"
-#include "support/standin_panel.h"
-#include "support/standin_record.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
 #include "support/wait.h"
 
 #include <QTest>
@@ -40,46 +32,17 @@ const QString kSessionSubscribePath = QStringLiteral("/user/getSubscribe");
 class TestSessionEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
-    test::SessionBus m_bus;
+    test::ProgramWorld m_world{
+        {.panel = test::demoPanelDataWithoutUpdate(), .sessionBus = true, .stepLimitMs = kSessionStepMs}};
 
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    QString tree() const { return m_window.tree(); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kSessionStepMs); }
-    void act(const QString& line) const { m_window.act(line); }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = m_window.environment(recordPath());
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        return environment;
-    }
-    static Config quietConfig() {
-        // The dashboard asks no public address of the internet, and the proxy port is free.
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        return config;
-    }
     std::optional<QString> storedToken() const {
         return Preferences(AppPath::instance().sharedPreferencesPath()).getAirportAuthData();
     }
-    bool coreWasAsked(const QString& method) const {
-        return test::waitUntil([&] { return test::recordedMethods(recordPath()).contains(method); },
-                               kSessionStepMs);
-    }
     void signIn(const QString& email) const {
-        QVERIFY2(waitToShow(kSessionSignInHeading), qPrintable(tree()));
-        act(QStringLiteral("type EditableText:Email address\t") + email);
-        act(QStringLiteral("type EditableText:Password\tpassword123"));
-        act(QStringLiteral("press Button:Sign in"));
-    }
-    static void stop(test::ProgramLaunch& program) {
-        program.terminate();
-        QVERIFY(program.process().waitForFinished(kSessionStepMs));
+        QVERIFY2(m_world.waitToShow(kSessionSignInHeading), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("type EditableText:Email address\t") + email);
+        m_world.act(QStringLiteral("type EditableText:Password\tpassword123"));
+        m_world.act(QStringLiteral("press Button:Sign in"));
     }
 
 private Q_SLOTS:
@@ -87,181 +50,179 @@ private Q_SLOTS:
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        QVERIFY2(!m_bus.address().isEmpty(), "the session bus did not start");
+        QVERIFY2(!m_world.bus().address().isEmpty(), "the session bus did not start");
         standin_panel::Account second =
-            *m_panel.store().findAccountByEmail(QStringLiteral("demo@example.com"));
+            *m_world.panel().store().findAccountByEmail(QStringLiteral("demo@example.com"));
         second.id = 0;
         second.token.clear();
         second.email = QStringLiteral("second@example.com");
-        m_panel.store().addAccount(second);
+        m_world.panel().store().addAccount(second);
     }
     void init() {
-        test::emptyFolder(AppPath::instance().homeDirPath());
-        m_window.clear();
-        QFile::remove(recordPath());
-        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath()).saveMigratedConfig(quietConfig()));
+        m_world.freshStart();
+        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath())
+                    .saveMigratedConfig(test::ProgramWorld::quietConfig()));
     }
 
     void aSecondAccountFindsNothingOfTheFirst() {
-        test::ProgramLaunch program(environment());
+        m_world.launch();
         signIn(QStringLiteral("demo@example.com"));
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
-        act(QStringLiteral("press Button:Me"));
-        act(QStringLiteral("press Button:Change Password"));
-        act(QStringLiteral("type EditableText:Current Password\tfirst-account-secret"));
-        act(QStringLiteral("press Button:View"));
-        QVERIFY2(waitToShow(QStringLiteral("first-account-secret")), qPrintable(tree()));
-        act(QStringLiteral("press Button:Log Out"));
-        QVERIFY2(waitToShow(QStringLiteral("Confirm logout?")), qPrintable(tree()));
-        act(QStringLiteral("press Button:Confirm"));
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Me"));
+        m_world.act(QStringLiteral("press Button:Change Password"));
+        m_world.act(QStringLiteral("type EditableText:Current Password\tfirst-account-secret"));
+        m_world.act(QStringLiteral("press Button:View"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("first-account-secret")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Log Out"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Confirm logout?")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Confirm"));
 
         signIn(QStringLiteral("second@example.com"));
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
         // The new session opens on the home page, not where the last one left off.
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(kSessionLogOut), qPrintable(tree()));
-        act(QStringLiteral("press Button:Me"));
-        QVERIFY2(waitToShow(QStringLiteral("second@example.com")), qPrintable(tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect")), qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(kSessionLogOut), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Me"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("second@example.com")), qPrintable(m_world.tree()));
         // The account page starts on its first pane, with no password of the first account in reach.
-        QVERIFY2(!tree().contains(QStringLiteral("first-account-secret")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(QStringLiteral("EditableText: Current Password")), qPrintable(tree()));
-        stop(program);
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("first-account-secret")),
+                 qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("EditableText: Current Password")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.stop());
     }
 
     void signUpInTheUsedUpPlansDialogOpensTheSignUpPage() {
-        test::ProgramLaunch program(environment());
+        m_world.launch();
         signIn(QStringLiteral("free@example.com"));
-        QVERIFY2(waitToShow(QStringLiteral("Traffic Exhausted")), qPrintable(tree()));
-        act(QStringLiteral("press Button:Sign Up"));
-        QVERIFY2(waitToShow(QStringLiteral("Create a new account")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(QStringLiteral("Traffic Exhausted")), qPrintable(tree()));
-        stop(program);
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Traffic Exhausted")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Sign Up"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Create a new account")), qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("Traffic Exhausted")), qPrintable(m_world.tree()));
+        QVERIFY(m_world.stop());
     }
 
     void anExpiredAccountIsToldWhyAndLedToThePlans() {
-        test::ProgramLaunch program(environment());
+        m_world.launch();
         signIn(QStringLiteral("expired@example.com"));
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Your plan has expired.")), qPrintable(tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Free plan still available")), qPrintable(tree()));
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Your plan has expired.")), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Free plan still available")), qPrintable(m_world.tree()));
         // An empty subscription is no profile error.
-        QVERIFY2(!tree().contains(QStringLiteral("Add Profile")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(QStringLiteral("empty subscription")), qPrintable(tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("Add Profile")), qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("empty subscription")), qPrintable(m_world.tree()));
 
-        act(QStringLiteral("press Button:Me"));
-        QVERIFY2(waitToShow(QStringLiteral("expired@example.com")), qPrintable(tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Expired")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(QStringLiteral("Unknown Account")), qPrintable(tree()));
+        m_world.act(QStringLiteral("press Button:Me"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("expired@example.com")), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Expired")), qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("Unknown Account")), qPrintable(m_world.tree()));
 
-        act(QStringLiteral("press Button:Home"));
-        act(QStringLiteral("press Button:View Plans"));
-        QVERIFY2(waitToShow(QStringLiteral("Button: Plans [selected]")), qPrintable(tree()));
-        stop(program);
+        m_world.act(QStringLiteral("press Button:Home"));
+        m_world.act(QStringLiteral("press Button:View Plans"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Plans [selected]")), qPrintable(m_world.tree()));
+        QVERIFY(m_world.stop());
     }
 
     void aPanelOutOfReachKeepsTheSessionAndARefusalLaterSaysWhy() {
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), kSessionProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), quietConfig()));
-        const QString token = m_panel.signIn(QStringLiteral("demo@example.com"));
-        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(token);
-        m_panel.stop();
+        QVERIFY(m_world.storeProfile(kSessionProfileId, test::ProgramWorld::quietConfig()));
+        const QString token = m_world.storeSessionOf();
+        m_world.panel().stop();
 
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Could not reach the panel.")), qPrintable(tree()));
-        QVERIFY(coreWasAsked(QStringLiteral("setupConfig")));
-        act(QStringLiteral("press Button:Connect"));
-        QVERIFY(coreWasAsked(QStringLiteral("startListener")));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Could not reach the panel.")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitForCall(QStringLiteral("setupConfig")));
+        m_world.act(QStringLiteral("press Button:Connect"));
+        QVERIFY(m_world.waitForCall(QStringLiteral("startListener")));
         QCOMPARE(storedToken(), std::optional(token));
 
-        const qsizetype askedBefore = m_panel.journal().count("GET", kSessionSubscribePath);
-        m_panel.restart();
+        const qsizetype askedBefore = m_world.panel().journal().count("GET", kSessionSubscribePath);
+        m_world.panel().restart();
         QVERIFY(test::waitUntil(
-            [&] { return m_panel.journal().count("GET", kSessionSubscribePath) > askedBefore; },
+            [&] { return m_world.panel().journal().count("GET", kSessionSubscribePath) > askedBefore; },
             kSessionStepMs));
-        QVERIFY2(!tree().contains(kSessionSignInHeading), qPrintable(tree()));
+        QVERIFY2(!m_world.tree().contains(kSessionSignInHeading), qPrintable(m_world.tree()));
         QCOMPARE(storedToken(), std::optional(token));
 
         // The panel ends the session: the next call signs out, and says so.
-        m_panel.store().revokeSession(token);
-        act(QStringLiteral("press Button:Me"));
-        QVERIFY2(waitToShow(kSessionSignInHeading), qPrintable(tree()));
-        QVERIFY2(waitToShow(QStringLiteral("Not logged in, please log in again")), qPrintable(tree()));
-        stop(program);
+        m_world.panel().store().revokeSession(token);
+        m_world.act(QStringLiteral("press Button:Me"));
+        QVERIFY2(m_world.waitToShow(kSessionSignInHeading), qPrintable(m_world.tree()));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Not logged in, please log in again")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.stop());
         QCOMPARE(storedToken(), std::nullopt);
     }
 
     void aStoredSessionShowsItsProfileAtOnceAndSetsUpOncePerChange() {
-        const QString token = m_panel.signIn(QStringLiteral("demo@example.com"));
-        Preferences(AppPath::instance().sharedPreferencesPath()).setAirportAuthData(token);
+        m_world.storeSessionOf();
         const QString subscription =
-            m_panel.origin() + QStringLiteral("/sub?token=") +
-            m_panel.store().findAccountByEmail(QStringLiteral("demo@example.com"))->token;
+            m_world.panel().origin() + QStringLiteral("/sub?token=") +
+            m_world.panel().store().findAccountByEmail(QStringLiteral("demo@example.com"))->token;
         // The stored copy is older than what the panel serves now, and the refreshed download waits.
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), kSessionProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), quietConfig(),
-            subscription));
+        QVERIFY(m_world.storeProfile(kSessionProfileId, test::ProgramWorld::quietConfig(), subscription));
         standin_panel::Fault held;
         held.heldUntil = std::make_shared<standin_panel::AnswerGate>();
-        m_panel.faults().queue(QStringLiteral("/sub"), held);
+        m_world.panel().faults().queue(QStringLiteral("/sub"), held);
 
-        test::ProgramLaunch program(environment());
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
-        QVERIFY(coreWasAsked(QStringLiteral("getProxies")));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitForCall(QStringLiteral("getProxies")));
         // The stored profile's main group leads to one of its proxies.
         QVERIFY2(test::waitUntil(
                      [&] {
-                         return tree().contains(QStringLiteral("Button: hk-01")) ||
-                                tree().contains(QStringLiteral("Button: jp-02"));
+                         return m_world.tree().contains(QStringLiteral("Button: hk-01")) ||
+                                m_world.tree().contains(QStringLiteral("Button: jp-02"));
                      },
                      kSessionStepMs),
-                 qPrintable(tree()));
-        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 1);
-        QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
+                 qPrintable(m_world.tree()));
+        QCOMPARE(m_world.recordedMethods().count(QStringLiteral("setupConfig")), 1);
+        QVERIFY(!m_world.recordedMethods().contains(QStringLiteral("validateConfig")));
 
         // The new content is checked and set up once.
         held.heldUntil->open();
-        QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
-        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
-        stop(program);
-        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 2);
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(m_world.tree()));
+        QCOMPARE(m_world.recordedMethods().count(QStringLiteral("setupConfig")), 2);
+        QVERIFY(m_world.stop());
+        QCOMPARE(m_world.recordedMethods().count(QStringLiteral("setupConfig")), 2);
 
         // The next start finds the content unchanged: no check, no second set-up.
-        QFile::remove(recordPath());
-        m_window.clear();
-        const qsizetype downloadsBefore = m_panel.journal().count("GET", QStringLiteral("/sub"));
-        test::ProgramLaunch again(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(tree()));
+        QFile::remove(m_world.recordPath());
+        const qsizetype downloadsBefore = m_world.panel().journal().count("GET", QStringLiteral("/sub"));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Tokyo 01")), qPrintable(m_world.tree()));
         // The sync ends with the account's figures, asked after the download.
         QVERIFY(test::waitUntil(
             [&] {
-                const auto download = m_panel.journal().last(QStringLiteral("/sub"));
-                const auto figures = m_panel.journal().last(kSessionSubscribePath);
-                return m_panel.journal().count("GET", QStringLiteral("/sub")) == downloadsBefore + 1 &&
+                const auto download = m_world.panel().journal().last(QStringLiteral("/sub"));
+                const auto figures = m_world.panel().journal().last(kSessionSubscribePath);
+                return m_world.panel().journal().count("GET", QStringLiteral("/sub")) ==
+                           downloadsBefore + 1 &&
                        figures && figures->arrivedAt > download->arrivedAt;
             },
             kSessionStepMs));
-        stop(again);
-        QCOMPARE(test::recordedMethods(recordPath()).count(QStringLiteral("setupConfig")), 1);
-        QVERIFY(!test::recordedMethods(recordPath()).contains(QStringLiteral("validateConfig")));
+        QVERIFY(m_world.stop());
+        QCOMPARE(m_world.recordedMethods().count(QStringLiteral("setupConfig")), 1);
+        QVERIFY(!m_world.recordedMethods().contains(QStringLiteral("validateConfig")));
     }
 
     void aFormRefusalShowsItsFieldsText() {
-        test::ProgramLaunch program(environment());
+        m_world.launch();
         signIn(QStringLiteral("demo@example"));
-        QVERIFY2(waitToShow(QStringLiteral("The email must be a valid email address.")), qPrintable(tree()));
-        QVERIFY2(!tree().contains(QStringLiteral("The given data was invalid.")), qPrintable(tree()));
-        stop(program);
+        QVERIFY2(m_world.waitToShow(QStringLiteral("The email must be a valid email address.")),
+                 qPrintable(m_world.tree()));
+        QVERIFY2(!m_world.tree().contains(QStringLiteral("The given data was invalid.")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.stop());
     }
 
     void aFreshSignInTestsTheDelaysOfTheGroupsThatAppear() {
-        test::ProgramLaunch program(environment());
+        m_world.launch();
         signIn(QStringLiteral("demo@example.com"));
-        QVERIFY2(waitToShow(kSessionHomeNavigation), qPrintable(tree()));
-        QVERIFY(coreWasAsked(QStringLiteral("asyncTestDelay")));
-        stop(program);
+        QVERIFY2(m_world.waitToShow(kSessionHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitForCall(QStringLiteral("asyncTestDelay")));
+        QVERIFY(m_world.stop());
     }
 };
 

@@ -12,14 +12,8 @@
 #include "storage/database/profiles_dao.h"
 #include "storage/preferences.h"
 #include "support/built_programs.h"
-#include "support/file_contents.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/session_bus.h"
-#include "support/standin_panel.h"
+#include "support/program_world.h"
 #include "support/standin_record.h"
-#include "support/temp_home.h"
 #include "support/wait.h"
 
 #include <QDir>
@@ -42,33 +36,13 @@ const QString kSubscribedProxy = QStringLiteral("Tokyo 01");
 class TestSignInEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
-    test::SessionBus m_bus;
-
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
-
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    QString tree() const { return m_window.tree(); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, stepLimitMs); }
-    void act(const QString& line) const { m_window.act(line); }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = m_window.environment(recordPath());
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        return environment;
-    }
-    void prepareRun() const { m_window.clear(); }
-    static void stop(test::ProgramLaunch& program) {
-        program.terminate();
-        QVERIFY(program.process().waitForFinished(stepLimitMs));
-    }
+    test::ProgramWorld m_world{
+        {.panel = test::demoPanelDataWithoutUpdate(), .sessionBus = true, .stepLimitMs = stepLimitMs}};
 
     // Whether the core's last loaded configuration holds the subscription's proxy.
     bool coreLoadedTheSubscription() const {
         bool loaded = false;
-        for (const json::value& line : test::recordedLines(recordPath())) {
+        for (const json::value& line : test::recordedLines(m_world.recordPath())) {
             if (const json::value* config =
                     line.is_object() ? line.as_object().if_contains("loadedConfig") : nullptr) {
                 loaded = QString::fromUtf8(serializeJson(*config)).contains(kSubscribedProxy);
@@ -98,48 +72,41 @@ private Q_SLOTS:
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        QVERIFY2(!m_bus.address().isEmpty(), "the session bus did not start");
-        // The dashboard asks no public address of the internet, and the proxy port is free.
-        Config config;
-        config.appSettingProps.dashboardWidgets = {DashboardWidget::networkSpeed};
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath()).saveMigratedConfig(config));
+        QVERIFY2(!m_world.bus().address().isEmpty(), "the session bus did not start");
+        QVERIFY(Preferences(AppPath::instance().sharedPreferencesPath())
+                    .saveMigratedConfig(test::ProgramWorld::quietConfig()));
     }
 
     void signsInKeepsTheSessionAndSignsOut() {
-        {
-            prepareRun();
-            test::ProgramLaunch first(environment());
-            QVERIFY2(waitToShow(kSignInHeading), qPrintable(tree()));
-            act(QStringLiteral("type EditableText:Email address\tdemo@example.com"));
-            act(QStringLiteral("type EditableText:Password\tpassword123"));
-            act(QStringLiteral("press Button:Sign in"));
-            QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
-            QVERIFY(test::waitUntil([&] { return coreLoadedTheSubscription(); }, stepLimitMs));
-            QVERIFY(!tree().contains(kSignInHeading));
-            stop(first);
-        }
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(kSignInHeading), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("type EditableText:Email address\tdemo@example.com"));
+        m_world.act(QStringLiteral("type EditableText:Password\tpassword123"));
+        m_world.act(QStringLiteral("press Button:Sign in"));
+        QVERIFY2(m_world.waitToShow(kHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY(test::waitUntil([&] { return coreLoadedTheSubscription(); }, stepLimitMs));
+        QVERIFY(!m_world.tree().contains(kSignInHeading));
+        QVERIFY(m_world.stop());
         QVERIFY(storedToken());
         QCOMPARE(QFile::permissions(AppPath::instance().sharedPreferencesPath()) &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());
         QCOMPARE(storedProfileLabels(), QStringList{QStringLiteral("demo@example.com")});
         QCOMPARE(profileFiles().size(), 1);
-        QCOMPARE(m_panel.journal().count("POST", kLoginPath), 1);
+        QCOMPARE(m_world.panel().journal().count("POST", kLoginPath), 1);
 
-        prepareRun();
-        test::ProgramLaunch second(environment());
-        QVERIFY2(waitToShow(kHomeNavigation), qPrintable(tree()));
-        QVERIFY(!tree().contains(kSignInHeading));
-        QCOMPARE(m_panel.journal().count("POST", kLoginPath), 1);
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(kHomeNavigation), qPrintable(m_world.tree()));
+        QVERIFY(!m_world.tree().contains(kSignInHeading));
+        QCOMPARE(m_world.panel().journal().count("POST", kLoginPath), 1);
 
-        act(QStringLiteral("press Button:Me"));
-        act(QStringLiteral("press Button:Log Out"));
-        QVERIFY2(waitToShow(QStringLiteral("Confirm logout?")), qPrintable(tree()));
-        act(QStringLiteral("press Button:Confirm"));
-        QVERIFY2(waitToShow(kSignInHeading), qPrintable(tree()));
+        m_world.act(QStringLiteral("press Button:Me"));
+        m_world.act(QStringLiteral("press Button:Log Out"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Confirm logout?")), qPrintable(m_world.tree()));
+        m_world.act(QStringLiteral("press Button:Confirm"));
+        QVERIFY2(m_world.waitToShow(kSignInHeading), qPrintable(m_world.tree()));
         QVERIFY(test::waitUntil([] { return profileFiles().isEmpty(); }, stepLimitMs));
-        stop(second);
+        QVERIFY(m_world.stop());
         QCOMPARE(storedToken(), std::nullopt);
         QCOMPARE(storedProfileLabels(), QStringList());
     }

@@ -4,16 +4,9 @@
 // the first is open, the dialog keeping what was typed. The program runs on a session bus of its own
 // without a keyring.
 
-#include "storage/app_path.h"
-#include "storage/preferences.h"
 #include "support/built_programs.h"
-#include "support/free_port.h"
-#include "support/program_launch.h"
-#include "support/program_window.h"
-#include "support/session_bus.h"
-#include "support/standin_panel.h"
-#include "support/stored_home.h"
-#include "support/temp_home.h"
+#include "support/program_world.h"
+#include "support/wait.h"
 
 #include <QTest>
 
@@ -22,7 +15,6 @@ using namespace nelmo;
 namespace {
 
 constexpr qint64 kTicketsProfileId = 4747;
-constexpr int kTicketsLimitMs = 30000;
 const QString kDemoSubject = QStringLiteral("Slow connection in the evening");
 
 } // namespace
@@ -30,100 +22,80 @@ const QString kDemoSubject = QStringLiteral("Slow connection in the evening");
 class TestTicketsEndToEnd : public QObject {
     Q_OBJECT
 
-    // First: the home of this process and of the programs it starts.
-    test::TempHome m_home;
-    test::StandinPanelFixture m_panel{test::demoPanelDataWithoutUpdate()};
-    test::SessionBus m_bus;
-    test::ProgramWindow m_window{m_home.filePath(QStringLiteral("."))};
+    test::ProgramWorld m_world{{.panel = test::demoPanelDataWithoutUpdate(), .sessionBus = true}};
 
-    QString recordPath() const { return m_home.filePath(QStringLiteral("record.jsonl")); }
-    bool waitToShow(const QString& text) const { return m_window.waitToShow(text, kTicketsLimitMs); }
-    void press(const QString& name) const { m_window.act(QStringLiteral("press ") + name); }
-    void type(const QString& name, const QString& text) const {
-        m_window.act(QStringLiteral("type ") + name + u'\t' + text);
+    qint64 posts(const char* path) {
+        return m_world.panel().journal().count("POST", QString::fromLatin1(path));
     }
-    QProcessEnvironment environment() const {
-        QProcessEnvironment environment = m_window.environment(recordPath());
-        environment.insert(QStringLiteral("NELMO_PANEL_BASES"), m_panel.base());
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        return environment;
-    }
-    qint64 posts(const char* path) { return m_panel.journal().count("POST", QString::fromLatin1(path)); }
 
 private Q_SLOTS:
     void initTestCase() {
         if (!test::programAndStandinCoreBuilt()) {
             QSKIP("the program or the stand-in core is not built");
         }
-        Config config;
-        config.patchClashConfig.mixedPort = test::freePort();
-        QVERIFY(test::storeCurrentProfile(
-            AppPath::instance().homeDirPath(), kTicketsProfileId,
-            test::readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml")), config));
-        Preferences(AppPath::instance().sharedPreferencesPath())
-            .setAirportAuthData(m_panel.signIn(QStringLiteral("demo@example.com")));
+        QVERIFY(m_world.storeProfile(kTicketsProfileId, test::ProgramWorld::quietConfig()));
+        m_world.storeSessionOf();
     }
 
     void replyCloseAndOpenTickets() {
-        std::optional<test::ProgramLaunch> program;
-        program.emplace(environment());
-        QVERIFY2(waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_window.tree()));
-        press(QStringLiteral("Settings"));
-        press(QStringLiteral("Button:Support tickets"));
-        QVERIFY2(waitToShow(QStringLiteral("ListItem: ") + kDemoSubject), qPrintable(m_window.tree()));
-        QVERIFY(m_window.shows(QStringLiteral("PageTab: Replied [selected]")));
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
+        m_world.press(QStringLiteral("Settings"));
+        m_world.press(QStringLiteral("Button:Support tickets"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("ListItem: ") + kDemoSubject), qPrintable(m_world.tree()));
+        QVERIFY(m_world.shows(QStringLiteral("PageTab: Replied [selected]")));
 
         // A reply to the support's answer goes through and empties the input.
-        press(QStringLiteral("ListItem:") + kDemoSubject);
-        QVERIFY2(waitToShow(QStringLiteral("Button: Close ticket\n")), qPrintable(m_window.tree()));
-        type(QStringLiteral("EditableText:Reply to support…"), QStringLiteral("Still slow tonight"));
-        press(QStringLiteral("Button:Send"));
-        QVERIFY2(waitToShow(QStringLiteral("AlertMessage: Reply sent")), qPrintable(m_window.tree()));
-        QVERIFY(test::waitUntil([&] { return m_window.shows(QStringLiteral("Me: Still slow tonight")); },
-                                kTicketsLimitMs));
+        m_world.press(QStringLiteral("ListItem:") + kDemoSubject);
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Close ticket\n")), qPrintable(m_world.tree()));
+        m_world.type(QStringLiteral("EditableText:Reply to support…"), QStringLiteral("Still slow tonight"));
+        m_world.press(QStringLiteral("Button:Send"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("AlertMessage: Reply sent")), qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitToShow(QStringLiteral("Me: Still slow tonight")));
         QCOMPARE(posts("/user/ticket/reply"), 1);
 
         // A second reply in a row is refused in the panel's words; what was typed stays.
-        type(QStringLiteral("EditableText:Reply to support…"), QStringLiteral("Any news?"));
-        press(QStringLiteral("Button:Send"));
-        QVERIFY2(waitToShow(QStringLiteral("AlertMessage: Please wait for the technical enginneer to reply")),
-                 qPrintable(m_window.tree()));
-        QVERIFY(waitToShow(QStringLiteral("EditableText: Reply to support… = Any news?")));
+        m_world.type(QStringLiteral("EditableText:Reply to support…"), QStringLiteral("Any news?"));
+        m_world.press(QStringLiteral("Button:Send"));
+        QVERIFY2(m_world.waitToShow(
+                     QStringLiteral("AlertMessage: Please wait for the technical enginneer to reply")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitToShow(QStringLiteral("EditableText: Reply to support… = Any news?")));
         QCOMPARE(posts("/user/ticket/reply"), 2);
 
         // Closed at once: back to the list, the ticket under Closed. The status message lies over the
         // header until it goes.
-        QVERIFY(test::waitUntil([&] { return !m_window.shows(QStringLiteral("AlertMessage: ")); },
-                                kTicketsLimitMs));
-        press(QStringLiteral("Button:Close ticket"));
-        QVERIFY2(waitToShow(QStringLiteral("PageTab: Closed\n")), qPrintable(m_window.tree()));
+        QVERIFY(m_world.waitToHide(QStringLiteral("AlertMessage: ")));
+        m_world.press(QStringLiteral("Button:Close ticket"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("PageTab: Closed\n")), qPrintable(m_world.tree()));
         QCOMPARE(posts("/user/ticket/close"), 1);
-        press(QStringLiteral("PageTab:Closed"));
-        QVERIFY2(waitToShow(QStringLiteral("PageTab: Closed [selected]")), qPrintable(m_window.tree()));
-        QVERIFY(waitToShow(QStringLiteral("ListItem: ") + kDemoSubject));
+        m_world.press(QStringLiteral("PageTab:Closed"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("PageTab: Closed [selected]")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.waitToShow(QStringLiteral("ListItem: ") + kDemoSubject));
 
         // A new ticket, now that none is open.
-        press(QStringLiteral("Button:New ticket"));
-        QVERIFY2(waitToShow(QStringLiteral("Dialog: New ticket")), qPrintable(m_window.tree()));
-        type(QStringLiteral("EditableText:Subject"), QStringLiteral("Cannot reach the Tokyo node"));
-        type(QStringLiteral("EditableText:Description"), QStringLiteral("It times out since this morning."));
-        press(QStringLiteral("Button:Submit ticket"));
-        QVERIFY(test::waitUntil([&] { return posts("/user/ticket/save") == 1; }, kTicketsLimitMs));
-        QVERIFY2(test::waitUntil([&] { return !m_window.shows(QStringLiteral("Dialog: New ticket")); },
-                                 kTicketsLimitMs),
-                 qPrintable(m_window.tree()));
-        QCOMPARE(m_panel.store().tickets.last().subject, QStringLiteral("Cannot reach the Tokyo node"));
+        m_world.press(QStringLiteral("Button:New ticket"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Dialog: New ticket")), qPrintable(m_world.tree()));
+        m_world.type(QStringLiteral("EditableText:Subject"), QStringLiteral("Cannot reach the Tokyo node"));
+        m_world.type(QStringLiteral("EditableText:Description"),
+                     QStringLiteral("It times out since this morning."));
+        m_world.press(QStringLiteral("Button:Submit ticket"));
+        QVERIFY(test::waitUntil([&] { return posts("/user/ticket/save") == 1; }, test::kProgramLimitMs));
+        QVERIFY2(m_world.waitToHide(QStringLiteral("Dialog: New ticket")), qPrintable(m_world.tree()));
+        QCOMPARE(m_world.panel().store().tickets.last().subject,
+                 QStringLiteral("Cannot reach the Tokyo node"));
 
         // A second one is refused while the first is open; the dialog keeps what was typed.
-        press(QStringLiteral("Button:New ticket"));
-        QVERIFY2(waitToShow(QStringLiteral("Dialog: New ticket")), qPrintable(m_window.tree()));
-        type(QStringLiteral("EditableText:Subject"), QStringLiteral("Another one"));
-        type(QStringLiteral("EditableText:Description"), QStringLiteral("More trouble."));
-        press(QStringLiteral("Button:Submit ticket"));
-        QVERIFY2(waitToShow(QStringLiteral("AlertMessage: There are other unresolved tickets")),
-                 qPrintable(m_window.tree()));
-        QVERIFY(m_window.shows(QStringLiteral("Dialog: New ticket")));
-        QVERIFY(m_window.shows(QStringLiteral("EditableText: Subject = Another one")));
+        m_world.press(QStringLiteral("Button:New ticket"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Dialog: New ticket")), qPrintable(m_world.tree()));
+        m_world.type(QStringLiteral("EditableText:Subject"), QStringLiteral("Another one"));
+        m_world.type(QStringLiteral("EditableText:Description"), QStringLiteral("More trouble."));
+        m_world.press(QStringLiteral("Button:Submit ticket"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("AlertMessage: There are other unresolved tickets")),
+                 qPrintable(m_world.tree()));
+        QVERIFY(m_world.shows(QStringLiteral("Dialog: New ticket")));
+        QVERIFY(m_world.shows(QStringLiteral("EditableText: Subject = Another one")));
         QCOMPARE(posts("/user/ticket/save"), 2);
     }
 };

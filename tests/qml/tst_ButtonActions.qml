@@ -95,7 +95,7 @@ TestCase {
     function pressed(component, enabled) {
         const button = createTemporaryObject(component, testCase, {enabled: enabled})
         verify(button)
-        waitForRendering(button)
+        tryVerify(() => button.width > 0 && button.height > 0)
         clicks.clear()
         clicks.target = button
         verify(AccessibleProbe.read(button).actions.includes("Press"))
@@ -129,7 +129,7 @@ TestCase {
 
     function test_toggleTogglesOnce(data) {
         const toggle = createTemporaryObject(data.component, testCase)
-        waitForRendering(toggle)
+        tryVerify(() => toggle.width > 0 && toggle.height > 0)
         toggles.clear()
         toggles.target = toggle
         clicks.clear()
@@ -146,7 +146,7 @@ TestCase {
     // A button that draws its own checked state is toggled by its owner, on its click.
     function test_toggleOnAButtonThatSaysItIsCheckableClicksIt() {
         const chosen = createTemporaryObject(filterChip, testCase)
-        waitForRendering(chosen)
+        tryVerify(() => chosen.width > 0 && chosen.height > 0)
         clicks.clear()
         clicks.target = chosen
         verify(AccessibleProbe.act(chosen, "Toggle"))

@@ -34,7 +34,7 @@ TestCase {
         view.positionViewAtEnd()
         verify(view.atYEnd)
         view.model.remove(8, 12)
-        waitForRendering(view)
+        tryVerify(() => !isPolishScheduled(view))
         verify(view.atYEnd)
         compare(view.indexAt(10, view.contentY + view.height - 1), 7)
     }

@@ -30,7 +30,7 @@ TestCase {
         const bar = createTemporaryObject(barComponent, testCase, properties || {})
         chosen.clear()
         chosen.target = bar
-        waitForRendering(bar)
+        tryVerify(() => bar.width > 0 && bar.height > 0)
         return bar
     }
     // The centre of segment `index`.

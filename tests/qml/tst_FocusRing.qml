@@ -77,7 +77,7 @@ TestCase {
     }
     function makePage() {
         const page = createTemporaryObject(pageComponent, testCase)
-        waitForRendering(page)
+        tryVerify(() => page.list.itemAtIndex(0) !== null)
         return page
     }
     function focused() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../support/qml/waits.js" as Waits
 
 TestCase {
     id: testCase
@@ -47,7 +48,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase, { items: items })
         done.clear()
         done.target = page
-        waitForRendering(page)
+        tryVerify(() => Waits.laidOut(page, isPolishScheduled))
         return page
     }
     function find(item, test) {
@@ -67,7 +68,7 @@ TestCase {
     }
     // The bar's icon button named `name`, once the bar has laid out its shown buttons.
     function iconButton(page, name) {
-        waitForRendering(page)
+        tryVerify(() => Waits.laidOut(page, isPolishScheduled))
         return find(page, item => item.iconName !== undefined && item.text === name)
     }
     function row(page, text) {

@@ -274,7 +274,7 @@ TestCase {
         const decorator = findChild(rows, "decorator")
         // A single row is first and last: rounded at both ends and without a divider.
         compare(single.height, single.implicitHeight)
-        waitForRendering(rows)
+        // The grab draws the scene as it stands.
         const drawn = grabImage(rows)
         const fill = Theme.scheme.surfaceContainerHigh
         verify(Qt.colorEqual(drawn.pixel(200, single.height / 2), fill))

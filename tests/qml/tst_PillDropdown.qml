@@ -68,7 +68,7 @@ TestCase {
         const pill = openAt(20)
         const spy = createTemporaryObject(signalSpyComponent, testCase, { target: pill, signalName: "activated" })
         const list = findChild(pill.popup.contentItem.parent, "pillList") || pill.popup.contentItem
-        waitForRendering(list)
+        tryVerify(() => list.itemAtIndex(0) !== null && !isPolishScheduled(list))
         mouseClick(list.itemAtIndex(0))
         tryCompare(pill.popup, "visible", false)
         compare(spy.count, 0, "the chosen item again changes nothing")

@@ -173,7 +173,7 @@ TestCase {
         const card = openBoxAt(400, 100).popup
         const remove = buttonLabelled(card.contentItem, "Delete")
         const middle = remove.mapToItem(testCase, remove.width / 2, remove.height / 2)
-        waitForRendering(testCase)
+        // The grab draws the scene as it stands.
         const drawn = grabImage(testCase)
         verify(Qt.colorEqual(drawn.pixel(middle.x, middle.y), Theme.scheme.error))
         // The last entry rounds the card's bottom corners.

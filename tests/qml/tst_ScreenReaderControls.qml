@@ -46,7 +46,7 @@ TestCase {
 
     function test_segmentsAreRadioButtonsThatSayWhichIsChosen() {
         const control = createTemporaryObject(segmentedComponent, testCase)
-        waitForRendering(control)
+        tryVerify(() => segments(control).length === 2)
         const [rule, global] = segments(control).map(segment => AccessibleProbe.read(segment))
         compare(rule.role, "RadioButton")
         compare(global.role, "RadioButton")

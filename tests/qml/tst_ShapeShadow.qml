@@ -56,7 +56,8 @@ TestCase {
 
     function test_anItemGoneBeforeItsPictureIsPassedOver() {
         const shown = createTemporaryObject(card, testCase, { blur: 10 })
-        waitForRendering(shown)
+        // A frame drawn: the shadow has asked for its picture.
+        grabImage(shown)
         shown.destroy()
         wait(200)
         const again = createTemporaryObject(card, testCase, { blur: 10 })

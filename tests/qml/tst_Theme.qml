@@ -26,7 +26,7 @@ TestCase {
 
     function probe(color) {
         const item = createTemporaryObject(swatch, testCase, { color: color })
-        waitForRendering(item)
+        // The grab draws the scene as it stands.
         const image = grabImage(item)
         return image.pixel(4, 4)
     }

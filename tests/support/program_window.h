@@ -2,7 +2,8 @@
 
 // The built program's window as its tests reach it: the accessible tree it writes (NELMO_ACCESSIBLE_TREE)
 // and the lines of actions it carries out (NELMO_ACCESSIBLE_ACTIONS), both files in the test's home, and
-// the environment of a run that writes them, offscreen and out of the desktop's reach.
+// the environment of a run that writes them, offscreen and out of the desktop's reach. The tests of the
+// whole program reach it through their ProgramWorld (support/program_world.h).
 
 #include "support/file_contents.h"
 #include "support/wait.h"

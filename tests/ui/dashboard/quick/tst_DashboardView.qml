@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The dashboard over the running stand-in core: the cards show its traffic and memory, the controls
 // change what the core is sent, and the cards that only present state follow it.
@@ -32,10 +33,10 @@ Item {
             tryVerify(() => loader.item !== null)
             // Laid out by the grid, then scrolled to the top of the view, so a press reaches it.
             const scroller = findChild(page, "dashboardScroller")
-            waitForRendering(scroller)
+            tryVerify(() => Waits.laidOut(scroller, isPolishScheduled))
             const top = loader.mapToItem(scroller.contentItem, 0, 0).y
             scroller.contentY = Math.max(0, Math.min(top, scroller.contentHeight - scroller.height))
-            waitForRendering(scroller)
+            tryVerify(() => Waits.laidOut(scroller, isPolishScheduled))
             return loader.item
         }
 

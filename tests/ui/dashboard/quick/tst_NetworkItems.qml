@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The network settings rows of the dashboard cards' sheets: a dismissed stack dialog stores nothing, the
 // bypass list stores what its editor closed with (an emptied list too), and the two rows titled
@@ -57,7 +58,7 @@ Item {
             const page = createTemporaryObject(sheet, window)
             const found = findChild(page, name)
             verify(found !== null, name)
-            waitForRendering(found)
+            tryVerify(() => Waits.laidOut(page, isPolishScheduled))
             return found
         }
 

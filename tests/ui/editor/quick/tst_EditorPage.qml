@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The file editor page on its own: the read-only preview, saving only a changed text or title, the
 // title's limit in characters, undo and the imports, and the find bar.
@@ -318,10 +319,10 @@ Item {
             const end = edit.positionToRectangle(11)
             const area = findChild(page, "codeArea")
             const centre = window.mapFromItem(edit, (start.x + end.x) / 2, start.y + start.height / 2)
-            waitForRendering(area)
-            // The middle of the flag of Japan is red.
-            const pixel = grabImage(window).pixel(Math.round(centre.x), Math.round(centre.y))
-            verify(pixel.r > 0.6 && pixel.g < 0.4 && pixel.b < 0.4, String(pixel))
+            // The middle of the flag of Japan is red, once drawn: the grab draws the scene as it stands.
+            const red = pixel => pixel.r > 0.6 && pixel.g < 0.4 && pixel.b < 0.4
+            tryVerify(() => red(grabImage(window).pixel(Math.round(centre.x), Math.round(centre.y))), 5000,
+                      "the flag drawn red")
             area.flickable.contentY = 2000
             tryCompare(layer, "shownCount", 0)
         }

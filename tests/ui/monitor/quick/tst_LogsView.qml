@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The logs page over the stand-in core's log events: following the newest line until the user scrolls,
 // the follow button, the level chips and the export of the whole list.
@@ -53,7 +54,8 @@ Item {
             for (let i = 0; i < 5; ++i)
                 verify(Standin.pushLog("info", "burst late " + i))
             tryCompare(page.logs, "count", 65, 5000)
-            waitForRendering(list)
+            // A frame drawn with the new lines: a follow would start there.
+            tryVerify(Waits.frameDrawn(list.Window.window), 5000, "a frame drawn")
             compare(topPayload(list), shownTop)
             compare(page.logs.autoScrollToEnd, false)
 
@@ -78,7 +80,7 @@ Item {
                 list.contentY = end()
                 return list.itemAtIndex(list.count - 1) !== null && Math.abs(list.contentY - end()) < 1
             })
-            waitForRendering(list)
+            tryVerify(() => Waits.laidOut(list, isPolishScheduled))
             const last = list.itemAtIndex(list.count - 1)
             const button = findChild(page, "followButton")
             const lastBottom = last.mapToItem(page, 0, last.height).y

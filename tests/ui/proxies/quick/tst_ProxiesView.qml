@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import ProxiesTest
+import "../../../support/qml/waits.js" as Waits
 
 // The proxies screen over the stand-in core's profile: groups Proxy (holding the group Inner), Inner,
 // Auto (chosen by the core) and Regions (named by region).
@@ -127,7 +128,7 @@ TestCase {
             rows.contentY = end()
             return rows.contentHeight > rows.height && Math.abs(rows.contentY - end()) < 1
         })
-        waitForRendering(rows)
+        tryVerify(() => Waits.laidOut(rows, isPolishScheduled))
         const last = byY(named(page, "proxyRow")).pop()
         const lastBottom = last.mapToItem(view, 0, last.height).y
         const buttonTop = button.mapToItem(view, 0, 0).y
@@ -231,7 +232,7 @@ TestCase {
         let list = scrolled()
         tryVerify(() => list.count > data.row && list.contentHeight > list.height + 100)
         // The list has taken its place back once drawn.
-        waitForRendering(list)
+        tryVerify(Waits.frameDrawn(list.Window.window), 5000, "a frame drawn")
         list.positionViewAtIndex(data.row, ListView.Beginning)
         list.contentY += 10
         const place = () => [list.indexAt(0, list.contentY),

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The developer page over the running application: its rows, the test message and log lines, and the
 // two questions that only Confirm goes past.
@@ -25,7 +26,7 @@ Item {
 
         function openPage(): var {
             const page = createTemporaryObject(developerPage, window)
-            waitForRendering(page)
+            tryVerify(() => Waits.laidOut(page, isPolishScheduled))
             return page
         }
         function shownRows(page: var): var {

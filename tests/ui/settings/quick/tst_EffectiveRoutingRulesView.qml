@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The effective routing rules over the running stand-in core: the rows the load pairs with the added
 // rules, numbered in set-up order with the global ones first; adding through the editor, editing and
@@ -38,13 +39,13 @@ Item {
             const view = createTemporaryObject(rulesView, window)
             verify(findChild(view, "ruleCards") !== null)
             rulesTester.model = findChild(view, "ruleCards").model
-            waitForRendering(view)
+            tryVerify(() => Waits.laidOut(view, isPolishScheduled))
             return view
         }
         function cards(view: var): var {
             const list = findChild(view, "ruleCards")
             tryVerify(() => list.model.loading === false)
-            waitForRendering(list)
+            tryVerify(() => Waits.laidOut(list, isPolishScheduled))
             const out = []
             for (let i = 0; i < list.count; ++i) {
                 out.push(list.itemAtIndex(i))

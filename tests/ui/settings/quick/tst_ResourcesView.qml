@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The resources page over the running stand-in core: the four geo files with their lines, a Sync through
 // the core with its spinner and its failure, and the address check of an edited address.
@@ -33,7 +34,7 @@ Item {
 
         function openPage(): var {
             const page = createTemporaryObject(resourcesPage, window)
-            waitForRendering(page)
+            tryVerify(() => Waits.laidOut(page, isPolishScheduled))
             return page
         }
         function row(page: var, label: string): var {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTest
+import "../../../support/qml/waits.js" as Waits
 
 // The settings page over the running application: the split at a window wider than 600, the detail pane
 // and its highlight, the switch rows, the language entry, the developer section, the website and the
@@ -42,7 +43,7 @@ Item {
 
         function openPage(): var {
             const page = createTemporaryObject(settingsPage, window)
-            waitForRendering(page)
+            tryVerify(() => Waits.laidOut(page, isPolishScheduled))
             return page
         }
         function tile(page: var, name: string): var {
@@ -50,10 +51,10 @@ Item {
             verify(found !== null, name)
             // Laid out, then scrolled into the list's view, so a press reaches it.
             const list = findChild(page, "settingsList")
-            waitForRendering(list)
+            tryVerify(() => Waits.laidOut(list, isPolishScheduled))
             list.contentY = Math.max(0, Math.min(found.mapToItem(list.contentItem, 0, 0).y,
                                                  list.contentHeight - list.height))
-            waitForRendering(list)
+            tryVerify(() => Waits.laidOut(list, isPolishScheduled))
             return found
         }
         function paneItem(page: var): var {

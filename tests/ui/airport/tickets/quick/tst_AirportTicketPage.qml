@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTicketTest
+import "../../../../support/qml/waits.js" as Waits
 
 // The tickets page: the empty account without tabs, the tabs (Replied first whatever the tickets, kept
 // across reloads), the failure without a session, a ticket opened in place of the list and left by the
@@ -47,7 +48,7 @@ Item {
         function loaded(component: Component): var {
             const page = createTemporaryObject(component, window)
             tryVerify(() => !page.tickets.loading)
-            waitForRendering(page)
+            tryVerify(() => Waits.laidOut(page, isPolishScheduled))
             return page
         }
         function shownWithText(page: Item, text: string): var {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTicketTest
+import "../../../../support/qml/waits.js" as Waits
 
 // The new-ticket dialog: "Important" chosen at first; both messages for two empty fields and nothing
 // sent; the description cut at 2000 characters; Cancel and the close button answer false, a made ticket
@@ -31,7 +32,7 @@ Item {
             const made = createTemporaryObject(dialog, window)
             made.width = made.implicitWidth
             made.height = made.implicitHeight
-            waitForRendering(made)
+            tryVerify(() => Waits.laidOut(made, isPolishScheduled))
             return made
         }
         function editorIn(field: Item): var {

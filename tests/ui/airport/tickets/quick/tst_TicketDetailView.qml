@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Nelmo
 import NelmoTicketTest
+import "../../../../support/qml/waits.js" as Waits
 
 // A ticket's conversation: the user's bubbles on the right and the support's on the left, none wider
 // than 78 % of the window however long the text; the newest message in view once loaded; Enter breaking
@@ -39,7 +40,7 @@ Item {
                 ticketId: id
             })
             tryVerify(() => view.conversation.loaded && !view.conversation.loading)
-            waitForRendering(view)
+            tryVerify(() => Waits.laidOut(view, isPolishScheduled))
             return view
         }
         function bubbles(list: Item): var {
