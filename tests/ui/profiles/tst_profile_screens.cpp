@@ -182,7 +182,7 @@ private Q_SLOTS:
     void rowsShowLabelUsageAgeAndSelection() {
         const Profile file = storedProfile(QStringLiteral("Local"));
         Profile never = storedProfile(QStringLiteral("Never"), url(QStringLiteral("never")));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::selectedRole).toBool(), true);
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::isUrlRole).toBool(), false);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         Profile dated = storedProfile(QStringLiteral("Dated"));
         dated.lastUpdateDate = timerSource().now();
         m_app->profiles().putProfile(dated);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const auto age = [&model] {
             return model.data(model.index(0), ProfilesViewModel::ageRole).toString();
         };
@@ -228,7 +228,7 @@ private Q_SLOTS:
         const Profile empty = storedProfile(QStringLiteral("Empty"), url(QStringLiteral("empty")));
         const Profile gone = storedProfile(QStringLiteral("Gone"), url(QStringLiteral("gone")));
         QFile::resize(profilePath(empty), 10);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         model.updateAll();
         QVERIFY(model.updatingAll());
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void updateAllOfFileProfilesShowsNothing() {
         storedProfile(QStringLiteral("Local"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         QVERIFY(waitUntil([&] { return !model.updatingAll(); }));
         QVERIFY(m_downloads.isEmpty());
@@ -262,7 +262,7 @@ private Q_SLOTS:
         const Profile busy = storedProfile(QStringLiteral("Busy"), url(QStringLiteral("busy")));
         storedProfile(QStringLiteral("Idle"), url(QStringLiteral("idle")));
         store().isUpdatingProvider(ProfileExt::updatingKey(busy)).set(true);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         QVERIFY(waitUntil([&] { return !model.updatingAll(); }));
         store().isUpdatingProvider(ProfileExt::updatingKey(busy)).set(false);
@@ -271,7 +271,7 @@ private Q_SLOTS:
 
     void syncOfAnEmptyDownloadKeepsTheProfileAndSaysSo() {
         const Profile profile = storedProfile(QStringLiteral("Expired"), url(QStringLiteral("empty")));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.sync(QString::number(profile.id));
         QVERIFY(waitUntil([&] { return !m_bridge.messages.isEmpty(); }, 5000));
         QCOMPARE(m_bridge.messages.first().title, QStringLiteral("Notice"));
@@ -283,7 +283,7 @@ private Q_SLOTS:
     // cancelling says nothing.
     void exportSavesTheProfilesOwnBytes() {
         const Profile profile = storedProfile(QStringLiteral("../Office"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const QString target = m_home.filePath(QStringLiteral("exported.yaml"));
         m_picker.answer = target;
         model.exportFile(QString::number(profile.id));
@@ -302,7 +302,7 @@ private Q_SLOTS:
     void exportOfAMissingFileSavesAnEmptyOne() {
         const Profile profile = storedProfile(QStringLiteral("Gone"));
         QFile::remove(profilePath(profile));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const QString target = m_home.filePath(QStringLiteral("empty.yaml"));
         m_picker.answer = target;
         model.exportFile(QString::number(profile.id));
@@ -314,7 +314,7 @@ private Q_SLOTS:
 
     void previewGivesYamlOrSaysWhyNot() {
         const Profile profile = storedProfile(QStringLiteral("Office"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         QSignalSpy ready(&model, &ProfilesViewModel::previewReady);
         model.preview(QString::number(profile.id));
         QVERIFY(ready.wait(10000));
@@ -333,7 +333,7 @@ private Q_SLOTS:
 
     void deletingTheOnlyProfileAfterConfirmLeavesNoneCurrent() {
         const Profile profile = storedProfile(QStringLiteral("Only"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         m_bridge.answer = false;
         model.remove(QString::number(profile.id));
         QVERIFY(waitUntil([&] { return m_bridge.messages.size() == 1; }));
@@ -365,7 +365,7 @@ private Q_SLOTS:
     }
 
     void addingByUrlStoresTheDownloadedProfileAsCurrent() {
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.addFromUrl(url(QStringLiteral("fresh")));
         QVERIFY(waitUntil([&] { return model.count() == 1 && !anyUpdating(); }, 10000));
         const Profile added = profiles().first();
@@ -381,7 +381,7 @@ private Q_SLOTS:
         for (const char* label : {"A", "B", "C", "D"}) {
             four.append(storedProfile(QString::fromLatin1(label)));
         }
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         ProfileOrderModel order;
         order.load(model.orderRows());
         order.move(0, 3);
@@ -448,7 +448,7 @@ private Q_SLOTS:
         QFETCH(QString, interval);
         QFETCH(qint64, minutes);
         const Profile profile = storedProfile(QStringLiteral("Old"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy done(&form, &EditProfileForm::done);
         form.setProfileId(QString::number(profile.id));
         QCOMPARE(form.property("interval").toString(), QStringLiteral("1440"));
@@ -468,7 +468,7 @@ private Q_SLOTS:
     // A changed URL is stored with the other edits only once it downloaded; a failed one changes nothing.
     void changedUrlIsStoredOnlyAfterItsDownload() {
         const Profile profile = storedProfile(QStringLiteral("Old"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         form.setProfileId(QString::number(profile.id));
         form.setProperty("name", QStringLiteral("New"));
         form.setProperty("url", url(QStringLiteral("gone")));
@@ -488,7 +488,7 @@ private Q_SLOTS:
     // stays. Accepted content is stored; Cancel to the auto-update question keeps it on.
     void uploadedContentIsCheckedAtSave() {
         const Profile profile = storedProfile(QStringLiteral("Sub"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy done(&form, &EditProfileForm::done);
         form.setProfileId(QString::number(profile.id));
         QVERIFY(!form.fileLine().isEmpty());
@@ -525,7 +525,7 @@ private Q_SLOTS:
     // The editor's text the core refuses keeps the editor open with the core's words.
     void editedTextIsCheckedByTheCore() {
         const Profile profile = storedProfile(QStringLiteral("Local"));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         form.setProfileId(QString::number(profile.id));
         QCOMPARE(form.editorOpening().value(QStringLiteral("text")).toString(),
                  QString::fromUtf8(profileYaml()));
@@ -548,7 +548,7 @@ private Q_SLOTS:
     // Leaving with new content asks; Cancel drops it and stores nothing.
     void leavingWithPendingContentAsks() {
         const Profile profile = storedProfile(QStringLiteral("Local"));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy dismissed(&form, &EditProfileForm::dismissed);
         form.setProfileId(QString::number(profile.id));
         form.acceptEditedText(QStringLiteral("proxies: []\n"));
