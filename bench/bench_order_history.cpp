@@ -12,6 +12,7 @@
 #include "l10n/app_localizations.h"
 #include "qt_benchmark_main.h"
 #include "ratio_reporter.h"
+#include "support/fake_user_feedback.h"
 #include "support/panel_client_world.h"
 #include "support/standin_panel.h"
 #include "support/wait.h"
@@ -98,7 +99,8 @@ void BM_OrderListScroll(benchmark::State& state) {
     test::StandinPanelFixture panel(panelWithOrders(count));
     test::PanelClientWorld client(QStringList{panel.base()});
     client.api.session().setToken(panel.signIn(kDemo));
-    OrderHistoryModel orders(client.api);
+    test::FakeUserFeedback feedback;
+    OrderHistoryModel orders(client.api, feedback);
     if (!test::waitUntil([&] { return !orders.loading(); }, 30000) || orders.count() != count) {
         state.SkipWithError("the orders did not load");
         return;

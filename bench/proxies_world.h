@@ -72,7 +72,7 @@ public:
         ProxiesScreen::install(m_links.get());
         // The placeholder shown before the groups come is the airport's.
         m_airportLinks = std::make_unique<AirportScreenLinks>(
-            AirportScreenLinks{.store = store(), .actions = controller()});
+            AirportScreenLinks{.store = store(), .actions = controller(), .feedback = globalState()});
         AirportScreenLinks::install(m_airportLinks.get());
         qml_register_types_Nelmo();
         QQuickStyle::setStyle(QStringLiteral("Material"));

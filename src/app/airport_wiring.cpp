@@ -19,7 +19,7 @@ AirportWiring::AirportWiring(AppComposition& composition, AppController& control
     , m_quota(m_host, PanelApi::instance())
     , m_sync(m_host, Database::instance().rulesDao(), Preferences::instance(), PanelApi::instance(), m_quota)
     , m_gate(composition.store().initProvider, AccountServices{PanelApi::instance(), m_sync},
-             AirportAuthBridge::instance(),
+             AirportAuthBridge::instance(), globalState(),
              [this] {
                  runDetached(autoCheckV2boardUpdate(m_host, PanelApi::instance(),
                                                     globalState().packageInfo.versionLabel()),

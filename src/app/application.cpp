@@ -160,12 +160,14 @@ QCoro::Task<void> Application::resolvePanelBase() {
 
 void Application::openWindow(const WindowProps& props) {
     m_shellLinks = std::make_unique<ShellLinks>(ShellLinks{
-        .store = m_composition->store(), .controller = m_controller, .statusMessages = m_statusQueue});
+        .store = m_composition->store(), .actions = m_controller, .statusMessages = m_statusQueue});
     Shell::install(m_shellLinks.get());
     m_airport = std::make_unique<AirportWiring>(*m_composition, m_controller);
     m_monitorLinks =
         std::make_unique<MonitorLinks>(MonitorLinks{.store = m_composition->store(),
-                                                    .controller = m_controller,
+                                                    .actions = m_controller,
+                                                    .dashboard = m_controller,
+                                                    .feedback = globalState(),
                                                     .core = CoreController::instance(),
                                                     .refreshQuota = [this] {
                                                         runDetached(m_airportScreenLinks->refreshQuota(),
@@ -175,6 +177,7 @@ void Application::openWindow(const WindowProps& props) {
     m_airportScreenLinks =
         std::make_unique<AirportScreenLinks>(AirportScreenLinks{.store = m_composition->store(),
                                                                 .actions = m_controller,
+                                                                .feedback = globalState(),
                                                                 .quota = &m_airport->quota(),
                                                                 .sync = &m_airport->sync()});
     AirportScreenLinks::install(m_airportScreenLinks.get());
@@ -185,13 +188,15 @@ void Application::openWindow(const WindowProps& props) {
         m_controller, m_composition->profiles(), m_composition->stateAccess(), CoreController::instance());
     m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_composition->store(),
+        .feedback = globalState(),
         .actions = m_profilesActions.get(),
         .applyIfChanged = [this] { m_controller.autoApplyProfile(); },
         .effectiveConfig = [this](qint64 profileId) { return m_controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileScreenLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(
         SettingsLinks{.store = m_composition->store(),
-                      .controller = m_controller,
+                      .actions = m_controller,
+                      .feedback = globalState(),
                       .core = CoreController::instance(),
                       .panel = PanelApi::instance(),
                       .runningVersion = globalState().packageInfo.versionLabel(),

@@ -2,15 +2,20 @@
 
 // The application controller. It holds the root view, in which dialogs and messages are shown, and the
 // access to the state container; its operations are grouped by concern, one source file per group
-// (setup_controller_ext.cpp, ...). One instance per process, reached through appController(). The
-// screens that have their own interface (ProxiesActions, AirportActions) receive only that.
+// (setup_controller_ext.cpp, ...). One instance per process, reached through appController(). Each
+// screen receives only its own interface (ProxiesActions, AirportActions, SettingsActions, ...).
 
 #include "common/json.h"
 #include "common/timer_source.h"
 #include "controller/airport_actions.h"
 #include "controller/core_lifecycle.h"
+#include "controller/dashboard_actions.h"
+#include "controller/monitor_actions.h"
 #include "controller/proxies_actions.h"
+#include "controller/safe_run.h"
+#include "controller/settings_actions.h"
 #include "controller/setup_queue.h"
+#include "controller/shell_actions.h"
 #include "controller/state_access.h"
 #include "models/clash_config.h"
 #include "models/core/delay.h"
@@ -23,15 +28,8 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
-#include <type_traits>
-#include <variant>
 
 namespace nelmo {
-
-// The value of an operation run by safeRun, or none when it failed (an empty value for an operation
-// without one).
-template <class T>
-using RunResult = std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>>;
 
 class CoreController;
 class StateAccess;
@@ -39,6 +37,10 @@ class SystemHost;
 
 class AppController : public ProxiesActions,
                       public AirportActions,
+                      public ShellActions,
+                      public MonitorActions,
+                      public DashboardActions,
+                      public SettingsActions,
                       private CoreLifecycleHost,
                       private CoreAuthorizer {
 public:
@@ -60,7 +62,7 @@ public:
     //
     // The effective configuration of the set-up state's profile with the given patch; an empty map
     // without a profile id. Fails when the core cannot read the profile or the script fails.
-    QCoro::Task<json::object> getProfile(ClashConfig patch, SetupState setupState);
+    QCoro::Task<json::object> getProfile(ClashConfig patch, SetupState setupState) override;
     // The effective configuration of a profile from its set-up state and the stored patch, for previews;
     // never fails: any failure gives an empty map.
     QCoro::Task<json::object> getProfileWithId(qint64 profileId);
@@ -71,7 +73,7 @@ public:
     // A set-up when the inputs changed since the last one (always when forced), then the groups and
     // providers. A failure is logged and shown as a status message, never thrown.
     QCoro::Task<void> applyProfile(bool force = false, std::function<void()> preloadInvoke = {},
-                                   bool silence = false);
+                                   bool silence = false) override;
     void applyProfileDebounce(bool force = false);
     // An update from `before` left the current profile's content as it was: the last set-up, when built
     // from that content, counts for the new update time too.
@@ -85,17 +87,12 @@ public:
     QCoro::Task<void> updateStatus(bool isStart, bool isInit = false) override;
     // Starts the proxy when it is stopped, stops it when it runs.
     QCoro::Task<void> updateStart();
-    // Whether the current profile's set-up inputs differ from those of the last set-up.
-    QCoro::Task<bool> needSetup();
     // A profile switch: delays, logs and requests start again and the new profile is set up.
     void fullSetup();
     void updateConfigDebounce();
-    // Sends the live settings to the core; a failure becomes a status message.
-    QCoro::Task<void> pushUpdateConfigToCore();
     void changeMode(Mode mode) override;
     // Points GLOBAL at the first Selector group that is not GLOBAL itself.
     void syncGlobalModeToMainSelector();
-    void resetConnectionsAfterRoutingChange();
     void addCheckIp();
     // A public-IP check only when no address is known and no check is running (back in the foreground).
     void tryCheckIp();
@@ -107,7 +104,6 @@ public:
     // Fetches, builds and stores the groups; never fails (an empty list on any failure).
     QCoro::Task<void> updateGroups() override;
     void updateGroupsDebounce();
-    QCoro::Task<void> changeProxy(QString groupName, QString proxyName);
     // changeProxy after 600 ms of quiet, then a debounced group refresh.
     void changeProxyDebounce(const QString& groupName, const QString& proxyName);
     // The user picked a proxy of a group: only Selector, URLTest and Fallback groups can be changed
@@ -117,7 +113,6 @@ public:
     QCoro::Task<void> updateCurrentSelectedMap(QString groupName, QString proxyName);
     QCoro::Task<void> updateCurrentGroupName(QString groupName) override;
     QCoro::Task<void> updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet) override;
-    QCoro::Task<void> updateProviders();
     // The core's delay test of one node under the URL.
     QCoro::Task<Delay> getDelay(QString testUrl, QString proxyName) override;
     // Records one delay result.
@@ -127,12 +122,11 @@ public:
 
     // StateControllerExt: reads of the state container at the moment of the call
     // (state_controller_ext.cpp).
-    Config config() const;
+    //
     // Whether the proxy runs.
     bool isStart() const override;
     std::optional<Profile> currentProfile() const override;
     QList<Group> groups() const override;
-    SetupParams setupParams() const;
     // The patch's global User-Agent when it is not blank (trimmed), else the application's own.
     QString ua() const;
     // The group open in the proxies view of the current profile; none without a profile.
@@ -144,7 +138,6 @@ public:
     QCoro::Task<void> connectCore();
     QCoro::Task<void> initCore();
     QCoro::Task<void> restartCore(bool start = false);
-    QCoro::Task<bool> tryStartCore();
     // Who grants the core its TUN rights; without one, TUN stays off when it would need new rights.
     void setCoreAuthorizer(CoreAuthorizer* authorizer) { m_authorizer = authorizer; }
 
@@ -167,7 +160,7 @@ public:
     // A close or back request at the top level: nothing while blocked; with `minimizeOnExit` the
     // configuration is saved at once and the window hidden (the application goes on in the tray);
     // otherwise the exit.
-    QCoro::Task<void> handleBackOrExit();
+    QCoro::Task<void> handleBackOrExit() override;
     void updateAutoLaunch();
     void updateSystemProxy();
     // Turns TUN on or off in the patch, every other TUN field kept.
@@ -175,7 +168,7 @@ public:
     // Hides a shown window, shows a hidden one; nothing without a window.
     void updateVisible();
     // Records the view size after the next frame, so that nothing changes while the interface is built.
-    void updateViewSize(Size size);
+    void updateViewSize(Size size) override;
     // Records the platform's brightness after the next frame.
     void updateBrightness();
     // The local address: none at once, then, 300 ms later (a network change has settled), the machine's.
@@ -186,7 +179,7 @@ public:
     // Deletes all stored data (preferences, the database, the panel session token, everything under
     // profiles/, scripts/ and config.yaml through the core), then exits. A failing step ends it there
     // with its error.
-    QCoro::Task<void> handleClear();
+    QCoro::Task<void> handleClear() override;
     // Saves the configuration of the moment 600 ms after the last call of a burst.
     void savePreferencesDebounce();
 
@@ -199,7 +192,7 @@ public:
     //
     // Has the core delete every file under the home folder that no stored profile or script owns (the
     // stored script list read first); fails with the core's first complaint.
-    QCoro::Task<void> shakingStore();
+    QCoro::Task<void> shakingStore() override;
 
     // LogsControllerExt: the in-app log list (logs_controller_ext.cpp).
     //
@@ -207,7 +200,7 @@ public:
     void addLog(const Log& log);
     // Lets the user save the log list to a file through the installed picker: true when saved, false
     // when the user cancelled.
-    QCoro::Task<bool> exportLogs();
+    QCoro::Task<bool> exportLogs() override;
 
     // CommonControllerExt: the update loop's tasks and the one-line operations of tray, hotkeys and
     // screens (common_controller_ext.cpp).
@@ -220,44 +213,6 @@ public:
     void updateMode();
     void toPage(PageLabel label) override;
 
-    // Runs a user-started operation: a failure is logged at warning level and shown in the user's
-    // words, as a status message when `silence`, else in a message dialog (not waited for); the
-    // result is then none. `onEnd` runs in every case; only a failure while reporting is passed on.
-    template <class T>
-    QCoro::Task<RunResult<T>> safeRun(std::function<QCoro::Task<T>()> operation, bool silence = true,
-                                      std::optional<QString> title = std::nullopt,
-                                      std::function<void()> onStart = {}, std::function<void()> onEnd = {}) {
-        RunResult<T> result;
-        std::exception_ptr failure;
-        try {
-            if (onStart) {
-                onStart();
-            }
-            auto running = operation();
-            if constexpr (std::is_void_v<T>) {
-                co_await running;
-                result.emplace();
-            } else {
-                result = co_await running;
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure) {
-            try {
-                reportRunFailure(failure, title, silence);
-            } catch (...) {
-                if (onEnd) {
-                    onEnd();
-                }
-                throw;
-            }
-        }
-        if (onEnd) {
-            onEnd();
-        }
-        co_return RunResult<T>(result);
-    }
     // safeRun with the busy indicator of `tag` on while the operation runs (at least a second); by
     // default a failure shows as a message dialog.
     template <class T>
@@ -270,8 +225,8 @@ public:
             onStart = [this, tag] { ref().startLoading(*tag); };
             onEnd = [this, tag] { ref().stopLoading(*tag); };
         }
-        auto running =
-            safeRun<T>(std::move(operation), silence, std::move(title), std::move(onStart), std::move(onEnd));
+        auto running = safeRun<T>(feedback(), std::move(operation), silence, std::move(title),
+                                  std::move(onStart), std::move(onEnd));
         co_return co_await running;
     }
 
@@ -285,8 +240,16 @@ private:
     QCoro::Task<void> handleFailedPreference();
     // The first start or apply of the start sequence.
     QCoro::Task<void> initStatus();
-    // The failure of a safeRun: logged, then shown in the user's words (see safeRun).
-    void reportRunFailure(std::exception_ptr failure, const std::optional<QString>& title, bool silence);
+    // Where the failures of its runs are told: the global state's.
+    static UserFeedback& feedback();
+    // Whether the current profile's set-up inputs differ from those of the last set-up.
+    QCoro::Task<bool> needSetup();
+    // Sends the live settings to the core; a failure becomes a status message.
+    QCoro::Task<void> pushUpdateConfigToCore();
+    void resetConnectionsAfterRoutingChange();
+    QCoro::Task<void> changeProxy(QString groupName, QString proxyName);
+    QCoro::Task<void> updateProviders();
+    QCoro::Task<bool> tryStartCore();
 
     // The set-up proper: config.yaml written and loaded by the core.
     QCoro::Task<void> setupConfig(std::function<void()> preloadInvoke);

@@ -1,11 +1,7 @@
-#include "common/common_print.h"
-#include "common/exception_text.h"
 #include "controller/app_controller.h"
-#include "controller/error_wording.h"
 #include "controller/global_state.h"
 #include "controller/state_access.h"
 #include "core/controller/core_controller.h"
-#include "net/url_redaction.h"
 
 namespace nelmo {
 
@@ -29,21 +25,8 @@ qint64 wholeMilliseconds(const DateTime& instant) {
 
 } // namespace
 
-void AppController::reportRunFailure(std::exception_ptr failure, const std::optional<QString>& title,
-                                     bool silence) {
-    // No stack trace is kept for C++ exceptions, so that part of the line stays empty. A URL in the
-    // error keeps only its origin: subscription links carry account tokens.
-    const QString shownTitle = title ? *title : QStringLiteral("null");
-    commonPrint().log(shownTitle + QStringLiteral(" ===> ") + redactUrls(errorText(failure)) +
-                          QStringLiteral(", "),
-                      LogLevel::warning);
-    const QString text = describeErrorForUser(failure);
-    if (silence) {
-        globalState().showNotifier(text);
-        return;
-    }
-    // The dialog is not waited for.
-    globalState().showMessage(text, true, title);
+UserFeedback& AppController::feedback() {
+    return globalState();
 }
 
 void AppController::updateRunTime() {

@@ -1,13 +1,15 @@
 #pragma once
 
 // What the running application keeps outside the state container: the start-up marks, the update
-// loop's timer and tasks, the package information and the script evaluation. One instance per process,
-// reached through globalState().
+// loop's timer and tasks, the package information and the script evaluation; and the user feedback
+// the controller gives, over the interface's bridge. One instance per process, reached through
+// globalState().
 
 #include "common/date_time.h"
 #include "common/json.h"
 #include "common/package_info.h"
 #include "common/timer_source.h"
+#include "controller/user_feedback.h"
 #include "models/common_message.h"
 #include "models/core_facing_state.h"
 
@@ -27,7 +29,7 @@ class InterfaceBridge;
 // One task of the update loop: an operation without arguments that completes later.
 using UpdateTask = std::function<QCoro::Task<void>()>;
 
-class GlobalState {
+class GlobalState : public UserFeedback {
 public:
     // Pre-release marker, cleared by start-up.
     bool isPre = true;
@@ -78,16 +80,11 @@ public:
     // Whether a pass is running right now.
     bool isPassRunning() const { return m_passRunning; }
 
-    // User feedback through the interface's bridge (user_feedback.cpp).
-    //
-    // A message with Confirm (true) and, when cancelable, Cancel (false); none when dismissed or
-    // while no interface is up. Without a title the dialog is titled "Notice".
+    // UserFeedback through the interface's bridge (user_feedback.cpp).
     QCoro::Task<std::optional<bool>> showMessage(QString message, bool cancelable = true,
-                                                 std::optional<QString> title = std::nullopt);
-    // A status message; an empty text, or no interface, shows nothing.
-    void showNotifier(const QString& text);
-    // The failed profile updates with one Confirm button: true, or none when dismissed.
-    QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages);
+                                                 std::optional<QString> title = std::nullopt) override;
+    void showNotifier(const QString& text) override;
+    QCoro::Task<std::optional<bool>> showAllUpdatingMessagesDialog(QList<UpdatingMessage> messages) override;
     // A text to enter (see InterfaceBridge::showInputDialog); none when dismissed or while no interface
     // is up.
     QCoro::Task<std::optional<QString>> showInputDialog(QString title, QString value = {},

@@ -215,7 +215,7 @@ void AppController::updateConfigDebounce() {
 }
 
 QCoro::Task<void> AppController::pushUpdateConfigToCore() {
-    auto running = safeRun<void>([this] { return sendUpdateConfig(); });
+    auto running = safeRun<void>(feedback(), [this] { return sendUpdateConfig(); });
     co_await running;
 }
 

@@ -9,10 +9,6 @@
 
 namespace nelmo {
 
-Config AppController::config() const {
-    return ref().config();
-}
-
 bool AppController::isStart() const {
     return ref().isStart();
 }
@@ -23,10 +19,6 @@ std::optional<Profile> AppController::currentProfile() const {
 
 QList<Group> AppController::groups() const {
     return ref().groups();
-}
-
-SetupParams AppController::setupParams() const {
-    return ref().setupParams();
 }
 
 QString AppController::ua() const {

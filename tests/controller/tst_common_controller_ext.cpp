@@ -1,5 +1,6 @@
 #include "common/common_print.h"
 #include "controller/global_state.h"
+#include "controller/safe_run.h"
 #include "l10n/app_localizations.h"
 #include "models/log.h"
 #include "support/controller_world.h"
@@ -87,7 +88,8 @@ private Q_SLOTS:
 
     void safeRunGivesTheValueAndShowsNothing() {
         QStringList calls;
-        const RunResult<int> result = test::await(m_world->controller.safeRun<int>(
+        const RunResult<int> result = test::await(safeRun<int>(
+            globalState(),
             [&]() -> QCoro::Task<int> {
                 calls << u"run"_qs;
                 co_return 7;
@@ -114,9 +116,9 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, title);
         QFETCH(QString, logStart);
         bool ended = false;
-        const RunResult<int> result = test::await(m_world->controller.safeRun<int>(
-            failing("download failed: https://panel.example/api/sub?token=SECRET"), silence, title, {},
-            [&] { ended = true; }));
+        const RunResult<int> result = test::await(safeRun<int>(
+            globalState(), failing("download failed: https://panel.example/api/sub?token=SECRET"), silence,
+            title, {}, [&] { ended = true; }));
         QCOMPARE(result, std::nullopt);
         QVERIFY(ended);
         // The runner's line comes first (the wording adds its own).
@@ -138,7 +140,8 @@ private Q_SLOTS:
 
     void failingOnStartIsReportedLikeTheOperation() {
         bool ran = false;
-        const RunResult<void> result = test::await(m_world->controller.safeRun<void>(
+        const RunResult<void> result = test::await(safeRun<void>(
+            globalState(),
             [&]() -> QCoro::Task<void> {
                 ran = true;
                 co_return;

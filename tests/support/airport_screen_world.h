@@ -108,6 +108,7 @@ public:
                                                       client.api, *m_quota);
         m_links = std::make_unique<AirportScreenLinks>(AirportScreenLinks{.store = store(),
                                                                           .actions = m_link.controller(),
+                                                                          .feedback = globalState(),
                                                                           .quota = m_quota.get(),
                                                                           .sync = m_sync.get(),
                                                                           .bridge = client.bridge,

@@ -4,6 +4,7 @@
 // over a started mark of the test's own, the language setting, and the `Airport` singleton reaching
 // them while the object lives. Update checks are counted.
 
+#include "controller/global_state.h"
 #include "state/notifier.h"
 #include "support/sign_in_world.h"
 #include "ui/airport/airport.h"
@@ -13,7 +14,7 @@ namespace nelmo::test {
 
 struct AirportScreens {
     explicit AirportScreens(SignInWorld& world)
-        : gate(started, world.services(), world.client.bridge, [this] { ++updateChecks; })
+        : gate(started, world.services(), world.client.bridge, globalState(), [this] { ++updateChecks; })
         , links{world.services(), world.client.bridge, gate, appSetting} {
         Airport::install(&links);
     }

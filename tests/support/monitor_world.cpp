@@ -95,23 +95,29 @@ bool MonitorWorld::start() {
     await(controller.initCore());
     await(controller.updateStatus(true, true), kCoreStartMs);
     m_app->store().initProvider.set(true);
-    m_links = std::make_unique<MonitorLinks>(MonitorLinks{
-        .store = m_app->store(), .controller = controller, .core = m_link.core(), .refreshQuota = [this] {
-            ++m_quotaRefreshes;
-            Q_EMIT quotaRefreshed();
-        }});
+    m_links = std::make_unique<MonitorLinks>(MonitorLinks{.store = m_app->store(),
+                                                          .actions = controller,
+                                                          .dashboard = controller,
+                                                          .feedback = globalState(),
+                                                          .core = m_link.core(),
+                                                          .refreshQuota = [this] {
+                                                              ++m_quotaRefreshes;
+                                                              Q_EMIT quotaRefreshed();
+                                                          }});
     Monitoring::install(m_links.get());
     m_profilesActions = std::make_unique<ProfilesScreenOperations>(controller, m_app->profiles(),
                                                                    m_app->stateAccess(), m_link.core());
     m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_app->store(),
+        .feedback = globalState(),
         .actions = m_profilesActions.get(),
         .applyIfChanged = [&controller] { controller.autoApplyProfile(); },
         .effectiveConfig =
             [&controller](qint64 profileId) { return controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
-                                                                    .controller = controller,
+                                                                    .actions = controller,
+                                                                    .feedback = globalState(),
                                                                     .core = m_link.core(),
                                                                     .panel = PanelApi::instance(),
                                                                     .runningVersion = QStringLiteral("1.0.0"),

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the airport's home and account screens reach: the state container, the actions they ask of the
-// application, and the account's quota and sign-out once the panel client runs in the application. The
-// application installs the links before the window's QML loads; the screens' view models take them when QML
-// makes them.
+// application, the user feedback, and the account's quota and sign-out once the panel client runs in the
+// application. The application installs the links before the window's QML loads; the screens' view models
+// take them when QML makes them.
 
 #include "airport/airport_auth_bridge.h"
 
@@ -16,10 +16,12 @@ class AirportProfileSync;
 class PanelApi;
 class AirportQuota;
 class Store;
+class UserFeedback;
 
 struct AirportScreenLinks {
     Store& store;
     AirportActions& actions;
+    UserFeedback& feedback;
     // Without them the quota is not refreshed, the account record not read and the sign-out only
     // returns to the sign-in page.
     AirportQuota* quota = nullptr;

@@ -6,7 +6,7 @@
 #include "airport/v2board_client.h"
 #include "common/app_errors.h"
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
+#include "controller/user_feedback.h"
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
 #include "net/request.h"
@@ -60,11 +60,12 @@ bool isPanelUnreachable(const std::exception_ptr& failure) {
 } // namespace
 
 AuthGate::AuthGate(Provider<bool>& initialized, AccountServices services, AirportAuthBridge& bridge,
-                   std::function<void()> checkForUpdate, QObject* parent)
+                   UserFeedback& feedback, std::function<void()> checkForUpdate, QObject* parent)
     : QObject(parent)
     , m_initialized(initialized)
     , m_services(services)
     , m_bridge(bridge)
+    , m_feedback(feedback)
     , m_checkForUpdate(std::move(checkForUpdate))
     , m_requireLogin(std::make_shared<const std::function<void()>>([this] { setChecked(false); })) {
     m_bridge.setHook(m_requireLogin);
@@ -188,7 +189,7 @@ QCoro::Task<void> AuthGate::settleHome(ResumeOutcome outcome, QString token, boo
     if (unreachable) {
         // The stored session and profile stay in use; the panel is asked again until it answers.
         if (first) {
-            globalState().showNotifier(AppLocalizations::current().panelUnreachable());
+            m_feedback.showNotifier(AppLocalizations::current().panelUnreachable());
         }
         m_retry.start();
         co_return;
@@ -198,9 +199,10 @@ QCoro::Task<void> AuthGate::settleHome(ResumeOutcome outcome, QString token, boo
         co_return;
     }
     AirportAuthBridge& bridge = m_bridge;
+    UserFeedback& feedback = m_feedback;
     auto signingOut = services.sync.airportLogout();
     co_await signingOut;
-    globalState().showNotifier(describeErrorForUser(outcome.failure));
+    feedback.showNotifier(describeErrorForUser(outcome.failure));
     bridge.requireLogin();
 }
 

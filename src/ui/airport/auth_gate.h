@@ -30,6 +30,7 @@ namespace nelmo {
 
 template <class T>
 class Provider;
+class UserFeedback;
 
 class AuthGate : public QObject {
     Q_OBJECT
@@ -44,10 +45,11 @@ public:
     enum class Page { progress, signIn, home };
     Q_ENUM(Page)
 
-    // `initialized` is the application's started mark; `checkForUpdate` starts the update check without
-    // waiting for it. Everything given must outlive the gate.
+    // `initialized` is the application's started mark; `feedback` tells the user of a panel out of reach
+    // or an account it refused; `checkForUpdate` starts the update check without waiting for it.
+    // Everything given must outlive the gate.
     AuthGate(Provider<bool>& initialized, AccountServices services, AirportAuthBridge& bridge,
-             std::function<void()> checkForUpdate, QObject* parent = nullptr);
+             UserFeedback& feedback, std::function<void()> checkForUpdate, QObject* parent = nullptr);
     ~AuthGate() override;
 
     Page page() const;
@@ -93,6 +95,7 @@ private:
     Provider<bool>& m_initialized;
     AccountServices m_services;
     AirportAuthBridge& m_bridge;
+    UserFeedback& m_feedback;
     std::function<void()> m_checkForUpdate;
     AirportAuthBridge::Hook m_requireLogin;
     Subscription m_initializedWatch;

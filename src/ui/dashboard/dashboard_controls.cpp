@@ -1,6 +1,6 @@
 #include "ui/dashboard/dashboard_controls.h"
 
-#include "controller/app_controller.h"
+#include "controller/dashboard_actions.h"
 #include "state/store.h"
 #include "ui/monitor/monitoring.h"
 
@@ -79,7 +79,7 @@ bool DashboardControls::vpnSystemProxy() const {
 
 void DashboardControls::changeMode(const QString& mode) {
     if (const std::optional<Mode> chosen = tryFromStored<Mode>(mode)) {
-        m_links.controller.changeMode(*chosen);
+        m_links.dashboard.changeMode(*chosen);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "ui/dashboard/dashboard_status.h"
 
 #include "common/num_ext.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
 #include "ui/dashboard/dashboard_figures.h"
@@ -34,9 +34,9 @@ QString planUsageName(PlanUsageKind kind) {
     return QStringLiteral("refreshHint");
 }
 
-QCoro::Task<void> showTip() {
+QCoro::Task<void> showTip(UserFeedback& feedback) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto showing = globalState().showMessage(texts.detectionTip(), false, texts.tip());
+    auto showing = feedback.showMessage(texts.detectionTip(), false, texts.tip());
     co_await showing;
 }
 
@@ -154,7 +154,7 @@ void DashboardStatus::refreshQuota() {
 }
 
 void DashboardStatus::showDetectionTip() {
-    runDetached(showTip(), QStringLiteral("detectionTip"));
+    runDetached(showTip(m_links.feedback), QStringLiteral("detectionTip"));
 }
 
 } // namespace nelmo

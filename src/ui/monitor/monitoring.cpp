@@ -1,8 +1,8 @@
 #include "ui/monitor/monitoring.h"
 
-#include "controller/app_controller.h"
-#include "controller/global_state.h"
+#include "controller/monitor_actions.h"
 #include "controller/run_detached.h"
+#include "controller/safe_run.h"
 #include "l10n/app_localizations.h"
 
 #include <stdexcept>
@@ -14,13 +14,13 @@ namespace {
 const MonitorLinks* g_monitorLinks = nullptr;
 
 // Runs to its end even when the page that asked is gone meanwhile.
-QCoro::Task<void> exportAndConfirm(AppController& controller) {
+QCoro::Task<void> exportAndConfirm(MonitorActions& actions, UserFeedback& feedback) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto exporting =
-        controller.safeRun<bool>([&controller] { return controller.exportLogs(); }, true, texts.exportLogs());
+    auto exporting = safeRun<bool>(
+        feedback, [&actions] { return actions.exportLogs(); }, true, texts.exportLogs());
     const RunResult<bool> saved = co_await exporting;
     if (saved.value_or(false)) {
-        auto confirming = globalState().showMessage(texts.exportSuccess(), false, texts.tip());
+        auto confirming = feedback.showMessage(texts.exportSuccess(), false, texts.tip());
         co_await confirming;
     }
 }
@@ -52,7 +52,7 @@ const MonitorLinks& Monitoring::links() {
 }
 
 void Monitoring::exportLogs() {
-    runDetached(exportAndConfirm(m_links.controller), QStringLiteral("exportLogs"));
+    runDetached(exportAndConfirm(m_links.actions, m_links.feedback), QStringLiteral("exportLogs"));
 }
 
 } // namespace nelmo

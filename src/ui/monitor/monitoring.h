@@ -1,9 +1,9 @@
 #pragma once
 
-// What the monitoring screens reach of the running application (singleton `Monitoring`): the state
-// container, the controller and the core link that their view models are made over, and the export of
-// the log list. The application installs the links before the window's QML loads; tests install their
-// own.
+// What the monitoring screens and the dashboard reach of the running application (singleton
+// `Monitoring`): the state container and the core link that their view models are made over, the
+// actions each asks of the application, the user feedback, and the export of the log list. The application
+// installs the links before the window's QML loads; tests install their own.
 
 #include <QObject>
 #include <QQmlEngine>
@@ -12,13 +12,17 @@
 
 namespace nelmo {
 
-class AppController;
 class CoreController;
+class DashboardActions;
+class MonitorActions;
 class Store;
+class UserFeedback;
 
 struct MonitorLinks {
     Store& store;
-    AppController& controller;
+    MonitorActions& actions;
+    DashboardActions& dashboard;
+    UserFeedback& feedback;
     CoreController& core;
     // Fetches the current profile's plan figures from the panel; empty while nothing can.
     std::function<void()> refreshQuota;

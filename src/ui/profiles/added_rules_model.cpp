@@ -1,7 +1,7 @@
 #include "ui/profiles/added_rules_model.h"
 
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
 #include "ui/profiles/id_text.h"
@@ -10,11 +10,13 @@
 namespace nelmo {
 
 AddedRulesModel::AddedRulesModel(QObject* parent)
-    : AddedRulesModel(ProfileScreenLinks::installed().store, parent) {}
+    : AddedRulesModel(ProfileScreenLinks::installed().store, ProfileScreenLinks::installed().feedback,
+                      parent) {}
 
-AddedRulesModel::AddedRulesModel(Store& store, QObject* parent)
+AddedRulesModel::AddedRulesModel(Store& store, UserFeedback& feedback, QObject* parent)
     : KeyedListModel(parent)
-    , m_store(store) {}
+    , m_store(store)
+    , m_feedback(feedback) {}
 
 int AddedRulesModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -137,13 +139,15 @@ void AddedRulesModel::clearSelection() {
 
 void AddedRulesModel::deleteSelected() {
     if (m_rules && !m_selection.isEmpty()) {
-        runDetached(deleteAfterQuestion(this, m_selection.values()), QStringLiteral("deleteRules"));
+        runDetached(deleteAfterQuestion(this, m_feedback, m_selection.values()),
+                    QStringLiteral("deleteRules"));
     }
 }
 
-QCoro::Task<void> AddedRulesModel::deleteAfterQuestion(QPointer<AddedRulesModel> self, QList<qint64> ids) {
+QCoro::Task<void> AddedRulesModel::deleteAfterQuestion(QPointer<AddedRulesModel> self, UserFeedback& feedback,
+                                                       QList<qint64> ids) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.deleteMultipTip(texts.rule()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteMultipTip(texts.rule()), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (!self || !confirmed.value_or(false) || !self->m_rules) {
         co_return;

@@ -18,6 +18,7 @@ namespace nelmo {
 
 class Store;
 class ProfileAddedRules;
+class UserFeedback;
 
 class AddedRulesModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -31,7 +32,7 @@ public:
     enum Role { ruleIdRole = Qt::UserRole + 1, valueRole, selectedRole };
 
     explicit AddedRulesModel(QObject* parent = nullptr);
-    AddedRulesModel(Store& store, QObject* parent = nullptr);
+    AddedRulesModel(Store& store, UserFeedback& feedback, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -72,9 +73,11 @@ private:
 
     void show(const QList<Rule>& rules);
     void setSelection(QSet<qint64> selection);
-    static QCoro::Task<void> deleteAfterQuestion(QPointer<AddedRulesModel> self, QList<qint64> ids);
+    static QCoro::Task<void> deleteAfterQuestion(QPointer<AddedRulesModel> self, UserFeedback& feedback,
+                                                 QList<qint64> ids);
 
     Store& m_store;
+    UserFeedback& m_feedback;
     ProfileAddedRules* m_rules = nullptr;
     std::optional<qint64> m_profileId;
     QList<Rule> m_list;

@@ -2,9 +2,9 @@
 
 #include "common/future_ext.h"
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/profiles_actions.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "models/file_info.h"
@@ -38,25 +38,27 @@ std::optional<qint64> intervalMinutes(const QString& text) {
     return ok ? std::optional<qint64>(minutes) : std::nullopt;
 }
 
-void showNotice(const QString& text) {
+void showNotice(UserFeedback& feedback, const QString& text) {
     runDetached(
-        [](QString message) -> QCoro::Task<void> {
-            auto showing = globalState().showMessage(message, false, AppLocalizations::current().tip());
+        [](UserFeedback& shown, QString message) -> QCoro::Task<void> {
+            auto showing = shown.showMessage(message, false, AppLocalizations::current().tip());
             co_await showing;
-        }(text),
+        }(feedback, text),
         QStringLiteral("notice"));
 }
 
 } // namespace
 
 EditProfileForm::EditProfileForm(QObject* parent)
-    : EditProfileForm(ProfileScreenLinks::installed().store, ProfileScreenLinks::installedActions(), parent) {
-}
+    : EditProfileForm(ProfileScreenLinks::installed().store, ProfileScreenLinks::installedActions(),
+                      ProfileScreenLinks::installed().feedback, parent) {}
 
-EditProfileForm::EditProfileForm(Store& store, ProfilesActions& actions, QObject* parent)
+EditProfileForm::EditProfileForm(Store& store, ProfilesActions& actions, UserFeedback& feedback,
+                                 QObject* parent)
     : FormBackend(parent)
     , m_store(store)
-    , m_actions(actions) {}
+    , m_actions(actions)
+    , m_feedback(feedback) {}
 
 QString EditProfileForm::profileId() const {
     return m_profile ? QString::number(m_profile->id) : QString();
@@ -129,35 +131,38 @@ Profile EditProfileForm::editedProfile() const {
 void EditProfileForm::send() {
     const Profile profile = editedProfile();
     if (m_pending) {
-        runDetached(saveWithContent(this, m_actions, profile, *m_pending), QStringLiteral("saveProfileFile"));
+        runDetached(saveWithContent(this, m_actions, m_feedback, profile, *m_pending),
+                    QStringLiteral("saveProfileFile"));
         return;
     }
     if (profile.url == m_profile->url) {
         m_actions.putProfile(profile);
     } else {
         // Nothing is stored before the new address has downloaded.
-        runDetached(downloadLater(m_actions, profile), QStringLiteral("updateProfile"));
+        runDetached(downloadLater(m_actions, m_feedback, profile), QStringLiteral("updateProfile"));
     }
     Q_EMIT done();
 }
 
-QCoro::Task<void> EditProfileForm::downloadLater(ProfilesActions& actions, Profile profile) {
+QCoro::Task<void> EditProfileForm::downloadLater(ProfilesActions& actions, UserFeedback& feedback,
+                                                 Profile profile) {
     auto waiting = delayFor(urlChangeDelay);
     co_await waiting;
     try {
         auto updating = actions.updateProfile(std::move(profile), false);
         co_await updating;
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
     }
 }
 
 QCoro::Task<void> EditProfileForm::saveWithContent(QPointer<EditProfileForm> self, ProfilesActions& actions,
-                                                   Profile profile, QByteArray bytes) {
+                                                   UserFeedback& feedback, Profile profile,
+                                                   QByteArray bytes) {
     self->setBusy(true);
     const AppLocalizations& texts = AppLocalizations::current();
     if (!profile.url.isEmpty() && profile.autoUpdate) {
-        auto asking = globalState().showMessage(texts.profileHasUpdate(), true, texts.tip());
+        auto asking = feedback.showMessage(texts.profileHasUpdate(), true, texts.tip());
         if ((co_await asking).value_or(false)) {
             profile.autoUpdate = false;
         }
@@ -168,7 +173,7 @@ QCoro::Task<void> EditProfileForm::saveWithContent(QPointer<EditProfileForm> sel
         actions.putProfile(saved);
     } catch (...) {
         // The core's refusal of uploaded content: its text in a dialog, and the sheet stays.
-        showNotice(describeErrorForUser(std::current_exception()));
+        showNotice(feedback, describeErrorForUser(std::current_exception()));
         if (self) {
             self->setBusy(false);
         }
@@ -189,11 +194,12 @@ QVariantMap EditProfileForm::editorOpening() {
 }
 
 void EditProfileForm::checkEditedText(const QString& text, const QJSValue& answer) {
-    runDetached(checkThenAnswer(this, m_actions, text, answer), QStringLiteral("checkEditedProfile"));
+    runDetached(checkThenAnswer(this, m_actions, m_feedback, text, answer),
+                QStringLiteral("checkEditedProfile"));
 }
 
 QCoro::Task<void> EditProfileForm::checkThenAnswer(QPointer<EditProfileForm> self, ProfilesActions& actions,
-                                                   QString text, QJSValue answer) {
+                                                   UserFeedback& feedback, QString text, QJSValue answer) {
     bool accepted = false;
     try {
         auto checking = actions.checkConfig(text);
@@ -201,11 +207,11 @@ QCoro::Task<void> EditProfileForm::checkThenAnswer(QPointer<EditProfileForm> sel
         if (complaint.isEmpty()) {
             accepted = true;
         } else {
-            showNotice(complaint);
+            showNotice(feedback, complaint);
         }
     } catch (...) {
         // A check that could not run never passes the text.
-        showNotice(describeErrorForUser(std::current_exception()));
+        showNotice(feedback, describeErrorForUser(std::current_exception()));
     }
     if (self && answer.isCallable()) {
         answer.call({QJSValue(accepted)});
@@ -239,28 +245,28 @@ void EditProfileForm::readFileLine() {
 
 void EditProfileForm::askToCache(const QJSValue& answer) {
     runDetached(
-        [](QPointer<EditProfileForm> self, QString title, QJSValue answer) -> QCoro::Task<void> {
-            auto asking =
-                globalState().showMessage(AppLocalizations::current().hasCacheChange(), true, title);
+        [](QPointer<EditProfileForm> self, UserFeedback& feedback, QString title,
+           QJSValue answer) -> QCoro::Task<void> {
+            auto asking = feedback.showMessage(AppLocalizations::current().hasCacheChange(), true, title);
             const std::optional<bool> confirmed = co_await asking;
             if (answer.isCallable()) {
                 answer.call({QJSValue(self && confirmed.value_or(false))});
             }
-        }(this, title(), answer),
+        }(this, m_feedback, title(), answer),
         QStringLiteral("cacheChanges"));
 }
 
 void EditProfileForm::upload() {
-    runDetached(uploadFile(this), QStringLiteral("uploadProfile"));
+    runDetached(uploadFile(this, m_feedback), QStringLiteral("uploadProfile"));
 }
 
-QCoro::Task<void> EditProfileForm::uploadFile(QPointer<EditProfileForm> self) {
+QCoro::Task<void> EditProfileForm::uploadFile(QPointer<EditProfileForm> self, UserFeedback& feedback) {
     std::optional<PickedFile> picked;
     try {
         auto picking = picker().pickerFile(true);
         picked = co_await picking;
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
         co_return;
     }
     if (self && picked && picked->bytes) {
@@ -273,12 +279,12 @@ void EditProfileForm::leave() {
         Q_EMIT dismissed();
         return;
     }
-    runDetached(askBeforeLeaving(this), QStringLiteral("leaveEditProfile"));
+    runDetached(askBeforeLeaving(this, m_feedback), QStringLiteral("leaveEditProfile"));
 }
 
-QCoro::Task<void> EditProfileForm::askBeforeLeaving(QPointer<EditProfileForm> self) {
+QCoro::Task<void> EditProfileForm::askBeforeLeaving(QPointer<EditProfileForm> self, UserFeedback& feedback) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.fileIsUpdate(), true, texts.tip());
+    auto asking = feedback.showMessage(texts.fileIsUpdate(), true, texts.tip());
     const bool confirmed = (co_await asking).value_or(false);
     if (!self) {
         co_return;

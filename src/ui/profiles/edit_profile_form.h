@@ -22,6 +22,7 @@ namespace nelmo {
 
 class ProfilesActions;
 class Store;
+class UserFeedback;
 
 class EditProfileForm : public FormBackend {
     Q_OBJECT
@@ -43,7 +44,8 @@ class EditProfileForm : public FormBackend {
 
 public:
     explicit EditProfileForm(QObject* parent = nullptr);
-    EditProfileForm(Store& store, ProfilesActions& actions, QObject* parent = nullptr);
+    EditProfileForm(Store& store, ProfilesActions& actions, UserFeedback& feedback,
+                    QObject* parent = nullptr);
 
     QString profileId() const;
     void setProfileId(const QString& profileId);
@@ -92,15 +94,16 @@ private:
     void setPending(const QByteArray& bytes);
     void readFileLine();
     static QCoro::Task<void> saveWithContent(QPointer<EditProfileForm> self, ProfilesActions& actions,
-                                             Profile profile, QByteArray bytes);
-    static QCoro::Task<void> downloadLater(ProfilesActions& actions, Profile profile);
+                                             UserFeedback& feedback, Profile profile, QByteArray bytes);
+    static QCoro::Task<void> downloadLater(ProfilesActions& actions, UserFeedback& feedback, Profile profile);
     static QCoro::Task<void> checkThenAnswer(QPointer<EditProfileForm> self, ProfilesActions& actions,
-                                             QString text, QJSValue answer);
-    static QCoro::Task<void> uploadFile(QPointer<EditProfileForm> self);
-    static QCoro::Task<void> askBeforeLeaving(QPointer<EditProfileForm> self);
+                                             UserFeedback& feedback, QString text, QJSValue answer);
+    static QCoro::Task<void> uploadFile(QPointer<EditProfileForm> self, UserFeedback& feedback);
+    static QCoro::Task<void> askBeforeLeaving(QPointer<EditProfileForm> self, UserFeedback& feedback);
 
     Store& m_store;
     ProfilesActions& m_actions;
+    UserFeedback& m_feedback;
     std::optional<Profile> m_profile;
     QString m_name;
     QString m_url;

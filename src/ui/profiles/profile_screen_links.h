@@ -1,8 +1,8 @@
 #pragma once
 
-// What the profile, override and script screens reach of the running application: the state container
-// and the profile screens' actions and the controller's set-up of the current profile. The application
-// installs the links before the window's QML loads; tests install their own.
+// What the profile, override and script screens reach of the running application: the state container,
+// the user feedback, and the profile screens' actions and the controller's set-up of the current profile. The
+// application installs the links before the window's QML loads; tests install their own.
 
 #include "common/json.h"
 
@@ -13,9 +13,11 @@ namespace nelmo {
 
 class ProfilesActions;
 class Store;
+class UserFeedback;
 
 struct ProfileScreenLinks {
     Store& store;
+    UserFeedback& feedback;
     // None where only the scripts page is shown.
     ProfilesActions* actions = nullptr;
     // Sets the current profile up again after the next frame, when its set-up inputs changed.

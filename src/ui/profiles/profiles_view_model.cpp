@@ -1,9 +1,9 @@
 #include "ui/profiles/profiles_view_model.h"
 
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/profiles_actions.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "l10n/date_time_ext.h"
@@ -44,12 +44,14 @@ QByteArray profileFileBytes(const Profile& profile) {
 
 ProfilesViewModel::ProfilesViewModel(QObject* parent)
     : ProfilesViewModel(ProfileScreenLinks::installed().store, ProfileScreenLinks::installedActions(),
-                        parent) {}
+                        ProfileScreenLinks::installed().feedback, parent) {}
 
-ProfilesViewModel::ProfilesViewModel(Store& store, ProfilesActions& actions, QObject* parent)
+ProfilesViewModel::ProfilesViewModel(Store& store, ProfilesActions& actions, UserFeedback& feedback,
+                                     QObject* parent)
     : KeyedListModel(parent)
     , m_store(store)
-    , m_actions(actions) {
+    , m_actions(actions)
+    , m_feedback(feedback) {
     m_profilesWatch = m_store.profilesProvider.listen(
         [this](const QList<Profile>& profiles) {
             m_list = profiles;
@@ -206,11 +208,13 @@ void ProfilesViewModel::updateAll() {
     }
     m_updatingAll = true;
     Q_EMIT updatingAllChanged();
-    runDetached(runUpdateAll(this, m_actions, m_store, m_list), QStringLiteral("updateAllProfiles"));
+    runDetached(runUpdateAll(this, m_actions, m_feedback, m_store, m_list),
+                QStringLiteral("updateAllProfiles"));
 }
 
 QCoro::Task<void> ProfilesViewModel::runUpdateAll(QPointer<ProfilesViewModel> self, ProfilesActions& actions,
-                                                  Store& store, QList<Profile> profiles) {
+                                                  UserFeedback& feedback, Store& store,
+                                                  QList<Profile> profiles) {
     // A profile whose own Sync (or the automatic update) runs is not downloaded a second time at once.
     auto updating = actions.updateProfiles(std::move(profiles), [&store](const Profile& profile) {
         return store.isUpdatingProvider(ProfileExt::updatingKey(profile)).value();
@@ -218,10 +222,10 @@ QCoro::Task<void> ProfilesViewModel::runUpdateAll(QPointer<ProfilesViewModel> se
     const QList<UpdatingMessage> failures = co_await updating;
     if (!failures.isEmpty()) {
         runDetached(
-            [](QList<UpdatingMessage> list) -> QCoro::Task<void> {
-                auto showing = globalState().showAllUpdatingMessagesDialog(std::move(list));
+            [](UserFeedback& shown, QList<UpdatingMessage> list) -> QCoro::Task<void> {
+                auto showing = shown.showAllUpdatingMessagesDialog(std::move(list));
                 co_await showing;
-            }(failures),
+            }(feedback, failures),
             QStringLiteral("updatingMessages"));
     }
     if (self) {
@@ -240,19 +244,19 @@ void ProfilesViewModel::sync(const QString& profileId) {
 
 void ProfilesViewModel::preview(const QString& profileId) {
     if (const std::optional<Profile> profile = profileOf(profileId)) {
-        runDetached(runPreview(this, m_actions, *profile), QStringLiteral("previewProfile"));
+        runDetached(runPreview(this, m_actions, m_feedback, *profile), QStringLiteral("previewProfile"));
     }
 }
 
 QCoro::Task<void> ProfilesViewModel::runPreview(QPointer<ProfilesViewModel> self, ProfilesActions& actions,
-                                                Profile profile) {
+                                                UserFeedback& feedback, Profile profile) {
     QString text;
     try {
         auto building = actions.previewProfile(profile.id);
         text = co_await building;
     } catch (...) {
         // A configuration that cannot be built is not shown as an empty document.
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
         co_return;
     }
     if (self) {
@@ -266,39 +270,40 @@ void ProfilesViewModel::copyLink(const QString& profileId) {
         return;
     }
     QGuiApplication::clipboard()->setText(profile->url);
-    globalState().showNotifier(AppLocalizations::current().copySuccess());
+    m_feedback.showNotifier(AppLocalizations::current().copySuccess());
 }
 
 void ProfilesViewModel::exportFile(const QString& profileId) {
     if (const std::optional<Profile> profile = profileOf(profileId)) {
-        runDetached(runExport(this, *profile), QStringLiteral("exportProfile"));
+        runDetached(runExport(this, m_feedback, *profile), QStringLiteral("exportProfile"));
     }
 }
 
-QCoro::Task<void> ProfilesViewModel::runExport(QPointer<ProfilesViewModel> self, Profile profile) {
+QCoro::Task<void> ProfilesViewModel::runExport(QPointer<ProfilesViewModel> self, UserFeedback& feedback,
+                                               Profile profile) {
     std::optional<QString> chosen;
     try {
         // The picker is handed a copy of the bytes, never the profile's own file.
         auto saving = picker().saveFile(exportName(profile), profileFileBytes(profile));
         chosen = co_await saving;
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
         co_return;
     }
     if (chosen && self) {
-        globalState().showNotifier(AppLocalizations::current().exportSuccess());
+        feedback.showNotifier(AppLocalizations::current().exportSuccess());
     }
 }
 
 void ProfilesViewModel::remove(const QString& profileId) {
     if (const std::optional<Profile> profile = profileOf(profileId)) {
-        runDetached(runDelete(m_actions, profile->id), QStringLiteral("deleteProfile"));
+        runDetached(runDelete(m_actions, m_feedback, profile->id), QStringLiteral("deleteProfile"));
     }
 }
 
-QCoro::Task<void> ProfilesViewModel::runDelete(ProfilesActions& actions, qint64 id) {
+QCoro::Task<void> ProfilesViewModel::runDelete(ProfilesActions& actions, UserFeedback& feedback, qint64 id) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.deleteTip(texts.profile()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteTip(texts.profile()), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (confirmed.value_or(false)) {
         actions.deleteProfile(id);

@@ -20,6 +20,7 @@ namespace nelmo {
 
 class ProfilesActions;
 class Store;
+class UserFeedback;
 
 class ProfilesViewModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -44,7 +45,8 @@ public:
     };
 
     explicit ProfilesViewModel(QObject* parent = nullptr);
-    ProfilesViewModel(Store& store, ProfilesActions& actions, QObject* parent = nullptr);
+    ProfilesViewModel(Store& store, ProfilesActions& actions, UserFeedback& feedback,
+                      QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -105,14 +107,16 @@ private:
     void followUpdatingFlags();
     std::optional<Profile> profileOf(const QString& profileId) const;
     static QCoro::Task<void> runUpdateAll(QPointer<ProfilesViewModel> self, ProfilesActions& actions,
-                                          Store& store, QList<Profile> profiles);
+                                          UserFeedback& feedback, Store& store, QList<Profile> profiles);
     static QCoro::Task<void> runPreview(QPointer<ProfilesViewModel> self, ProfilesActions& actions,
-                                        Profile profile);
-    static QCoro::Task<void> runExport(QPointer<ProfilesViewModel> self, Profile profile);
-    static QCoro::Task<void> runDelete(ProfilesActions& actions, qint64 id);
+                                        UserFeedback& feedback, Profile profile);
+    static QCoro::Task<void> runExport(QPointer<ProfilesViewModel> self, UserFeedback& feedback,
+                                       Profile profile);
+    static QCoro::Task<void> runDelete(ProfilesActions& actions, UserFeedback& feedback, qint64 id);
 
     Store& m_store;
     ProfilesActions& m_actions;
+    UserFeedback& m_feedback;
     QList<Profile> m_list;
     QList<Row> m_rows;
     bool m_loading = false;

@@ -1,8 +1,8 @@
 #include "ui/profiles/scripts_view_model.h"
 
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "profile/script_file.h"
 #include "state/store.h"
@@ -17,11 +17,13 @@ const QString& ScriptsViewModel::defaultScript() {
 }
 
 ScriptsViewModel::ScriptsViewModel(QObject* parent)
-    : ScriptsViewModel(ProfileScreenLinks::installed().store.scriptsProvider, parent) {}
+    : ScriptsViewModel(ProfileScreenLinks::installed().store.scriptsProvider,
+                       ProfileScreenLinks::installed().feedback, parent) {}
 
-ScriptsViewModel::ScriptsViewModel(Scripts& scripts, QObject* parent)
+ScriptsViewModel::ScriptsViewModel(Scripts& scripts, UserFeedback& feedback, QObject* parent)
     : KeyedListModel(parent)
-    , m_scripts(scripts) {
+    , m_scripts(scripts)
+    , m_feedback(feedback) {
     m_watch = m_scripts.listen(
         [this](const AsyncValue<QList<Script>>& value) {
             // While the list is loading or failed to load, the page shows none.
@@ -119,7 +121,7 @@ QVariantMap ScriptsViewModel::editorFor(const QString& scriptId) const {
         try {
             text = ScriptExt::content(*script);
         } catch (...) {
-            globalState().showNotifier(describeErrorForUser(std::current_exception()));
+            m_feedback.showNotifier(describeErrorForUser(std::current_exception()));
         }
     }
     return {{QStringLiteral("title"), script ? script->label : QString()},
@@ -144,10 +146,10 @@ bool ScriptsViewModel::store(const QString& scriptId, const QString& label, cons
     if ((!stored || stored->label != label) && m_scripts.isExits(label)) {
         const AppLocalizations& texts = AppLocalizations::current();
         runDetached(
-            [](QString message, QString title) -> QCoro::Task<void> {
-                auto asking = globalState().showMessage(message, true, title);
+            [](UserFeedback& feedback, QString message, QString title) -> QCoro::Task<void> {
+                auto asking = feedback.showMessage(message, true, title);
                 co_await asking;
-            }(texts.existsTip(texts.name()), texts.tip()),
+            }(m_feedback, texts.existsTip(texts.name()), texts.tip()),
             QStringLiteral("existsTip"));
         return false;
     }
@@ -156,7 +158,7 @@ bool ScriptsViewModel::store(const QString& scriptId, const QString& label, cons
     try {
         script = ScriptExt::save(script, text);
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        m_feedback.showNotifier(describeErrorForUser(std::current_exception()));
         return false;
     }
     m_scripts.put(script);
@@ -164,12 +166,13 @@ bool ScriptsViewModel::store(const QString& scriptId, const QString& label, cons
 }
 
 void ScriptsViewModel::askToSave(const QJSValue& answer) {
-    runDetached(answerSaveQuestion(this, answer), QStringLiteral("saveChanges"));
+    runDetached(answerSaveQuestion(this, m_feedback, answer), QStringLiteral("saveChanges"));
 }
 
-QCoro::Task<void> ScriptsViewModel::answerSaveQuestion(QPointer<ScriptsViewModel> self, QJSValue answer) {
+QCoro::Task<void> ScriptsViewModel::answerSaveQuestion(QPointer<ScriptsViewModel> self,
+                                                       UserFeedback& feedback, QJSValue answer) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.saveChanges(), true, texts.tip());
+    auto asking = feedback.showMessage(texts.saveChanges(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     // With this page gone the editor is left without saving.
     if (answer.isCallable()) {
@@ -179,13 +182,14 @@ QCoro::Task<void> ScriptsViewModel::answerSaveQuestion(QPointer<ScriptsViewModel
 
 void ScriptsViewModel::deletePicked() {
     if (m_picked) {
-        runDetached(deleteAfterQuestion(this, *m_picked), QStringLiteral("deleteScript"));
+        runDetached(deleteAfterQuestion(this, m_feedback, *m_picked), QStringLiteral("deleteScript"));
     }
 }
 
-QCoro::Task<void> ScriptsViewModel::deleteAfterQuestion(QPointer<ScriptsViewModel> self, qint64 id) {
+QCoro::Task<void> ScriptsViewModel::deleteAfterQuestion(QPointer<ScriptsViewModel> self,
+                                                        UserFeedback& feedback, qint64 id) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.deleteTip(texts.script()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteTip(texts.script()), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (!self || !confirmed.value_or(false)) {
         co_return;
@@ -200,7 +204,7 @@ QCoro::Task<void> ScriptsViewModel::deleteAfterQuestion(QPointer<ScriptsViewMode
             FileSystemEntityExt::safeDelete(ScriptExt::path(*script));
         }
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
     }
 }
 

@@ -19,6 +19,7 @@
 namespace nelmo {
 
 class Scripts;
+class UserFeedback;
 
 class ScriptsViewModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -34,8 +35,8 @@ public:
     static const QString& defaultScript();
 
     explicit ScriptsViewModel(QObject* parent = nullptr);
-    // Over a notifier of its own (tests).
-    explicit ScriptsViewModel(Scripts& scripts, QObject* parent = nullptr);
+    // Over a notifier and feedback of their own (tests).
+    ScriptsViewModel(Scripts& scripts, UserFeedback& feedback, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -74,10 +75,13 @@ private:
     void show(const QList<Script>& scripts);
     std::optional<Script> scriptOf(const QString& scriptId) const;
     void notifyPicked(std::optional<qint64> previous);
-    static QCoro::Task<void> deleteAfterQuestion(QPointer<ScriptsViewModel> self, qint64 id);
-    static QCoro::Task<void> answerSaveQuestion(QPointer<ScriptsViewModel> self, QJSValue answer);
+    static QCoro::Task<void> deleteAfterQuestion(QPointer<ScriptsViewModel> self, UserFeedback& feedback,
+                                                 qint64 id);
+    static QCoro::Task<void> answerSaveQuestion(QPointer<ScriptsViewModel> self, UserFeedback& feedback,
+                                                QJSValue answer);
 
     Scripts& m_scripts;
+    UserFeedback& m_feedback;
     QList<Script> m_list;
     QList<Row> m_rows;
     std::optional<qint64> m_picked;

@@ -1,9 +1,10 @@
 #include "ui/settings/developer_tools.h"
 
 #include "common/ids.h"
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/settings_actions.h"
+#include "controller/user_feedback.h"
 #include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
@@ -14,8 +15,9 @@ namespace nelmo {
 namespace {
 
 // Asks the question titled "Notice"; runs `action` only on Confirm.
-QCoro::Task<void> askThen(QString question, std::function<QCoro::Task<void>()> action) {
-    auto asking = globalState().showMessage(std::move(question), true, AppLocalizations::current().tip());
+QCoro::Task<void> askThen(UserFeedback& feedback, QString question,
+                          std::function<QCoro::Task<void>()> action) {
+    auto asking = feedback.showMessage(std::move(question), true, AppLocalizations::current().tip());
     const std::optional<bool> answer = co_await asking;
     if (answer.value_or(false)) {
         co_await action();
@@ -36,7 +38,7 @@ bool DeveloperTools::offersCrashTest() const {
 }
 
 void DeveloperTools::messageTest() const {
-    globalState().showNotifier(AppLocalizations::current().messageTestTip());
+    m_links.feedback.showNotifier(AppLocalizations::current().messageTestTip());
 }
 
 void DeveloperTools::logsTest() const {
@@ -50,7 +52,7 @@ void DeveloperTools::logsTest() const {
 
 void DeveloperTools::crashTest() const {
     CoreController& core = m_links.core;
-    runDetached(askThen(AppLocalizations::current().confirmForceCrashCore(),
+    runDetached(askThen(m_links.feedback, AppLocalizations::current().confirmForceCrashCore(),
                         [&core]() -> QCoro::Task<void> {
                             runDetached(core.crash(), QStringLiteral("crash"));
                             co_return;
@@ -59,14 +61,14 @@ void DeveloperTools::crashTest() const {
 }
 
 void DeveloperTools::clearData() const {
-    AppController& controller = m_links.controller;
-    runDetached(askThen(AppLocalizations::current().confirmClearAllData(),
-                        [&controller] { return controller.handleClear(); }),
+    SettingsActions& actions = m_links.actions;
+    runDetached(askThen(m_links.feedback, AppLocalizations::current().confirmClearAllData(),
+                        [&actions] { return actions.handleClear(); }),
                 QStringLiteral("handleClear"));
 }
 
 void DeveloperTools::pruneCache() const {
-    runDetached(m_links.controller.shakingStore(), QStringLiteral("shakingStore"));
+    runDetached(m_links.actions.shakingStore(), QStringLiteral("shakingStore"));
 }
 
 } // namespace nelmo

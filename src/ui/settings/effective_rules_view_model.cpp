@@ -2,10 +2,10 @@
 
 #include "common/background_task.h"
 #include "common/completer.h"
-#include "controller/app_controller.h"
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/settings_actions.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "state/await_data.h"
 #include "state/store.h"
@@ -72,13 +72,15 @@ QCoro::Task<void> untilInputsShow(Provider<AsyncValue<SetupState>>& inputs,
 } // namespace
 
 EffectiveRulesViewModel::EffectiveRulesViewModel(QObject* parent)
-    : EffectiveRulesViewModel(SettingsLinks::installed().store, SettingsLinks::installed().controller,
-                              parent) {}
+    : EffectiveRulesViewModel(SettingsLinks::installed().store, SettingsLinks::installed().actions,
+                              SettingsLinks::installed().feedback, parent) {}
 
-EffectiveRulesViewModel::EffectiveRulesViewModel(Store& store, AppController& controller, QObject* parent)
+EffectiveRulesViewModel::EffectiveRulesViewModel(Store& store, SettingsActions& actions,
+                                                 UserFeedback& feedback, QObject* parent)
     : KeyedListModel(parent)
     , m_store(store)
-    , m_controller(controller) {
+    , m_actions(actions)
+    , m_feedback(feedback) {
     m_profileWatch = m_store.currentProfileProvider.listen(
         [this](const std::optional<Profile>&) { Q_EMIT modeChanged(); }, false);
     retellOnLocaleChange(this, {kindRole, subjectRole, policyRole});
@@ -187,7 +189,7 @@ QCoro::Task<void> EffectiveRulesViewModel::load(QPointer<EffectiveRulesViewModel
     const std::optional<Profile> profile = self->m_store.currentProfileProvider.value();
     Loaded loaded;
     if (profile) {
-        auto reading = rowsOf(self->m_store, self->m_controller, *profile);
+        auto reading = rowsOf(self->m_store, self->m_actions, *profile);
         loaded = co_await reading;
     }
     // A newer load, or a view gone meanwhile, has the last word.
@@ -197,7 +199,7 @@ QCoro::Task<void> EffectiveRulesViewModel::load(QPointer<EffectiveRulesViewModel
 }
 
 QCoro::Task<EffectiveRulesViewModel::Loaded>
-EffectiveRulesViewModel::rowsOf(Store& store, AppController& controller, Profile profile) {
+EffectiveRulesViewModel::rowsOf(Store& store, SettingsActions& actions, Profile profile) {
     Loaded out;
     try {
         ClashConfig patch = store.patchClashConfigProvider.value();
@@ -210,7 +212,7 @@ EffectiveRulesViewModel::rowsOf(Store& store, AppController& controller, Profile
         for (const Rule& rule : globals) {
             globalIds.insert(rule.id);
         }
-        auto building = controller.getProfile(patch, inputs);
+        auto building = actions.getProfile(patch, inputs);
         json::object config = co_await building;
         if (inputs.overwriteType != OverwriteType::standard) {
             co_return out;
@@ -303,7 +305,8 @@ QCoro::Task<void> EffectiveRulesViewModel::storeAndSetUp(QPointer<EffectiveRules
 QCoro::Task<void> EffectiveRulesViewModel::deleteAndSetUp(QPointer<EffectiveRulesViewModel> self,
                                                           qint64 ruleId, bool global) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.effectiveRulesDeleteLocalRuleConfirm(), true, texts.tip());
+    auto asking =
+        self->m_feedback.showMessage(texts.effectiveRulesDeleteLocalRuleConfirm(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     const std::optional<Profile> profile =
         self ? self->m_store.currentProfileProvider.value() : std::optional<Profile>();
@@ -327,10 +330,10 @@ EffectiveRulesViewModel::setUpAfterChange(QPointer<EffectiveRulesViewModel> self
         co_return;
     }
     Store& store = self->m_store;
-    AppController& controller = self->m_controller;
+    SettingsActions& actions = self->m_actions;
     auto waiting = untilInputsShow(store.setupStateProvider(profileId), std::move(showsChange));
     co_await waiting;
-    auto applying = controller.applyProfile(true, {}, true);
+    auto applying = actions.applyProfile(true, {}, true);
     co_await applying;
     if (self) {
         self->reload();

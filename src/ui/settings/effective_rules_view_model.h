@@ -22,8 +22,9 @@
 
 namespace nelmo {
 
-class AppController;
+class SettingsActions;
 class Store;
+class UserFeedback;
 
 class EffectiveRulesViewModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -62,8 +63,9 @@ public:
     };
 
     explicit EffectiveRulesViewModel(QObject* parent = nullptr);
-    // Over a store and a controller of its own (tests).
-    EffectiveRulesViewModel(Store& store, AppController& controller, QObject* parent = nullptr);
+    // Over a store, actions and feedback of its own (tests).
+    EffectiveRulesViewModel(Store& store, SettingsActions& actions, UserFeedback& feedback,
+                            QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -102,7 +104,7 @@ private:
     };
 
     static QCoro::Task<void> load(QPointer<EffectiveRulesViewModel> self);
-    static QCoro::Task<Loaded> rowsOf(Store& store, AppController& controller, Profile profile);
+    static QCoro::Task<Loaded> rowsOf(Store& store, SettingsActions& actions, Profile profile);
     static QCoro::Task<void> storeAndSetUp(QPointer<EffectiveRulesViewModel> self, Rule rule, bool global);
     static QCoro::Task<void> deleteAndSetUp(QPointer<EffectiveRulesViewModel> self, qint64 ruleId,
                                             bool global);
@@ -114,7 +116,8 @@ private:
     void showFiltered();
 
     Store& m_store;
-    AppController& m_controller;
+    SettingsActions& m_actions;
+    UserFeedback& m_feedback;
     bool m_loading = true;
     QString m_error;
     QList<RoutingRuleRow> m_loaded;

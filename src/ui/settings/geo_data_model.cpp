@@ -1,9 +1,8 @@
 #include "ui/settings/geo_data_model.h"
 
 #include "common/string_ext.h"
-#include "controller/app_controller.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/safe_run.h"
 #include "core/controller/core_controller.h"
 #include "models/file_info.h"
 #include "state/store.h"
@@ -83,7 +82,8 @@ QCoro::Task<void> GeoDataModel::runSync(int row) {
     const QPointer<GeoDataModel> self(this);
     const GeoItem item = items()[row];
     CoreController& core = m_links.core;
-    auto running = m_links.controller.safeRun<void>(
+    auto running = safeRun<void>(
+        m_links.feedback,
         [&core, item]() -> QCoro::Task<void> {
             const UpdateGeoDataParams params{.geoType = item.label, .geoName = item.fileName};
             auto updating = core.updateGeoData(params);
@@ -128,10 +128,10 @@ void GeoDataModel::submitAddress(int row, const QString& address) {
     }
     if (!isUrl(address)) {
         runDetached(
-            [](QString title) -> QCoro::Task<void> {
-                auto telling = globalState().showMessage(QStringLiteral("Invalid url"), false, title);
+            [](UserFeedback& feedback, QString title) -> QCoro::Task<void> {
+                auto telling = feedback.showMessage(QStringLiteral("Invalid url"), false, title);
                 co_await telling;
-            }(item.label),
+            }(m_links.feedback, item.label),
             QStringLiteral("invalidGeoUrl"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "ui/settings/hotkey_list_model.h"
 
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "state/derived/navigation_layout.h"
 #include "state/store.h"
@@ -20,18 +20,21 @@ HotAction actionAt(int row) {
     return enumValues<HotAction>().at(row);
 }
 
-QCoro::Task<void> showNotice(QString message) {
-    auto asking = globalState().showMessage(std::move(message), true, AppLocalizations::current().tip());
+QCoro::Task<void> showNotice(UserFeedback& feedback, QString message) {
+    auto asking = feedback.showMessage(std::move(message), true, AppLocalizations::current().tip());
     co_await asking;
 }
 
 } // namespace
 
 HotkeyListModel::HotkeyListModel(QObject* parent)
-    : HotkeyListModel(SettingsLinks::installed().store.hotKeyActionsProvider, parent) {}
+    : HotkeyListModel(SettingsLinks::installed().store.hotKeyActionsProvider,
+                      SettingsLinks::installed().feedback, parent) {}
 
-HotkeyListModel::HotkeyListModel(Notifier<QList<HotKeyAction>, IdentityChange>& bindings, QObject* parent)
-    : QAbstractListModel(parent) {
+HotkeyListModel::HotkeyListModel(Notifier<QList<HotKeyAction>, IdentityChange>& bindings,
+                                 UserFeedback& feedback, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_feedback(feedback) {
     m_watch = bindings.listen([this](const QList<HotKeyAction>& next) { follow(next); }, true);
 }
 
@@ -85,10 +88,10 @@ void HotkeyListModel::explain(int verdict) const {
     case HotkeyVerdict::store:
         return;
     case HotkeyVerdict::needsCombination:
-        runDetached(showNotice(texts.inputCorrectHotkey()), QStringLiteral("hotkey notice"));
+        runDetached(showNotice(m_feedback, texts.inputCorrectHotkey()), QStringLiteral("hotkey notice"));
         return;
     case HotkeyVerdict::conflict:
-        runDetached(showNotice(texts.hotkeyConflict()), QStringLiteral("hotkey notice"));
+        runDetached(showNotice(m_feedback, texts.hotkeyConflict()), QStringLiteral("hotkey notice"));
         return;
     }
 }

@@ -12,6 +12,8 @@
 
 namespace nelmo {
 
+class UserFeedback;
+
 class HotkeyListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -19,11 +21,11 @@ class HotkeyListModel : public QAbstractListModel {
 public:
     enum Role { ActionRole = Qt::UserRole + 1, NameKeyRole, IconRole, BindingRole };
 
-    // Over the installed settings links' store.
+    // Over the installed settings links' store and feedback.
     explicit HotkeyListModel(QObject* parent = nullptr);
-    // The bindings must outlive the model.
-    explicit HotkeyListModel(Notifier<QList<HotKeyAction>, IdentityChange>& bindings,
-                             QObject* parent = nullptr);
+    // The bindings and the feedback must outlive the model.
+    HotkeyListModel(Notifier<QList<HotKeyAction>, IdentityChange>& bindings, UserFeedback& feedback,
+                    QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -35,6 +37,7 @@ public:
 private:
     void follow(const QList<HotKeyAction>& bindings);
 
+    UserFeedback& m_feedback;
     QStringList m_bindingTexts;
     Subscription m_watch;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the settings screens reach of the running application: the state container, the controller and
-// the core link behind the developer tools and the geo data, the panel asked for a newer version, and the
-// one place where a web address leaves the application. The application installs the links before the
-// window's QML loads; tests install their own.
+// What the settings screens reach of the running application: the state container, the actions they ask
+// of the application, the user feedback, the core link behind the developer tools and the geo data, the
+// panel asked for a newer version, and the one place where a web address leaves the application. The
+// application installs the links before the window's QML loads; tests install their own.
 
 #include <QString>
 #include <functional>
@@ -11,14 +11,16 @@
 
 namespace nelmo {
 
-class AppController;
 class CoreController;
 class PanelApi;
+class SettingsActions;
 class Store;
+class UserFeedback;
 
 struct SettingsLinks {
     Store& store;
-    AppController& controller;
+    SettingsActions& actions;
+    UserFeedback& feedback;
     CoreController& core;
     PanelApi& panel;
     // The application's version label, compared with the panel's newest.

@@ -1,8 +1,8 @@
 #include "ui/shell/shell.h"
 
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/shell_actions.h"
 #include "desktop/render.h"
 #include "state/store.h"
 #include "ui/home/page_registry.h"
@@ -31,8 +31,7 @@ Shell::Shell(const ShellLinks& links, QObject* parent)
     , m_links(links)
     , m_navigation(
           links.store.navigationStateProvider,
-          [&controller = links.controller](PageLabel label) { controller.toPage(label); },
-          &PageRegistry::urlOf)
+          [&actions = links.actions](PageLabel label) { actions.toPage(label); }, &PageRegistry::urlOf)
     , m_overlayTopOffset(
           links.store.overlayTopOffsetProvider.listen([this](double) { Q_EMIT overlayTopOffsetChanged(); }))
     , m_theme(links.store.themeSettingProvider.listen([this](const ThemeProps&) { Q_EMIT themeChanged(); }))
@@ -69,11 +68,11 @@ double Shell::textScale() const {
 }
 
 void Shell::handleBackOrExit() {
-    runDetached(m_links.controller.handleBackOrExit(), QStringLiteral("handleBackOrExit"));
+    runDetached(m_links.actions.handleBackOrExit(), QStringLiteral("handleBackOrExit"));
 }
 
 void Shell::reportViewSize(double width, double height) {
-    m_links.controller.updateViewSize(Size{width, height});
+    m_links.actions.updateViewSize(Size{width, height});
 }
 
 void Shell::reportContentWidth(double width) {

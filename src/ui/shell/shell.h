@@ -2,7 +2,7 @@
 
 // The window's frame as QML sees it (singleton `Shell`): the navigation of the home frame, the status
 // messages, the pre-release mark, where overlays start, the seed colour and text scale the frame gives
-// the theme, and what the frame reports and asks of the controller (close or back, the view's size, the
+// the theme, and what the frame reports and asks of the application (close or back, the view's size, the
 // side column's width, pointer movement).
 
 #include "desktop/status_queue.h"
@@ -15,13 +15,13 @@
 
 namespace nelmo {
 
-class AppController;
+class ShellActions;
 class Store;
 
 // What the frame reaches; the application installs it before the window's QML loads.
 struct ShellLinks {
     Store& store;
-    AppController& controller;
+    ShellActions& actions;
     StatusQueue& statusMessages;
 };
 

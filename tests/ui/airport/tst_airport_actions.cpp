@@ -1,5 +1,6 @@
 #include "controller/airport_actions.h"
 #include "l10n/app_localizations.h"
+#include "support/fake_user_feedback.h"
 #include "support/start_store.h"
 #include "support/temp_home.h"
 #include "ui/airport/account/account_view_model.h"
@@ -65,7 +66,8 @@ private Q_SLOTS:
         QFETCH(UserChoice, choice);
         QFETCH(QStringList, asked);
         FakeAirportActions actions;
-        choice(AirportScreenLinks{.store = m_store, .actions = actions});
+        test::FakeUserFeedback feedback;
+        choice(AirportScreenLinks{.store = m_store, .actions = actions, .feedback = feedback});
         QCOMPARE(actions.asked, asked);
     }
 };

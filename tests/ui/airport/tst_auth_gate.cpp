@@ -6,6 +6,7 @@
 
 #include "l10n/app_localizations.h"
 #include "state/notifier.h"
+#include "support/fake_user_feedback.h"
 #include "support/sign_in_world.h"
 #include "ui/airport/auth_gate.h"
 
@@ -25,12 +26,13 @@ class TestAuthGate : public QObject {
 
     std::unique_ptr<test::SignInWorld> m_world;
     std::unique_ptr<Notifier<bool>> m_started;
+    test::FakeUserFeedback m_feedback;
     std::unique_ptr<AuthGate> m_gate;
     int m_updateChecks = 0;
 
     void makeGate() {
         m_gate = std::make_unique<AuthGate>(*m_started, m_world->services(), m_world->client.bridge,
-                                            [this] { ++m_updateChecks; });
+                                            m_feedback, [this] { ++m_updateChecks; });
     }
     // Starts the application and waits until the stored session has been dealt with.
     void start() {
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
         m_world = std::make_unique<test::SignInWorld>();
+        m_feedback = {};
         m_started = std::make_unique<Notifier<bool>>(QStringLiteral("initProvider"), [] { return false; });
         m_updateChecks = 0;
     }
@@ -88,6 +91,8 @@ private Q_SLOTS:
         start();
 
         QCOMPARE(m_gate->page(), page);
+        // A panel out of reach is told as a status message; the session stays.
+        QCOMPARE(m_feedback.notices.contains(AppLocalizations::current().panelUnreachable()), panelDown);
         const bool restored = page == Page::home;
         QCOMPARE(m_world->storedToken(), restored ? std::optional(token) : std::nullopt);
         QCOMPARE(m_world->host.list.size(), restored && !panelDown ? 1 : 0);
@@ -144,8 +149,8 @@ private Q_SLOTS:
 
     void aGateGoneLeavesTheNewerGatesHook() {
         makeGate();
-        auto newer =
-            std::make_unique<AuthGate>(*m_started, m_world->services(), m_world->client.bridge, [] {});
+        auto newer = std::make_unique<AuthGate>(*m_started, m_world->services(), m_world->client.bridge,
+                                                m_feedback, [] {});
         start();
         m_gate->authenticated();
         newer->authenticated();

@@ -3,9 +3,8 @@
 // balance given back, a refused cancel, a failed or refused load, and the resume-payment dialog's
 // closing.
 
-#include "controller/global_state.h"
 #include "l10n/app_localizations.h"
-#include "support/fake_interface_bridge.h"
+#include "support/fake_user_feedback.h"
 #include "support/model_changes.h"
 #include "support/panel_client_world.h"
 #include "support/standin_panel.h"
@@ -39,7 +38,7 @@ class TestOrderHistoryModel : public QObject {
 
     std::unique_ptr<test::StandinPanelFixture> m_panel;
     std::unique_ptr<test::PanelClientWorld> m_client;
-    test::FakeInterfaceBridge m_interface;
+    test::FakeUserFeedback m_feedback;
 
     qsizetype fetches() const { return m_panel->journal().count("GET", QStringLiteral("/user/order/fetch")); }
     qsizetype cancels() const {
@@ -54,21 +53,25 @@ private Q_SLOTS:
     void init() {
         m_panel = std::make_unique<test::StandinPanelFixture>();
         m_client = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
+<<<<<<< HEAD
         m_client->api.session().setToken(m_panel->signIn(test::kPaidAccount));
         m_interface = {};
         globalState().interfaceBridge = &m_interface;
+=======
+        m_client->api.session().setToken(m_panel->signIn(kDemo));
+        m_feedback = {};
+>>>>>>> seams
         AppToast::instance().hide();
         AppToast::instance().exitFinished();
     }
     void cleanup() {
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        globalState().interfaceBridge = nullptr;
         m_client.reset();
         m_panel.reset();
     }
 
     void showsTheOrdersNewestFirst() {
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QAbstractItemModelTester tester(&model);
         QVERIFY(settled(model));
         QCOMPARE(model.error(), QString());
@@ -85,7 +88,7 @@ private Q_SLOTS:
 
     // The page stays alive on its tab while the language changes in the settings.
     void theRowsFollowTheLanguage() {
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         AppLocalizations::load(LocaleId::of(QStringLiteral("ru")));
         const AppLocalizations& texts = AppLocalizations::current();
@@ -100,17 +103,17 @@ private Q_SLOTS:
         standin_panel::Account* account = m_panel->store().findAccountByEmail(test::kPaidAccount);
         const qint64 balanceBefore = account->balance;
         m_panel->store().findOrder(account->id, kPending)->balanceAmount = 500;
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QAbstractItemModelTester tester(&model);
         QVERIFY(settled(model));
         test::ModelChanges changes(model);
-        m_interface.answer = true;
+        m_feedback.answer = true;
 
         model.cancel(kPending);
         QVERIFY(test::waitUntil([&] { return fetches() == 2 && !model.loading(); }));
-        QCOMPARE(m_interface.messages.size(), 1);
-        QCOMPARE(m_interface.messages.first().title, QStringLiteral("Cancel this order?"));
-        QCOMPARE(m_interface.messages.first().text,
+        QCOMPARE(m_feedback.messages.size(), 1);
+        QCOMPARE(m_feedback.messages.first().title, std::optional(QStringLiteral("Cancel this order?")));
+        QCOMPARE(m_feedback.messages.first().text,
                  QStringLiteral("You can place a new order anytime. This cannot be undone."));
         QCOMPARE(AppToast::instance().message(), QStringLiteral("Order cancelled"));
         QCOMPARE(AppToast::instance().kind(), AppToast::Kind::Success);
@@ -126,23 +129,23 @@ private Q_SLOTS:
         QTest::newRow("dismissed") << std::optional<bool>();
     }
     void anAnswerOtherThanConfirmCancelsNothing() {
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         QFETCH(std::optional<bool>, answer);
-        m_interface.answer = answer;
+        m_feedback.answer = answer;
         model.cancel(kPending);
-        QVERIFY(test::waitUntil([&] { return m_interface.messages.size() == 1; }));
+        QVERIFY(test::waitUntil([&] { return m_feedback.messages.size() == 1; }));
         QCOMPARE(cancels(), 0);
         QCOMPARE(fetches(), 1);
     }
 
     void aRefusedCancelIsAnErrorToastAndKeepsTheList() {
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         m_panel->faults().queue(
             QStringLiteral("/user/order/cancel"),
             {.status = 500, .body = R"({"message":"You can only cancel pending orders"})"});
-        m_interface.answer = true;
+        m_feedback.answer = true;
         model.cancel(kPending);
         QVERIFY(test::waitUntil([&] { return AppToast::instance().present(); }));
         QCOMPARE(AppToast::instance().message(), QStringLiteral("You can only cancel pending orders"));
@@ -154,7 +157,7 @@ private Q_SLOTS:
     void aFailedLoadIsItsErrorAndRetryLoadsAgain() {
         m_panel->faults().queue(QStringLiteral("/user/order/fetch"),
                                 {.status = 500, .body = R"({"message":"Busy"})"});
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         QCOMPARE(model.error(), QStringLiteral("Busy"));
         model.load();
@@ -165,7 +168,7 @@ private Q_SLOTS:
 
     void withoutASessionTheAccountIsUnknown() {
         m_client->api.session().setToken(std::nullopt);
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         QCOMPARE(model.error(), QStringLiteral("Unknown Account"));
         QCOMPARE(fetches(), 0);
@@ -179,7 +182,7 @@ private Q_SLOTS:
         QTest::newRow("closed") << QVariant() << qsizetype(1);
     }
     void theResumeDialogReloadsOnlyWithAResult() {
-        OrderHistoryModel model(m_client->api);
+        OrderHistoryModel model(m_client->api, m_feedback);
         QVERIFY(settled(model));
         QSignalSpy asked(&model, &OrderHistoryModel::resumePaymentRequested);
         model.pay(kPending);

@@ -1,16 +1,14 @@
 // The controller's feedback reaches the user through the window's QML: a failing operation's message,
 // the administrator-password prompt, and the save dialog of the log export, in a real window offscreen.
 
-#include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/log_export.h"
-#include "core/controller/core_controller.h"
+#include "controller/safe_run.h"
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "l10n/locale_resolver.h"
 #include "support/feedback_window.h"
 #include "support/quick_items.h"
-#include "support/scripted_core_link.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 #include "ui/kit/text_input_accessible.h"
@@ -61,10 +59,8 @@ private Q_SLOTS:
     }
 
     void aFailingOperationShowsItsMessage() {
-        test::ScriptedCoreLink link;
-        CoreController core(link);
-        AppController controller(core);
-        auto running = controller.safeRun<int>(
+        auto running = safeRun<int>(
+            globalState(),
             []() -> QCoro::Task<int> { throw std::runtime_error("The subscription could not be reached"); },
             false, QStringLiteral("Update"));
         QVERIFY(!test::await(std::move(running)));

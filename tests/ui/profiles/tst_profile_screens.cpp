@@ -183,7 +183,7 @@ private Q_SLOTS:
     void rowsShowLabelUsageAgeAndSelection() {
         const Profile file = storedProfile(QStringLiteral("Local"));
         Profile never = storedProfile(QStringLiteral("Never"), url(QStringLiteral("never")));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.data(model.index(0), ProfilesViewModel::selectedRole).toBool(), true);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         Profile dated = storedProfile(QStringLiteral("Dated"));
         dated.lastUpdateDate = timerSource().now();
         m_app->profiles().putProfile(dated);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const auto age = [&model] {
             return model.data(model.index(0), ProfilesViewModel::ageRole).toString();
         };
@@ -230,7 +230,7 @@ private Q_SLOTS:
         const Profile empty = storedProfile(QStringLiteral("Empty"), url(QStringLiteral("empty")));
         const Profile gone = storedProfile(QStringLiteral("Gone"), url(QStringLiteral("gone")));
         QFile::resize(profilePath(empty), 10);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         model.updateAll();
         QVERIFY(model.updatingAll());
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
     void updateAllOfFileProfilesShowsNothing() {
         storedProfile(QStringLiteral("Local"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         QVERIFY(waitUntil([&] { return !model.updatingAll(); }));
         QVERIFY(m_downloads.isEmpty());
@@ -264,7 +264,7 @@ private Q_SLOTS:
         const Profile busy = storedProfile(QStringLiteral("Busy"), url(QStringLiteral("busy")));
         storedProfile(QStringLiteral("Idle"), url(QStringLiteral("idle")));
         store().isUpdatingProvider(ProfileExt::updatingKey(busy)).set(true);
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.updateAll();
         QVERIFY(waitUntil([&] { return !model.updatingAll(); }));
         store().isUpdatingProvider(ProfileExt::updatingKey(busy)).set(false);
@@ -273,7 +273,7 @@ private Q_SLOTS:
 
     void syncOfAnEmptyDownloadKeepsTheProfileAndSaysSo() {
         const Profile profile = storedProfile(QStringLiteral("Expired"), url(QStringLiteral("empty")));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.sync(QString::number(profile.id));
         QVERIFY(waitUntil([&] { return !m_bridge.messages.isEmpty(); }, 5000));
         QCOMPARE(m_bridge.messages.first().title, QStringLiteral("Notice"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
     // cancelling says nothing.
     void exportSavesTheProfilesOwnBytes() {
         const Profile profile = storedProfile(QStringLiteral("../Office"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const QString target = m_home.filePath(QStringLiteral("exported.yaml"));
         m_picker.answer = target;
         model.exportFile(QString::number(profile.id));
@@ -304,7 +304,7 @@ private Q_SLOTS:
     void exportOfAMissingFileSavesAnEmptyOne() {
         const Profile profile = storedProfile(QStringLiteral("Gone"));
         QFile::remove(profilePath(profile));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         const QString target = m_home.filePath(QStringLiteral("empty.yaml"));
         m_picker.answer = target;
         model.exportFile(QString::number(profile.id));
@@ -316,7 +316,7 @@ private Q_SLOTS:
 
     void previewGivesYamlOrSaysWhyNot() {
         const Profile profile = storedProfile(QStringLiteral("Office"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         QSignalSpy ready(&model, &ProfilesViewModel::previewReady);
         model.preview(QString::number(profile.id));
         QVERIFY(ready.wait(10000));
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     void deletingTheOnlyProfileAfterConfirmLeavesNoneCurrent() {
         const Profile profile = storedProfile(QStringLiteral("Only"));
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         m_bridge.answer = false;
         model.remove(QString::number(profile.id));
         QVERIFY(waitUntil([&] { return m_bridge.messages.size() == 1; }));
@@ -367,7 +367,7 @@ private Q_SLOTS:
     }
 
     void addingByUrlStoresTheDownloadedProfileAsCurrent() {
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         model.addFromUrl(url(QStringLiteral("fresh")));
         QVERIFY(waitUntil([&] { return model.count() == 1 && !anyUpdating(); }, 10000));
         const Profile added = profiles().first();
@@ -383,7 +383,7 @@ private Q_SLOTS:
         for (const char* label : {"A", "B", "C", "D"}) {
             four.append(storedProfile(QString::fromLatin1(label)));
         }
-        ProfilesViewModel model(store(), *m_actions);
+        ProfilesViewModel model(store(), *m_actions, globalState());
         ProfileOrderModel order;
         QAbstractItemModelTester tester(&order, QAbstractItemModelTester::FailureReportingMode::QtTest);
         order.load(model.orderRows());
@@ -451,7 +451,7 @@ private Q_SLOTS:
         QFETCH(QString, interval);
         QFETCH(qint64, minutes);
         const Profile profile = storedProfile(QStringLiteral("Old"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy done(&form, &EditProfileForm::done);
         form.setProfileId(QString::number(profile.id));
         QCOMPARE(form.property("interval").toString(), QStringLiteral("1440"));
@@ -471,7 +471,7 @@ private Q_SLOTS:
     // A changed URL is stored with the other edits only once it downloaded; a failed one changes nothing.
     void changedUrlIsStoredOnlyAfterItsDownload() {
         const Profile profile = storedProfile(QStringLiteral("Old"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         form.setProfileId(QString::number(profile.id));
         form.setProperty("name", QStringLiteral("New"));
         form.setProperty("url", url(QStringLiteral("gone")));
@@ -491,7 +491,7 @@ private Q_SLOTS:
     // stays. Accepted content is stored; Cancel to the auto-update question keeps it on.
     void uploadedContentIsCheckedAtSave() {
         const Profile profile = storedProfile(QStringLiteral("Sub"), url(QStringLiteral("sub")));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy done(&form, &EditProfileForm::done);
         form.setProfileId(QString::number(profile.id));
         QVERIFY(!form.fileLine().isEmpty());
@@ -528,7 +528,7 @@ private Q_SLOTS:
     // The editor's text the core refuses keeps the editor open with the core's words.
     void editedTextIsCheckedByTheCore() {
         const Profile profile = storedProfile(QStringLiteral("Local"));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         form.setProfileId(QString::number(profile.id));
         QCOMPARE(form.editorOpening().value(QStringLiteral("text")).toString(),
                  QString::fromUtf8(profileYaml()));
@@ -551,7 +551,7 @@ private Q_SLOTS:
     // Leaving with new content asks; Cancel drops it and stores nothing.
     void leavingWithPendingContentAsks() {
         const Profile profile = storedProfile(QStringLiteral("Local"));
-        EditProfileForm form(store(), *m_actions);
+        EditProfileForm form(store(), *m_actions, globalState());
         QSignalSpy dismissed(&form, &EditProfileForm::dismissed);
         form.setProfileId(QString::number(profile.id));
         form.acceptEditedText(QStringLiteral("proxies: []\n"));

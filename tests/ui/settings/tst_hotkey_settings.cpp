@@ -1,6 +1,8 @@
 // The hotkey settings' rules and the recorder's state over a bindings notifier of their own.
 
 #include "desktop/hotkey_pause.h"
+#include "l10n/app_localizations.h"
+#include "support/fake_user_feedback.h"
 #include "support/model_changes.h"
 #include "ui/settings/hotkey_list_model.h"
 #include "ui/settings/hotkey_recording.h"
@@ -39,6 +41,8 @@ class TestHotkeySettings : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+
     void recordedPress_data() {
         QTest::addColumn<QList<int>>("held");
         QTest::addColumn<int>("pressed");
@@ -189,7 +193,8 @@ private Q_SLOTS:
 
     void theRowsFollowTheStoredBindings() {
         auto bindings = bindingsOf({hotkey(HotAction::view, kKeyA, {KeyboardModifier::control})});
-        HotkeyListModel rows(*bindings);
+        test::FakeUserFeedback feedback;
+        HotkeyListModel rows(*bindings, feedback);
         QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(rows.rowCount(), 5);
         QStringList nameKeys;
@@ -207,6 +212,32 @@ private Q_SLOTS:
                        hotkey(HotAction::tun, kKeyF1, {KeyboardModifier::alt})});
         QCOMPARE(rows.index(4).data(HotkeyListModel::BindingRole).toString(), QStringLiteral("ALT+F1"));
         QCOMPARE(changes.lines(), QStringList{QStringLiteral("change 4-4 binding")});
+    }
+
+    // The recorder's refusals are told in a "Notice" the user can dismiss; a stored binding says nothing.
+    void theVerdictIsExplained_data() {
+        const AppLocalizations& texts = AppLocalizations::current();
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("stored") << int(HotkeyVerdict::store) << QStringList{};
+        QTest::newRow("a key alone") << int(HotkeyVerdict::needsCombination)
+                                     << QStringList{texts.inputCorrectHotkey()};
+        QTest::newRow("taken") << int(HotkeyVerdict::conflict) << QStringList{texts.hotkeyConflict()};
+    }
+    void theVerdictIsExplained() {
+        QFETCH(int, verdict);
+        QFETCH(QStringList, told);
+        auto bindings = bindingsOf({});
+        test::FakeUserFeedback feedback;
+        const HotkeyListModel rows(*bindings, feedback);
+        rows.explain(verdict);
+        QStringList texts;
+        for (const test::FakeUserFeedback::Message& message : feedback.messages) {
+            QCOMPARE(message.title, std::optional(AppLocalizations::current().tip()));
+            QVERIFY(message.cancelable);
+            texts << message.text;
+        }
+        QCOMPARE(texts, told);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "airport/panel_api.h"
 #include "controller/app_controller.h"
+#include "controller/global_state.h"
 #include "controller/store_state_access.h"
 #include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
@@ -113,11 +114,12 @@ class TestMainWindow : public QObject {
     StoreStateAccess m_access{m_store};
     StatusQueue m_statusMessages;
     ShellLinks m_links{m_store, m_controller, m_statusMessages};
-    MonitorLinks m_monitorLinks{m_store, m_controller, m_core, {}};
+    MonitorLinks m_monitorLinks{m_store, m_controller, m_controller, globalState(), m_core, {}};
     ProxiesLinks m_proxiesLinks{m_store, m_controller};
-    AirportScreenLinks m_airportLinks{.store = m_store, .actions = m_controller};
+    AirportScreenLinks m_airportLinks{.store = m_store, .actions = m_controller, .feedback = globalState()};
     SettingsLinks m_settingsLinks{.store = m_store,
-                                  .controller = m_controller,
+                                  .actions = m_controller,
+                                  .feedback = globalState(),
                                   .core = m_core,
                                   .panel = PanelApi::instance(),
                                   .runningVersion = QStringLiteral("1.0.0"),

@@ -3,8 +3,8 @@
 #include "airport/airport_profile_sync.h"
 #include "airport/airport_quota.h"
 #include "controller/airport_actions.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "state/store.h"
 #include "ui/kit/locale_follow.h"
@@ -156,7 +156,7 @@ QCoro::Task<void> AccountViewModel::signOut() {
     const QPointer<AccountViewModel> self(this);
     const AppLocalizations& texts = AppLocalizations::current();
     const std::optional<bool> answer =
-        co_await globalState().showMessage(texts.logoutConfirm(), true, texts.tip());
+        co_await m_links.feedback.showMessage(texts.logoutConfirm(), true, texts.tip());
     if (!self || answer != true) {
         co_return;
     }

@@ -4,8 +4,8 @@
 #include "airport/v2board_client.h"
 #include "common/app_errors.h"
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "l10n/app_localizations.h"
 #include "ui/airport/airport_screen_links.h"
 #include "ui/airport/orders/order_texts.h"
@@ -27,11 +27,13 @@ QString tokenOrUnknownAccount(PanelApi& api) {
 } // namespace
 
 OrderHistoryModel::OrderHistoryModel(QObject* parent)
-    : OrderHistoryModel(AirportScreenLinks::installed().panelApi(), parent) {}
+    : OrderHistoryModel(AirportScreenLinks::installed().panelApi(), AirportScreenLinks::installed().feedback,
+                        parent) {}
 
-OrderHistoryModel::OrderHistoryModel(PanelApi& api, QObject* parent)
+OrderHistoryModel::OrderHistoryModel(PanelApi& api, UserFeedback& feedback, QObject* parent)
     : KeyedListModel(parent)
-    , m_api(api) {
+    , m_api(api)
+    , m_feedback(feedback) {
     onLocaleChange(this, [this] { show(m_orders); });
     load();
 }
@@ -162,13 +164,13 @@ QCoro::Task<void> OrderHistoryModel::fetch(QPointer<OrderHistoryModel> self, Pan
 }
 
 void OrderHistoryModel::cancel(const QString& tradeNo) {
-    runDetached(cancelAfterQuestion(this, m_api, tradeNo), QStringLiteral("cancelOrder"));
+    runDetached(cancelAfterQuestion(this, m_api, m_feedback, tradeNo), QStringLiteral("cancelOrder"));
 }
 
 QCoro::Task<void> OrderHistoryModel::cancelAfterQuestion(QPointer<OrderHistoryModel> self, PanelApi& api,
-                                                         QString tradeNo) {
+                                                         UserFeedback& feedback, QString tradeNo) {
     const AppLocalizations& texts = AppLocalizations::current();
-    const std::optional<bool> answer = co_await globalState().showMessage(
+    const std::optional<bool> answer = co_await feedback.showMessage(
         texts.orderHistoryCancelConfirmBody(), true, texts.orderHistoryCancelConfirmTitle());
     if (!self || answer != true) {
         co_return;

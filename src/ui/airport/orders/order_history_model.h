@@ -18,6 +18,7 @@
 namespace nelmo {
 
 class PanelApi;
+class UserFeedback;
 
 class OrderHistoryModel : public nelmo::KeyedListModel {
     Q_OBJECT
@@ -42,10 +43,10 @@ public:
         paidRole,
     };
 
-    // Over the installed screen links' panel client; loads at once.
+    // Over the installed screen links' panel client and feedback; loads at once.
     explicit OrderHistoryModel(QObject* parent = nullptr);
-    // `api` must outlive the model.
-    explicit OrderHistoryModel(PanelApi& api, QObject* parent = nullptr);
+    // `api` and `feedback` must outlive the model.
+    OrderHistoryModel(PanelApi& api, UserFeedback& feedback, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -88,9 +89,10 @@ private:
     void show(const QList<V2OrderItem>& orders);
     static QCoro::Task<void> fetch(QPointer<OrderHistoryModel> self, PanelApi& api, quint64 generation);
     static QCoro::Task<void> cancelAfterQuestion(QPointer<OrderHistoryModel> self, PanelApi& api,
-                                                 QString tradeNo);
+                                                 UserFeedback& feedback, QString tradeNo);
 
     PanelApi& m_api;
+    UserFeedback& m_feedback;
     // What the rows show, kept to make their texts again in another language.
     QList<V2OrderItem> m_orders;
     QList<Row> m_rows;
