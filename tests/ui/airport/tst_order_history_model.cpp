@@ -53,14 +53,8 @@ private Q_SLOTS:
     void init() {
         m_panel = std::make_unique<test::StandinPanelFixture>();
         m_client = std::make_unique<test::PanelClientWorld>(QStringList{m_panel->base()});
-<<<<<<< HEAD
         m_client->api.session().setToken(m_panel->signIn(test::kPaidAccount));
-        m_interface = {};
-        globalState().interfaceBridge = &m_interface;
-=======
-        m_client->api.session().setToken(m_panel->signIn(kDemo));
         m_feedback = {};
->>>>>>> seams
         AppToast::instance().hide();
         AppToast::instance().exitFinished();
     }
