@@ -119,8 +119,9 @@ Item {
             const modeSwitch = findChild(developer, "developerModeSwitch")
             mouseClick(modeSwitch)
             tryVerify(() => section.visible)
-            const entries = section.parent.children
-            compare(entries[entries.length - 1], section)
+            // The last entry of the list.
+            const entries = Array.from(section.parent.children)
+            verify(entries.every(entry => entry === section || entry.y < section.y))
 
             // Its pane stays while developer mode goes off, until another entry is chosen.
             mouseClick(tile(page, "developerTile"))
