@@ -12,7 +12,6 @@ Rectangle {
     property bool embedded: true
 
     readonly property real padding: Theme.space.xLarge
-    readonly property real sectionGap: Theme.space.large
     readonly property real spinnerSize: 28
     readonly property real errorIconSize: 40
 
