@@ -119,9 +119,9 @@ Item {
             const modeSwitch = findChild(developer, "developerModeSwitch")
             mouseClick(modeSwitch)
             tryVerify(() => section.visible)
-            // The last entry of the list.
+            // The last entry of the list, once the list has laid it out.
             const entries = Array.from(section.parent.children)
-            verify(entries.every(entry => entry === section || entry.y < section.y))
+            tryVerify(() => entries.every(entry => entry === section || entry.y < section.y))
 
             // Its pane stays while developer mode goes off, until another entry is chosen.
             mouseClick(tile(page, "developerTile"))
