@@ -32,7 +32,6 @@ public:
     qint64 millisecondsSinceEpoch() const;
     bool isUtc() const { return m_utc; }
     DateTime toLocal() const { return {m_micros, false}; }
-    DateTime toUtc() const { return {m_micros, true}; }
     QDateTime toQDateTime() const;
 
     // Whole seconds only, as the database keeps them.

@@ -35,7 +35,6 @@ public:
     // Arms the watchdog and runs the steps; a failing step is logged and the next runs all the same.
     // An exit asked for while one runs changes nothing.
     QCoro::Task<void> run();
-    bool isRunning() const { return m_running; }
 
 private:
     ExitSteps m_steps;

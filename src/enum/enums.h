@@ -83,8 +83,4 @@ struct EnumStoredForms<ResultType> {
     static constexpr std::array<std::string_view, 2> forms{"0", "-1"};
 };
 
-constexpr std::string_view externalControllerAddress(ExternalControllerStatus status) {
-    return storedForm(status);
-}
-
 } // namespace nelmo

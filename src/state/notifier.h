@@ -58,15 +58,6 @@ public:
     }
 
 protected:
-    // Changes the value in place, for a caller that has already found that it changes: a large value
-    // whose change is known needs no copy to compare with. Watchers hear of it as of any change.
-    template <class F>
-    void changeInPlace(F&& change) {
-        refresh();
-        change(*m_value);
-        changed();
-    }
-
     // Changes the value in place when `change` says it did (it returns whether it changed anything): a
     // lookup that finds what to compare also finds where to write.
     template <class F>

@@ -74,7 +74,6 @@ public:
     // paths that could not be removed.
     QStringList removeLeftoverTemporaryFiles() const;
     QString downloadDirPath() const { return m_dirs.downloads; }
-    QString executableDirPath() const { return m_dirs.executable; }
     static QString executableExtension() { return {}; }
     // NelmoCore beside the application's own executable.
     QString corePath() const;

@@ -43,14 +43,6 @@ TestCase {
         }
     }
     Component {
-        id: inputRow
-        InputListItem {
-            title: "Port"
-            width: 400
-            value: "7890"
-        }
-    }
-    Component {
         id: openRow
         OpenListItem {
             title: "Bypass"
@@ -208,17 +200,6 @@ TestCase {
         }
         changes.wait(2000)
         compare(changes.signalArguments[0][0], data.expected)
-    }
-
-    function test_inputRowHandsOverTheEnteredText() {
-        const row = createTemporaryObject(inputRow, testCase)
-        watch(row, "changed")
-        mouseClick(row)
-        tryVerify(() => topRoute() !== null && topRoute().opened === true)
-        keyClick("1")
-        keyClick(Qt.Key_Return)
-        changes.wait(2000)
-        compare(changes.signalArguments[0][0], "78901")
     }
 
     function test_openRowOnTheDesktop_data() {

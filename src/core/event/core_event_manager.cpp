@@ -63,10 +63,6 @@ CoreEventManager& CoreEventManager::instance() {
     return manager;
 }
 
-CoreEventManager& coreEventManager() {
-    return CoreEventManager::instance();
-}
-
 void CoreEventManager::sendEvent(CoreEvent event) {
     m_queue.enqueue(std::move(event));
     scheduleDrain();

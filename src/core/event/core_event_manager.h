@@ -36,7 +36,4 @@ private:
     bool m_drainScheduled = false;
 };
 
-// The process-wide outlet.
-CoreEventManager& coreEventManager();
-
 } // namespace nelmo

@@ -73,10 +73,6 @@ public:
     QCoro::Task<bool> crash();
     QCoro::Task<QString> deleteFile(const QString& path);
 
-    // How long a call waits for the core's connection before it gives up without sending.
-    std::chrono::milliseconds connectWait() const { return m_connectWait; }
-    void setConnectWait(std::chrono::milliseconds wait) { m_connectWait = wait; }
-
     // The time-out of a delay test, above the 5 s the core itself is given.
     static constexpr std::chrono::milliseconds kDelayTestTimeout{6000};
 

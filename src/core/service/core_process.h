@@ -27,7 +27,6 @@ public:
 
     // Known from the moment the program is forked, before it could connect back.
     qint64 processId() const { return m_process.processId(); }
-    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
     // SIGTERM now, SIGKILL after the grace period; afterwards the object goes away on its own.
     void stop();

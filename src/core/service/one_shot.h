@@ -50,8 +50,6 @@ public:
         co_return state->value ? std::optional<T>(std::move(*state->value)) : std::nullopt;
     }
 
-    bool sameAs(const OneShot& other) const { return m_state == other.m_state; }
-
 private:
     struct State {
         std::optional<T> value;

@@ -56,7 +56,6 @@ public:
     bool progressShown() const { return page() == Page::progress; }
     bool signInShown() const { return page() == Page::signIn; }
     bool homeShown() const { return page() == Page::home; }
-    bool sessionChecked() const { return m_sessionChecked; }
     bool signedIn() const { return m_signedIn; }
 
     // The sign-in page signed the user in.

@@ -10,7 +10,6 @@ DashboardCard {
 
     readonly property color uploadColor: Theme.darken3PrimaryContainer
     readonly property color downloadColor: Theme.darken2SecondaryContainer
-    readonly property int donutDuration: Theme.motion.medium2
     readonly property real donutSize: Theme.measure.ap(56)
     readonly property real legendSpace: root.width - 2 * root.bodyInsetX - root.donutSize
     readonly property real legendSlack: 24

@@ -17,12 +17,6 @@ void FilteredListModel::addKeyword(const QString& keyword) {
     setKeywords(m_keywords + QStringList{keyword});
 }
 
-void FilteredListModel::removeKeyword(const QString& keyword) {
-    QStringList rest = m_keywords;
-    rest.removeAll(keyword);
-    setKeywords(rest);
-}
-
 void FilteredListModel::setQuery(const QString& query) {
     if (query == m_query) {
         return;

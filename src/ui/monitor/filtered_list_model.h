@@ -22,7 +22,6 @@ public:
     void setKeywords(const QStringList& keywords);
     // Adds a chip unless it is already there.
     Q_INVOKABLE void addKeyword(const QString& keyword);
-    Q_INVOKABLE void removeKeyword(const QString& keyword);
     QString query() const { return m_query; }
     void setQuery(const QString& query);
     int count() const { return rowCount(); }

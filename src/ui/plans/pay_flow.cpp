@@ -103,11 +103,6 @@ void PayFlow::setLoading(bool loading) {
     Q_EMIT stateChanged();
 }
 
-void PayFlow::setLoadError(const QString& error) {
-    m_loadError = error;
-    Q_EMIT stateChanged();
-}
-
 void PayFlow::setPaying(const QString& busyText) {
     m_paying = true;
     m_busyText = busyText;

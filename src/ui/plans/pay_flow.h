@@ -104,7 +104,6 @@ protected:
     void setMethodList(const QList<V2PaymentMethod>& methods);
     int methodCount() const { return m_methods.count(); }
     void setLoading(bool loading);
-    void setLoadError(const QString& error);
     void setPaying(const QString& busyText);
     void setBusyText(const QString& busyText);
     void stopPaying(const QString& payError = {});

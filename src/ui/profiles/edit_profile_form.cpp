@@ -107,11 +107,9 @@ QString EditProfileForm::checkInterval(const QString& text) {
 }
 
 bool EditProfileForm::validate() {
-    m_nameError = checkName(m_name);
-    m_urlError = isUrl() ? checkUrl(m_url) : QString();
-    m_intervalError = isUrl() && m_autoUpdate ? checkInterval(m_interval) : QString();
-    Q_EMIT errorsChanged();
-    return m_profile && m_nameError.isEmpty() && m_urlError.isEmpty() && m_intervalError.isEmpty();
+    const bool urlValid = !isUrl() || checkUrl(m_url).isEmpty();
+    const bool intervalValid = !isUrl() || !m_autoUpdate || checkInterval(m_interval).isEmpty();
+    return m_profile && checkName(m_name).isEmpty() && urlValid && intervalValid;
 }
 
 Profile EditProfileForm::editedProfile() const {

@@ -35,9 +35,6 @@ class EditProfileForm : public FormBackend {
     Q_PROPERTY(QString url MEMBER m_url NOTIFY fieldsChanged)
     Q_PROPERTY(bool autoUpdate MEMBER m_autoUpdate NOTIFY fieldsChanged)
     Q_PROPERTY(QString interval MEMBER m_interval NOTIFY fieldsChanged)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY errorsChanged)
-    Q_PROPERTY(QString urlError READ urlError NOTIFY errorsChanged)
-    Q_PROPERTY(QString intervalError READ intervalError NOTIFY errorsChanged)
     // "1.5KB  ·  Just now" of the stored file; empty while there is no file to show.
     Q_PROPERTY(QString fileLine READ fileLine NOTIFY fileChanged)
     Q_PROPERTY(bool hasPending READ hasPending NOTIFY fileChanged)
@@ -51,9 +48,6 @@ public:
     void setProfileId(const QString& profileId);
     bool isUrl() const { return m_profile && !m_profile->url.isEmpty(); }
     QString title() const;
-    QString nameError() const { return m_nameError; }
-    QString urlError() const { return m_urlError; }
-    QString intervalError() const { return m_intervalError; }
     QString fileLine() const { return m_fileLine; }
     bool hasPending() const { return m_pending.has_value(); }
 
@@ -79,7 +73,6 @@ public:
 Q_SIGNALS:
     void profileChanged();
     void fieldsChanged();
-    void errorsChanged();
     void fileChanged();
     // The sheet closes without saving.
     void dismissed();
@@ -109,9 +102,6 @@ private:
     QString m_url;
     bool m_autoUpdate = true;
     QString m_interval;
-    QString m_nameError;
-    QString m_urlError;
-    QString m_intervalError;
     QString m_fileLine;
     // The file's text as last read or accepted from the editor; none until the editor first opens.
     std::optional<QString> m_fileText;

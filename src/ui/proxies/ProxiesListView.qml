@@ -26,7 +26,6 @@ Item {
         return ProxiesScreen.cardType === "min" ? base - Theme.measure.bodyMediumHeight : base
     }
     readonly property int scrollDuration: Theme.motion.medium2
-    readonly property real edgeRoom: 24
     // The pinned header: the group's position among the shown ones (-1 for none) and how far it is pushed
     // up.
     property int pinnedGroup: -1

@@ -28,34 +28,25 @@ Item {
             anchors.fill: parent
         }
     }
-    Flickable {
+    ScrollColumn {
+        id: scroll
+
         parent: root.embedded ? root : scaffoldBody
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 2 * root.padding
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        padding: root.padding
 
+        Text {
+            text: root.title
+            font: Theme.textTheme.titleLarge.font
+            color: Theme.palette.title
+            Accessible.role: Accessible.Heading
+            Accessible.name: root.title
+        }
         Column {
-            id: column
+            id: bodyColumn
 
-            x: root.padding
-            y: root.padding
-            width: parent.width - 2 * root.padding
+            width: scroll.columnWidth
             spacing: Theme.space.large
-
-            Text {
-                text: root.title
-                font: Theme.textTheme.titleLarge.font
-                color: Theme.palette.title
-                Accessible.role: Accessible.Heading
-                Accessible.name: root.title
-            }
-            Column {
-                id: bodyColumn
-
-                width: column.width
-                spacing: Theme.space.large
-            }
         }
     }
 }

@@ -39,9 +39,6 @@ public:
     // The links must outlive the view model.
     explicit SettingsViewModel(const SettingsLinks& links, QObject* parent = nullptr);
 
-    // Split into the list and the detail pane when the window is wider than 600.
-    Q_INVOKABLE static bool splitsAt(qreal windowWidth) { return windowWidth > 600; }
-
     bool autoLaunch() const { return setting().autoLaunch; }
     bool minimizeOnExit() const { return setting().minimizeOnExit; }
     bool developerMode() const { return setting().developerMode; }

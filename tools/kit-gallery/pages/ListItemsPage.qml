@@ -9,7 +9,6 @@ GalleryPage {
 
     property bool autoLaunch: true
     property string mode: "rule"
-    property string port: "7890"
     property var bypass: ["localhost", "*.local"]
 
     Specimen {
@@ -74,18 +73,6 @@ GalleryPage {
                 onChanged: option => {
                     if (option !== undefined) {
                         root.mode = option
-                    }
-                }
-            }
-            InputListItem {
-                width: parent.width
-                title: "Port"
-                subtitle: root.port
-                value: root.port
-                resetValue: "7890"
-                onChanged: text => {
-                    if (text !== undefined) {
-                        root.port = text
                     }
                 }
             }

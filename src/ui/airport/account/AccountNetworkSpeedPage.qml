@@ -38,72 +38,63 @@ Item {
     Component {
         id: body
 
-        Flickable {
-            contentHeight: column.implicitHeight + 2 * root.padding
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
+        ScrollColumn {
+            id: column
 
-            Column {
-                id: column
+            padding: root.padding
 
-                x: root.padding
-                y: root.padding
-                width: parent.width - 2 * root.padding
+            SpeedSectionCard {
+                width: column.columnWidth
+                iconName: "monitor_heart"
+                title: qsTrId("networkSpeedMonitorTitle")
+                subtitle: speed.subtitle
+            }
+            Row {
+                id: metrics
+
+                width: column.columnWidth
                 spacing: Theme.space.large
 
-                SpeedSectionCard {
-                    width: column.width
-                    iconName: "monitor_heart"
-                    title: qsTrId("networkSpeedMonitorTitle")
-                    subtitle: speed.subtitle
+                SpeedMetricCard {
+                    objectName: "downloadCard"
+                    width: (metrics.width - metrics.spacing) / 2
+                    accent: Theme.palette.download
+                    arrow: "arrow_downward"
+                    label: qsTrId("networkSpeedCardDownload")
+                    value: speed.downValue
+                    unit: speed.downUnit
+                    peak: speed.downPeak
                 }
-                Row {
-                    id: metrics
-
-                    width: column.width
-                    spacing: Theme.space.large
-
-                    SpeedMetricCard {
-                        objectName: "downloadCard"
-                        width: (metrics.width - metrics.spacing) / 2
-                        accent: Theme.palette.download
-                        arrow: "arrow_downward"
-                        label: qsTrId("networkSpeedCardDownload")
-                        value: speed.downValue
-                        unit: speed.downUnit
-                        peak: speed.downPeak
-                    }
-                    SpeedMetricCard {
-                        objectName: "uploadCard"
-                        width: (metrics.width - metrics.spacing) / 2
-                        accent: Theme.palette.upload
-                        arrow: "arrow_upward"
-                        label: qsTrId("networkSpeedCardUpload")
-                        value: speed.upValue
-                        unit: speed.upUnit
-                        peak: speed.upPeak
-                    }
+                SpeedMetricCard {
+                    objectName: "uploadCard"
+                    width: (metrics.width - metrics.spacing) / 2
+                    accent: Theme.palette.upload
+                    arrow: "arrow_upward"
+                    label: qsTrId("networkSpeedCardUpload")
+                    value: speed.upValue
+                    unit: speed.upUnit
+                    peak: speed.upPeak
                 }
-                SpeedSectionCard {
-                    width: column.width
-                    iconName: "insights"
-                    title: qsTrId("networkSpeedRealtimeAnalysis")
-                    legend: true
+            }
+            SpeedSectionCard {
+                width: column.columnWidth
+                iconName: "insights"
+                title: qsTrId("networkSpeedRealtimeAnalysis")
+                legend: true
 
-                    DualLineChart {
-                        objectName: "speedChart"
-                        width: parent.width
-                        height: root.chartHeight
-                        first: speed.upPoints
-                        second: speed.downPoints
-                        firstColor: Theme.palette.upload
-                        secondColor: Theme.palette.download
-                        duration: 0
-                        fill: true
-                        dashed: true
-                        grid: true
-                        heightFactor: 1
-                    }
+                DualLineChart {
+                    objectName: "speedChart"
+                    width: parent.width
+                    height: root.chartHeight
+                    first: speed.upPoints
+                    second: speed.downPoints
+                    firstColor: Theme.palette.upload
+                    secondColor: Theme.palette.download
+                    duration: 0
+                    fill: true
+                    dashed: true
+                    grid: true
+                    heightFactor: 1
                 }
             }
         }

@@ -4,7 +4,7 @@ import Nelmo
 
 // A white card of the speed page: an icon, a title with an optional subtitle, the download and upload
 // legend when asked, and the content below.
-Rectangle {
+PaddedCard {
     id: root
 
     required property string iconName
@@ -13,103 +13,88 @@ Rectangle {
     property bool legend: false
     default property alias content: body.data
 
-    readonly property real padding: Theme.space.xLarge
+    Row {
+        width: root.contentWidth
+        spacing: 10
 
-    implicitHeight: column.implicitHeight + 2 * root.padding
-    radius: Theme.radius.card
-    color: Theme.palette.white
+        Rectangle {
+            width: 36
+            height: 36
+            radius: 10
+            color: Qt.alpha(Theme.palette.brand, 0.12)
 
-    Column {
-        id: column
+            KitIcon {
+                anchors.centerIn: parent
+                name: root.iconName
+                size: 20
+                color: Theme.palette.brand
+            }
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.contentWidth - 46 - (legendRow.visible ? legendRow.width + 10 : 0)
+            spacing: Theme.space.xxSmall
 
-        x: root.padding
-        y: root.padding
-        width: root.width - 2 * root.padding
-        spacing: Theme.space.large
-
+            Text {
+                width: parent.width
+                text: root.title
+                color: Theme.palette.title
+                font.pixelSize: 15 * Theme.textScale
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: root.title
+            }
+            Text {
+                objectName: "speedSubtitle"
+                visible: root.subtitle !== ""
+                width: parent.width
+                text: root.subtitle
+                color: Theme.palette.slate
+                font.pixelSize: 12 * Theme.textScale
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.subtitle
+            }
+        }
         Row {
-            width: column.width
+            id: legendRow
+
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.legend
             spacing: 10
 
-            Rectangle {
-                width: 36
-                height: 36
-                radius: 10
-                color: Qt.alpha(Theme.palette.brand, 0.12)
+            Repeater {
+                model: [[Theme.palette.download, qsTrId("download")], [Theme.palette.upload, qsTrId("upload")]]
 
-                KitIcon {
-                    anchors.centerIn: parent
-                    name: root.iconName
-                    size: 20
-                    color: Theme.palette.brand
-                }
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: column.width - 46 - (legendRow.visible ? legendRow.width + 10 : 0)
-                spacing: Theme.space.xxSmall
+                Row {
+                    id: entry
 
-                Text {
-                    width: parent.width
-                    text: root.title
-                    color: Theme.palette.title
-                    font.pixelSize: 15 * Theme.textScale
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: root.title
-                }
-                Text {
-                    objectName: "speedSubtitle"
-                    visible: root.subtitle !== ""
-                    width: parent.width
-                    text: root.subtitle
-                    color: Theme.palette.slate
-                    font.pixelSize: 12 * Theme.textScale
-                    wrapMode: Text.Wrap
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: root.subtitle
-                }
-            }
-            Row {
-                id: legendRow
+                    required property var modelData
 
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.legend
-                spacing: 10
+                    spacing: Theme.space.xSmall
 
-                Repeater {
-                    model: [[Theme.palette.download, qsTrId("download")], [Theme.palette.upload, qsTrId("upload")]]
-
-                    Row {
-                        id: entry
-
-                        required property var modelData
-
-                        spacing: Theme.space.xSmall
-
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 8
-                            height: 8
-                            radius: Theme.radius.extraSmall
-                            color: entry.modelData[0]
-                        }
-                        Text {
-                            text: entry.modelData[1]
-                            color: Theme.palette.slate
-                            font.pixelSize: 12 * Theme.textScale
-                        }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 8
+                        height: 8
+                        radius: Theme.radius.extraSmall
+                        color: entry.modelData[0]
+                    }
+                    Text {
+                        text: entry.modelData[1]
+                        color: Theme.palette.slate
+                        font.pixelSize: 12 * Theme.textScale
                     }
                 }
             }
         }
-        Item {
-            id: body
+    }
+    Item {
+        id: body
 
-            width: column.width
-            height: childrenRect.height
-            visible: body.children.length > 0
-        }
+        width: root.contentWidth
+        height: childrenRect.height
+        visible: body.children.length > 0
     }
 }

@@ -3,64 +3,23 @@ import Nelmo
 
 // The sign-up tab: e-mail, password, its confirmation and an optional invite code, checked when
 // submitted; the dark button, the panel's refusal in the banner, and the agreement line with its links.
-Column {
+AuthForm {
     id: root
 
-    readonly property QtObject form: Airport.registerForm(root)
-    // A short window: the gaps shrink and the two passwords stand side by side, so that the button
-    // shows without scrolling.
-    property bool tight: false
-    readonly property real headerGap: root.tight ? 12 : 28
-    readonly property real fieldGap: root.tight ? 8 : 18
-
-    signal authenticated
-    // The plan-exhausted dialog's "Sign Up".
-    signal signUpRequested
     signal legalRequested(int tab)
 
     function submit() {
-        root.form.email = email.text
+        root.form.email = root.email.text
         root.form.password = passwords.password
         root.form.confirmation = passwords.confirmation
         root.form.inviteCode = invite.text
         root.form.submit()
     }
 
-    PlanExhaustedPrompt {
-        form: root.form
-        onSignUp: root.signUpRequested()
-    }
-    Connections {
-        target: root.form
+    form: Airport.registerForm(root)
+    title: qsTrId("registerFormTitle")
+    subtitle: qsTrId("registerFormSubtitle")
 
-        function onDone() {
-            root.authenticated()
-        }
-    }
-
-    FormHeader {
-        width: root.width
-        titleOnly: root.tight
-        title: qsTrId("registerFormTitle")
-        subtitle: qsTrId("registerFormSubtitle")
-    }
-    Item {
-        width: 1
-        height: root.headerGap
-    }
-    AuthLabel {
-        label: qsTrId("emailFieldLabel")
-    }
-    AuthTextField {
-        id: email
-
-        width: root.width
-        accessibleName: qsTrId("emailFieldLabel")
-        hintText: qsTrId("emailFieldHint")
-        iconName: "mail"
-        inputMethodHints: Qt.ImhEmailCharactersOnly
-        errorText: root.form.emailError
-    }
     Item {
         width: 1
         height: root.fieldGap

@@ -15,13 +15,10 @@ Item {
     HeroBackground {
         anchors.fill: parent
     }
-    Column {
+    PaddedColumn {
         id: column
 
-        x: root.padding
-        y: root.padding
-        width: root.width - 2 * root.padding
-        spacing: Theme.space.large
+        padding: root.padding
 
         HeroMarkRow {}
         Text {

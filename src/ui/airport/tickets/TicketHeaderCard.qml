@@ -16,40 +16,15 @@ Rectangle {
     border.width: 1
     border.color: Theme.withAlpha(Theme.palette.fieldBorder, 217)
 
-    Column {
+    TicketCardBody {
         id: column
 
-        x: Theme.space.xLarge
-        y: Theme.space.large
-        width: root.width - 2 * Theme.space.xLarge
-        spacing: Theme.space.medium
+        title: root.conversation.title
+        stateLabel: root.conversation.stateLabel
+        stateKind: root.conversation.stateKind
+        titleFont: Theme.textTheme.titleMedium.withWeight(Font.Bold).font
+        heading: true
 
-        Item {
-            width: column.width
-            implicitHeight: Math.max(title.implicitHeight, pill.implicitHeight)
-
-            Text {
-                id: title
-
-                anchors.left: parent.left
-                anchors.right: pill.left
-                anchors.rightMargin: Theme.space.medium
-                text: root.conversation.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.textTheme.titleMedium.withWeight(Font.Bold).font
-                color: Theme.palette.title
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            TicketStatusPill {
-                id: pill
-
-                anchors.right: parent.right
-                label: root.conversation.stateLabel
-                kind: root.conversation.stateKind
-            }
-        }
         Item {
             width: column.width
             implicitHeight: Math.max(level.implicitHeight, closeButton.visible ? closeButton.implicitHeight : 0)

@@ -31,41 +31,15 @@ T.ItemDelegate {
         border.color: Theme.palette.fieldBorder
     }
 
-    Column {
+    TicketCardBody {
         id: column
 
-        x: Theme.space.xLarge
-        y: Theme.space.large
-        width: root.width - 2 * Theme.space.xLarge
-        spacing: Theme.space.medium
+        title: root.title
+        stateLabel: root.stateLabel
+        stateKind: root.stateKind
+        titleFont: Theme.textTheme.titleSmall.font
+        titleLines: 2
 
-        Item {
-            width: column.width
-            implicitHeight: Math.max(title.implicitHeight, pill.implicitHeight)
-
-            Text {
-                id: title
-
-                anchors.left: parent.left
-                anchors.right: pill.left
-                anchors.rightMargin: Theme.space.medium
-                text: root.title
-                textFormat: Text.PlainText
-                maximumLineCount: 2
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                font: Theme.textTheme.titleSmall.font
-                color: Theme.palette.title
-                Accessible.ignored: true
-            }
-            TicketStatusPill {
-                id: pill
-
-                anchors.right: parent.right
-                label: root.stateLabel
-                kind: root.stateKind
-            }
-        }
         Item {
             width: column.width
             implicitHeight: Math.max(level.implicitHeight, time.implicitHeight)

@@ -23,7 +23,6 @@ class NewTicketForm : public FormBackend {
     Q_PROPERTY(int level MEMBER m_level NOTIFY levelChanged)
     Q_PROPERTY(QString subjectError READ subjectError NOTIFY validated)
     Q_PROPERTY(QString messageError READ messageError NOTIFY validated)
-    Q_PROPERTY(int messageLimit READ messageLimit CONSTANT)
 
 public:
     static constexpr int kMessageLimit = 2000;
@@ -36,7 +35,6 @@ public:
     void setMessage(const QString& message);
     QString subjectError() const { return m_subjectError; }
     QString messageError() const { return m_messageError; }
-    int messageLimit() const { return kMessageLimit; }
 
     // `text` cut to the description's limit.
     Q_INVOKABLE static QString capped(const QString& text);

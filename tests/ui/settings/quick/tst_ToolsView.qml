@@ -120,8 +120,9 @@ Item {
             const modeSwitch = findChild(developer, "developerModeSwitch")
             mouseClick(modeSwitch)
             tryVerify(() => section.visible)
-            const entries = section.parent.children
-            compare(entries[entries.length - 1], section)
+            // The last entry of the list, once the list has laid it out.
+            const entries = Array.from(section.parent.children)
+            tryVerify(() => entries.every(entry => entry === section || entry.y < section.y))
 
             // Its pane stays while developer mode goes off, until another entry is chosen.
             mouseClick(tile(page, "developerTile"))
