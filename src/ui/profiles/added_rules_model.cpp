@@ -143,7 +143,7 @@ void AddedRulesModel::deleteSelected() {
 
 QCoro::Task<void> AddedRulesModel::deleteAfterQuestion(QPointer<AddedRulesModel> self, QList<qint64> ids) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = globalState().showMessage(texts.deleteMultipTip(texts.rule()), true, texts.tip());
+    auto asking = globalState().showMessage(texts.deleteSelectedRulesTip(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (!self || !confirmed.value_or(false) || !self->m_rules) {
         co_return;
