@@ -16,6 +16,13 @@
     X(TEXT, delete_, "delete")                                                                               \
     X(TEXT_ARG, deleteMultipTip, "deleteMultipTip")                                                          \
     X(TEXT_ARG, deleteTip, "deleteTip")                                                                      \
+    X(TEXT, nameExistsTip, "nameExistsTip")                                                                  \
+    X(TEXT, nameEmptyTip, "nameEmptyTip")                                                                    \
+    X(TEXT, valueEmptyTip, "valueEmptyTip")                                                                  \
+    X(TEXT, valueUrlTip, "valueUrlTip")                                                                      \
+    X(TEXT, deleteProfileTip, "deleteProfileTip")                                                            \
+    X(TEXT, deleteScriptTip, "deleteScriptTip")                                                              \
+    X(TEXT, deleteSelectedRulesTip, "deleteSelectedRulesTip")                                                \
     X(TEXT, edit, "edit")                                                                                    \
     X(TEXT_ARG, emptyTip, "emptyTip")                                                                        \
     X(TEXT_ARG, existsTip, "existsTip")                                                                      \
@@ -183,6 +190,54 @@
     X(TEXT, effectiveRulesRestartAfterEditHint, "effectiveRulesRestartAfterEditHint")                        \
     X(TEXT, effectiveRulesScriptModeBanner, "effectiveRulesScriptModeBanner")                                \
     X(TEXT, effectiveRulesSearchHint, "effectiveRulesSearchHint")                                            \
+    X(TEXT, effectiveRulesKindDomain, "effectiveRulesKindDomain")                                            \
+    X(TEXT, effectiveRulesKindDomainSuffix, "effectiveRulesKindDomainSuffix")                                \
+    X(TEXT, effectiveRulesKindDomainKeyword, "effectiveRulesKindDomainKeyword")                              \
+    X(TEXT, effectiveRulesKindDomainRegex, "effectiveRulesKindDomainRegex")                                  \
+    X(TEXT, effectiveRulesKindGeosite, "effectiveRulesKindGeosite")                                          \
+    X(TEXT, effectiveRulesKindIpCidr, "effectiveRulesKindIpCidr")                                            \
+    X(TEXT, effectiveRulesKindIpCidr6, "effectiveRulesKindIpCidr6")                                          \
+    X(TEXT, effectiveRulesKindIpSuffix, "effectiveRulesKindIpSuffix")                                        \
+    X(TEXT, effectiveRulesKindIpAsn, "effectiveRulesKindIpAsn")                                              \
+    X(TEXT, effectiveRulesKindGeoip, "effectiveRulesKindGeoip")                                              \
+    X(TEXT, effectiveRulesKindSrcGeoip, "effectiveRulesKindSrcGeoip")                                        \
+    X(TEXT, effectiveRulesKindSrcIpAsn, "effectiveRulesKindSrcIpAsn")                                        \
+    X(TEXT, effectiveRulesKindSrcIpCidr, "effectiveRulesKindSrcIpCidr")                                      \
+    X(TEXT, effectiveRulesKindSrcIpSuffix, "effectiveRulesKindSrcIpSuffix")                                  \
+    X(TEXT, effectiveRulesKindDstPort, "effectiveRulesKindDstPort")                                          \
+    X(TEXT, effectiveRulesKindSrcPort, "effectiveRulesKindSrcPort")                                          \
+    X(TEXT, effectiveRulesKindInPort, "effectiveRulesKindInPort")                                            \
+    X(TEXT, effectiveRulesKindInType, "effectiveRulesKindInType")                                            \
+    X(TEXT, effectiveRulesKindInUser, "effectiveRulesKindInUser")                                            \
+    X(TEXT, effectiveRulesKindInName, "effectiveRulesKindInName")                                            \
+    X(TEXT, effectiveRulesKindProcessPath, "effectiveRulesKindProcessPath")                                  \
+    X(TEXT, effectiveRulesKindProcessPathRegex, "effectiveRulesKindProcessPathRegex")                        \
+    X(TEXT, effectiveRulesKindProcessName, "effectiveRulesKindProcessName")                                  \
+    X(TEXT, effectiveRulesKindProcessNameRegex, "effectiveRulesKindProcessNameRegex")                        \
+    X(TEXT, effectiveRulesKindUid, "effectiveRulesKindUid")                                                  \
+    X(TEXT, effectiveRulesKindNetwork, "effectiveRulesKindNetwork")                                          \
+    X(TEXT, effectiveRulesKindDscp, "effectiveRulesKindDscp")                                                \
+    X(TEXT, effectiveRulesKindRuleSet, "effectiveRulesKindRuleSet")                                          \
+    X(TEXT, effectiveRulesKindAnd, "effectiveRulesKindAnd")                                                  \
+    X(TEXT, effectiveRulesKindOr, "effectiveRulesKindOr")                                                    \
+    X(TEXT, effectiveRulesKindNot, "effectiveRulesKindNot")                                                  \
+    X(TEXT, effectiveRulesKindSubRule, "effectiveRulesKindSubRule")                                          \
+    X(TEXT, effectiveRulesKindMatch, "effectiveRulesKindMatch")                                              \
+    X(TEXT, effectiveRulesSubjectMatch, "effectiveRulesSubjectMatch")                                        \
+    X(TEXT, effectiveRulesSubjectEmptyRuleSet, "effectiveRulesSubjectEmptyRuleSet")                          \
+    X(TEXT, effectiveRulesSubjectEmptySubRule, "effectiveRulesSubjectEmptySubRule")                          \
+    X(TEXT, effectiveRulesSubjectNoPayload, "effectiveRulesSubjectNoPayload")                                \
+    X(TEXT, effectiveRulesSubjectEmptyLine, "effectiveRulesSubjectEmptyLine")                                \
+    X(TEXT, effectiveRulesPolicyUnspecified, "effectiveRulesPolicyUnspecified")                              \
+    X(TEXT, effectiveRulesPolicyDirect, "effectiveRulesPolicyDirect")                                        \
+    X(TEXT, effectiveRulesPolicyReject, "effectiveRulesPolicyReject")                                        \
+    X(TEXT, effectiveRulesPolicyDrop, "effectiveRulesPolicyDrop")                                            \
+    X(TEXT, effectiveRulesPolicyPass, "effectiveRulesPolicyPass")                                            \
+    X(TEXT, effectiveRulesPolicyCompatible, "effectiveRulesPolicyCompatible")                                \
+    X(TEXT, effectiveRulesPolicyGlobal, "effectiveRulesPolicyGlobal")                                        \
+    X(TEXT, effectiveRulesShownOfTotal, "effectiveRulesShownOfTotal")                                        \
+    X(TEXT, effectiveRulesNoResolveChip, "effectiveRulesNoResolveChip")                                      \
+    X(TEXT, effectiveRulesSourceChip, "effectiveRulesSourceChip")                                            \
     X(TEXT, rule, "rule")                                                                                    \
     X(TEXT, ruleEditorExampleDomain, "ruleEditorExampleDomain")                                              \
     X(TEXT, ruleEditorExampleDomainKeyword, "ruleEditorExampleDomainKeyword")                                \

@@ -2,6 +2,7 @@
 
 #include "l10n/plural_rules.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <memory>
@@ -32,25 +33,40 @@ QString named(const QString& form, const QString& problem) {
     return form.isEmpty() ? problem : QStringLiteral("form \"%1\": %2").arg(form, problem);
 }
 
-bool hasScriptOf(const QString& localeName, const QString& text) {
-    QList<QChar::Script> scripts;
+QList<QChar::Script> scriptsOf(const QString& localeName) {
     if (localeName.startsWith(u"zh")) {
-        scripts = {QChar::Script_Han};
-    } else if (localeName == u"ja") {
-        scripts = {QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana};
-    } else if (localeName == u"ko") {
-        scripts = {QChar::Script_Hangul};
-    } else if (localeName == u"ru") {
-        scripts = {QChar::Script_Cyrillic};
-    } else {
-        return true;
+        return {QChar::Script_Han};
     }
+    if (localeName == u"ja") {
+        return {QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana};
+    }
+    if (localeName == u"ko") {
+        return {QChar::Script_Hangul};
+    }
+    if (localeName == u"ru") {
+        return {QChar::Script_Cyrillic};
+    }
+    return {};
+}
+
+bool hasScriptOf(const QString& localeName, const QString& text) {
+    const QList<QChar::Script> scripts = scriptsOf(localeName);
+    return scripts.isEmpty() || std::any_of(text.cbegin(), text.cend(), [&scripts](QChar character) {
+               return scripts.contains(character.script());
+           });
+}
+
+// The first letter of a script that is neither the locale's nor Latin, or a null character.
+QChar foreignLetter(const QString& localeName, const QString& text) {
+    const QList<QChar::Script> scripts = scriptsOf(localeName);
     for (const QChar character : text) {
-        if (scripts.contains(character.script())) {
-            return true;
+        const QChar::Script script = character.script();
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited &&
+            script != QChar::Script_Latin && !scripts.contains(script)) {
+            return character;
         }
     }
-    return false;
+    return {};
 }
 
 // The transliterator that changes the other Chinese script into this one's, or none outside Chinese.
@@ -68,10 +84,51 @@ std::unique_ptr<icu::Transliterator> crossScript(const QString& localeName) {
     return transliterator;
 }
 
-QString transliterated(const icu::Transliterator& transliterator, const QString& text) {
+QString transliteratedPiece(const icu::Transliterator& transliterator, const QString& text) {
     icu::UnicodeString converted(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
     transliterator.transliterate(converted);
     return QString(reinterpret_cast<const QChar*>(converted.getBuffer()), converted.length());
+}
+
+// Words that Taiwan writes in the same characters as the mainland although the conversion of the scripts
+// changes them: "佣金" (commission; "傭金" is a rare variant) and "干擾" (interference, which the conversion
+// turns into "乾擾", dry).
+const QStringList& ownTraditionalWords() {
+    static const QStringList words{QStringLiteral("佣金"), QStringLiteral("干擾")};
+    return words;
+}
+
+// The text converted, the locale's own words left as they are.
+QString transliterated(const icu::Transliterator& transliterator, const QString& localeName,
+                       const QString& text) {
+    const QStringList& kept = localeName == u"zh_TW" ? ownTraditionalWords() : QStringList();
+    QString converted;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype next = text.size();
+        qsizetype length = 0;
+        for (const QString& word : kept) {
+            const qsizetype at = text.indexOf(word, from);
+            if (at >= 0 && at < next) {
+                next = at;
+                length = word.size();
+            }
+        }
+        converted +=
+            transliteratedPiece(transliterator, text.mid(from, next - from)) + text.mid(next, length);
+        from = next + length;
+    }
+    return converted;
+}
+
+// The markers that callers fill ("{price}", "{terms}"), each once.
+QSet<QString> markersOf(const QString& text) {
+    static const QRegularExpression marker(QStringLiteral("\\{[a-z]+\\}"));
+    QSet<QString> markers;
+    for (auto match = marker.globalMatch(text); match.hasNext();) {
+        markers.insert(match.next().captured());
+    }
+    return markers;
 }
 
 // Whether a "one" form may be the fixed text for exactly 1: only where no other count takes "one".
@@ -142,9 +199,12 @@ private:
                        !(form == u"one" && arguments == 0 && m_oneIsExactlyOne)) {
                 fault(key, named(form, QStringLiteral("must hold \"%1\" once")));
             }
-            if (text.count(QStringLiteral("{price}")) != englishText.count(QStringLiteral("{price}"))) {
-                fault(key, named(form, QStringLiteral("\"{price}\" as often as in English (%1)")
-                                           .arg(englishText.count(QStringLiteral("{price}")))));
+            for (const QString& marker : markersOf(englishText + text)) {
+                if (text.count(marker) != englishText.count(marker)) {
+                    fault(key, named(form, QStringLiteral("\"%1\" as often as in English (%2)")
+                                               .arg(marker)
+                                               .arg(englishText.count(marker))));
+                }
             }
             if (key != bulletsKey && text.contains(u'|')) {
                 fault(key, named(form, QStringLiteral("holds \"|\", which only the plan bullets use")));
@@ -240,9 +300,15 @@ private:
             } else if (!m_expectations.latinTexts.contains(key) && !hasScriptOf(m_locale, text)) {
                 fault(key, named(form, QStringLiteral("holds no letter of the %1 script").arg(m_locale)));
             }
-            if (m_crossScript && transliterated(*m_crossScript, text) != text) {
-                fault(key, named(form, QStringLiteral("holds characters of the other Chinese script: %1")
-                                           .arg(transliterated(*m_crossScript, text))));
+            if (const QChar foreign = foreignLetter(m_locale, text); !foreign.isNull()) {
+                fault(key, named(form, QStringLiteral("holds \"%1\", of another script").arg(foreign)));
+            }
+            if (m_crossScript) {
+                const QString converted = transliterated(*m_crossScript, m_locale, text);
+                if (converted != text) {
+                    fault(key, named(form, QStringLiteral("holds characters of the other Chinese script: %1")
+                                               .arg(converted)));
+                }
             }
         }
     }
@@ -270,6 +336,21 @@ private:
 };
 
 } // namespace
+
+QString scriptFaultOf(const QString& localeName, const QString& text) {
+    if (!hasScriptOf(localeName, text)) {
+        return QStringLiteral("holds no letter of the %1 script").arg(localeName);
+    }
+    if (const QChar foreign = foreignLetter(localeName, text); !foreign.isNull()) {
+        return QStringLiteral("holds \"%1\", of another script").arg(foreign);
+    }
+    if (const std::unique_ptr<icu::Transliterator> cross = crossScript(localeName)) {
+        if (const QString converted = transliterated(*cross, localeName, text); converted != text) {
+            return QStringLiteral("holds characters of the other Chinese script: %1").arg(converted);
+        }
+    }
+    return {};
+}
 
 QList<CatalogueFault> checkCatalogue(const MessageCatalogue& catalogue, const MessageCatalogue& english,
                                      const CatalogueExpectations& expectations) {

@@ -30,6 +30,38 @@ CatalogueExpectations::Text expectedText(const json::value& value) {
     return text;
 }
 
+QString reasonOf(const json::object& mending, const std::string& what) {
+    const QString reason = toQString(mending.at("reason").as_string()).trimmed();
+    if (reason.isEmpty()) {
+        throw std::runtime_error(what + " without its reason");
+    }
+    return reason;
+}
+
+void applyMendings(const json::object& data, CatalogueExpectations& expectations) {
+    if (const json::value* mended = data.if_contains("mended")) {
+        for (const auto& [key, value] : mended->as_object()) {
+            const json::object& mending = value.as_object();
+            const QString name = toQString(key);
+            expectations.mended.insert(name, reasonOf(mending, "Mended text " + std::string(key)));
+            expectations.texts.insert(name, expectedText(mending.at("text")));
+        }
+    }
+    if (const json::value* splits = data.if_contains("split")) {
+        for (const json::value& value : splits->as_array()) {
+            const json::object& split = value.as_object();
+            QStringList keys;
+            for (const json::value& key : split.at("keys").as_array()) {
+                keys.append(toQString(key.as_string()));
+            }
+            reasonOf(split, "Split of " + keys.join(u',').toStdString());
+            if (!expectations.sharedTexts.removeOne(keys)) {
+                throw std::runtime_error("Split of no shared-text group: " + keys.join(u',').toStdString());
+            }
+        }
+    }
+}
+
 } // namespace
 
 CatalogueExpectations CatalogueExpectations::readFile(const QString& path) {
@@ -56,6 +88,7 @@ CatalogueExpectations CatalogueExpectations::readFile(const QString& path) {
     if (data.contains("lineBreaks")) {
         expectations.lineBreaks = keyList(data, "lineBreaks");
     }
+    applyMendings(data, expectations);
     return expectations;
 }
 

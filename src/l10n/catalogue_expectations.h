@@ -21,14 +21,19 @@ struct CatalogueExpectations {
     };
 
     QHash<QString, Text> texts;
+    // Of the texts, those mended where the description gives a plain mistake (a wrong meaning or fact),
+    // each with its reason; the mended text stands in `texts`.
+    QHash<QString, QString> mended;
     QStringList equalToEnglish;
     QList<QStringList> sharedTexts;
     QStringList latinTexts;
     std::optional<QStringList> lineBreaks;
 
     // The data form: {"texts": {key: text or {category: form}}, "equalToEnglish": [...],
-    // "sharedTexts": [[...]], "latinTexts": [...], "lineBreaks": [...] (optional)}. A wrong shape or an
-    // unreadable file throws.
+    // "sharedTexts": [[...]], "latinTexts": [...], "lineBreaks": [...] (optional), "mended": {key:
+    // {"text": text, "reason": why}} and "split": [{"keys": [...], "reason": why}] (both optional)}. A
+    // mended text replaces the described one; a split group is no shared-text group any more. A wrong
+    // shape, a mending without its reason or a split of no group, or an unreadable file throws.
     static CatalogueExpectations readFile(const QString& path);
 };
 

@@ -162,6 +162,10 @@ private Q_SLOTS:
         QTest::newRow("Simplified character in zh_TW") << "zh_TW"
                                                        << "about"
                                                        << "关于";
+        // Taiwan's own "佣金" passes the conversion; a Simplified character beside it still does not.
+        QTest::newRow("Simplified character beside 佣金") << "zh_TW"
+                                                          << "inviteCommissionRateLabel"
+                                                          << "佣金比例关于";
         QTest::newRow("four bullets") << "ru"
                                       << "plansHeroPrivilegeBullets"
                                       << "four bullets";

@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 999);
+        QCOMPARE(expected.size(), 1066);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -112,10 +112,11 @@ private Q_SLOTS:
         for (const char* key : {"daysAgo", "hoursAgo", "minutesAgo", "monthsAgo", "yearsAgo"}) {
             QTest::newRow(key) << key << MessageKind::plural << ArgumentType::number;
         }
-        for (const char* key : {"deleteMultipTip", "deleteTip", "details", "emptyTip", "existsTip", "nullTip",
-                                "numberTip", "portTip", "urlTip", "usedTrafficAmount", "expireOn",
-                                "checkoutTrafficPerMonth", "checkoutTrafficOnetime",
-                                "adminPasswordGrantsCore", "tunCoreLinkRefused", "tunCoreNeedsInstall"}) {
+        for (const char* key :
+             {"deleteMultipTip", "deleteTip", "details", "emptyTip", "existsTip", "nullTip", "numberTip",
+              "portTip", "urlTip", "usedTrafficAmount", "expireOn", "checkoutTrafficPerMonth",
+              "checkoutTrafficOnetime", "adminPasswordGrantsCore", "tunCoreLinkRefused",
+              "tunCoreNeedsInstall", "orderHistoryCreatedLine", "orderHistoryPaidAtLine"}) {
             QTest::newRow(key) << key << MessageKind::message << ArgumentType::text;
         }
         for (const char* key : {"selectedCountTitle", "forgotPasswordResendIn", "nextTrafficResetInDays",
@@ -145,7 +146,7 @@ private Q_SLOTS:
             for (const QString& key : catalogue->keys()) {
                 messages += catalogue->find(key)->kind != MessageKind::text;
             }
-            QCOMPARE(messages, 25);
+            QCOMPARE(messages, 27);
         }
     }
 
@@ -164,7 +165,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 569);
+        QCOMPARE(unique.size(), 624);
     }
 
     void textsThatScreensTakeApart() {

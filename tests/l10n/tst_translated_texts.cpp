@@ -147,14 +147,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("en") << "en" << QStringList{"Show window", "Stop",       "Rule",        "Global",
                                                    "TUN",         "System VPN", "Auto launch", "Quit NELMO"};
-        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"显示主窗口", "暂停",     "规则",   "全局",
+        QTest::newRow("zh_CN") << "zh_CN" << QStringList{"显示主窗口", "停止",     "规则",   "全局",
                                                          "虚拟网卡",   "系统 VPN", "自启动", "退出 NELMO"};
-        QTest::newRow("zh_TW") << "zh_TW" << QStringList{"顯示主視窗", "暫停",     "規則",   "全局",
-                                                         "虛擬網卡",   "系統 VPN", "自啟動", "退出 NELMO"};
+        QTest::newRow("zh_TW") << "zh_TW" << QStringList{"顯示主視窗", "停止",     "規則",   "全域",
+                                                         "虛擬網卡",   "系統 VPN", "自啟動", "結束 NELMO"};
         QTest::newRow("ru") << "ru"
                             << QStringList{"Открыть окно", "Стоп",          "Правило",    "Глобальный",
                                            "TUN",          "Системный VPN", "Автозапуск", "Выйти из NELMO"};
-        QTest::newRow("ko") << "ko" << QStringList{"메인 창 표시", "멈추다",    "규칙",      "글로벌", "",
+        QTest::newRow("ko") << "ko" << QStringList{"메인 창 표시", "중지",      "규칙",      "글로벌", "",
                                                    "시스템 VPN",   "자동 실행", "NELMO 종료"};
         QTest::newRow("ja") << "ja"
                             << QStringList{"メイン画面を表示", "停止",     "ルール",      "グローバル", "TUN",

@@ -67,7 +67,7 @@ CommonScaffold {
     NullStatus {
         anchors.fill: parent
         visible: Dashboard.widgets.length === 0
-        label: qsTrId("nullTip").arg(qsTrId("dashboard"))
+        label: qsTrId("noDashboardCardsYet")
     }
 
     Component {

@@ -103,9 +103,9 @@ std::optional<QString> CodeDocument::decodeUtf8(const QByteArray& bytes) {
 QString CodeDocument::urlError(const QString& url) {
     const AppLocalizations& texts = AppLocalizations::current();
     if (url.isEmpty()) {
-        return texts.emptyTip(texts.value());
+        return texts.valueEmptyTip();
     }
-    return isUrl(url) ? QString() : texts.urlTip(texts.value());
+    return isUrl(url) ? QString() : texts.valueUrlTip();
 }
 
 QTextDocument* CodeDocument::document() const {

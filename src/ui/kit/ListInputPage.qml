@@ -28,7 +28,7 @@ AdaptiveSheetScaffold {
             valueField: {
                 label: qsTrId("value"),
                 value: editing,
-                validator: text => editor.isDuplicate(text, editing) ? qsTrId("existsTip").arg(qsTrId("value")) : ""
+                validator: text => editor.isDuplicate(text, editing) ? qsTrId("valueExistsTip") : ""
             }
         }, text => {
             if (text === undefined) {

@@ -5,7 +5,10 @@
 #include "ui/kit/color/chrome_scheme.h"
 #include "ui/kit/color/color_ext.h"
 #include "ui/kit/kit_fonts.h"
+#include "ui/kit/language_fonts.h"
 #include "ui/kit/text_scale.h"
+
+#include <QGuiApplication>
 
 namespace nelmo {
 
@@ -14,10 +17,15 @@ Theme::Theme(QObject* parent)
     , m_seed(QColor::fromRgba(color::kFallbackSeed))
     , m_scheme(color::refineColorScheme(m_seed))
     , m_textTheme(TextTheme::forScale(m_textScale))
-    , m_measure(new Measure(m_textScale, this)) {}
+    , m_measure(new Measure(m_textScale, this)) {
+    // The text styles take the application's font families when read: a language's own font (see
+    // LanguageFonts) reaches every text once the styles are read again.
+    connect(qGuiApp, &QGuiApplication::fontChanged, this, &Theme::remakeTextStyles);
+}
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     KitFonts::registerIconFont();
+    LanguageFonts::follow();
     return new Theme(engine);
 }
 
@@ -46,12 +54,16 @@ void Theme::setTextScale(double scale) {
         return;
     }
     m_textScale = clamped;
-    m_textTheme = TextTheme::forScale(clamped);
+    remakeTextStyles();
+}
+
+void Theme::remakeTextStyles() {
+    m_textTheme = TextTheme::forScale(m_textScale);
     // Bindings still holding the previous measure finish with it before it goes.
     if (m_measure) {
         m_measure->deleteLater();
     }
-    m_measure = new Measure(clamped, this);
+    m_measure = new Measure(m_textScale, this);
     Q_EMIT textScaleChanged();
 }
 

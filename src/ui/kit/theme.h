@@ -99,6 +99,9 @@ Q_SIGNALS:
     void textScaleChanged();
 
 private:
+    // The text styles and measures made again at the text scale, with the application's current font.
+    void remakeTextStyles();
+
     QColor m_seed;
     ColorScheme m_scheme;
     double m_textScale = 1;

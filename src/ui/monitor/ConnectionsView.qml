@@ -40,7 +40,7 @@ CommonScaffold {
         model: root.connections
         Accessible.name: qsTrId("connections")
         delegate: TrackerInfoItem {
-            detailsTitle: qsTrId("details").arg(qsTrId("connection"))
+            detailsTitle: qsTrId("connectionDetails")
             closable: true
             onKeywordChosen: keyword => root.addKeyword(keyword)
             onCloseRequested: trackerId => root.connections.closeConnection(trackerId)
@@ -49,6 +49,6 @@ CommonScaffold {
     NullStatus {
         anchors.fill: parent
         visible: root.connections.count === 0
-        label: qsTrId("nullTip").arg(qsTrId("connections"))
+        label: qsTrId("noConnectionsYet")
     }
 }

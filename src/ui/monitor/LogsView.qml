@@ -45,7 +45,7 @@ CommonScaffold {
         anchors.fill: parent
         model: root.logs
         listName: qsTrId("logs")
-        emptyText: qsTrId("nullTip").arg(qsTrId("logs"))
+        emptyText: qsTrId("noLogsYet")
         delegate: LogItem {
             chipHeight: chipSample.implicitHeight
             onKeywordChosen: keyword => root.addKeyword(keyword)

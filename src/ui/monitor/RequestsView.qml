@@ -30,9 +30,9 @@ CommonScaffold {
         anchors.fill: parent
         model: root.requests
         listName: qsTrId("requests")
-        emptyText: qsTrId("nullTip").arg(qsTrId("requests"))
+        emptyText: qsTrId("noRequestsYet")
         delegate: TrackerInfoItem {
-            detailsTitle: qsTrId("details").arg(qsTrId("request"))
+            detailsTitle: qsTrId("requestDetails")
             onKeywordChosen: keyword => root.addKeyword(keyword)
         }
     }

@@ -29,7 +29,7 @@ BaseScaffold {
         objectName: "noGlobalRules"
         anchors.fill: parent
         visible: switches.count === 0
-        label: qsTrId("nullTip").arg(qsTrId("rule"))
+        label: qsTrId("noRulesYet")
     }
     CommonListView {
         id: list

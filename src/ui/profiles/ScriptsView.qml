@@ -94,7 +94,7 @@ CommonScaffold {
     NullStatus {
         anchors.fill: parent
         visible: scripts.count === 0
-        label: qsTrId("nullTip").arg(qsTrId("script"))
+        label: qsTrId("noScriptsYet")
     }
     CommonListView {
         id: list

@@ -147,7 +147,7 @@ void AddedRulesModel::deleteSelected() {
 QCoro::Task<void> AddedRulesModel::deleteAfterQuestion(QPointer<AddedRulesModel> self, UserFeedback& feedback,
                                                        QList<qint64> ids) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = feedback.showMessage(texts.deleteMultipTip(texts.rule()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteSelectedRulesTip(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (!self || !confirmed.value_or(false) || !self->m_rules) {
         co_return;

@@ -303,7 +303,7 @@ void ProfilesViewModel::remove(const QString& profileId) {
 
 QCoro::Task<void> ProfilesViewModel::runDelete(ProfilesActions& actions, UserFeedback& feedback, qint64 id) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = feedback.showMessage(texts.deleteTip(texts.profile()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteProfileTip(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (confirmed.value_or(false)) {
         actions.deleteProfile(id);

@@ -131,12 +131,12 @@ QVariantMap ScriptsViewModel::editorFor(const QString& scriptId) const {
 QString ScriptsViewModel::nameError(const QString& name, const QString& scriptId) const {
     const AppLocalizations& texts = AppLocalizations::current();
     if (name.isEmpty()) {
-        return texts.emptyTip(texts.name());
+        return texts.nameEmptyTip();
     }
     const std::optional<Script> script = scriptOf(scriptId);
     const bool otherLabel = !script || script->label != name;
     if (otherLabel && m_scripts.isExits(name)) {
-        return texts.existsTip(texts.name());
+        return texts.nameExistsTip();
     }
     return {};
 }
@@ -149,7 +149,7 @@ bool ScriptsViewModel::store(const QString& scriptId, const QString& label, cons
             [](UserFeedback& feedback, QString message, QString title) -> QCoro::Task<void> {
                 auto asking = feedback.showMessage(message, true, title);
                 co_await asking;
-            }(m_feedback, texts.existsTip(texts.name()), texts.tip()),
+            }(m_feedback, texts.nameExistsTip(), texts.tip()),
             QStringLiteral("existsTip"));
         return false;
     }
@@ -189,7 +189,7 @@ void ScriptsViewModel::deletePicked() {
 QCoro::Task<void> ScriptsViewModel::deleteAfterQuestion(QPointer<ScriptsViewModel> self,
                                                         UserFeedback& feedback, qint64 id) {
     const AppLocalizations& texts = AppLocalizations::current();
-    auto asking = feedback.showMessage(texts.deleteTip(texts.script()), true, texts.tip());
+    auto asking = feedback.showMessage(texts.deleteScriptTip(), true, texts.tip());
     const std::optional<bool> confirmed = co_await asking;
     if (!self || !confirmed.value_or(false)) {
         co_return;

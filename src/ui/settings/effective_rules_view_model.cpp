@@ -27,10 +27,6 @@ namespace {
 // global rule this profile has switched off) sets up after this.
 constexpr int kInputsWaitMs = 2000;
 
-bool currentIsZh() {
-    return RoutingRuleWords::isZh(AppLocalizations::currentLocaleName());
-}
-
 QString lineText(const json::value& value) {
     return value.is_string() ? toQString(value.get_string()) : QString::fromStdString(json::serialize(value));
 }
@@ -96,7 +92,6 @@ QVariant EffectiveRulesViewModel::data(const QModelIndex& index, int role) const
         return {};
     }
     const RoutingRuleRow& row = m_shown.at(index.row());
-    const bool zh = currentIsZh();
     const std::optional<QString> target = row.parsed ? row.parsed->ruleTarget : std::nullopt;
     switch (role) {
     case numberRole:
@@ -104,23 +99,23 @@ QVariant EffectiveRulesViewModel::data(const QModelIndex& index, int role) const
     case lineRole:
         return row.line;
     case kindRole:
-        return row.parsed ? RoutingRuleWords::kindLabel(row.parsed->ruleAction, zh)
+        return row.parsed ? RoutingRuleWords::kindLabel(row.parsed->ruleAction)
                           : AppLocalizations::current().effectiveRoutingRulesUnknownType();
     case kindColorRole:
         return row.parsed ? RoutingRuleWords::kindColor(row.parsed->ruleAction)
                           : RoutingRuleWords::unreadColor();
     case subjectRole:
-        return RoutingRuleWords::subjectOf(row, zh);
+        return RoutingRuleWords::subjectOf(row);
     case policyRole:
-        return row.parsed ? RoutingRuleWords::policyWords(target, zh) : QStringLiteral("—");
+        return row.parsed ? RoutingRuleWords::policyWords(target) : QStringLiteral("—");
     case policyIconRole:
         return RoutingRuleWords::policyLook(target).icon;
     case policyColorRole:
         return RoutingRuleWords::policyLook(target).color;
     case noResolveRole:
-        return row.parsed && row.parsed->noResolve ? RoutingRuleWords::noResolveChip(zh) : QString();
+        return row.parsed && row.parsed->noResolve ? RoutingRuleWords::noResolveChip() : QString();
     case srcRole:
-        return row.parsed && row.parsed->src ? RoutingRuleWords::sourceChip(zh) : QString();
+        return row.parsed && row.parsed->src ? RoutingRuleWords::sourceChip() : QString();
     case ruleRole:
         return RuleEditorForm::toMap(row.localRule);
     default:
@@ -167,7 +162,7 @@ void EffectiveRulesViewModel::setQuery(const QString& query) {
 }
 
 QString EffectiveRulesViewModel::countLine() const {
-    return RoutingRuleWords::countLine(m_shown.size(), m_loaded.size(), currentIsZh());
+    return RoutingRuleWords::countLine(m_shown.size(), m_loaded.size());
 }
 
 QStringList EffectiveRulesViewModel::filterLabels() {
@@ -242,10 +237,8 @@ void EffectiveRulesViewModel::setLoaded(Loaded loaded) {
 }
 
 void EffectiveRulesViewModel::showFiltered() {
-    const bool zh = currentIsZh();
     const auto shown = [&](const RoutingRuleRow& row) {
-        return RoutingRuleWords::passesFilter(row, m_filter) &&
-               RoutingRuleWords::matchesQuery(row, m_query, zh);
+        return RoutingRuleWords::passesFilter(row, m_filter) && RoutingRuleWords::matchesQuery(row, m_query);
     };
     // Every row shown (no filter, no query, as the view opens): the loaded list is shared, not copied row
     // by row.

@@ -16,52 +16,54 @@ constexpr QRgb kSlate = 0xFF64748B;
 constexpr QRgb kIndigo = 0xFF6366F1;
 constexpr QRgb kAmber = 0xFFF59E0B;
 
+// A catalogue text of the current locale.
+using Words = QString (AppLocalizations::*)() const;
+
+QString say(Words words) {
+    return (AppLocalizations::current().*words)();
+}
+
 struct RuleKind {
-    const char* english;
-    const char* chinese;
+    Words label;
     QRgb color;
 };
 
 // In the order of the types.
 const std::array<RuleKind, enumCount<RuleAction>> kKinds{{
-    {"Full domain", "完整域名", kBlue},
-    {"Domain suffix", "域名后缀", kBlue},
-    {"Domain keyword", "域名关键词", kBlue},
-    {"Domain regex", "域名正则", kBlue},
-    {"Geosite category", "地理站点分类", kViolet},
-    {"IPv4 CIDR", "IPv4 网段", kTeal},
-    {"IPv6 CIDR", "IPv6 网段", kTeal},
-    {"IP suffix", "IP 后缀", kTeal},
-    {"IP ASN", "IP 归属 ASN", kTeal},
-    {"GeoIP", "地理位置", kViolet},
-    {"Source GeoIP", "源地址地理位置", kViolet},
-    {"Source IP ASN", "源 IP ASN", kViolet},
-    {"Source IPv4 CIDR", "源 IPv4 网段", kViolet},
-    {"Source IP suffix", "源 IP 后缀", kViolet},
-    {"Destination port", "目标端口", kSlate},
-    {"Source port", "源端口", kSlate},
-    {"Inbound port", "入站端口", kSlate},
-    {"Inbound type", "入站类型", kSlate},
-    {"Inbound user", "入站用户", kSlate},
-    {"Inbound name", "入站名称", kSlate},
-    {"Process path", "进程路径", kSlate},
-    {"Process path regex", "进程路径正则", kSlate},
-    {"Process name", "进程名称", kSlate},
-    {"Process name regex", "进程名正则", kSlate},
-    {"UID", "用户 ID", kSlate},
-    {"Network type", "网络类型", kSlate},
-    {"DSCP", "DSCP 标记", kSlate},
-    {"Rule set", "规则集文件", kIndigo},
-    {"AND (all match)", "同时满足（AND）", kSlate},
-    {"OR (any match)", "任一满足（OR）", kSlate},
-    {"NOT", "取反（NOT）", kSlate},
-    {"Sub-rule", "子规则", kIndigo},
-    {"Final match", "最终匹配", kAmber},
+    {&AppLocalizations::effectiveRulesKindDomain, kBlue},
+    {&AppLocalizations::effectiveRulesKindDomainSuffix, kBlue},
+    {&AppLocalizations::effectiveRulesKindDomainKeyword, kBlue},
+    {&AppLocalizations::effectiveRulesKindDomainRegex, kBlue},
+    {&AppLocalizations::effectiveRulesKindGeosite, kViolet},
+    {&AppLocalizations::effectiveRulesKindIpCidr, kTeal},
+    {&AppLocalizations::effectiveRulesKindIpCidr6, kTeal},
+    {&AppLocalizations::effectiveRulesKindIpSuffix, kTeal},
+    {&AppLocalizations::effectiveRulesKindIpAsn, kTeal},
+    {&AppLocalizations::effectiveRulesKindGeoip, kViolet},
+    {&AppLocalizations::effectiveRulesKindSrcGeoip, kViolet},
+    {&AppLocalizations::effectiveRulesKindSrcIpAsn, kViolet},
+    {&AppLocalizations::effectiveRulesKindSrcIpCidr, kViolet},
+    {&AppLocalizations::effectiveRulesKindSrcIpSuffix, kViolet},
+    {&AppLocalizations::effectiveRulesKindDstPort, kSlate},
+    {&AppLocalizations::effectiveRulesKindSrcPort, kSlate},
+    {&AppLocalizations::effectiveRulesKindInPort, kSlate},
+    {&AppLocalizations::effectiveRulesKindInType, kSlate},
+    {&AppLocalizations::effectiveRulesKindInUser, kSlate},
+    {&AppLocalizations::effectiveRulesKindInName, kSlate},
+    {&AppLocalizations::effectiveRulesKindProcessPath, kSlate},
+    {&AppLocalizations::effectiveRulesKindProcessPathRegex, kSlate},
+    {&AppLocalizations::effectiveRulesKindProcessName, kSlate},
+    {&AppLocalizations::effectiveRulesKindProcessNameRegex, kSlate},
+    {&AppLocalizations::effectiveRulesKindUid, kSlate},
+    {&AppLocalizations::effectiveRulesKindNetwork, kSlate},
+    {&AppLocalizations::effectiveRulesKindDscp, kSlate},
+    {&AppLocalizations::effectiveRulesKindRuleSet, kIndigo},
+    {&AppLocalizations::effectiveRulesKindAnd, kSlate},
+    {&AppLocalizations::effectiveRulesKindOr, kSlate},
+    {&AppLocalizations::effectiveRulesKindNot, kSlate},
+    {&AppLocalizations::effectiveRulesKindSubRule, kIndigo},
+    {&AppLocalizations::effectiveRulesKindMatch, kAmber},
 }};
-
-QString pick(bool zh, const char* english, const char* chinese) {
-    return QString::fromUtf8(zh ? chinese : english);
-}
 
 bool isFlag(const QString& part) {
     return part == QLatin1String("no-resolve") || part == QLatin1String("src");
@@ -102,16 +104,12 @@ bool policyIsReject(const std::optional<QString>& policy) {
     return policy && policy->startsWith(QLatin1String("REJECT"));
 }
 
-QString orPlaceholder(const std::optional<QString>& text, bool zh, const char* english, const char* chinese) {
+QString orPlaceholder(const std::optional<QString>& text, Words placeholder) {
     const QString trimmed = text.value_or(QString()).trimmed();
-    return trimmed.isEmpty() ? pick(zh, english, chinese) : trimmed;
+    return trimmed.isEmpty() ? say(placeholder) : trimmed;
 }
 
 } // namespace
-
-bool isZh(const QString& localeName) {
-    return localeName.section(u'_', 0, 0).section(u'-', 0, 0).toLower() == QLatin1String("zh");
-}
 
 std::optional<ParsedRule> tryParseRule(const QString& line) {
     const QString trimmed = line.trimmed();
@@ -133,9 +131,8 @@ std::optional<ParsedRule> tryParseRule(const QString& line) {
     }
 }
 
-QString kindLabel(RuleAction action, bool zh) {
-    const RuleKind& kind = kKinds[std::size_t(enumIndex(action))];
-    return pick(zh, kind.english, kind.chinese);
+QString kindLabel(RuleAction action) {
+    return say(kKinds[std::size_t(enumIndex(action))].label);
 }
 
 QColor kindColor(RuleAction action) {
@@ -146,46 +143,46 @@ QColor unreadColor() {
     return QColor::fromRgba(0xFF94A3B8);
 }
 
-QString subjectLine(const ParsedRule& parsed, bool zh) {
+QString subjectLine(const ParsedRule& parsed) {
     switch (parsed.ruleAction) {
     case RuleAction::MATCH:
-        return pick(zh, "All traffic not matched above", "其余所有未被上面规则命中的流量");
+        return say(&AppLocalizations::effectiveRulesSubjectMatch);
     case RuleAction::RULE_SET:
-        return orPlaceholder(parsed.ruleProvider, zh, "(Empty rule set)", "（规则集路径未填写）");
+        return orPlaceholder(parsed.ruleProvider, &AppLocalizations::effectiveRulesSubjectEmptyRuleSet);
     case RuleAction::SUB_RULE:
-        return orPlaceholder(parsed.subRule, zh, "(Empty sub-rule)", "（子规则名未填写）");
+        return orPlaceholder(parsed.subRule, &AppLocalizations::effectiveRulesSubjectEmptySubRule);
     default:
-        return orPlaceholder(parsed.content, zh, "(No payload)", "（无条件或内联规则）");
+        return orPlaceholder(parsed.content, &AppLocalizations::effectiveRulesSubjectNoPayload);
     }
 }
 
-QString subjectOf(const RoutingRuleRow& row, bool zh) {
+QString subjectOf(const RoutingRuleRow& row) {
     if (row.parsed) {
-        return subjectLine(*row.parsed, zh);
+        return subjectLine(*row.parsed);
     }
-    return row.line.trimmed().isEmpty() ? pick(zh, "(Empty)", "（空行）") : row.line;
+    return row.line.trimmed().isEmpty() ? say(&AppLocalizations::effectiveRulesSubjectEmptyLine) : row.line;
 }
 
-QString policyWords(const std::optional<QString>& target, bool zh) {
+QString policyWords(const std::optional<QString>& target) {
     const QString trimmed = target.value_or(QString()).trimmed();
     if (trimmed.isEmpty()) {
-        return pick(zh, "Unspecified", "未指定");
+        return say(&AppLocalizations::effectiveRulesPolicyUnspecified);
     }
     struct Word {
         const char* target;
-        const char* english;
-        const char* chinese;
+        Words words;
     };
-    static constexpr std::array<Word, 6> words{{{"DIRECT", "Direct", "直连"},
-                                                {"REJECT", "Reject", "拒绝连接"},
-                                                {"REJECT-DROP", "Drop", "静默丢弃"},
-                                                {"PASS", "Pass", "绕过 VPN"},
-                                                {"COMPATIBLE", "Compatible", "兼容模式"},
-                                                {"GLOBAL", "Global", "全局 VPN"}}};
+    static constexpr std::array<Word, 6> words{
+        {{"DIRECT", &AppLocalizations::effectiveRulesPolicyDirect},
+         {"REJECT", &AppLocalizations::effectiveRulesPolicyReject},
+         {"REJECT-DROP", &AppLocalizations::effectiveRulesPolicyDrop},
+         {"PASS", &AppLocalizations::effectiveRulesPolicyPass},
+         {"COMPATIBLE", &AppLocalizations::effectiveRulesPolicyCompatible},
+         {"GLOBAL", &AppLocalizations::effectiveRulesPolicyGlobal}}};
     const QString upper = trimmed.toUpper();
     for (const Word& word : words) {
         if (upper == QLatin1String(word.target)) {
-            return pick(zh, word.english, word.chinese);
+            return say(word.words);
         }
     }
     return trimmed;
@@ -234,7 +231,7 @@ bool passesFilter(const RoutingRuleRow& row, RoutingRuleFilter filter) {
     return false;
 }
 
-bool matchesQuery(const RoutingRuleRow& row, const QString& query, bool zh) {
+bool matchesQuery(const RoutingRuleRow& row, const QString& query) {
     const QString needle = query.trimmed().toLower();
     if (needle.isEmpty()) {
         return true;
@@ -246,21 +243,23 @@ bool matchesQuery(const RoutingRuleRow& row, const QString& query, bool zh) {
     if (!row.parsed) {
         return has(AppLocalizations::current().effectiveRoutingRulesUnknownType());
     }
-    return has(subjectLine(*row.parsed, zh)) || has(policyWords(row.parsed->ruleTarget, zh)) ||
-           has(kindLabel(row.parsed->ruleAction, zh));
+    return has(subjectLine(*row.parsed)) || has(policyWords(row.parsed->ruleTarget)) ||
+           has(kindLabel(row.parsed->ruleAction));
 }
 
-QString countLine(qsizetype shown, qsizetype total, bool zh) {
-    return zh ? QStringLiteral("显示 %1 / %2 条").arg(shown).arg(total)
-              : QStringLiteral("Showing %1 of %2").arg(shown).arg(total);
+QString countLine(qsizetype shown, qsizetype total) {
+    return AppLocalizations::current()
+        .effectiveRulesShownOfTotal()
+        .replace(QLatin1String("{shown}"), QString::number(shown))
+        .replace(QLatin1String("{total}"), QString::number(total));
 }
 
-QString noResolveChip(bool zh) {
-    return pick(zh, "IP only", "不解析域名");
+QString noResolveChip() {
+    return say(&AppLocalizations::effectiveRulesNoResolveChip);
 }
 
-QString sourceChip(bool zh) {
-    return pick(zh, "Source", "源地址");
+QString sourceChip() {
+    return say(&AppLocalizations::effectiveRulesSourceChip);
 }
 
 } // namespace nelmo::RoutingRuleWords

@@ -1,9 +1,8 @@
 #pragma once
 
 // How the effective routing rules view tells a rule line in words: the kind of what it matches, the
-// subject, the policy with its icon and colour, the filters and the search. These words have an English
-// and a Chinese form of their own (not the catalogue's): Chinese for every locale whose language is
-// "zh", English for all others.
+// subject, the policy with its icon and colour, the filters and the search. The words are the current
+// locale's catalogue texts.
 
 #include "enum/enums.h"
 #include "models/parsed_rule.h"
@@ -35,24 +34,21 @@ struct PolicyLook {
 
 namespace RoutingRuleWords {
 
-// Whether the locale name's language ("zh_TW" → "zh") is Chinese.
-bool isZh(const QString& localeName);
-
 // The line read when its first part that is not a flag is exactly a type's text; none otherwise.
 std::optional<ParsedRule> tryParseRule(const QString& line);
 
-QString kindLabel(RuleAction action, bool zh);
+QString kindLabel(RuleAction action);
 QColor kindColor(RuleAction action);
 // The colour of a line that is not read.
 QColor unreadColor();
 
 // What the rule matches, with placeholders for an empty payload.
-QString subjectLine(const ParsedRule& parsed, bool zh);
+QString subjectLine(const ParsedRule& parsed);
 // The row's subject: the read line's, or the line itself ("(Empty)" for a blank one).
-QString subjectOf(const RoutingRuleRow& row, bool zh);
+QString subjectOf(const RoutingRuleRow& row);
 
 // The policy in words: known targets named, others as they are, none or empty as "Unspecified".
-QString policyWords(const std::optional<QString>& target, bool zh);
+QString policyWords(const std::optional<QString>& target);
 PolicyLook policyLook(const std::optional<QString>& target);
 
 // The row's policy in upper case: the read target, else the line's last part; none when neither.
@@ -61,13 +57,13 @@ std::optional<QString> effectivePolicyUpper(const RoutingRuleRow& row);
 bool passesFilter(const RoutingRuleRow& row, RoutingRuleFilter filter);
 // Whether the trimmed, lower-cased query is in the line or, for a read row, its subject, policy words
 // or kind label (for an unread row, the catalogue's name of custom rules). An empty query matches.
-bool matchesQuery(const RoutingRuleRow& row, const QString& query, bool zh);
+bool matchesQuery(const RoutingRuleRow& row, const QString& query);
 
-// "Showing n of m", or its Chinese form.
-QString countLine(qsizetype shown, qsizetype total, bool zh);
+// "Showing n of m".
+QString countLine(qsizetype shown, qsizetype total);
 // The "IP only" and "Source" flag chips.
-QString noResolveChip(bool zh);
-QString sourceChip(bool zh);
+QString noResolveChip();
+QString sourceChip();
 
 } // namespace RoutingRuleWords
 

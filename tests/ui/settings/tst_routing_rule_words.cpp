@@ -1,7 +1,8 @@
 // The effective routing rules' words without a window: reading a line, the policy in words, the
-// filters, the search and the two languages.
+// filters, the search, and every word in each language's own script.
 
 #include "l10n/app_localizations.h"
+#include "l10n/catalogue_check.h"
 #include "l10n/locale_id.h"
 #include "ui/settings/routing_rule_words.h"
 
@@ -21,7 +22,7 @@ class TestRoutingRuleWords : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
+    void init() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
 
     void reading_data() {
         QTest::addColumn<QString>("line");
@@ -45,42 +46,34 @@ private Q_SLOTS:
         QFETCH(QString, subject);
         const RoutingRuleRow row = rowOf(line);
         QCOMPARE(row.parsed.has_value(), read);
-        QCOMPARE(RoutingRuleWords::subjectOf(row, false), subject);
+        QCOMPARE(RoutingRuleWords::subjectOf(row), subject);
     }
 
     void policy_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("english");
-        QTest::addColumn<QString>("chinese");
         QTest::addColumn<QString>("icon");
         QTest::newRow("direct") << " direct "
                                 << "Direct"
-                                << "直连"
                                 << "fast_forward";
         QTest::newRow("drop") << "REJECT-DROP"
                               << "Drop"
-                              << "静默丢弃"
                               << "block";
         QTest::newRow("pass") << "PASS"
                               << "Pass"
-                              << "绕过 VPN"
                               << "fast_forward";
         QTest::newRow("group") << " Proxy "
-                               << "Proxy"
                                << "Proxy"
                                << "shuffle";
         QTest::newRow("empty") << ""
                                << "Unspecified"
-                               << "未指定"
                                << "help";
     }
     void policy() {
         QFETCH(QString, target);
         QFETCH(QString, english);
-        QFETCH(QString, chinese);
         QFETCH(QString, icon);
-        QCOMPARE(RoutingRuleWords::policyWords(target, false), english);
-        QCOMPARE(RoutingRuleWords::policyWords(target, true), chinese);
+        QCOMPARE(RoutingRuleWords::policyWords(target), english);
         QCOMPARE(RoutingRuleWords::policyLook(target).icon, icon);
     }
 
@@ -114,52 +107,72 @@ private Q_SLOTS:
     }
 
     void search_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("query");
-        QTest::addColumn<bool>("zh");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("empty query") << "DOMAIN,a.example,DIRECT"
-                                     << "  " << false << true;
-        QTest::newRow("in the line, trimmed and any case") << "DOMAIN,a.example,DIRECT"
-                                                           << " A.EXAMPLE " << false << true;
-        QTest::newRow("kind label") << "DOMAIN,a.example,DIRECT"
-                                    << "full domain" << false << true;
-        QTest::newRow("policy words in Chinese") << "DOMAIN,a.example,DIRECT"
-                                                 << "直连" << true << true;
-        QTest::newRow("Chinese words not in English") << "DOMAIN,a.example,DIRECT"
-                                                      << "直连" << false << false;
-        QTest::newRow("unread line by its name") << "FOO,bar,DIRECT"
-                                                 << "advanced" << false << true;
-        QTest::newRow("nothing") << "DOMAIN,a.example,DIRECT"
-                                 << "reject" << false << false;
+        QTest::newRow("empty query") << "en"
+                                     << "DOMAIN,a.example,DIRECT"
+                                     << "  " << true;
+        QTest::newRow("in the line, trimmed and any case") << "en"
+                                                           << "DOMAIN,a.example,DIRECT"
+                                                           << " A.EXAMPLE " << true;
+        QTest::newRow("kind label") << "en"
+                                    << "DOMAIN,a.example,DIRECT"
+                                    << "full domain" << true;
+        QTest::newRow("policy words of the language") << "zh_TW"
+                                                      << "DOMAIN,a.example,DIRECT"
+                                                      << "直連" << true;
+        QTest::newRow("words of another language") << "zh_TW"
+                                                   << "DOMAIN,a.example,DIRECT"
+                                                   << "直连" << false;
+        QTest::newRow("unread line by its name") << "en"
+                                                 << "FOO,bar,DIRECT"
+                                                 << "advanced" << true;
+        QTest::newRow("nothing") << "en"
+                                 << "DOMAIN,a.example,DIRECT"
+                                 << "reject" << false;
     }
     void search() {
+        QFETCH(QString, locale);
         QFETCH(QString, line);
         QFETCH(QString, query);
-        QFETCH(bool, zh);
         QFETCH(bool, matches);
-        QCOMPARE(RoutingRuleWords::matchesQuery(rowOf(line), query, zh), matches);
+        AppLocalizations::load(*LocaleId::fromText(locale));
+        QCOMPARE(RoutingRuleWords::matchesQuery(rowOf(line), query), matches);
     }
 
-    void languages_data() {
+    void everyWordInTheLanguagesScript_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<bool>("zh");
-        QTest::newRow("simplified") << "zh_CN" << true;
-        QTest::newRow("traditional") << "zh_TW" << true;
-        QTest::newRow("upper-case language") << "ZH" << true;
-        QTest::newRow("japanese") << "ja" << false;
-        QTest::newRow("english") << "en_US" << false;
+        for (const char* locale : {"en", "zh_CN", "zh_TW", "ru", "ko", "ja"}) {
+            QTest::newRow(locale) << locale;
+        }
     }
-    void languages() {
+    // What the view shows of a rule besides the user's own payload: kind, placeholder subjects, policy
+    // words, flag chips and the count line.
+    void everyWordInTheLanguagesScript() {
         QFETCH(QString, locale);
-        QFETCH(bool, zh);
-        QCOMPARE(RoutingRuleWords::isZh(locale), zh);
+        AppLocalizations::load(*LocaleId::fromText(locale));
+        QStringList shown{RoutingRuleWords::countLine(1, 4), RoutingRuleWords::noResolveChip(),
+                          RoutingRuleWords::sourceChip(), RoutingRuleWords::policyWords(std::nullopt),
+                          RoutingRuleWords::subjectOf(rowOf(QString()))};
+        for (const RuleAction action : enumValues<RuleAction>()) {
+            shown.append(RoutingRuleWords::kindLabel(action));
+            // No payload, so that the subject is the view's own placeholder.
+            shown.append(RoutingRuleWords::subjectLine(ParsedRule{.ruleAction = action}));
+        }
+        for (const char* target : {"DIRECT", "REJECT", "REJECT-DROP", "PASS", "COMPATIBLE", "GLOBAL"}) {
+            shown.append(RoutingRuleWords::policyWords(QString::fromLatin1(target)));
+        }
+        for (const QString& text : shown) {
+            const QString fault = scriptFaultOf(locale, text);
+            QVERIFY2(fault.isEmpty(), qPrintable(text + ": " + fault));
+        }
+        QVERIFY(shown.first().contains(u'1') && shown.first().contains(u'4'));
+        QVERIFY2(!shown.first().contains(u'{'), qPrintable(shown.first()));
     }
 
-    void countLine() {
-        QCOMPARE(RoutingRuleWords::countLine(1, 4, true), QStringLiteral("显示 1 / 4 条"));
-        QCOMPARE(RoutingRuleWords::countLine(1, 4, false), QStringLiteral("Showing 1 of 4"));
-        QCOMPARE(RoutingRuleWords::kindLabel(RuleAction::SRC_IP_CIDR, true), QStringLiteral("源 IPv4 网段"));
+    void kindColour() {
         QCOMPARE(RoutingRuleWords::kindColor(RuleAction::MATCH), QColor::fromRgba(0xFFF59E0B));
     }
 };

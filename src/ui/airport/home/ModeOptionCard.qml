@@ -32,8 +32,14 @@ Rectangle {
             width: column.width
             spacing: Theme.space.xSmall
 
+            // A long name (Russian) wraps between words within the card and ends in an ellipsis after two
+            // lines, rather than running past the card or breaking a word.
             Text {
+                width: Math.min(implicitWidth, column.width)
                 text: root.name
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
                 color: root.chosen ? root.accent : Theme.palette.title
                 font.pixelSize: 14 * Theme.textScale
                 font.weight: Font.DemiBold

@@ -179,13 +179,13 @@ T.AbstractButton {
                 OrderTimeRow {
                     anchors.right: parent.right
                     iconName: "schedule"
-                    label: qsTrId("orderHistoryCreated")
+                    line: qsTrId("orderHistoryCreatedLine")
                     value: root.created
                 }
                 OrderTimeRow {
                     anchors.right: parent.right
                     iconName: "check_circle"
-                    label: qsTrId("orderHistoryPaidAt")
+                    line: qsTrId("orderHistoryPaidAtLine")
                     value: root.paid
                 }
             }

@@ -1,19 +1,21 @@
 import QtQuick
 import Nelmo
 
-// A time of an order: a small muted icon, the label and ": " in muted type, the time in slate.
+// A time of an order: a small muted icon and the language's whole line ("Created: %1") with its words in
+// muted type and the time in slate.
 Row {
     id: root
 
     required property string iconName
-    required property string label
+    required property string line
     required property string value
 
     readonly property real iconSize: 14
+    readonly property list<string> words: root.line.split("%1")
 
     spacing: Theme.space.xSmall
     Accessible.role: Accessible.StaticText
-    Accessible.name: root.label + ": " + root.value
+    Accessible.name: root.line.arg(root.value)
 
     KitIcon {
         anchors.verticalCenter: parent.verticalCenter
@@ -23,7 +25,7 @@ Row {
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
-        text: root.label + ": "
+        text: root.words[0]
         font: Theme.textTheme.bodySmall.font
         color: Theme.palette.quiet
         Accessible.ignored: true
@@ -33,6 +35,14 @@ Row {
         text: root.value
         font: Theme.textTheme.bodySmall.font
         color: Theme.palette.slate
+        Accessible.ignored: true
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: text !== ""
+        text: root.words.length > 1 ? root.words[1] : ""
+        font: Theme.textTheme.bodySmall.font
+        color: Theme.palette.quiet
         Accessible.ignored: true
     }
 }
