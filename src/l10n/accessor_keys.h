@@ -17,6 +17,7 @@
     X(TEXT_ARG, deleteMultipTip, "deleteMultipTip")                                                          \
     X(TEXT_ARG, deleteTip, "deleteTip")                                                                      \
     X(TEXT, nameExistsTip, "nameExistsTip")                                                                  \
+    X(TEXT, valueExistsTip, "valueExistsTip")                                                                \
     X(TEXT, nameEmptyTip, "nameEmptyTip")                                                                    \
     X(TEXT, valueEmptyTip, "valueEmptyTip")                                                                  \
     X(TEXT, valueUrlTip, "valueUrlTip")                                                                      \
