@@ -185,7 +185,8 @@ void Application::openWindow(const WindowProps& props) {
         ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
     m_profilesActions = std::make_unique<ProfilesScreenOperations>(
-        m_controller, m_composition->profiles(), m_composition->stateAccess(), CoreController::instance());
+        m_controller, m_composition->profiles(), m_composition->stateAccess(), m_composition->stateAccess(),
+        CoreController::instance());
     m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_composition->store(),
         .feedback = globalState(),

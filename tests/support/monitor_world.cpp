@@ -105,8 +105,8 @@ bool MonitorWorld::start() {
                                                               Q_EMIT quotaRefreshed();
                                                           }});
     Monitoring::install(m_links.get());
-    m_profilesActions = std::make_unique<ProfilesScreenOperations>(controller, m_app->profiles(),
-                                                                   m_app->stateAccess(), m_link.core());
+    m_profilesActions = std::make_unique<ProfilesScreenOperations>(
+        controller, m_app->profiles(), m_app->stateAccess(), m_app->stateAccess(), m_link.core());
     m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_app->store(),
         .feedback = globalState(),
