@@ -61,6 +61,7 @@ MonitorWorld::MonitorWorld() {
 MonitorWorld::~MonitorWorld() {
     Monitoring::install(nullptr);
     ProfileScreenLinks::install(nullptr);
+    EditorLinks::install(nullptr);
     SettingsLinks::install(nullptr);
     installPicker(nullptr);
     globalState().interfaceBridge = nullptr;
@@ -115,6 +116,8 @@ bool MonitorWorld::start() {
         .effectiveConfig =
             [&controller](qint64 profileId) { return controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileLinks.get());
+    m_editorLinks = std::make_unique<EditorLinks>(EditorLinks{.feedback = globalState()});
+    EditorLinks::install(m_editorLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
                                                                     .actions = controller,
                                                                     .feedback = globalState(),
