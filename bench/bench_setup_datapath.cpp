@@ -25,7 +25,12 @@
 #include "ratio_reporter.h"
 #include "stall_probe.h"
 #include "storage/app_path.h"
-#include "support/fake_state_access.h"
+#include "support/fake_core_run_access.h"
+#include "support/fake_groups_access.h"
+#include "support/fake_profiles_access.h"
+#include "support/fake_run_records_access.h"
+#include "support/fake_settings_access.h"
+#include "support/fake_view_access.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -140,11 +145,11 @@ public:
         m_controller = std::make_unique<AppController>(*m_core);
         Profile profile;
         profile.id = kProfileId;
-        m_state.profile = profile;
+        m_stored.profile = profile;
         SetupState setup;
         setup.profileId = kProfileId;
-        m_state.setup = setup;
-        m_state.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
+        m_settings.setup = setup;
+        m_settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
     }
     ~SetupWorld() { runToEnd(m_service->destroy(), 10'000); }
 
@@ -156,7 +161,13 @@ public:
         }
         profile.write(largeProfileYaml().data(), qint64(largeProfileYaml().size()));
         profile.close();
-        return runToEnd(m_controller->attach(&m_view, m_state), 10'000) &&
+        return runToEnd(m_controller->attach(&m_view, ControllerState{.settings = &m_settings,
+                                                                      .coreRun = &m_coreRun,
+                                                                      .profiles = &m_stored,
+                                                                      .groups = &m_groups,
+                                                                      .records = &m_records,
+                                                                      .view = &m_viewState}),
+                        10'000) &&
                runToEnd(m_controller->connectCore(), 30'000) && runToEnd(m_controller->initCore(), 30'000) &&
                m_service->isCompleted();
     }
@@ -164,12 +175,17 @@ public:
     bool forcedSetup() { return runToEnd(m_controller->applyProfile(true), kSetupLimitMs); }
 
     CoreController& core() { return *m_core; }
-    test::FakeStateAccess& state() { return m_state; }
+    const test::FakeGroupsAccess& groups() const { return m_groups; }
 
 private:
     QObject m_view;
     CoreEventManager m_events;
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeProfilesAccess m_stored;
+    test::FakeGroupsAccess m_groups;
+    test::FakeRunRecordsAccess m_records;
+    test::FakeViewAccess m_viewState;
     std::unique_ptr<CoreService> m_service;
     std::unique_ptr<CoreController> m_core;
     std::unique_ptr<AppController> m_controller;
@@ -228,7 +244,7 @@ void BM_ForcedSetup(benchmark::State& state) {
     state.counters["stall_ms"] = longestStallMs;
     state.counters["stall_queued_ms"] = stallQueuedMs;
     state.counters["busy_ms"] = longestBusyMs;
-    state.counters["groups"] = double(world->state().groupList.size());
+    state.counters["groups"] = double(world->groups().groupList.size());
     state.counters["rss_start_MiB"] = startRss;
     state.counters["rss_1st_MiB"] = firstRss;
     state.counters["rss_10th_MiB"] = lastRss;
@@ -241,7 +257,7 @@ BENCHMARK(BM_ForcedSetup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 void BM_ProxiesToGroups(benchmark::State& state) {
     // The large profile loaded, and extra proxies that make the report some 5 MB.
     SetupWorld* const world = startWorld(state, R"({"bigProxies":19000})");
-    if (!world || !world->forcedSetup() || world->state().groupList.isEmpty()) {
+    if (!world || !world->forcedSetup() || world->groups().groupList.isEmpty()) {
         state.SkipWithError("the set-up failed");
         return;
     }

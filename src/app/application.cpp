@@ -103,8 +103,10 @@ Application::~Application() {
     Shell::install(nullptr);
     Monitoring::install(nullptr);
     AirportScreenLinks::install(nullptr);
+    TicketLinks::install(nullptr);
     ProxiesScreen::install(nullptr);
     ProfileScreenLinks::install(nullptr);
+    EditorLinks::install(nullptr);
     SettingsLinks::install(nullptr);
     installRender(nullptr);
     // The controller outlives the application; nothing of it may reach back here.
@@ -181,11 +183,15 @@ void Application::openWindow(const WindowProps& props) {
                                                                 .quota = &m_airport->quota(),
                                                                 .sync = &m_airport->sync()});
     AirportScreenLinks::install(m_airportScreenLinks.get());
+    m_ticketLinks =
+        std::make_unique<TicketLinks>(TicketLinks{.api = PanelApi::instance(), .feedback = globalState()});
+    TicketLinks::install(m_ticketLinks.get());
     m_proxiesLinks = std::make_unique<ProxiesLinks>(
         ProxiesLinks{.store = m_composition->store(), .actions = m_controller});
     ProxiesScreen::install(m_proxiesLinks.get());
     m_profilesActions = std::make_unique<ProfilesScreenOperations>(
-        m_controller, m_composition->profiles(), m_composition->stateAccess(), CoreController::instance());
+        m_controller, m_composition->profiles(), m_composition->stateAccess(), m_composition->stateAccess(),
+        CoreController::instance());
     m_profileScreenLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_composition->store(),
         .feedback = globalState(),
@@ -193,6 +199,8 @@ void Application::openWindow(const WindowProps& props) {
         .applyIfChanged = [this] { m_controller.autoApplyProfile(); },
         .effectiveConfig = [this](qint64 profileId) { return m_controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileScreenLinks.get());
+    m_editorLinks = std::make_unique<EditorLinks>(EditorLinks{.feedback = globalState()});
+    EditorLinks::install(m_editorLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(
         SettingsLinks{.store = m_composition->store(),
                       .actions = m_controller,

@@ -16,6 +16,8 @@
 #include "desktop/instance_activation.h"
 #include "desktop/status_queue.h"
 #include "ui/airport/airport_screen_links.h"
+#include "ui/airport/tickets/ticket_links.h"
+#include "ui/editor/editor_links.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/profiles/profile_screen_links.h"
 #include "ui/proxies/proxies_screen.h"
@@ -89,9 +91,11 @@ private:
     std::unique_ptr<AirportWiring> m_airport;
     std::unique_ptr<MonitorLinks> m_monitorLinks;
     std::unique_ptr<AirportScreenLinks> m_airportScreenLinks;
+    std::unique_ptr<TicketLinks> m_ticketLinks;
     std::unique_ptr<ProxiesLinks> m_proxiesLinks;
     std::unique_ptr<ProfilesScreenOperations> m_profilesActions;
     std::unique_ptr<ProfileScreenLinks> m_profileScreenLinks;
+    std::unique_ptr<EditorLinks> m_editorLinks;
     std::unique_ptr<SettingsLinks> m_settingsLinks;
     std::unique_ptr<Render> m_render;
     std::unique_ptr<AppWindow> m_window;

@@ -94,7 +94,7 @@ QCoro::Task<void> AppComposition::loadStoredProfiles() {
 }
 
 QCoro::Task<void> AppComposition::attach(QObject* context) {
-    auto attaching = m_links.controller.attach(context, m_stateAccess);
+    auto attaching = m_links.controller.attach(context, ControllerState::of(m_stateAccess));
     co_await attaching;
     // Downloads ask the controller at each request: the user's global User-Agent when set and not
     // blank, else the application's own.

@@ -1,7 +1,6 @@
 #include "controller/app_controller.h"
 
 #include "common/debouncer.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "net/request.h"
 #include "storage/app_path.h"
@@ -17,12 +16,12 @@ AppController::AppController(CoreController& core)
                      [&core](const QString& path) { return core.validateConfig(path); })
     , m_setups([this](SetupRequest request) { return runApplyProfile(std::move(request)); }) {}
 
-QCoro::Task<void> AppController::attach(QObject* context, StateAccess& ref) {
-    if (m_ref) {
+QCoro::Task<void> AppController::attach(QObject* context, ControllerState state) {
+    if (m_isAttached) {
         throw std::logic_error("The application controller is already attached");
     }
     m_context = context;
-    m_ref = &ref;
+    m_state = state;
     m_isAttached = true;
     co_return;
 }
@@ -34,11 +33,40 @@ AppController::~AppController() {
     }
 }
 
-StateAccess& AppController::ref() const {
-    if (!m_ref) {
-        throw std::logic_error("The application controller is not attached");
+namespace {
+
+template <typename Piece>
+Piece& attachedPiece(Piece* piece) {
+    if (!piece) {
+        throw std::logic_error("The application controller is not attached to this part of the state");
     }
-    return *m_ref;
+    return *piece;
+}
+
+} // namespace
+
+SettingsAccess& AppController::settingsAccess() const {
+    return attachedPiece(m_state.settings);
+}
+
+CoreRunAccess& AppController::coreRunAccess() const {
+    return attachedPiece(m_state.coreRun);
+}
+
+ProfilesAccess& AppController::profilesAccess() const {
+    return attachedPiece(m_state.profiles);
+}
+
+GroupsAccess& AppController::groupsAccess() const {
+    return attachedPiece(m_state.groups);
+}
+
+RunRecordsAccess& AppController::runRecordsAccess() const {
+    return attachedPiece(m_state.records);
+}
+
+ViewAccess& AppController::viewAccess() const {
+    return attachedPiece(m_state.view);
 }
 
 SystemHost& AppController::host() const {

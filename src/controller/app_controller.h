@@ -8,6 +8,7 @@
 #include "common/json.h"
 #include "common/timer_source.h"
 #include "controller/airport_actions.h"
+#include "controller/controller_state.h"
 #include "controller/core_lifecycle.h"
 #include "controller/dashboard_actions.h"
 #include "controller/monitor_actions.h"
@@ -32,7 +33,6 @@
 namespace nelmo {
 
 class CoreController;
-class StateAccess;
 class SystemHost;
 
 class AppController : public ProxiesActions,
@@ -51,9 +51,9 @@ public:
     AppController(const AppController&) = delete;
     AppController& operator=(const AppController&) = delete;
 
-    // Start-up, once, after the first frame: keeps the root view and the state access and counts as
-    // attached. A second call fails at once and changes nothing.
-    QCoro::Task<void> attach(QObject* context, StateAccess& ref);
+    // Start-up, once, after the first frame: keeps the root view and the pieces of the state and counts
+    // as attached. A second call fails at once and changes nothing.
+    QCoro::Task<void> attach(QObject* context, ControllerState state);
     bool isAttached() const { return m_isAttached; }
     // The profile files, downloaded and checked through this controller's core.
     ProfileFiles& profileFiles() { return m_profileFiles; }
@@ -222,8 +222,8 @@ public:
         std::function<void()> onStart;
         std::function<void()> onEnd;
         if (tag) {
-            onStart = [this, tag] { ref().startLoading(*tag); };
-            onEnd = [this, tag] { ref().stopLoading(*tag); };
+            onStart = [this, tag] { viewAccess().startLoading(*tag); };
+            onEnd = [this, tag] { viewAccess().stopLoading(*tag); };
         }
         auto running = safeRun<T>(feedback(), std::move(operation), silence, std::move(title),
                                   std::move(onStart), std::move(onEnd));
@@ -231,8 +231,13 @@ public:
     }
 
 private:
-    // The state access; throws when the controller is not attached yet.
-    StateAccess& ref() const;
+    // The pieces of the state; each throws when the controller was not attached to it.
+    SettingsAccess& settingsAccess() const;
+    CoreRunAccess& coreRunAccess() const;
+    ProfilesAccess& profilesAccess() const;
+    GroupsAccess& groupsAccess() const;
+    RunRecordsAccess& runRecordsAccess() const;
+    ViewAccess& viewAccess() const;
     // The system host; throws when start-up has not set one.
     SystemHost& host() const;
     // InitControllerExt: a preferences file that could not be read is offered for deletion; the
@@ -285,7 +290,7 @@ private:
     // core.
     ProfileFiles m_profileFiles;
     SetupQueue m_setups;
-    StateAccess* m_ref = nullptr;
+    ControllerState m_state;
     bool m_isAttached = false;
     // Owns what the controller leaves for after the next frame: destroyed with the controller, it
     // drops those callbacks instead of letting them reach a controller that is gone.

@@ -1,7 +1,6 @@
 // BackupControllerExt: pruning the store of files that no stored profile or script owns any more.
 
 #include "controller/app_controller.h"
-#include "controller/state_access.h"
 #include "controller/store_shaking.h"
 #include "core/controller/core_controller.h"
 #include "storage/app_path.h"
@@ -23,10 +22,9 @@ QList<qint64> idsOf(const QList<T>& items) {
 } // namespace
 
 QCoro::Task<void> AppController::shakingStore() {
-    StateAccess& state = ref();
-    const QList<qint64> profileIds = idsOf(state.profiles());
+    const QList<qint64> profileIds = idsOf(profilesAccess().profiles());
     // A script list still being read would count every script file as an orphan.
-    auto readingScripts = state.scripts();
+    auto readingScripts = profilesAccess().scripts();
     const QList<qint64> scriptIds = idsOf(co_await readingScripts);
     auto pruning = nelmo::shakingStore(AppPath::instance(), profileIds, scriptIds,
                                        [this](QString path) { return m_core.deleteFile(path); });

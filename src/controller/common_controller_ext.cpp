@@ -1,6 +1,5 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 
 namespace nelmo {
@@ -32,30 +31,28 @@ UserFeedback& AppController::feedback() {
 void AppController::updateRunTime() {
     const std::optional<DateTime>& start = globalState().startTime;
     if (!start) {
-        ref().setRunTime(std::nullopt);
+        runRecordsAccess().setRunTime(std::nullopt);
         return;
     }
-    ref().setRunTime(wholeMilliseconds(timerSource().now()) - wholeMilliseconds(*start));
+    runRecordsAccess().setRunTime(wholeMilliseconds(timerSource().now()) - wholeMilliseconds(*start));
 }
 
 QCoro::Task<void> AppController::updateTraffic() {
-    StateAccess& state = ref();
-    const bool onlyProxy = state.appSetting().onlyStatisticsProxy;
+    const bool onlyProxy = settingsAccess().appSetting().onlyStatisticsProxy;
     auto current = m_core.getTraffic(onlyProxy);
-    state.addTraffic(co_await current);
+    runRecordsAccess().addTraffic(co_await current);
     auto total = m_core.getTotalTraffic(onlyProxy);
-    state.setTotalTraffic(co_await total);
+    runRecordsAccess().setTotalTraffic(co_await total);
 }
 
 void AppController::updateMode() {
-    StateAccess& state = ref();
-    ClashConfig patch = state.patchClashConfig();
+    ClashConfig patch = settingsAccess().patchClashConfig();
     patch.mode = nextMode(patch.mode);
-    state.setPatchClashConfig(patch);
+    settingsAccess().setPatchClashConfig(patch);
 }
 
 void AppController::toPage(PageLabel label) {
-    ref().setCurrentPageLabel(label);
+    viewAccess().setCurrentPageLabel(label);
 }
 
 } // namespace nelmo

@@ -3,7 +3,6 @@
 #include "common/completer.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 
 namespace nelmo {
@@ -29,27 +28,27 @@ QCoro::Task<bool> AppController::tryStartCore() {
 }
 
 void AppController::setCoreStatus(CoreStatus status) {
-    ref().setCoreStatus(status);
+    coreRunAccess().setCoreStatus(status);
 }
 
 bool AppController::realTunEnable() const {
-    return ref().realTunEnable();
+    return coreRunAccess().realTunEnable();
 }
 
 void AppController::setRealTunEnable(bool enable) {
-    ref().setRealTunEnable(enable);
+    coreRunAccess().setRealTunEnable(enable);
 }
 
 void AppController::turnTunSwitchOff() {
-    ClashConfig patch = ref().patchClashConfig();
+    ClashConfig patch = settingsAccess().patchClashConfig();
     if (patch.tun.enable) {
         patch.tun.enable = false;
-        ref().setPatchClashConfig(patch);
+        settingsAccess().setPatchClashConfig(patch);
     }
 }
 
 int AppController::version() const {
-    return ref().version();
+    return coreRunAccess().version();
 }
 
 QCoro::Task<void> AppController::startWithInit() {

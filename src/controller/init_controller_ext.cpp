@@ -1,7 +1,6 @@
 #include "common/common_print.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "controller/system_host.h"
 #include "desktop/render.h"
 #include "desktop/window_control.h"
@@ -12,9 +11,8 @@
 namespace nelmo {
 
 QCoro::Task<void> AppController::init() {
-    StateAccess& state = ref();
     if (WindowControl* window = host().window()) {
-        if (state.appSetting().silentLaunch) {
+        if (settingsAccess().appSetting().silentLaunch) {
             window->hide();
         } else {
             window->show();
@@ -33,7 +31,7 @@ QCoro::Task<void> AppController::init() {
     co_await initialising;
     auto starting = initStatus();
     co_await starting;
-    state.setInit();
+    coreRunAccess().setInit();
     commonPrint().log(QStringLiteral("initialised"));
 }
 
@@ -53,7 +51,7 @@ QCoro::Task<void> AppController::initStatus() {
         co_return;
     }
     commonPrint().log(QStringLiteral("init status"));
-    if (globalState().isStart() || ref().appSetting().autoRun) {
+    if (globalState().isStart() || settingsAccess().appSetting().autoRun) {
         auto starting = updateStatus(true, true);
         co_await starting;
     } else {

@@ -2,17 +2,16 @@
 
 #include "controller/app_controller.h"
 #include "controller/log_export.h"
-#include "controller/state_access.h"
 #include "desktop/picker.h"
 
 namespace nelmo {
 
 void AppController::addLog(const Log& log) {
-    ref().addLogInPlace(log);
+    runRecordsAccess().addLogInPlace(log);
 }
 
 QCoro::Task<bool> AppController::exportLogs() {
-    auto exporting = nelmo::exportLogs(ref().logs(), picker());
+    auto exporting = nelmo::exportLogs(runRecordsAccess().logs(), picker());
     co_return co_await exporting;
 }
 

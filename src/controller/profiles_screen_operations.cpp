@@ -3,7 +3,8 @@
 #include "common/background_task.h"
 #include "controller/app_controller.h"
 #include "controller/profile_operations.h"
-#include "controller/state_access.h"
+#include "controller/profiles_access.h"
+#include "controller/settings_access.h"
 #include "core/controller/core_controller.h"
 #include "profile/profiles_ext.h"
 #include "profile/yaml.h"
@@ -11,10 +12,12 @@
 namespace nelmo {
 
 ProfilesScreenOperations::ProfilesScreenOperations(AppController& controller, ProfileOperations& profiles,
-                                                   StateAccess& state, CoreController& core)
+                                                   const ProfilesAccess& stored, SettingsAccess& settings,
+                                                   CoreController& core)
     : m_controller(controller)
     , m_profiles(profiles)
-    , m_state(state)
+    , m_stored(stored)
+    , m_settings(settings)
     , m_core(core) {}
 
 void ProfilesScreenOperations::putProfile(const Profile& profile) {
@@ -57,15 +60,15 @@ QCoro::Task<void> ProfilesScreenOperations::downloadNewProfile(QString url) {
     auto updating = m_profiles.updateProfile(profile, true);
     co_await updating;
     // Stored by the update; stored once more through the operation that makes a first profile current.
-    if (const std::optional<Profile> stored = ProfilesExt::getProfile(m_state.profiles(), profile.id)) {
+    if (const std::optional<Profile> stored = ProfilesExt::getProfile(m_stored.profiles(), profile.id)) {
         m_profiles.putProfile(*stored);
     }
 }
 
 QCoro::Task<QString> ProfilesScreenOperations::previewProfile(qint64 id) {
-    auto reading = m_state.setupState(id);
+    auto reading = m_settings.setupState(id);
     SetupState setupState = co_await reading;
-    auto building = m_controller.getProfile(m_state.patchClashConfig(), std::move(setupState));
+    auto building = m_controller.getProfile(m_settings.patchClashConfig(), std::move(setupState));
     json::object config = co_await building;
     auto encoding =
         runInBackground([config = std::move(config)] { return Yaml::encode(json::value(config)); });

@@ -10,13 +10,14 @@ namespace nelmo {
 class AppController;
 class CoreController;
 class ProfileOperations;
-class StateAccess;
+class ProfilesAccess;
+class SettingsAccess;
 
 class ProfilesScreenOperations : public ProfilesActions {
 public:
     // Everything given must outlive the operations.
-    ProfilesScreenOperations(AppController& controller, ProfileOperations& profiles, StateAccess& state,
-                             CoreController& core);
+    ProfilesScreenOperations(AppController& controller, ProfileOperations& profiles,
+                             const ProfilesAccess& stored, SettingsAccess& settings, CoreController& core);
 
     void putProfile(const Profile& profile) override;
     void deleteProfile(qint64 id) override;
@@ -37,7 +38,8 @@ private:
 
     AppController& m_controller;
     ProfileOperations& m_profiles;
-    StateAccess& m_state;
+    const ProfilesAccess& m_stored;
+    SettingsAccess& m_settings;
     CoreController& m_core;
 };
 

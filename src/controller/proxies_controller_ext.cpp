@@ -6,7 +6,6 @@
 #include "common/future_ext.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "l10n/app_localizations.h"
 
@@ -15,20 +14,19 @@ namespace nelmo {
 QCoro::Task<void> AppController::updateGroups() {
     commonPrint().log(QStringLiteral("updateGroups"));
     try {
-        StateAccess& state = ref();
-        const auto fetch = [this, &state]() -> QCoro::Task<QList<Group>> {
-            const auto profile = state.currentProfile();
-            return m_core.getProxiesGroups(state.appSetting().testUrl, state.delayMap(),
+        const auto fetch = [this]() -> QCoro::Task<QList<Group>> {
+            const auto profile = profilesAccess().currentProfile();
+            return m_core.getProxiesGroups(settingsAccess().appSetting().testUrl, groupsAccess().delayMap(),
                                            profile ? profile->selectedMap : OrderedMap<QString, QString>(),
-                                           state.sortType());
+                                           groupsAccess().sortType());
         };
         auto fetching =
             retry<QList<Group>>(fetch, [](const QList<Group>& groups) { return groups.isEmpty(); });
         const QList<Group> groups = co_await fetching;
-        state.setGroups(groups);
+        groupsAccess().setGroups(groups);
     } catch (const std::exception& error) {
         commonPrint().log(QStringLiteral("updateGroups error: %1").arg(QString::fromUtf8(error.what())));
-        ref().setGroups({});
+        groupsAccess().setGroups({});
     }
     // Each update reads the core's whole report (megabytes with thousands of proxies) and builds the
     // groups anew: what it freed would otherwise stay resident between the scattered blocks still in use.
@@ -63,7 +61,7 @@ QCoro::Task<void> AppController::changeProxyThenRefresh(QString groupName, QStri
                           LogLevel::warning);
     }
     // The airport's switch is over whatever the outcome.
-    ref().endAirportProxySwitching();
+    groupsAccess().endAirportProxySwitching();
 }
 
 QCoro::Task<void> AppController::selectProxy(QString groupName, GroupType groupType, QString proxyName) {
@@ -72,13 +70,13 @@ QCoro::Task<void> AppController::selectProxy(QString groupName, GroupType groupT
         co_return;
     }
     if (isComputedSelected(groupType)) {
-        const std::optional<Profile> profile = ref().currentProfile();
+        const std::optional<Profile> profile = profilesAccess().currentProfile();
         if (profile && profile->selectedMap.value(groupName) == proxyName) {
             proxyName.clear();
         }
     }
     if (!proxyName.isEmpty()) {
-        ref().beginAirportProxySwitching(groupName, proxyName);
+        groupsAccess().beginAirportProxySwitching(groupName, proxyName);
     }
     auto storing = updateCurrentSelectedMap(groupName, proxyName);
     co_await storing;
@@ -87,8 +85,7 @@ QCoro::Task<void> AppController::selectProxy(QString groupName, GroupType groupT
 }
 
 QCoro::Task<void> AppController::updateCurrentSelectedMap(QString groupName, QString proxyName) {
-    StateAccess& state = ref();
-    std::optional<Profile> profile = state.currentProfile();
+    std::optional<Profile> profile = profilesAccess().currentProfile();
     if (!profile) {
         co_return;
     }
@@ -96,36 +93,34 @@ QCoro::Task<void> AppController::updateCurrentSelectedMap(QString groupName, QSt
         co_return;
     }
     profile->selectedMap.insert(groupName, proxyName);
-    auto storing = state.putProfile(*profile);
+    auto storing = profilesAccess().putProfile(*profile);
     co_await storing;
 }
 
 QCoro::Task<void> AppController::updateCurrentGroupName(QString groupName) {
-    StateAccess& state = ref();
-    std::optional<Profile> profile = state.currentProfile();
+    std::optional<Profile> profile = profilesAccess().currentProfile();
     if (!profile || profile->currentGroupName == groupName) {
         co_return;
     }
     profile->currentGroupName = groupName;
-    auto storing = state.putProfile(*profile);
+    auto storing = profilesAccess().putProfile(*profile);
     co_await storing;
 }
 
 QCoro::Task<void> AppController::updateCurrentUnfoldSet(OrderedSet<QString> unfoldSet) {
-    StateAccess& state = ref();
-    std::optional<Profile> profile = state.currentProfile();
+    std::optional<Profile> profile = profilesAccess().currentProfile();
     if (!profile) {
         co_return;
     }
     profile->unfoldSet = std::move(unfoldSet);
-    auto storing = state.putProfile(*profile);
+    auto storing = profilesAccess().putProfile(*profile);
     co_await storing;
 }
 
 QCoro::Task<void> AppController::updateProviders() {
     auto asking = m_core.getExternalProviders();
     const QList<ExternalProvider> providers = co_await asking;
-    ref().setProviders(providers);
+    groupsAccess().setProviders(providers);
 }
 
 QCoro::Task<Delay> AppController::getDelay(QString testUrl, QString proxyName) {
@@ -134,11 +129,11 @@ QCoro::Task<Delay> AppController::getDelay(QString testUrl, QString proxyName) {
 }
 
 void AppController::setDelay(const Delay& delay) {
-    ref().setDelay(delay);
+    groupsAccess().setDelay(delay);
 }
 
 int AppController::addSortNum() {
-    return ref().addSortNum();
+    return groupsAccess().addSortNum();
 }
 
 } // namespace nelmo

@@ -8,7 +8,6 @@
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
 #include "controller/run_detached.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "desktop/render.h"
 #include "profile/make_real_profile.h"
@@ -28,8 +27,8 @@ const QString kGlobal = QStringLiteral("GLOBAL");
 // How long set-ups and group updates must have been quiet before the memory they freed is handed back.
 constexpr std::chrono::milliseconds kHeapReleaseQuiet{2000};
 
-std::optional<qint64> currentProfileId(const StateAccess& state) {
-    const auto profile = state.currentProfile();
+std::optional<qint64> currentProfileId(const ProfilesAccess& profiles) {
+    const auto profile = profiles.currentProfile();
     return profile ? std::optional<qint64>(profile->id) : std::nullopt;
 }
 
@@ -37,26 +36,25 @@ std::optional<qint64> currentProfileId(const StateAccess& state) {
 
 QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke) {
     commonPrint().log(QStringLiteral("setup ===>"));
-    StateAccess& state = ref();
-    if (const std::optional<Profile> profile = state.currentProfile()) {
+    if (const std::optional<Profile> profile = profilesAccess().currentProfile()) {
         // A profile whose file is gone (removed by hand, or a failed first download) is fetched again;
         // a failed download fails the set-up.
         auto downloading = m_profileFiles.checkAndUpdateAndCopy(*profile);
         if (const std::optional<Profile> downloaded = co_await downloading) {
-            auto storing = state.putProfile(*downloaded);
+            auto storing = profilesAccess().putProfile(*downloaded);
             co_await storing;
         }
     }
-    const std::optional<qint64> profileId = currentProfileId(state);
-    ClashConfig patch = state.patchClashConfig();
+    const std::optional<qint64> profileId = currentProfileId(profilesAccess());
+    ClashConfig patch = settingsAccess().patchClashConfig();
     auto asking = m_lifecycle.requestAdmin(patch.tun.enable, true);
     const Result<bool> admin = co_await asking;
     if (!admin.isSuccess()) {
         // The core was restarted with its new rights; the set-up queued by the restart takes over.
         co_return;
     }
-    patch.tun.enable = state.realTunEnable();
-    auto reading = state.setupState(profileId);
+    patch.tun.enable = coreRunAccess().realTunEnable();
+    auto reading = settingsAccess().setupState(profileId);
     SetupState setupState = co_await reading;
     // Recorded before anything is built: a set-up that fails still counts as applied.
     globalState().lastSetupState = setupState;
@@ -71,7 +69,7 @@ QCoro::Task<void> AppController::setupConfig(std::function<void()> preloadInvoke
     // The core then takes seconds to load the file: the memory goes back meanwhile, not after the set-up,
     // also within a burst of set-ups (taking the pages again costs milliseconds against those seconds).
     releaseFreeHeap();
-    const SetupParams params = state.setupParams();
+    const SetupParams params = settingsAccess().setupParams();
     auto loading = m_core.setupConfig(params, std::move(preloadInvoke));
     const QString failure = co_await loading;
     if (!failure.isEmpty()) {
@@ -137,7 +135,6 @@ QCoro::Task<void> done() {
 } // namespace
 
 QCoro::Task<void> AppController::updateStatus(bool isStart, bool isInit) {
-    StateAccess& state = ref();
     GlobalState& global = globalState();
     // While the proxy runs: the run time, then the traffic figures, once a second.
     const QList<UpdateTask> tasks{[this] {
@@ -149,10 +146,10 @@ QCoro::Task<void> AppController::updateStatus(bool isStart, bool isInit) {
         auto stopping = global.handleStop(m_core);
         co_await stopping;
         m_core.resetTraffic();
-        state.clearTraffics();
-        state.setTotalTraffic(Traffic{});
-        state.setRunTime(std::nullopt);
-        state.addCheckIp();
+        runRecordsAccess().clearTraffics();
+        runRecordsAccess().setTotalTraffic(Traffic{});
+        runRecordsAccess().setRunTime(std::nullopt);
+        coreRunAccess().addCheckIp();
         co_return;
     }
     if (isInit) {
@@ -164,7 +161,7 @@ QCoro::Task<void> AppController::updateStatus(bool isStart, bool isInit) {
         co_return;
     }
     auto trying = tryStartCore();
-    if (co_await trying || !state.isInit()) {
+    if (co_await trying || !coreRunAccess().isInit()) {
         // A restarted core has already run the start above; before initialisation nothing starts.
         co_return;
     }
@@ -174,7 +171,7 @@ QCoro::Task<void> AppController::updateStatus(bool isStart, bool isInit) {
 }
 
 QCoro::Task<void> AppController::updateStart() {
-    auto updating = updateStatus(!ref().isStart());
+    auto updating = updateStatus(!coreRunAccess().isStart());
     co_await updating;
 }
 
@@ -191,22 +188,20 @@ void AppController::keepAppliedContent(const Profile& before, const Profile& aft
 }
 
 QCoro::Task<bool> AppController::needSetup() {
-    StateAccess& state = ref();
-    const std::optional<qint64> profileId = currentProfileId(state);
+    const std::optional<qint64> profileId = currentProfileId(profilesAccess());
     if (!profileId) {
         co_return false;
     }
-    auto reading = state.setupState(profileId);
+    auto reading = settingsAccess().setupState(profileId);
     const SetupState current = co_await reading;
     co_return SetupStateExt::needSetup(current, globalState().lastSetupState);
 }
 
 void AppController::fullSetup() {
-    StateAccess& state = ref();
-    if (!state.isInit()) {
+    if (!coreRunAccess().isInit()) {
         return;
     }
-    state.resetRunRecords();
+    runRecordsAccess().resetRunRecords();
     applyProfile(true);
 }
 
@@ -220,14 +215,13 @@ QCoro::Task<void> AppController::pushUpdateConfigToCore() {
 }
 
 QCoro::Task<void> AppController::sendUpdateConfig() {
-    StateAccess& state = ref();
-    UpdateParams params = state.updateParams();
+    UpdateParams params = settingsAccess().updateParams();
     auto asking = m_lifecycle.requestAdmin(params.tun.enable);
     const Result<bool> admin = co_await asking;
     if (!admin.isSuccess()) {
         co_return;
     }
-    params.tun.enable = state.realTunEnable();
+    params.tun.enable = coreRunAccess().realTunEnable();
     auto sending = m_core.updateConfig(params);
     const QString failure = co_await sending;
     if (!failure.isEmpty()) {
@@ -236,10 +230,9 @@ QCoro::Task<void> AppController::sendUpdateConfig() {
 }
 
 void AppController::changeMode(Mode mode) {
-    StateAccess& state = ref();
-    ClashConfig patch = state.patchClashConfig();
+    ClashConfig patch = settingsAccess().patchClashConfig();
     patch.mode = mode;
-    state.setPatchClashConfig(patch);
+    settingsAccess().setPatchClashConfig(patch);
     if (mode == Mode::global) {
         syncGlobalModeToMainSelector();
     }
@@ -260,7 +253,7 @@ QCoro::Task<void> AppController::pushModeChange() {
 void AppController::syncGlobalModeToMainSelector() {
     const auto apply = [this]() {
         // The main selector's name, or GLOBAL itself when there is none.
-        const QString main = mainSelectorName(ref().groups());
+        const QString main = mainSelectorName(groupsAccess().groups());
         if (main == kGlobal) {
             return false;
         }
@@ -276,7 +269,7 @@ void AppController::syncGlobalModeToMainSelector() {
 }
 
 void AppController::resetConnectionsAfterRoutingChange() {
-    if (ref().appSetting().closeConnections) {
+    if (settingsAccess().appSetting().closeConnections) {
         m_core.closeConnections();
     } else {
         m_core.resetConnections();
@@ -284,11 +277,11 @@ void AppController::resetConnectionsAfterRoutingChange() {
 }
 
 void AppController::addCheckIp() {
-    ref().addCheckIp();
+    coreRunAccess().addCheckIp();
 }
 
 void AppController::tryCheckIp() {
-    const NetworkDetectionState detection = ref().networkDetection();
+    const NetworkDetectionState detection = coreRunAccess().networkDetection();
     if (!detection.ipInfo && !detection.isLoading) {
         addCheckIp();
     }

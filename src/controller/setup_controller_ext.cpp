@@ -2,7 +2,6 @@
 
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "core/controller/core_controller.h"
 #include "profile/make_real_profile.h"
 #include "profile/script_file.h"
@@ -11,14 +10,13 @@
 namespace nelmo {
 
 QCoro::Task<json::object> AppController::getProfile(ClashConfig patch, SetupState setupState) {
-    StateAccess& state = ref();
     if (!setupState.profileId) {
         co_return json::object();
     }
     const qint64 profileId = *setupState.profileId;
     const QString defaultUA = globalState().packageInfo.ua();
-    const NetworkProps network = state.networkProps();
-    const bool overrideDns = state.overrideDns();
+    const NetworkProps network = settingsAccess().networkProps();
+    const bool overrideDns = settingsAccess().overrideDns();
 
     auto reading = m_core.getConfig(profileId);
     json::object profile = co_await std::move(reading);
@@ -53,10 +51,9 @@ QCoro::Task<json::object> AppController::getProfile(ClashConfig patch, SetupStat
 
 QCoro::Task<json::object> AppController::getProfileWithId(qint64 profileId) {
     try {
-        StateAccess& state = ref();
-        auto reading = state.setupState(profileId);
+        auto reading = settingsAccess().setupState(profileId);
         SetupState setupState = co_await std::move(reading);
-        auto building = getProfile(state.patchClashConfig(), std::move(setupState));
+        auto building = getProfile(settingsAccess().patchClashConfig(), std::move(setupState));
         co_return co_await std::move(building);
     } catch (...) {
         co_return json::object();

@@ -4,34 +4,33 @@
 #include "common/string_ext.h"
 #include "controller/app_controller.h"
 #include "controller/global_state.h"
-#include "controller/state_access.h"
 #include "state/derived/proxies_view.h"
 
 namespace nelmo {
 
 bool AppController::isStart() const {
-    return ref().isStart();
+    return coreRunAccess().isStart();
 }
 
 std::optional<Profile> AppController::currentProfile() const {
-    return ref().currentProfile();
+    return profilesAccess().currentProfile();
 }
 
 QList<Group> AppController::groups() const {
-    return ref().groups();
+    return groupsAccess().groups();
 }
 
 QString AppController::ua() const {
-    return takeFirstValid(ref().patchClashConfig().globalUa, {globalState().packageInfo.ua()});
+    return takeFirstValid(settingsAccess().patchClashConfig().globalUa, {globalState().packageInfo.ua()});
 }
 
 std::optional<QString> AppController::getCurrentGroupName() const {
-    const std::optional<Profile> profile = ref().currentProfile();
+    const std::optional<Profile> profile = profilesAccess().currentProfile();
     return profile ? profile->currentGroupName : std::nullopt;
 }
 
 QString AppController::getRealTestUrl(const std::optional<QString>& url) const {
-    return realTestUrl(url, ref().appSetting().testUrl);
+    return realTestUrl(url, settingsAccess().appSetting().testUrl);
 }
 
 } // namespace nelmo

@@ -2,7 +2,6 @@
 #include "common/debouncer.h"
 #include "common/future_ext.h"
 #include "controller/app_controller.h"
-#include "controller/state_access.h"
 #include "controller/system_host.h"
 #include "core/controller/core_controller.h"
 #include "desktop/render.h"
@@ -29,13 +28,12 @@ QCoro::Task<void> AppController::handleExit() {
 }
 
 QCoro::Task<void> AppController::handleBackOrExit() {
-    StateAccess& state = ref();
-    if (state.backBlock()) {
+    if (viewAccess().backBlock()) {
         co_return;
     }
     // Hiding needs the tray's icon to come back by; without a tray the close quits.
-    if (state.appSetting().minimizeOnExit && host().trayAvailable()) {
-        host().preferences().saveConfig(state.config());
+    if (settingsAccess().appSetting().minimizeOnExit && host().trayAvailable()) {
+        host().preferences().saveConfig(settingsAccess().config());
         if (WindowControl* window = host().window()) {
             window->hide();
         }
@@ -46,21 +44,21 @@ QCoro::Task<void> AppController::handleBackOrExit() {
 }
 
 void AppController::updateAutoLaunch() {
-    AppSettingProps setting = ref().appSetting();
+    AppSettingProps setting = settingsAccess().appSetting();
     setting.autoLaunch = !setting.autoLaunch;
-    ref().setAppSetting(setting);
+    settingsAccess().setAppSetting(setting);
 }
 
 void AppController::updateSystemProxy() {
-    NetworkProps props = ref().networkProps();
+    NetworkProps props = settingsAccess().networkProps();
     props.systemProxy = !props.systemProxy;
-    ref().setNetworkProps(props);
+    settingsAccess().setNetworkProps(props);
 }
 
 void AppController::updateTun() {
-    ClashConfig patch = ref().patchClashConfig();
+    ClashConfig patch = settingsAccess().patchClashConfig();
     patch.tun.enable = !patch.tun.enable;
-    ref().setPatchClashConfig(patch);
+    settingsAccess().setPatchClashConfig(patch);
 }
 
 void AppController::updateVisible() {
@@ -76,18 +74,18 @@ void AppController::updateVisible() {
 }
 
 void AppController::updateViewSize(Size size) {
-    runAfterNextFrame(&m_laterOwner, [this, size] { ref().setViewSize(size); });
+    runAfterNextFrame(&m_laterOwner, [this, size] { viewAccess().setViewSize(size); });
 }
 
 void AppController::updateBrightness() {
-    runAfterNextFrame(&m_laterOwner, [this] { ref().setBrightness(host().brightness()); });
+    runAfterNextFrame(&m_laterOwner, [this] { viewAccess().setBrightness(host().brightness()); });
 }
 
 QCoro::Task<void> AppController::updateLocalIp() {
-    ref().setLocalIp(std::nullopt);
+    coreRunAccess().setLocalIp(std::nullopt);
     auto settling = delayFor(networkSettleTime);
     co_await settling;
-    ref().setLocalIp(host().localIpAddress());
+    coreRunAccess().setLocalIp(host().localIpAddress());
 }
 
 QCoro::Task<void> AppController::handleClear() {
@@ -127,17 +125,17 @@ QCoro::Task<void> AppController::handleClear() {
 void AppController::savePreferencesDebounce() {
     debouncer().call(FunctionTag::savePreferences, [this, owner = QPointer<QObject>(&m_laterOwner)] {
         if (owner) {
-            host().preferences().saveConfig(ref().config());
+            host().preferences().saveConfig(settingsAccess().config());
         }
     });
 }
 
 void AppController::backBlock() {
-    ref().setBackBlock(true);
+    viewAccess().setBackBlock(true);
 }
 
 void AppController::unBackBlock() {
-    ref().setBackBlock(false);
+    viewAccess().setBackBlock(false);
 }
 
 } // namespace nelmo

@@ -1,6 +1,6 @@
 #include "app/lifecycle_manager.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_core_run_access.h"
 
 #include <QTest>
 
@@ -25,11 +25,12 @@ private Q_SLOTS:
         QFETCH(Qt::ApplicationState, state);
         QFETCH(bool, known);
         QFETCH(int, checks);
-        test::FakeStateAccess access;
+        test::FakeCoreRunAccess access;
         if (known) {
             access.detection.ipInfo = IpInfo{};
         }
-        test::ControllerWorld world(access, test::ControllerWorld::Clock::virtualTime);
+        test::ControllerWorld world(ControllerState{.coreRun = &access},
+                                    test::ControllerWorld::Clock::virtualTime);
         LifecycleManager manager(world.controller);
         manager.onStateChanged(state);
         QCOMPARE(access.checkIpNum, 0);

@@ -3,7 +3,7 @@
 
 #include "storage/app_path.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_profiles_access.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -44,7 +44,7 @@ class TestBackupControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    test::FakeStateAccess m_state;
+    test::FakeProfilesAccess m_stored;
     std::optional<test::ControllerWorld> m_world;
 
     // The paths the core was asked to delete, in order.
@@ -63,14 +63,14 @@ private Q_SLOTS:
         for (const char* folder : {"profiles", "scripts"}) {
             QVERIFY(QDir(homeFile(QString::fromLatin1(folder))).removeRecursively());
         }
-        m_state = test::FakeStateAccess();
-        m_world.emplace(m_state);
+        m_stored = test::FakeProfilesAccess();
+        m_world.emplace(ControllerState{.profiles = &m_stored});
     }
     void cleanup() { m_world.reset(); }
 
     void theCoreDeletesWhatNoStoredProfileOrScriptOwns() {
-        m_state.profileList = {profile(1), profile(2)};
-        m_state.scriptList = {script(7)};
+        m_stored.profileList = {profile(1), profile(2)};
+        m_stored.scriptList = {script(7)};
         for (const char* file : {"profiles/1.yaml", "profiles/3.yaml", "profiles/providers/2/a.yaml",
                                  "scripts/7.js", "scripts/8.js"}) {
             touch(QString::fromLatin1(file));

@@ -4,7 +4,9 @@
 #include "l10n/app_localizations.h"
 #include "models/log.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_run_records_access.h"
+#include "support/fake_settings_access.h"
+#include "support/fake_view_access.h"
 #include "support/json_quotes.h"
 #include "support/wait.h"
 
@@ -16,7 +18,9 @@ using namespace std::chrono_literals;
 class TestCommonControllerExt : public QObject {
     Q_OBJECT
 
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeRunRecordsAccess m_records;
+    test::FakeViewAccess m_viewState;
     std::optional<test::ControllerWorld> m_world;
     QStringList m_warnings;
 
@@ -31,8 +35,11 @@ private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
         m_warnings.clear();
-        m_state = test::FakeStateAccess();
-        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
+        m_settings = test::FakeSettingsAccess();
+        m_records = test::FakeRunRecordsAccess();
+        m_viewState = test::FakeViewAccess();
+        m_world.emplace(ControllerState{.settings = &m_settings, .records = &m_records, .view = &m_viewState},
+                        test::ControllerWorld::Clock::virtualTime);
         commonPrint().attach([this](const QString& line, LogLevel level) {
             if (level == LogLevel::warning) {
                 m_warnings.append(line);
@@ -49,10 +56,10 @@ private Q_SLOTS:
         test::await(globalState().handleStart(m_world->core, {}));
         m_world->time->advance(500ms);
         m_world->controller.updateRunTime();
-        QCOMPARE(m_state.runTime, std::optional<qint64>(2000));
+        QCOMPARE(m_records.runTime, std::optional<qint64>(2000));
         test::await(globalState().handleStop(m_world->core));
         m_world->controller.updateRunTime();
-        QCOMPARE(m_state.runTime, std::nullopt);
+        QCOMPARE(m_records.runTime, std::nullopt);
     }
 
     void trafficAsksWithTheProxiedOnlySetting_data() {
@@ -62,13 +69,13 @@ private Q_SLOTS:
     }
     void trafficAsksWithTheProxiedOnlySetting() {
         QFETCH(bool, onlyProxy);
-        m_state.setting.onlyStatisticsProxy = onlyProxy;
+        m_settings.setting.onlyStatisticsProxy = onlyProxy;
         m_world->link.reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':3,'down':4}")));
         m_world->link.reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':30,'down':40}")));
         test::await(m_world->controller.updateTraffic());
-        QCOMPARE(m_state.traffics.size(), 1);
-        QCOMPARE(m_state.traffics.first().up.toDouble(), 3.0);
-        QCOMPARE(m_state.totalTraffic.down.toDouble(), 40.0);
+        QCOMPARE(m_records.traffics.size(), 1);
+        QCOMPARE(m_records.traffics.first().up.toDouble(), 3.0);
+        QCOMPARE(m_records.totalTraffic.down.toDouble(), 40.0);
         QCOMPARE(m_world->link.sent.size(), 2);
         QCOMPARE(m_world->link.sent.first().data, json::value(onlyProxy));
         QCOMPARE(m_world->link.sent.last().data, json::value(onlyProxy));
@@ -83,7 +90,7 @@ private Q_SLOTS:
         m_world->link.reply(ActionMethod::getTraffic, toJsonString(test::q("{'up':1,'down':2}")));
         m_world->link.reply(ActionMethod::getTotalTraffic, toJsonString(test::q("{'up':1,'down':2}")));
         m_world->time->advance(1s);
-        QCOMPARE(m_state.traffics.size(), 1);
+        QCOMPARE(m_records.traffics.size(), 1);
     }
 
     void safeRunGivesTheValueAndShowsNothing() {
@@ -159,20 +166,20 @@ private Q_SLOTS:
         QList<Change> seenInside;
         const RunResult<int> value = test::await(m_world->controller.loadingRun<int>(
             [&]() -> QCoro::Task<int> {
-                seenInside = m_state.loadings;
+                seenInside = m_viewState.loadings;
                 co_return 1;
             },
             LoadingTag::profiles));
         QCOMPARE(value, std::optional<int>(1));
         QCOMPARE(seenInside, (QList<Change>{{LoadingTag::profiles, true}}));
         test::await(m_world->controller.loadingRun<int>(failing("bad"), LoadingTag::proxies));
-        QCOMPARE(m_state.loadings, (QList<Change>{{LoadingTag::profiles, true},
-                                                  {LoadingTag::profiles, false},
-                                                  {LoadingTag::proxies, true},
-                                                  {LoadingTag::proxies, false}}));
+        QCOMPARE(m_viewState.loadings, (QList<Change>{{LoadingTag::profiles, true},
+                                                      {LoadingTag::profiles, false},
+                                                      {LoadingTag::proxies, true},
+                                                      {LoadingTag::proxies, false}}));
         QCOMPARE(m_world->bridge.messages.size(), 1);
         test::await(m_world->controller.loadingRun<int>(failing("bad"), std::nullopt));
-        QCOMPARE(m_state.loadings.size(), 4);
+        QCOMPARE(m_viewState.loadings.size(), 4);
     }
 
     void modeCycles_data() {
@@ -185,11 +192,11 @@ private Q_SLOTS:
     void modeCycles() {
         QFETCH(Mode, from);
         QFETCH(Mode, to);
-        m_state.patch.mode = from;
-        m_state.patch.mixedPort = 7899;
+        m_settings.patch.mode = from;
+        m_settings.patch.mixedPort = 7899;
         m_world->controller.updateMode();
-        QCOMPARE(m_state.patch.mode, to);
-        QCOMPARE(m_state.patch.mixedPort, 7899);
+        QCOMPARE(m_settings.patch.mode, to);
+        QCOMPARE(m_settings.patch.mixedPort, 7899);
     }
 };
 

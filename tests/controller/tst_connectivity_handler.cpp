@@ -1,6 +1,6 @@
 #include "controller/connectivity_handler.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_core_run_access.h"
 #include "support/fake_system_host.h"
 
 #include <QTemporaryDir>
@@ -33,8 +33,9 @@ private Q_SLOTS:
         QFETCH(int, checks);
         QTemporaryDir dir;
         test::FakeSystemHost host(dir.filePath(QStringLiteral("p.json")), dir.filePath(QStringLiteral("db")));
-        test::FakeStateAccess state;
-        test::ControllerWorld world(state, test::ControllerWorld::Clock::virtualTime);
+        test::FakeCoreRunAccess state;
+        test::ControllerWorld world(ControllerState{.coreRun = &state},
+                                    test::ControllerWorld::Clock::virtualTime);
         world.controller.setSystemHost(&host);
         ConnectivityHandler handler(world.controller);
         for (const QList<ConnectivityResult>& report : reports) {

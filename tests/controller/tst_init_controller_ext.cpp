@@ -5,9 +5,12 @@
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
 #include "support/controller_world.h"
+#include "support/fake_core_run_access.h"
 #include "support/fake_frames.h"
-#include "support/fake_state_access.h"
+#include "support/fake_profiles_access.h"
+#include "support/fake_settings_access.h"
 #include "support/fake_system_host.h"
+#include "support/fake_view_access.h"
 #include "support/wait.h"
 
 #include <QScopeGuard>
@@ -21,7 +24,10 @@ class TestInitControllerExt : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<test::FakeSystemHost> m_host;
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeProfilesAccess m_stored;
+    test::FakeViewAccess m_viewState;
     std::optional<test::ControllerWorld> m_world;
 
     QString preferencesPath() const { return m_dir.filePath(QStringLiteral("shared_preferences.json")); }
@@ -29,9 +35,13 @@ class TestInitControllerExt : public QObject {
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_state = test::FakeStateAccess();
-        m_state.init = false;
-        m_world.emplace(m_state);
+        m_settings = test::FakeSettingsAccess();
+        m_coreRun = test::FakeCoreRunAccess();
+        m_stored = test::FakeProfilesAccess();
+        m_viewState = test::FakeViewAccess();
+        m_coreRun.init = false;
+        m_world.emplace(ControllerState{
+            .settings = &m_settings, .coreRun = &m_coreRun, .profiles = &m_stored, .view = &m_viewState});
     }
     void cleanup() {
         m_world.reset();
@@ -51,10 +61,10 @@ private Q_SLOTS:
         auto starting = m_world->controller.init();
 
         QVERIFY(m_host->windowControl.visible);
-        QVERIFY(m_state.statuses.isEmpty());
+        QVERIFY(m_coreRun.statuses.isEmpty());
         QCOMPARE(frames.waiting.size(), 1);
         frames.waiting.takeFirst()();
-        QCOMPARE(m_state.statuses.value(0), CoreStatus::connecting);
+        QCOMPARE(m_coreRun.statuses.value(0), CoreStatus::connecting);
         test::await(std::move(starting));
     }
 
@@ -77,7 +87,7 @@ private Q_SLOTS:
         m_host =
             std::make_unique<test::FakeSystemHost>(preferencesPath(), m_dir.filePath(QStringLiteral("db")));
         m_world->controller.setSystemHost(m_host.get());
-        m_state.setting.silentLaunch = silentLaunch;
+        m_settings.setting.silentLaunch = silentLaunch;
         m_world->bridge.answer = answer;
 
         test::await(m_world->controller.init());
@@ -91,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(preferencesPath()), !deleted);
         QCOMPARE(m_host->exits, 1);
         QVERIFY(m_world->link.sent.isEmpty());
-        QVERIFY(!m_state.init);
+        QVERIFY(!m_coreRun.init);
     }
 };
 

@@ -29,7 +29,7 @@ private Q_SLOTS:
         installPicker(&m_picker);
         m_store = std::make_unique<Store>(StoreServices{}, buildAppStateOverrides(AppState()));
         m_access = std::make_unique<StoreStateAccess>(*m_store);
-        m_world.emplace(*m_access);
+        m_world.emplace(ControllerState::of(*m_access));
     }
     void cleanup() {
         m_world.reset();

@@ -3,7 +3,11 @@
 
 #include "l10n/app_localizations.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_core_run_access.h"
+#include "support/fake_groups_access.h"
+#include "support/fake_profiles_access.h"
+#include "support/fake_settings_access.h"
+#include "support/fake_view_access.h"
 #include "support/json_quotes.h"
 #include "support/wait.h"
 
@@ -15,15 +19,28 @@ using namespace std::chrono_literals;
 class TestProxySelection : public QObject {
     Q_OBJECT
 
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeProfilesAccess m_stored;
+    test::FakeGroupsAccess m_groups;
+    test::FakeViewAccess m_viewState;
     std::optional<test::ControllerWorld> m_world;
 
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_state = test::FakeStateAccess();
-        m_state.setting.closeConnections = false;
-        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
+        m_settings = test::FakeSettingsAccess();
+        m_coreRun = test::FakeCoreRunAccess();
+        m_stored = test::FakeProfilesAccess();
+        m_groups = test::FakeGroupsAccess();
+        m_viewState = test::FakeViewAccess();
+        m_settings.setting.closeConnections = false;
+        m_world.emplace(ControllerState{.settings = &m_settings,
+                                        .coreRun = &m_coreRun,
+                                        .profiles = &m_stored,
+                                        .groups = &m_groups,
+                                        .view = &m_viewState},
+                        test::ControllerWorld::Clock::virtualTime);
         m_world->link.reply(ActionMethod::changeProxy, json::value(""));
     }
     void cleanup() { m_world.reset(); }
@@ -57,18 +74,18 @@ private Q_SLOTS:
         Profile profile;
         profile.id = 1;
         profile.selectedMap.insert(QStringLiteral("Proxy"), pinned);
-        m_state.profile = profile;
+        m_stored.profile = profile;
 
         test::await(m_world->controller.selectProxy(QStringLiteral("Proxy"), type, picked));
 
         const auto switching = choice.isEmpty() ? QList<std::pair<QString, QString>>{}
                                                 : QList<std::pair<QString, QString>>{{"Proxy", choice}};
-        QCOMPARE(m_state.airportSwitchBegins, switching);
-        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), choice);
-        QCOMPARE(m_state.pageLabel, std::optional(PageLabel::dashboard));
+        QCOMPARE(m_groups.airportSwitchBegins, switching);
+        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("Proxy")), choice);
+        QCOMPARE(m_viewState.pageLabel, std::optional(PageLabel::dashboard));
         QVERIFY(m_world->link.sent.isEmpty());
         m_world->time->advance(600ms);
-        QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
+        QVERIFY(test::waitUntil([&] { return m_groups.airportSwitchEnds == 1; }));
         QCOMPARE(m_world->link.sent.first().method, ActionMethod::changeProxy);
         QCOMPARE(
             parseJson(toQString(m_world->link.sent.first().data.as_string())),
@@ -85,13 +102,13 @@ private Q_SLOTS:
         QFETCH(GroupType, type);
         Profile profile;
         profile.id = 1;
-        m_state.profile = profile;
+        m_stored.profile = profile;
         test::await(m_world->controller.selectProxy(QStringLiteral("Balance"), type, QStringLiteral("a")));
         m_world->time->advance(600ms);
         QCOMPARE(m_world->bridge.notices, QStringList{"This server group cannot be selected."});
-        QVERIFY(m_state.putProfiles.isEmpty());
-        QVERIFY(m_state.airportSwitchBegins.isEmpty());
-        QCOMPARE(m_state.pageLabel, std::nullopt);
+        QVERIFY(m_stored.putProfiles.isEmpty());
+        QVERIFY(m_groups.airportSwitchBegins.isEmpty());
+        QCOMPARE(m_viewState.pageLabel, std::nullopt);
         QVERIFY(m_world->link.sent.isEmpty());
     }
 };

@@ -12,8 +12,13 @@
 #include "profile/yaml.h"
 #include "storage/app_path.h"
 #include "support/built_programs.h"
+#include "support/fake_core_run_access.h"
+#include "support/fake_groups_access.h"
 #include "support/fake_interface_bridge.h"
-#include "support/fake_state_access.h"
+#include "support/fake_profiles_access.h"
+#include "support/fake_run_records_access.h"
+#include "support/fake_settings_access.h"
+#include "support/fake_view_access.h"
 #include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/json_quotes.h"
@@ -49,7 +54,12 @@ class TestSetupApply : public QObject {
 
     test::TempHome m_home;
     test::StandinLink m_link;
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeProfilesAccess m_stored;
+    test::FakeGroupsAccess m_groups;
+    test::FakeRunRecordsAccess m_records;
+    test::FakeViewAccess m_viewState;
     QObject m_view;
     test::FakeInterfaceBridge m_bridge;
 
@@ -67,10 +77,15 @@ class TestSetupApply : public QObject {
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         m_link.create();
         globalState().interfaceBridge = &m_bridge;
-        test::await(m_link.controller().attach(&m_view, m_state));
+        test::await(m_link.controller().attach(&m_view, ControllerState{.settings = &m_settings,
+                                                                        .coreRun = &m_coreRun,
+                                                                        .profiles = &m_stored,
+                                                                        .groups = &m_groups,
+                                                                        .records = &m_records,
+                                                                        .view = &m_viewState}));
         test::await(m_link.controller().connectCore(), 20000);
         test::await(m_link.controller().initCore());
-        QCOMPARE(m_state.statuses, (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
+        QCOMPARE(m_coreRun.statuses, (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
         QCOMPARE(methods(), (QStringList{"getIsInit", "initClash"}));
     }
 
@@ -79,10 +94,10 @@ class TestSetupApply : public QObject {
                                 readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"))));
         Profile profile;
         profile.id = kProfileId;
-        m_state.profile = profile;
+        m_stored.profile = profile;
         SetupState setup;
         setup.profileId = kProfileId;
-        m_state.setup = setup;
+        m_settings.setup = setup;
     }
 
 private Q_SLOTS:
@@ -96,9 +111,14 @@ private Q_SLOTS:
         QFile::remove(recordPath());
         QFile::remove(AppPath::instance().configFilePath());
         globalState().lastSetupState.reset();
-        m_state = test::FakeStateAccess();
-        m_state.setup = SetupState{};
-        m_state.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
+        m_settings = test::FakeSettingsAccess();
+        m_coreRun = test::FakeCoreRunAccess();
+        m_stored = test::FakeProfilesAccess();
+        m_groups = test::FakeGroupsAccess();
+        m_records = test::FakeRunRecordsAccess();
+        m_viewState = test::FakeViewAccess();
+        m_settings.setup = SetupState{};
+        m_settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
         m_bridge.notices.clear();
     }
     void cleanup() {
@@ -120,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(methodsSince(2), (QStringList{"setupConfig", "getProxies", "getExternalProviders"}));
         QCOMPARE(test::readBackYaml(readFile(AppPath::instance().configFilePath()).toStdString()),
                  json::value(json::object()));
-        QCOMPARE(m_state.checkIpNum, 1);
+        QCOMPARE(m_coreRun.checkIpNum, 1);
         QVERIFY(m_bridge.notices.isEmpty());
     }
 
@@ -133,18 +153,18 @@ private Q_SLOTS:
         QCOMPARE(methodsSince(2),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
         const json::object expected =
-            test::await(m_link.controller().getProfile(m_state.patch, *m_state.setup));
+            test::await(m_link.controller().getProfile(m_settings.patch, *m_settings.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
-        QVERIFY(getGroup(m_state.groupList, QStringLiteral("Proxy")));
-        QCOMPARE(m_state.providers.size(), 2);
-        QCOMPARE(globalState().lastSetupState, m_state.setup);
+        QVERIFY(getGroup(m_groups.groupList, QStringLiteral("Proxy")));
+        QCOMPARE(m_groups.providers.size(), 2);
+        QCOMPARE(globalState().lastSetupState, m_settings.setup);
 
         const qsizetype before = methods().size();
         test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before), QStringList());
-        auto changed = *m_state.setup;
+        auto changed = *m_settings.setup;
         changed.profileLastUpdateDate = 1700000000000;
-        m_state.setup = changed;
+        m_settings.setup = changed;
         test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
@@ -160,15 +180,15 @@ private Q_SLOTS:
         useProfile();
         const QString file = AppPath::instance().getProfilePath(QString::number(kProfileId));
         QVERIFY(QFile::remove(file));
-        m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        m_stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
         test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), (QStringList{"validateConfig", "getConfig", "setupConfig", "getProxies",
                                                "getExternalProviders"}));
         QCOMPARE(readFile(file), body);
-        QCOMPARE(m_state.putProfiles.size(), 1);
-        QVERIFY(m_state.putProfiles.first().lastUpdateDate.has_value());
+        QCOMPARE(m_stored.putProfiles.size(), 1);
+        QVERIFY(m_stored.putProfiles.first().lastUpdateDate.has_value());
         const json::object expected =
-            test::await(m_link.controller().getProfile(m_state.patch, *m_state.setup));
+            test::await(m_link.controller().getProfile(m_settings.patch, *m_settings.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
         QVERIFY(m_bridge.notices.isEmpty());
     }
@@ -180,11 +200,11 @@ private Q_SLOTS:
         startCore();
         useProfile();
         QVERIFY(QFile::remove(AppPath::instance().getProfilePath(QString::number(kProfileId))));
-        m_state.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        m_stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
         test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), QStringList());
         QCOMPARE(m_bridge.notices.size(), 1);
-        QVERIFY(m_state.putProfiles.isEmpty());
+        QVERIFY(m_stored.putProfiles.isEmpty());
         QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
     }
 
@@ -199,7 +219,7 @@ private Q_SLOTS:
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const Log& line) {
             return line.logLevel == LogLevel::warning && line.payload.contains(QStringLiteral("yaml: bad"));
         }));
-        QCOMPARE(m_state.checkIpNum, 0);
+        QCOMPARE(m_coreRun.checkIpNum, 0);
     }
 
     // Requests made while a set-up runs join one waiting set-up, which is forced when any was.
@@ -222,22 +242,22 @@ private Q_SLOTS:
         useProfile();
         test::await(m_link.controller().applyProfile(true));
         const qsizetype before = methods().size();
-        const int groupWrites = m_state.groupWrites;
+        const int groupWrites = m_groups.groupWrites;
         m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("Auto"));
         m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("us-03"));
         test::await(
             m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
-        QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
+        QVERIFY(test::waitUntil([&] { return m_groups.groupWrites > groupWrites; }, 5000));
         QCOMPARE(methodsSince(before), (QStringList{"changeProxy", "closeConnections", "getProxies"}));
         QCOMPARE(parseJson(text(requests()[before].at("data"))),
                  parseJson(test::q("{'group-name':'Proxy','proxy-name':'us-03'}")));
-        QCOMPARE(getGroup(m_state.groupList, QStringLiteral("Proxy"))->now, QStringLiteral("us-03"));
-        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
-        QCOMPARE(m_state.putProfiles.size(), 1);
+        QCOMPARE(getGroup(m_groups.groupList, QStringLiteral("Proxy"))->now, QStringLiteral("us-03"));
+        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
+        QCOMPARE(m_stored.putProfiles.size(), 1);
         // Stored already: not written again.
         test::await(
             m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
-        QCOMPARE(m_state.putProfiles.size(), 1);
+        QCOMPARE(m_stored.putProfiles.size(), 1);
     }
 
     // One direct push of the new mode, the connections closed, and GLOBAL pointed at the main selector.
@@ -248,13 +268,13 @@ private Q_SLOTS:
         const qsizetype before = methods().size();
         m_link.controller().updateConfigDebounce(); // scheduled by the settings change, then dropped
         m_link.controller().changeMode(Mode::global);
-        QCOMPARE(m_state.patch.mode, Mode::global);
-        const int groupWrites = m_state.groupWrites;
-        QVERIFY(test::waitUntil([&] { return m_state.groupWrites > groupWrites; }, 5000));
+        QCOMPARE(m_settings.patch.mode, Mode::global);
+        const int groupWrites = m_groups.groupWrites;
+        QVERIFY(test::waitUntil([&] { return m_groups.groupWrites > groupWrites; }, 5000));
         QCOMPARE(methodsSince(before), (QStringList{"updateConfig", "closeConnections", "changeProxy",
                                                     "closeConnections", "getProxies"}));
-        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("GLOBAL")), QStringLiteral("Proxy"));
-        QCOMPARE(m_state.profile->currentGroupName, QStringLiteral("Proxy"));
+        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("GLOBAL")), QStringLiteral("Proxy"));
+        QCOMPARE(m_stored.profile->currentGroupName, QStringLiteral("Proxy"));
     }
 
     void delayTest() {
@@ -280,14 +300,14 @@ private Q_SLOTS:
         } authorizer;
         startCore();
         m_link.controller().setCoreAuthorizer(&authorizer);
-        m_state.patch.tun.enable = true;
+        m_settings.patch.tun.enable = true;
         test::await(m_link.controller().applyProfile(true), 30000);
-        QVERIFY(m_state.statuses.contains(CoreStatus::disconnected));
+        QVERIFY(m_coreRun.statuses.contains(CoreStatus::disconnected));
         // The restart's set-up waited behind the one that asked.
         QVERIFY(test::waitUntil([&] { return methodsSince(2).size() >= 7; }, 10000));
-        QVERIFY(test::waitUntil([&] { return m_state.checkIpNum == 1 && m_state.groupWrites == 2; }));
+        QVERIFY(test::waitUntil([&] { return m_coreRun.checkIpNum == 1 && m_groups.groupWrites == 2; }));
         QCOMPARE(authorizer.asked, 2);
-        QVERIFY(m_state.realTun);
+        QVERIFY(m_coreRun.realTun);
         QCOMPARE(methodsSince(2), (QStringList{"getIsInit", "initClash", "getProxies", "getExternalProviders",
                                                "setupConfig", "getProxies", "getExternalProviders"}));
         QVERIFY(m_bridge.notices.isEmpty());
@@ -302,16 +322,16 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return methods().count(QStringLiteral("getTraffic")) >= 2; }, 10000));
         QVERIFY(methods().indexOf(QStringLiteral("setupConfig")) >= 0);
         QVERIFY(methods().indexOf(QStringLiteral("startListener")) >= 0);
-        QVERIFY(m_state.runTime.has_value());
-        QVERIFY(!m_state.traffics.isEmpty());
-        const int checks = m_state.checkIpNum;
+        QVERIFY(m_records.runTime.has_value());
+        QVERIFY(!m_records.traffics.isEmpty());
+        const int checks = m_coreRun.checkIpNum;
 
         test::await(m_link.controller().updateStatus(false));
         QVERIFY(methods().contains(QStringLiteral("stopListener")));
-        QVERIFY(!m_state.runTime.has_value());
-        QVERIFY(m_state.traffics.isEmpty());
-        QCOMPARE(m_state.totalTraffic, Traffic{});
-        QCOMPARE(m_state.checkIpNum, checks + 1);
+        QVERIFY(!m_records.runTime.has_value());
+        QVERIFY(m_records.traffics.isEmpty());
+        QCOMPARE(m_records.totalTraffic, Traffic{});
+        QCOMPARE(m_coreRun.checkIpNum, checks + 1);
         // Stopped: no further pass asks for traffic.
         const qsizetype asked = methods().count(QStringLiteral("getTraffic"));
         QTest::qWait(1500);
@@ -324,7 +344,7 @@ private Q_SLOTS:
         useProfile();
         test::await(m_link.controller().restartCore(), 20000);
         QCOMPARE(methodsSince(2).mid(0, 2), (QStringList{"getIsInit", "initClash"}));
-        QVERIFY(test::waitUntil([&] { return !m_state.providers.isEmpty(); }));
+        QVERIFY(test::waitUntil([&] { return !m_groups.providers.isEmpty(); }));
         QVERIFY(!methods().contains(QStringLiteral("startListener")));
     }
 };

@@ -7,7 +7,7 @@
 #include "profile/yaml.h"
 #include "storage/app_path.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_settings_access.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
 
@@ -16,8 +16,6 @@
 using namespace nelmo;
 
 namespace {
-
-using FakeState = test::FakeStateAccess;
 
 QStringList textsOf(const json::value& list) {
     QStringList out;
@@ -42,28 +40,30 @@ class TestSetupControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    FakeState m_state;
+    test::FakeSettingsAccess m_settings;
     std::optional<test::ControllerWorld> m_world;
 
     json::object profileOf(OverwriteType type, std::optional<Script> script = std::nullopt) {
-        return test::await(m_world->controller.getProfile(m_state.patch, setupFor(type, std::move(script))));
+        return test::await(
+            m_world->controller.getProfile(m_settings.patch, setupFor(type, std::move(script))));
     }
 
     Script savedScript(const QString& text) { return ScriptExt::save(Script::create(u"s"_qs), text); }
 
 private Q_SLOTS:
     void init() {
-        m_state = FakeState();
-        m_state.setup = setupFor(OverwriteType::standard);
-        m_world.emplace(m_state);
+        m_settings = test::FakeSettingsAccess();
+        m_settings.setup = setupFor(OverwriteType::standard);
+        m_world.emplace(ControllerState{.settings = &m_settings});
         m_world->link.reply(ActionMethod::getConfig,
                             parseJson(std::string_view("{\"mixed-port\":1,\"rule\":[\"MATCH,DIRECT\"]}")));
     }
     void cleanup() { m_world.reset(); }
 
     void attachesOnce() {
-        FakeState other;
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(m_world->controller.attach(this, other)));
+        test::FakeSettingsAccess other;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, test::await(m_world->controller.attach(
+                                                       this, ControllerState{.settings = &other})));
         QVERIFY(m_world->controller.isAttached());
         // Still the first state access: its set-up state is used.
         QCOMPARE(textsOf(test::await(m_world->controller.getProfileWithId(7)).at("rules")),
@@ -105,7 +105,7 @@ private Q_SLOTS:
         const json::object result =
             profileOf(OverwriteType::script, savedScript(u"const main = () => ({})"_qs));
         QCOMPARE(result.at("rules"), json::value(json::array()));
-        QCOMPARE(result.at("mixed-port"), json::value(m_state.patch.mixedPort));
+        QCOMPARE(result.at("mixed-port"), json::value(m_settings.patch.mixedPort));
     }
 
     void scriptModeWithoutScriptUsesOverridesOnly_data() {
@@ -145,8 +145,8 @@ private Q_SLOTS:
 
     // The set-up applies the real TUN state; the preview shows the stored switch.
     void previewShowsTheStoredTunSwitch() {
-        m_state.patch.tun.enable = true;
-        m_state.patch.tun.routeAddress = {u"10.0.0.0/8"_qs};
+        m_settings.patch.tun.enable = true;
+        m_settings.patch.tun.routeAddress = {u"10.0.0.0/8"_qs};
         const json::object preview = test::await(m_world->controller.getProfileWithId(7));
         QCOMPARE(preview.at("tun").at("enable"), json::value(true));
         QCOMPARE(preview.at("tun").at("auto-route"), json::value(true));

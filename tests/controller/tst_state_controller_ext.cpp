@@ -5,8 +5,12 @@
 #include "desktop/render.h"
 #include "l10n/app_localizations.h"
 #include "support/controller_world.h"
+#include "support/fake_core_run_access.h"
 #include "support/fake_frames.h"
-#include "support/fake_state_access.h"
+#include "support/fake_groups_access.h"
+#include "support/fake_profiles_access.h"
+#include "support/fake_settings_access.h"
+#include "support/fake_view_access.h"
 #include "support/json_quotes.h"
 #include "support/temp_home.h"
 #include "support/virtual_time.h"
@@ -22,7 +26,11 @@ class TestStateControllerExt : public QObject {
     Q_OBJECT
 
     test::TempHome m_home;
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeProfilesAccess m_stored;
+    test::FakeGroupsAccess m_groups;
+    test::FakeViewAccess m_viewState;
     std::optional<test::ControllerWorld> m_world;
 
     // A current profile whose set-up inputs differ from the last applied ones, so an unforced apply
@@ -30,10 +38,10 @@ class TestStateControllerExt : public QObject {
     void useChangedProfile() {
         Profile profile;
         profile.id = 7;
-        m_state.profile = profile;
+        m_stored.profile = profile;
         SetupState setup;
         setup.profileId = 7;
-        m_state.setup = setup;
+        m_settings.setup = setup;
         SetupState applied;
         applied.profileId = 8;
         globalState().lastSetupState = applied;
@@ -47,8 +55,16 @@ class TestStateControllerExt : public QObject {
 private Q_SLOTS:
     void initTestCase() { AppLocalizations::load(LocaleId::of(QStringLiteral("en"))); }
     void init() {
-        m_state = test::FakeStateAccess();
-        m_world.emplace(m_state);
+        m_settings = test::FakeSettingsAccess();
+        m_coreRun = test::FakeCoreRunAccess();
+        m_stored = test::FakeProfilesAccess();
+        m_groups = test::FakeGroupsAccess();
+        m_viewState = test::FakeViewAccess();
+        m_world.emplace(ControllerState{.settings = &m_settings,
+                                        .coreRun = &m_coreRun,
+                                        .profiles = &m_stored,
+                                        .groups = &m_groups,
+                                        .view = &m_viewState});
     }
     void cleanup() { m_world.reset(); }
 
@@ -65,12 +81,12 @@ private Q_SLOTS:
         QFETCH(bool, known);
         QFETCH(bool, loading);
         QFETCH(int, checks);
-        m_state.detection.isLoading = loading;
+        m_coreRun.detection.isLoading = loading;
         if (known) {
-            m_state.detection.ipInfo = IpInfo{QStringLiteral("203.0.113.7"), QStringLiteral("NL")};
+            m_coreRun.detection.ipInfo = IpInfo{QStringLiteral("203.0.113.7"), QStringLiteral("NL")};
         }
         m_world->controller.tryCheckIp();
-        QCOMPARE(m_state.checkIpNum, checks);
+        QCOMPARE(m_coreRun.checkIpNum, checks);
     }
 
     // Nothing before the frame; then an unforced, not silent apply (busy indicator on and off again).
@@ -84,10 +100,10 @@ private Q_SLOTS:
         QVERIFY(!setupStarted());
         QCOMPARE(frames.waiting.size(), 1);
         frames.waiting.takeFirst()();
-        QVERIFY(test::waitUntil([&] { return m_state.loadings.size() == 2; }));
+        QVERIFY(test::waitUntil([&] { return m_viewState.loadings.size() == 2; }));
         QVERIFY(setupStarted());
-        QCOMPARE(m_state.loadings, (QList<std::pair<LoadingTag, bool>>{{LoadingTag::proxies, true},
-                                                                       {LoadingTag::proxies, false}}));
+        QCOMPARE(m_viewState.loadings, (QList<std::pair<LoadingTag, bool>>{{LoadingTag::proxies, true},
+                                                                           {LoadingTag::proxies, false}}));
         QCOMPARE(m_world->bridge.notices.size(), 1);
     }
 
@@ -96,7 +112,7 @@ private Q_SLOTS:
         m_world->controller.autoApplyProfile();
         time.advance(0ms);
         QVERIFY(m_world->link.sent.isEmpty());
-        QVERIFY(m_state.loadings.isEmpty());
+        QVERIFY(m_viewState.loadings.isEmpty());
     }
 
     // Only the last choice within 600 ms reaches the core; the airport's switch marker is cleared
@@ -109,14 +125,14 @@ private Q_SLOTS:
     void changeProxyDebounceEndsTheAirportSwitch() {
         QFETCH(bool, fails);
         test::VirtualTime time;
-        m_state.setting.closeConnections = false;
+        m_settings.setting.closeConnections = false;
         m_world->link.reply(ActionMethod::changeProxy, fails ? json::value(5) : json::value(""));
         m_world->controller.changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("a"));
         m_world->controller.changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("b"));
         time.advance(599ms);
         QVERIFY(m_world->link.sent.isEmpty());
         time.advance(1ms);
-        QVERIFY(test::waitUntil([&] { return m_state.airportSwitchEnds == 1; }));
+        QVERIFY(test::waitUntil([&] { return m_groups.airportSwitchEnds == 1; }));
         QCOMPARE(m_world->link.sent.size(), fails ? 1 : 2);
         QCOMPARE(m_world->link.sent.first().method, ActionMethod::changeProxy);
         QCOMPARE(parseJson(toQString(m_world->link.sent.first().data.as_string())),
@@ -140,7 +156,7 @@ private Q_SLOTS:
         installRender(&render);
         Profile profile;
         profile.id = 3;
-        m_state.profile = profile;
+        m_stored.profile = profile;
         m_world->controller.syncGlobalModeToMainSelector();
         QCOMPARE(frames.waiting.size(), 1);
         if (loadedMeanwhile) {
@@ -148,11 +164,11 @@ private Q_SLOTS:
             global.name = QStringLiteral("GLOBAL");
             Group main;
             main.name = QStringLiteral("Main");
-            m_state.groupList = {global, main};
+            m_groups.groupList = {global, main};
         }
         frames.waiting.takeFirst()();
         QVERIFY(frames.waiting.isEmpty());
-        QCOMPARE(m_state.profile->selectedMap.value(QStringLiteral("GLOBAL")),
+        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("GLOBAL")),
                  loadedMeanwhile ? QStringLiteral("Main") : QString());
     }
 
@@ -170,7 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const PackageInfo saved = globalState().packageInfo;
         globalState().packageInfo.version = QStringLiteral("2.1.0+5");
-        m_state.patch.globalUa = globalUa;
+        m_settings.patch.globalUa = globalUa;
         const QString ua = m_world->controller.ua();
         globalState().packageInfo = saved;
         QCOMPARE(ua, expected);
@@ -187,7 +203,7 @@ private Q_SLOTS:
     void realTestUrl() {
         QFETCH(std::optional<QString>, url);
         QFETCH(QString, expected);
-        m_state.setting.testUrl = QStringLiteral("http://127.0.0.1/app");
+        m_settings.setting.testUrl = QStringLiteral("http://127.0.0.1/app");
         QCOMPARE(m_world->controller.getRealTestUrl(url), expected);
     }
 
@@ -196,7 +212,7 @@ private Q_SLOTS:
         Profile profile;
         profile.id = 3;
         profile.currentGroupName = QStringLiteral("Proxy");
-        m_state.profile = profile;
+        m_stored.profile = profile;
         QCOMPARE(m_world->controller.getCurrentGroupName(), std::optional<QString>(QStringLiteral("Proxy")));
     }
 };

@@ -2,8 +2,10 @@
 
 #include "storage/app_path.h"
 #include "support/controller_world.h"
-#include "support/fake_state_access.h"
+#include "support/fake_core_run_access.h"
+#include "support/fake_settings_access.h"
 #include "support/fake_system_host.h"
+#include "support/fake_view_access.h"
 #include "support/file_contents.h"
 #include "support/temp_home.h"
 #include "support/wait.h"
@@ -29,7 +31,9 @@ class TestSystemControllerExt : public QObject {
     // First: every path of the process lies in it.
     test::TempHome m_home;
     std::unique_ptr<test::FakeSystemHost> m_host;
-    test::FakeStateAccess m_state;
+    test::FakeSettingsAccess m_settings;
+    test::FakeCoreRunAccess m_coreRun;
+    test::FakeViewAccess m_viewState;
     std::optional<test::ControllerWorld> m_world;
 
     QString preferencesPath() const { return m_home.filePath(QStringLiteral("shared_preferences.json")); }
@@ -39,8 +43,11 @@ private Q_SLOTS:
         QFile::remove(preferencesPath());
         m_host =
             std::make_unique<test::FakeSystemHost>(preferencesPath(), AppPath::instance().databasePath());
-        m_state = test::FakeStateAccess();
-        m_world.emplace(m_state, test::ControllerWorld::Clock::virtualTime);
+        m_settings = test::FakeSettingsAccess();
+        m_coreRun = test::FakeCoreRunAccess();
+        m_viewState = test::FakeViewAccess();
+        m_world.emplace(ControllerState{.settings = &m_settings, .coreRun = &m_coreRun, .view = &m_viewState},
+                        test::ControllerWorld::Clock::virtualTime);
         m_world->controller.setSystemHost(m_host.get());
     }
     void cleanup() {
@@ -68,8 +75,8 @@ private Q_SLOTS:
         QFETCH(bool, savedAndHidden);
         m_host->tray = tray;
         m_host->windowControl.visible = true;
-        m_state.setting.minimizeOnExit = minimizeOnExit;
-        m_state.wholeConfig.appSettingProps.minimizeOnExit = minimizeOnExit;
+        m_settings.setting.minimizeOnExit = minimizeOnExit;
+        m_settings.wholeConfig.appSettingProps.minimizeOnExit = minimizeOnExit;
         if (blocked) {
             m_world->controller.backBlock();
         }
@@ -81,25 +88,25 @@ private Q_SLOTS:
     }
 
     void togglesChangeOneFieldEach() {
-        m_state.patch.tun.device = QStringLiteral("utun9");
-        m_state.patch.tun.autoRoute = false;
-        const ClashConfig before = m_state.patch;
+        m_settings.patch.tun.device = QStringLiteral("utun9");
+        m_settings.patch.tun.autoRoute = false;
+        const ClashConfig before = m_settings.patch;
         m_world->controller.updateTun();
-        QVERIFY(m_state.patch.tun.enable != before.tun.enable);
+        QVERIFY(m_settings.patch.tun.enable != before.tun.enable);
         m_world->controller.updateTun();
-        QCOMPARE(m_state.patch, before);
+        QCOMPARE(m_settings.patch, before);
 
-        const AppSettingProps setting = m_state.setting;
+        const AppSettingProps setting = m_settings.setting;
         m_world->controller.updateAutoLaunch();
-        QCOMPARE(m_state.setting.autoLaunch, !setting.autoLaunch);
-        m_state.setting.autoLaunch = setting.autoLaunch;
-        QCOMPARE(m_state.setting, setting);
+        QCOMPARE(m_settings.setting.autoLaunch, !setting.autoLaunch);
+        m_settings.setting.autoLaunch = setting.autoLaunch;
+        QCOMPARE(m_settings.setting, setting);
 
-        const NetworkProps network = m_state.network;
+        const NetworkProps network = m_settings.network;
         m_world->controller.updateSystemProxy();
-        QCOMPARE(m_state.network.systemProxy, !network.systemProxy);
-        m_state.network.systemProxy = network.systemProxy;
-        QCOMPARE(m_state.network, network);
+        QCOMPARE(m_settings.network.systemProxy, !network.systemProxy);
+        m_settings.network.systemProxy = network.systemProxy;
+        QCOMPARE(m_settings.network, network);
     }
 
     void visibilityToggles() {
@@ -116,26 +123,26 @@ private Q_SLOTS:
     void viewSizeAndBrightnessWaitForTheNextFrame() {
         m_world->controller.updateViewSize(Size{1000, 640});
         m_world->controller.updateBrightness();
-        QVERIFY(!m_state.viewSize);
-        QVERIFY(!m_state.brightness);
+        QVERIFY(!m_viewState.viewSize);
+        QVERIFY(!m_viewState.brightness);
         m_world->time->advance(0ms);
-        QCOMPARE(m_state.viewSize, std::optional(Size{1000, 640}));
-        QCOMPARE(m_state.brightness, std::optional(Brightness::dark));
+        QCOMPARE(m_viewState.viewSize, std::optional(Size{1000, 640}));
+        QCOMPARE(m_viewState.brightness, std::optional(Brightness::dark));
     }
 
     void localAddressSettlesFor300Milliseconds() {
         auto updating = m_world->controller.updateLocalIp();
-        QCOMPARE(m_state.localIps, QList<std::optional<QString>>{std::nullopt});
+        QCOMPARE(m_coreRun.localIps, QList<std::optional<QString>>{std::nullopt});
         m_world->time->advance(299ms);
-        QCOMPARE(m_state.localIps.size(), 1);
+        QCOMPARE(m_coreRun.localIps.size(), 1);
         m_world->time->advance(1ms);
         test::await(std::move(updating));
-        QCOMPARE(m_state.localIps.last(), std::optional(QStringLiteral("192.168.1.20")));
+        QCOMPARE(m_coreRun.localIps.last(), std::optional(QStringLiteral("192.168.1.20")));
     }
 
     void aBurstOfSaveRequestsSavesTheLastConfigurationOnce() {
         for (int port = 7000; port < 7010; ++port) {
-            m_state.wholeConfig.patchClashConfig.mixedPort = port;
+            m_settings.wholeConfig.patchClashConfig.mixedPort = port;
             m_world->controller.savePreferencesDebounce();
             m_world->time->advance(100ms);
         }

@@ -22,7 +22,7 @@ void resetGlobalState(InterfaceBridge* bridge) {
 
 } // namespace
 
-ControllerWorld::ControllerWorld(StateAccess& state, Clock clock)
+ControllerWorld::ControllerWorld(ControllerState state, Clock clock)
     : time(clock == Clock::virtualTime ? std::make_unique<VirtualTime>() : nullptr) {
     resetGlobalState(&bridge);
     await(controller.attach(nullptr, state));

@@ -1,7 +1,7 @@
 #pragma once
 
-// What a controller test acts on: the application controller over a scripted core link, attached to a
-// state access that the test holds, with a fake interface answering its dialogs. The global state the
+// What a controller test acts on: the application controller over a scripted core link, attached to the
+// pieces of the state that the test holds, with a fake interface answering its dialogs. The global state the
 // controller reads (its interface, start marks, last set-up and update loop) starts afresh with the
 // world; that and the render, picker and log printer a test installs are left clean when it goes, so no
 // test function sees what an earlier one left. Made anew for each test function after the state it is
@@ -22,7 +22,7 @@ class ControllerWorld {
 public:
     enum class Clock { real, virtualTime };
 
-    explicit ControllerWorld(StateAccess& state, Clock clock = Clock::real);
+    explicit ControllerWorld(ControllerState state, Clock clock = Clock::real);
     ~ControllerWorld();
     ControllerWorld(const ControllerWorld&) = delete;
     ControllerWorld& operator=(const ControllerWorld&) = delete;

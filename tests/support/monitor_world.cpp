@@ -61,6 +61,7 @@ MonitorWorld::MonitorWorld() {
 MonitorWorld::~MonitorWorld() {
     Monitoring::install(nullptr);
     ProfileScreenLinks::install(nullptr);
+    EditorLinks::install(nullptr);
     SettingsLinks::install(nullptr);
     installPicker(nullptr);
     globalState().interfaceBridge = nullptr;
@@ -105,8 +106,8 @@ bool MonitorWorld::start() {
                                                               Q_EMIT quotaRefreshed();
                                                           }});
     Monitoring::install(m_links.get());
-    m_profilesActions = std::make_unique<ProfilesScreenOperations>(controller, m_app->profiles(),
-                                                                   m_app->stateAccess(), m_link.core());
+    m_profilesActions = std::make_unique<ProfilesScreenOperations>(
+        controller, m_app->profiles(), m_app->stateAccess(), m_app->stateAccess(), m_link.core());
     m_profileLinks = std::make_unique<ProfileScreenLinks>(ProfileScreenLinks{
         .store = m_app->store(),
         .feedback = globalState(),
@@ -115,6 +116,8 @@ bool MonitorWorld::start() {
         .effectiveConfig =
             [&controller](qint64 profileId) { return controller.getProfileWithId(profileId); }});
     ProfileScreenLinks::install(m_profileLinks.get());
+    m_editorLinks = std::make_unique<EditorLinks>(EditorLinks{.feedback = globalState()});
+    EditorLinks::install(m_editorLinks.get());
     m_settingsLinks = std::make_unique<SettingsLinks>(SettingsLinks{.store = m_app->store(),
                                                                     .actions = controller,
                                                                     .feedback = globalState(),

@@ -13,6 +13,7 @@
 #include "support/fake_picker.h"
 #include "support/standin_link.h"
 #include "support/temp_home.h"
+#include "ui/editor/editor_links.h"
 #include "ui/monitor/monitoring.h"
 #include "ui/profiles/profile_screen_links.h"
 #include "ui/settings/settings_links.h"
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<MonitorLinks> m_links;
     std::unique_ptr<ProfilesScreenOperations> m_profilesActions;
     std::unique_ptr<ProfileScreenLinks> m_profileLinks;
+    std::unique_ptr<EditorLinks> m_editorLinks;
     std::unique_ptr<SettingsLinks> m_settingsLinks;
     QStringList m_openedLinks;
     FakeInterfaceBridge m_bridge;

@@ -4,6 +4,7 @@
 // installed for the world's life with the status messages they show kept in order, and tickets of the
 // demo account made to measure.
 
+#include "support/fake_user_feedback.h"
 #include "support/panel_client_world.h"
 #include "support/standin_panel.h"
 #include "ui/airport/tickets/ticket_links.h"
@@ -53,8 +54,8 @@ struct TicketWorld {
 
     StandinPanelFixture panel;
     PanelClientWorld client{QStringList{panel.base()}};
-    QStringList notices;
-    TicketLinks links{.api = client.api, .notify = [this](const QString& text) { notices.append(text); }};
+    FakeUserFeedback feedback;
+    TicketLinks links{.api = client.api, .feedback = feedback};
 };
 
 } // namespace nelmo::test

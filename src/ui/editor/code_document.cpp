@@ -2,13 +2,14 @@
 
 #include "common/string_ext.h"
 #include "controller/error_wording.h"
-#include "controller/global_state.h"
 #include "controller/run_detached.h"
+#include "controller/user_feedback.h"
 #include "desktop/picker.h"
 #include "l10n/app_localizations.h"
 #include "net/request.h"
 #include "ui/editor/code_document_layout.h"
 #include "ui/editor/code_highlighter.h"
+#include "ui/editor/editor_links.h"
 #include "ui/editor/packed_lines.h"
 
 #include <QQuickItem>
@@ -28,7 +29,11 @@ constexpr int kComparePauseMs = 150;
 } // namespace
 
 CodeDocument::CodeDocument(QObject* parent)
-    : QObject(parent) {
+    : CodeDocument(EditorLinks::installed().feedback, parent) {}
+
+CodeDocument::CodeDocument(UserFeedback& feedback, QObject* parent)
+    : QObject(parent)
+    , m_feedback(feedback) {
     m_compare.setSingleShot(true);
     m_compare.setInterval(kComparePauseMs);
     connect(&m_compare, &QTimer::timeout, this, &CodeDocument::compareWithInitial);
@@ -205,7 +210,7 @@ void CodeDocument::replaceAll(const QString& text) {
 bool CodeDocument::importBytes(const QByteArray& bytes) {
     const std::optional<QString> text = decodeUtf8(bytes);
     if (!text) {
-        globalState().showNotifier(AppLocalizations::current().importNotUtf8());
+        m_feedback.showNotifier(AppLocalizations::current().importNotUtf8());
         return false;
     }
     replaceAll(*text);
@@ -214,14 +219,14 @@ bool CodeDocument::importBytes(const QByteArray& bytes) {
 }
 
 void CodeDocument::importFile() {
-    runDetached(importFileInto(this), QStringLiteral("importFile"));
+    runDetached(importFileInto(this, m_feedback), QStringLiteral("importFile"));
 }
 
 void CodeDocument::importUrl(const QString& url) {
-    runDetached(importUrlInto(this, url), QStringLiteral("importUrl"));
+    runDetached(importUrlInto(this, m_feedback, url), QStringLiteral("importUrl"));
 }
 
-QCoro::Task<void> CodeDocument::importFileInto(QPointer<CodeDocument> self) {
+QCoro::Task<void> CodeDocument::importFileInto(QPointer<CodeDocument> self, UserFeedback& feedback) {
     try {
         auto picking = picker().pickerFile(true);
         const std::optional<PickedFile> picked = co_await picking;
@@ -229,11 +234,12 @@ QCoro::Task<void> CodeDocument::importFileInto(QPointer<CodeDocument> self) {
             self->importBytes(picked->bytes.value_or(QByteArray()));
         }
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
     }
 }
 
-QCoro::Task<void> CodeDocument::importUrlInto(QPointer<CodeDocument> self, QString url) {
+QCoro::Task<void> CodeDocument::importUrlInto(QPointer<CodeDocument> self, UserFeedback& feedback,
+                                              QString url) {
     try {
         auto fetching = Request::instance().getTextResponseForUrl(url);
         const HttpResponse response = co_await fetching;
@@ -241,7 +247,7 @@ QCoro::Task<void> CodeDocument::importUrlInto(QPointer<CodeDocument> self, QStri
             self->importBytes(response.body);
         }
     } catch (...) {
-        globalState().showNotifier(describeErrorForUser(std::current_exception()));
+        feedback.showNotifier(describeErrorForUser(std::current_exception()));
     }
 }
 

@@ -23,6 +23,7 @@
 namespace nelmo {
 
 class CodeHighlighter;
+class UserFeedback;
 
 class CodeDocument : public QObject {
     Q_OBJECT
@@ -40,7 +41,10 @@ class CodeDocument : public QObject {
     Q_PROPERTY(QColor lineNumberColor READ lineNumberColor CONSTANT)
 
 public:
+    // With the installed editor links' feedback.
     explicit CodeDocument(QObject* parent = nullptr);
+    // `feedback` must outlive the document and its imports.
+    explicit CodeDocument(UserFeedback& feedback, QObject* parent = nullptr);
     ~CodeDocument() override;
 
     QQuickTextDocument* textDocument() const { return m_textDocument; }
@@ -86,9 +90,10 @@ private:
     void contentsChanged();
     void compareWithInitial();
     void setModified(bool modified);
-    static QCoro::Task<void> importFileInto(QPointer<CodeDocument> self);
-    static QCoro::Task<void> importUrlInto(QPointer<CodeDocument> self, QString url);
+    static QCoro::Task<void> importFileInto(QPointer<CodeDocument> self, UserFeedback& feedback);
+    static QCoro::Task<void> importUrlInto(QPointer<CodeDocument> self, UserFeedback& feedback, QString url);
 
+    UserFeedback& m_feedback;
     QPointer<QQuickTextDocument> m_textDocument;
     QString m_initialText;
     QStringList m_languages;

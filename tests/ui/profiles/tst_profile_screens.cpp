@@ -123,7 +123,8 @@ private Q_SLOTS:
         test::await(m_link.controller().connectCore(), 20000);
         test::await(m_link.controller().initCore());
         m_actions = std::make_unique<ProfilesScreenOperations>(m_link.controller(), m_app->profiles(),
-                                                               m_app->stateAccess(), m_link.core());
+                                                               m_app->stateAccess(), m_app->stateAccess(),
+                                                               m_link.core());
     }
     void cleanup() {
         AppLocalizations::load(LocaleId::of(QStringLiteral("en")));

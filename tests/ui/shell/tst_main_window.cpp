@@ -173,7 +173,7 @@ private Q_SLOTS:
         m_host = std::make_unique<test::FakeSystemHost>(AppPath::instance().sharedPreferencesPath(),
                                                         AppPath::instance().databasePath());
         m_controller.setSystemHost(m_host.get());
-        test::await(m_controller.attach(nullptr, m_access));
+        test::await(m_controller.attach(nullptr, ControllerState::of(m_access)));
         Shell::install(&m_links);
         Monitoring::install(&m_monitorLinks);
         ProxiesScreen::install(&m_proxiesLinks);

@@ -1,7 +1,9 @@
 #include "ui/airport/tickets/ticket_links.h"
 
 #include "airport/panel_api.h"
-#include "controller/global_state.h"
+#include "controller/user_feedback.h"
+
+#include <stdexcept>
 
 namespace nelmo {
 
@@ -18,14 +20,15 @@ std::optional<QString> TicketLinks::token() const {
 
 void TicketLinks::showNotice(const QString& text) const {
     if (!text.isEmpty()) {
-        notify(text);
+        feedback.showNotifier(text);
     }
 }
 
 const TicketLinks& TicketLinks::installed() {
-    static const TicketLinks application{
-        .api = PanelApi::instance(), .notify = [](const QString& text) { globalState().showNotifier(text); }};
-    return installedTicketLinks ? *installedTicketLinks : application;
+    if (!installedTicketLinks) {
+        throw std::logic_error("The ticket screens are made before start-up installed their links");
+    }
+    return *installedTicketLinks;
 }
 
 void TicketLinks::install(const TicketLinks* links) {

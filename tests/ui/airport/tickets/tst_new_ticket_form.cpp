@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(body.at("subject").as_string().c_str()), QStringLiteral("Help"));
         QCOMPARE(QString::fromUtf8(body.at("message").as_string().c_str()), QStringLiteral("Broken"));
         QCOMPARE(body.at("level").as_int64(), level);
-        QCOMPARE(m_world->notices, QStringList());
+        QCOMPARE(m_world->feedback.notices, QStringList());
     }
 
     void descriptionKeepsTwoThousandCharacters() {
@@ -114,7 +114,8 @@ private Q_SLOTS:
         fill(QStringLiteral("Help"), QStringLiteral("Broken"));
         QSignalSpy done(m_form.get(), &NewTicketForm::done);
         m_form->submit();
-        QCOMPARE(m_world->notices, QStringList{QStringLiteral("Please log in first to use tickets")});
+        QCOMPARE(m_world->feedback.notices,
+                 QStringList{QStringLiteral("Please log in first to use tickets")});
         QCOMPARE(m_world->panel.journal().count("POST", kSavePath), 0);
         QCOMPARE(done.count(), 0);
         QVERIFY(!m_form->busy());
@@ -128,7 +129,8 @@ private Q_SLOTS:
         m_form->submit();
         QVERIFY(test::waitUntil([&] { return !m_form->busy(); }));
         QCOMPARE(done.count(), 0);
-        QCOMPARE(m_world->notices, QStringList{QStringLiteral("There are other unresolved tickets")});
+        QCOMPARE(m_world->feedback.notices,
+                 QStringList{QStringLiteral("There are other unresolved tickets")});
         QCOMPARE(m_form->property("subject").toString(), QStringLiteral("Help"));
         QCOMPARE(m_form->message(), QStringLiteral("Broken"));
         QCOMPARE(m_form->property("level").toInt(), 2);

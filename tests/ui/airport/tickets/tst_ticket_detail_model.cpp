@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(!model.sending());
         QCOMPARE(m_world->panel.journal().count("POST", kReplyPath), 0);
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(m_world->notices, QStringList());
+        QCOMPARE(m_world->feedback.notices, QStringList());
     }
 
     void replyGoesTrimmedAndReloads() {
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(body.at("message").as_string().c_str()), QStringLiteral("hi"));
         QCOMPARE(sent.count(), 1);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(m_world->notices, QStringList{QStringLiteral("Reply sent")});
+        QCOMPARE(m_world->feedback.notices, QStringList{QStringLiteral("Reply sent")});
         QCOMPARE(model.rowCount(), before + 1);
         QCOMPARE(lastText(model), QStringLiteral("hi"));
     }
@@ -125,7 +125,8 @@ private Q_SLOTS:
         model.send(QStringLiteral("second"));
         QVERIFY(test::waitUntil([&] { return !model.sending(); }));
         QCOMPARE(sent.count(), 0);
-        QCOMPARE(m_world->notices.last(), QStringLiteral("Please wait for the technical enginneer to reply"));
+        QCOMPARE(m_world->feedback.notices.last(),
+                 QStringLiteral("Please wait for the technical enginneer to reply"));
         QCOMPARE(lastText(model), QStringLiteral("first"));
     }
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(!model.canClose());
         QVERIFY(closed.wait());
         QCOMPARE(m_world->panel.journal().last(kClosePath)->jsonBody().at("id").as_int64(), kAnsweredTicket);
-        QCOMPARE(m_world->notices, QStringList());
+        QCOMPARE(m_world->feedback.notices, QStringList());
     }
 
     void refusedCloseShowsWhyAndOffersItAgain() {
@@ -156,7 +157,7 @@ private Q_SLOTS:
         model.close();
         QVERIFY(test::waitUntil([&] { return model.canClose(); }));
         QCOMPARE(closed.count(), 0);
-        QCOMPARE(m_world->notices, QStringList{QStringLiteral("Not now")});
+        QCOMPARE(m_world->feedback.notices, QStringList{QStringLiteral("Not now")});
     }
 
     void ticketWithoutMessages() {
@@ -174,7 +175,7 @@ private Q_SLOTS:
         model.send(QStringLiteral("hello"));
         model.close();
         QCOMPARE(m_world->panel.journal().entries().size(), 0);
-        QCOMPARE(m_world->notices, QStringList());
+        QCOMPARE(m_world->feedback.notices, QStringList());
     }
 };
 

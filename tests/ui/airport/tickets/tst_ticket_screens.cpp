@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE int requests(const QString& method, const QString& path) {
         return int(m_world.panel.journal().count(method.toUtf8(), path));
     }
-    Q_INVOKABLE QStringList notices() const { return m_world.notices; }
-    Q_INVOKABLE void clearNotices() { m_world.notices.clear(); }
+    Q_INVOKABLE QStringList notices() const { return m_world.feedback.notices; }
+    Q_INVOKABLE void clearNotices() { m_world.feedback.notices.clear(); }
 
 private:
     test::TicketWorld m_world;
