@@ -165,7 +165,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 624);
+        QCOMPARE(unique.size(), 625);
     }
 
     void textsThatScreensTakeApart() {
