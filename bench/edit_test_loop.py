@@ -10,7 +10,9 @@ Three edits, each undone afterwards and the tree rebuilt (not timed):
     includes it).
 It prints the load average beside the figures, since a busy machine stretches every one of them.
 
-Usage: edit_test_loop.py [--build DIR] [--parallel N]   (default build/debug, 2 jobs, as on a laptop)
+Usage: edit_test_loop.py [--build DIR] [--parallel N] [--header PATH]
+  (default build/debug, 2 jobs as on a laptop, and src/models/file_info.h; a header that most of the
+  code includes, such as src/models/profile.h, takes as long as rebuilding that code)
 """
 
 import argparse
@@ -23,7 +25,7 @@ import time
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 QML_EDIT = ("src/ui/plans/PlansView.qml", "test_ui_plans")
 TEST_EDIT = ("tests/ui/plans/tst_plan_texts.cpp", "test_ui_plans")
-HEADER_EDIT = "src/models/profile.h"
+HEADER_EDIT = "src/models/file_info.h"
 COMPILED = re.compile(r"Building CXX object (\S+)")
 
 
@@ -80,6 +82,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(ROOT, "build", "debug"))
     parser.add_argument("--parallel", type=int, default=2)
+    parser.add_argument("--header", default=HEADER_EDIT)
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.build, "build.ninja")):
         sys.exit(f"no configured build in {args.build}: run scripts/build first")
@@ -99,11 +102,14 @@ def main():
         report(f"test line -> {test_target}", build(args, test_target)[0])
     build(args)
 
-    including = objects_depending_on(args, HEADER_EDIT)
-    with Edit(HEADER_EDIT, "// edit-test loop probe %d" % time.time()):
-        report(f"{os.path.basename(HEADER_EDIT)} comment -> runnable nelmo", build(args, "nelmo")[0])
-        seconds, compiled = build(args)
-        report(f"{os.path.basename(HEADER_EDIT)} comment -> everything", seconds)
+    including = objects_depending_on(args, args.header)
+    header = os.path.basename(args.header)
+    with Edit(args.header, "// edit-test loop probe %d" % time.time()):
+        seconds, compiled = build(args, "nelmo")
+        report(f"{header} comment -> runnable nelmo", seconds)
+        seconds, compiled_after = build(args)
+        report(f"{header} comment -> everything", seconds)
+    compiled += compiled_after
     build(args)
     outside = sorted(set(compiled) - including)
     print(f"objects compiled after the header edit: {len(compiled)}; objects that include it: {len(including)}; "
