@@ -25,12 +25,7 @@
 #include "ratio_reporter.h"
 #include "stall_probe.h"
 #include "storage/app_path.h"
-#include "support/fake_core_run_access.h"
-#include "support/fake_groups_access.h"
-#include "support/fake_profiles_access.h"
-#include "support/fake_run_records_access.h"
-#include "support/fake_settings_access.h"
-#include "support/fake_view_access.h"
+#include "support/fake_controller_state.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,11 +140,11 @@ public:
         m_controller = std::make_unique<AppController>(*m_core);
         Profile profile;
         profile.id = kProfileId;
-        m_stored.profile = profile;
+        m_state.stored.profile = profile;
         SetupState setup;
         setup.profileId = kProfileId;
-        m_settings.setup = setup;
-        m_settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
+        m_state.settings.setup = setup;
+        m_state.settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
     }
     ~SetupWorld() { runToEnd(m_service->destroy(), 10'000); }
 
@@ -161,13 +156,7 @@ public:
         }
         profile.write(largeProfileYaml().data(), qint64(largeProfileYaml().size()));
         profile.close();
-        return runToEnd(m_controller->attach(&m_view, ControllerState{.settings = &m_settings,
-                                                                      .coreRun = &m_coreRun,
-                                                                      .profiles = &m_stored,
-                                                                      .groups = &m_groups,
-                                                                      .records = &m_records,
-                                                                      .view = &m_viewState}),
-                        10'000) &&
+        return runToEnd(m_controller->attach(&m_view, m_state.pieces()), 10'000) &&
                runToEnd(m_controller->connectCore(), 30'000) && runToEnd(m_controller->initCore(), 30'000) &&
                m_service->isCompleted();
     }
@@ -175,17 +164,12 @@ public:
     bool forcedSetup() { return runToEnd(m_controller->applyProfile(true), kSetupLimitMs); }
 
     CoreController& core() { return *m_core; }
-    const test::FakeGroupsAccess& groups() const { return m_groups; }
+    const test::FakeGroupsAccess& groups() const { return m_state.groups; }
 
 private:
     QObject m_view;
     CoreEventManager m_events;
-    test::FakeSettingsAccess m_settings;
-    test::FakeCoreRunAccess m_coreRun;
-    test::FakeProfilesAccess m_stored;
-    test::FakeGroupsAccess m_groups;
-    test::FakeRunRecordsAccess m_records;
-    test::FakeViewAccess m_viewState;
+    test::FakeControllerState m_state;
     std::unique_ptr<CoreService> m_service;
     std::unique_ptr<CoreController> m_core;
     std::unique_ptr<AppController> m_controller;

@@ -12,13 +12,8 @@
 #include "profile/yaml.h"
 #include "storage/app_path.h"
 #include "support/built_programs.h"
-#include "support/fake_core_run_access.h"
-#include "support/fake_groups_access.h"
+#include "support/fake_controller_state.h"
 #include "support/fake_interface_bridge.h"
-#include "support/fake_profiles_access.h"
-#include "support/fake_run_records_access.h"
-#include "support/fake_settings_access.h"
-#include "support/fake_view_access.h"
 #include "support/file_contents.h"
 #include "support/http_stub.h"
 #include "support/json_quotes.h"
@@ -54,12 +49,7 @@ class TestSetupApply : public QObject {
 
     test::TempHome m_home;
     test::StandinLink m_link;
-    test::FakeSettingsAccess m_settings;
-    test::FakeCoreRunAccess m_coreRun;
-    test::FakeProfilesAccess m_stored;
-    test::FakeGroupsAccess m_groups;
-    test::FakeRunRecordsAccess m_records;
-    test::FakeViewAccess m_viewState;
+    test::FakeControllerState m_state;
     QObject m_view;
     test::FakeInterfaceBridge m_bridge;
 
@@ -77,15 +67,11 @@ class TestSetupApply : public QObject {
         qputenv("NELMO_STANDIN_RECORD", recordPath().toUtf8());
         m_link.create();
         globalState().interfaceBridge = &m_bridge;
-        test::await(m_link.controller().attach(&m_view, ControllerState{.settings = &m_settings,
-                                                                        .coreRun = &m_coreRun,
-                                                                        .profiles = &m_stored,
-                                                                        .groups = &m_groups,
-                                                                        .records = &m_records,
-                                                                        .view = &m_viewState}));
+        test::await(m_link.controller().attach(&m_view, m_state.pieces()));
         test::await(m_link.controller().connectCore(), 20000);
         test::await(m_link.controller().initCore());
-        QCOMPARE(m_coreRun.statuses, (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
+        QCOMPARE(m_state.coreRun.statuses,
+                 (QList<CoreStatus>{CoreStatus::connecting, CoreStatus::connected}));
         QCOMPARE(methods(), (QStringList{"getIsInit", "initClash"}));
     }
 
@@ -94,10 +80,10 @@ class TestSetupApply : public QObject {
                                 readFile(QStringLiteral(NELMO_TEST_DATA_DIR "/core/profile.yaml"))));
         Profile profile;
         profile.id = kProfileId;
-        m_stored.profile = profile;
+        m_state.stored.profile = profile;
         SetupState setup;
         setup.profileId = kProfileId;
-        m_settings.setup = setup;
+        m_state.settings.setup = setup;
     }
 
 private Q_SLOTS:
@@ -111,14 +97,14 @@ private Q_SLOTS:
         QFile::remove(recordPath());
         QFile::remove(AppPath::instance().configFilePath());
         globalState().lastSetupState.reset();
-        m_settings = test::FakeSettingsAccess();
-        m_coreRun = test::FakeCoreRunAccess();
-        m_stored = test::FakeProfilesAccess();
-        m_groups = test::FakeGroupsAccess();
-        m_records = test::FakeRunRecordsAccess();
-        m_viewState = test::FakeViewAccess();
-        m_settings.setup = SetupState{};
-        m_settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
+        m_state.settings = test::FakeSettingsAccess();
+        m_state.coreRun = test::FakeCoreRunAccess();
+        m_state.stored = test::FakeProfilesAccess();
+        m_state.groups = test::FakeGroupsAccess();
+        m_state.records = test::FakeRunRecordsAccess();
+        m_state.view = test::FakeViewAccess();
+        m_state.settings.setup = SetupState{};
+        m_state.settings.params = SetupParams{{}, QStringLiteral("http://127.0.0.1/t")};
         m_bridge.notices.clear();
     }
     void cleanup() {
@@ -140,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(methodsSince(2), (QStringList{"setupConfig", "getProxies", "getExternalProviders"}));
         QCOMPARE(test::readBackYaml(readFile(AppPath::instance().configFilePath()).toStdString()),
                  json::value(json::object()));
-        QCOMPARE(m_coreRun.checkIpNum, 1);
+        QCOMPARE(m_state.coreRun.checkIpNum, 1);
         QVERIFY(m_bridge.notices.isEmpty());
     }
 
@@ -153,18 +139,18 @@ private Q_SLOTS:
         QCOMPARE(methodsSince(2),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
         const json::object expected =
-            test::await(m_link.controller().getProfile(m_settings.patch, *m_settings.setup));
+            test::await(m_link.controller().getProfile(m_state.settings.patch, *m_state.settings.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
-        QVERIFY(getGroup(m_groups.groupList, QStringLiteral("Proxy")));
-        QCOMPARE(m_groups.providers.size(), 2);
-        QCOMPARE(globalState().lastSetupState, m_settings.setup);
+        QVERIFY(getGroup(m_state.groups.groupList, QStringLiteral("Proxy")));
+        QCOMPARE(m_state.groups.providers.size(), 2);
+        QCOMPARE(globalState().lastSetupState, m_state.settings.setup);
 
         const qsizetype before = methods().size();
         test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before), QStringList());
-        auto changed = *m_settings.setup;
+        auto changed = *m_state.settings.setup;
         changed.profileLastUpdateDate = 1700000000000;
-        m_settings.setup = changed;
+        m_state.settings.setup = changed;
         test::await(m_link.controller().applyProfile());
         QCOMPARE(methodsSince(before),
                  (QStringList{"getConfig", "setupConfig", "getProxies", "getExternalProviders"}));
@@ -180,15 +166,15 @@ private Q_SLOTS:
         useProfile();
         const QString file = AppPath::instance().getProfilePath(QString::number(kProfileId));
         QVERIFY(QFile::remove(file));
-        m_stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        m_state.stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
         test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), (QStringList{"validateConfig", "getConfig", "setupConfig", "getProxies",
                                                "getExternalProviders"}));
         QCOMPARE(readFile(file), body);
-        QCOMPARE(m_stored.putProfiles.size(), 1);
-        QVERIFY(m_stored.putProfiles.first().lastUpdateDate.has_value());
+        QCOMPARE(m_state.stored.putProfiles.size(), 1);
+        QVERIFY(m_state.stored.putProfiles.first().lastUpdateDate.has_value());
         const json::object expected =
-            test::await(m_link.controller().getProfile(m_settings.patch, *m_settings.setup));
+            test::await(m_link.controller().getProfile(m_state.settings.patch, *m_state.settings.setup));
         QCOMPARE(QString::fromUtf8(readFile(AppPath::instance().configFilePath())), Yaml::encode(expected));
         QVERIFY(m_bridge.notices.isEmpty());
     }
@@ -200,11 +186,11 @@ private Q_SLOTS:
         startCore();
         useProfile();
         QVERIFY(QFile::remove(AppPath::instance().getProfilePath(QString::number(kProfileId))));
-        m_stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
+        m_state.stored.profile->url = stub.url(QStringLiteral("/sub")).toString();
         test::await(m_link.controller().applyProfile(true));
         QCOMPARE(methodsSince(2), QStringList());
         QCOMPARE(m_bridge.notices.size(), 1);
-        QVERIFY(m_stored.putProfiles.isEmpty());
+        QVERIFY(m_state.stored.putProfiles.isEmpty());
         QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
     }
 
@@ -219,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(std::any_of(lines.begin(), lines.end(), [](const Log& line) {
             return line.logLevel == LogLevel::warning && line.payload.contains(QStringLiteral("yaml: bad"));
         }));
-        QCOMPARE(m_coreRun.checkIpNum, 0);
+        QCOMPARE(m_state.coreRun.checkIpNum, 0);
     }
 
     // Requests made while a set-up runs join one waiting set-up, which is forced when any was.
@@ -242,22 +228,22 @@ private Q_SLOTS:
         useProfile();
         test::await(m_link.controller().applyProfile(true));
         const qsizetype before = methods().size();
-        const int groupWrites = m_groups.groupWrites;
+        const int groupWrites = m_state.groups.groupWrites;
         m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("Auto"));
         m_link.controller().changeProxyDebounce(QStringLiteral("Proxy"), QStringLiteral("us-03"));
         test::await(
             m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
-        QVERIFY(test::waitUntil([&] { return m_groups.groupWrites > groupWrites; }, 5000));
+        QVERIFY(test::waitUntil([&] { return m_state.groups.groupWrites > groupWrites; }, 5000));
         QCOMPARE(methodsSince(before), (QStringList{"changeProxy", "closeConnections", "getProxies"}));
         QCOMPARE(parseJson(text(requests()[before].at("data"))),
                  parseJson(test::q("{'group-name':'Proxy','proxy-name':'us-03'}")));
-        QCOMPARE(getGroup(m_groups.groupList, QStringLiteral("Proxy"))->now, QStringLiteral("us-03"));
-        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
-        QCOMPARE(m_stored.putProfiles.size(), 1);
+        QCOMPARE(getGroup(m_state.groups.groupList, QStringLiteral("Proxy"))->now, QStringLiteral("us-03"));
+        QCOMPARE(m_state.stored.profile->selectedMap.value(QStringLiteral("Proxy")), QStringLiteral("us-03"));
+        QCOMPARE(m_state.stored.putProfiles.size(), 1);
         // Stored already: not written again.
         test::await(
             m_link.controller().updateCurrentSelectedMap(QStringLiteral("Proxy"), QStringLiteral("us-03")));
-        QCOMPARE(m_stored.putProfiles.size(), 1);
+        QCOMPARE(m_state.stored.putProfiles.size(), 1);
     }
 
     // One direct push of the new mode, the connections closed, and GLOBAL pointed at the main selector.
@@ -268,13 +254,14 @@ private Q_SLOTS:
         const qsizetype before = methods().size();
         m_link.controller().updateConfigDebounce(); // scheduled by the settings change, then dropped
         m_link.controller().changeMode(Mode::global);
-        QCOMPARE(m_settings.patch.mode, Mode::global);
-        const int groupWrites = m_groups.groupWrites;
-        QVERIFY(test::waitUntil([&] { return m_groups.groupWrites > groupWrites; }, 5000));
+        QCOMPARE(m_state.settings.patch.mode, Mode::global);
+        const int groupWrites = m_state.groups.groupWrites;
+        QVERIFY(test::waitUntil([&] { return m_state.groups.groupWrites > groupWrites; }, 5000));
         QCOMPARE(methodsSince(before), (QStringList{"updateConfig", "closeConnections", "changeProxy",
                                                     "closeConnections", "getProxies"}));
-        QCOMPARE(m_stored.profile->selectedMap.value(QStringLiteral("GLOBAL")), QStringLiteral("Proxy"));
-        QCOMPARE(m_stored.profile->currentGroupName, QStringLiteral("Proxy"));
+        QCOMPARE(m_state.stored.profile->selectedMap.value(QStringLiteral("GLOBAL")),
+                 QStringLiteral("Proxy"));
+        QCOMPARE(m_state.stored.profile->currentGroupName, QStringLiteral("Proxy"));
     }
 
     void delayTest() {
@@ -300,14 +287,15 @@ private Q_SLOTS:
         } authorizer;
         startCore();
         m_link.controller().setCoreAuthorizer(&authorizer);
-        m_settings.patch.tun.enable = true;
+        m_state.settings.patch.tun.enable = true;
         test::await(m_link.controller().applyProfile(true), 30000);
-        QVERIFY(m_coreRun.statuses.contains(CoreStatus::disconnected));
+        QVERIFY(m_state.coreRun.statuses.contains(CoreStatus::disconnected));
         // The restart's set-up waited behind the one that asked.
         QVERIFY(test::waitUntil([&] { return methodsSince(2).size() >= 7; }, 10000));
-        QVERIFY(test::waitUntil([&] { return m_coreRun.checkIpNum == 1 && m_groups.groupWrites == 2; }));
+        QVERIFY(test::waitUntil(
+            [&] { return m_state.coreRun.checkIpNum == 1 && m_state.groups.groupWrites == 2; }));
         QCOMPARE(authorizer.asked, 2);
-        QVERIFY(m_coreRun.realTun);
+        QVERIFY(m_state.coreRun.realTun);
         QCOMPARE(methodsSince(2), (QStringList{"getIsInit", "initClash", "getProxies", "getExternalProviders",
                                                "setupConfig", "getProxies", "getExternalProviders"}));
         QVERIFY(m_bridge.notices.isEmpty());
@@ -322,16 +310,16 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return methods().count(QStringLiteral("getTraffic")) >= 2; }, 10000));
         QVERIFY(methods().indexOf(QStringLiteral("setupConfig")) >= 0);
         QVERIFY(methods().indexOf(QStringLiteral("startListener")) >= 0);
-        QVERIFY(m_records.runTime.has_value());
-        QVERIFY(!m_records.traffics.isEmpty());
-        const int checks = m_coreRun.checkIpNum;
+        QVERIFY(m_state.records.runTime.has_value());
+        QVERIFY(!m_state.records.traffics.isEmpty());
+        const int checks = m_state.coreRun.checkIpNum;
 
         test::await(m_link.controller().updateStatus(false));
         QVERIFY(methods().contains(QStringLiteral("stopListener")));
-        QVERIFY(!m_records.runTime.has_value());
-        QVERIFY(m_records.traffics.isEmpty());
-        QCOMPARE(m_records.totalTraffic, Traffic{});
-        QCOMPARE(m_coreRun.checkIpNum, checks + 1);
+        QVERIFY(!m_state.records.runTime.has_value());
+        QVERIFY(m_state.records.traffics.isEmpty());
+        QCOMPARE(m_state.records.totalTraffic, Traffic{});
+        QCOMPARE(m_state.coreRun.checkIpNum, checks + 1);
         // Stopped: no further pass asks for traffic.
         const qsizetype asked = methods().count(QStringLiteral("getTraffic"));
         QTest::qWait(1500);
@@ -344,7 +332,7 @@ private Q_SLOTS:
         useProfile();
         test::await(m_link.controller().restartCore(), 20000);
         QCOMPARE(methodsSince(2).mid(0, 2), (QStringList{"getIsInit", "initClash"}));
-        QVERIFY(test::waitUntil([&] { return !m_groups.providers.isEmpty(); }));
+        QVERIFY(test::waitUntil([&] { return !m_state.groups.providers.isEmpty(); }));
         QVERIFY(!methods().contains(QStringLiteral("startListener")));
     }
 };
