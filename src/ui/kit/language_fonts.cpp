@@ -2,12 +2,12 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/locale_changes.h"
+#include "l10n/locale_resolver.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLibrary>
-#include <QRegularExpression>
 #include <mutex>
 
 namespace nelmo {
@@ -105,20 +105,11 @@ void applyFor(const QString& localeName, const QFont& desktopFont) {
     }
 }
 
-// The region's name among the four: "ja", "ko", "zh_CN" or "zh_TW" (Taiwan, Hong Kong, Macao or the
-// traditional script), whatever the spelling of the locale's name.
+// The supported locale that shows the locale ("ja", "ko", "zh_CN", "zh_TW" for the four regions), as the
+// catalogues resolve it.
 QString regionName(const QString& localeName) {
-    const QStringList parts = localeName.split(QRegularExpression(QStringLiteral("[_-]")));
-    const QString language = parts.first().toLower();
-    if (language != u"zh") {
-        return language;
-    }
-    for (const QString& part : parts.mid(1)) {
-        if (QStringList{"TW", "HK", "MO", "HANT"}.contains(part.toUpper())) {
-            return QStringLiteral("zh_TW");
-        }
-    }
-    return QStringLiteral("zh_CN");
+    const std::optional<LocaleId> locale = LocaleId::fromText(localeName);
+    return locale ? resolveSupportedLocale(*locale).fullName() : QString();
 }
 
 } // namespace

@@ -83,6 +83,23 @@ private Q_SLOTS:
         QCOMPARE(otherForms, cjkRegionFamilies.size() - 1);
     }
 
+    // A locale's name as the desktop spells it picks the region its catalogue resolves to.
+    void regionOfAnyLocaleName_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Japan") << "ja_JP" << cjkRegionFamilies[0];
+        QTest::newRow("Hong Kong") << "zh_HK" << cjkRegionFamilies[3];
+        QTest::newRow("Singapore") << "zh_SG" << cjkRegionFamilies[2];
+        QTest::newRow("Russian") << "ru_RU" << QString();
+    }
+    void regionOfAnyLocaleName() {
+        QFETCH(QString, locale);
+        QFETCH(QString, family);
+        const QStringList families = LanguageFonts::familiesFor(locale);
+        QVERIFY2(family.isEmpty() ? families.isEmpty() : families.contains(family),
+                 qPrintable(families.join(", ")));
+    }
+
     void otherLanguagesKeepTheDesktopFont() {
         loadLanguage(QStringLiteral("ja"));
         loadLanguage(QStringLiteral("ru"));
