@@ -7,7 +7,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLibrary>
+#include <fontconfig/fontconfig.h>
+#include <memory>
 #include <mutex>
 
 namespace nelmo {
@@ -40,49 +41,24 @@ const QHash<QString, Region>& regions() {
     return byLocale;
 }
 
-// The family that the desktop's font configuration matches for the language, or an empty text. The
-// library is the one the platform's font database already uses, reached at run time rather than linked.
+// The family that the desktop's font configuration matches for the language, or an empty text.
 QString fontconfigFamily(const char* language) {
-    using Pattern = void;
-    using NameParse = Pattern* (*)(const unsigned char*);
-    using ConfigSubstitute = int (*)(void*, Pattern*, int);
-    using DefaultSubstitute = void (*)(Pattern*);
-    using FontMatch = Pattern* (*)(void*, Pattern*, int*);
-    using GetString = int (*)(const Pattern*, const char*, int, unsigned char**);
-    using Destroy = void (*)(Pattern*);
-    constexpr int kMatchPattern = 0;
-    constexpr int kResultMatch = 0;
-
-    QLibrary library(QStringLiteral("fontconfig"), 1);
-    const auto nameParse = reinterpret_cast<NameParse>(library.resolve("FcNameParse"));
-    const auto configSubstitute = reinterpret_cast<ConfigSubstitute>(library.resolve("FcConfigSubstitute"));
-    const auto defaultSubstitute =
-        reinterpret_cast<DefaultSubstitute>(library.resolve("FcDefaultSubstitute"));
-    const auto fontMatch = reinterpret_cast<FontMatch>(library.resolve("FcFontMatch"));
-    const auto getString = reinterpret_cast<GetString>(library.resolve("FcPatternGetString"));
-    const auto destroy = reinterpret_cast<Destroy>(library.resolve("FcPatternDestroy"));
-    if (!nameParse || !configSubstitute || !defaultSubstitute || !fontMatch || !getString || !destroy) {
-        return {};
-    }
+    using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
     const QByteArray query = QByteArrayLiteral("sans-serif:lang=") + language;
-    Pattern* pattern = nameParse(reinterpret_cast<const unsigned char*>(query.constData()));
+    const Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(query.constData())),
+                          &FcPatternDestroy);
     if (!pattern) {
         return {};
     }
-    configSubstitute(nullptr, pattern, kMatchPattern);
-    defaultSubstitute(pattern);
-    int result = 0;
-    Pattern* match = fontMatch(nullptr, pattern, &result);
-    destroy(pattern);
-    if (!match) {
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), &FcPatternDestroy);
+    FcChar8* family = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &family) != FcResultMatch || !family) {
         return {};
     }
-    unsigned char* family = nullptr;
-    const QString name = getString(match, "family", 0, &family) == kResultMatch && family
-                             ? QString::fromUtf8(reinterpret_cast<const char*>(family))
-                             : QString();
-    destroy(match);
-    return name;
+    return QString::fromUtf8(reinterpret_cast<const char*>(family));
 }
 
 // Whether the family draws the language's own characters at all: a match of no such font falls back to
