@@ -10,6 +10,7 @@
 #include "storage/preferences.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace nelmo {
 
@@ -30,21 +31,39 @@ AirportProfileSync::AirportProfileSync(AirportProfilesHost& host, RulesDao& rule
     , m_api(api)
     , m_quota(quota) {}
 
-bool AirportProfileSync::updatesInPlace() const {
+std::optional<Profile> AirportProfileSync::ownedProfile(const QString& subscribeUrl) const {
     const QList<Profile> profiles = m_host.profiles();
-    return profiles.size() == 1 && !profiles.first().url.isEmpty();
+    const std::optional<qint64> ownedId = m_preferences.getAirportProfileId();
+    for (const Profile& profile : profiles) {
+        if (ownedId && profile.id == *ownedId) {
+            return profile;
+        }
+    }
+    for (const Profile& profile : profiles) {
+        if (!subscribeUrl.isEmpty() && profile.url == subscribeUrl) {
+            return profile;
+        }
+    }
+    return std::nullopt;
+}
+
+bool AirportProfileSync::updatesInPlace() const {
+    return ownedProfile({}).has_value();
 }
 
 QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QString subscribeUrl) {
-    if (!updatesInPlace()) {
-        auto replacing = replaceAllProfilesWithAirportSubscription(std::move(label), std::move(subscribeUrl));
-        co_await replacing;
+    std::optional<Profile> owned = ownedProfile(subscribeUrl);
+    if (!owned) {
+        auto adding = addSubscriptionProfile(std::move(label), std::move(subscribeUrl));
+        co_await adding;
         co_return;
     }
-    Profile profile = m_host.profiles().first();
+    Profile profile = *owned;
+    m_preferences.setAirportProfileId(profile.id);
     if (!label.isEmpty()) {
         profile.label = label;
     }
+    // A new token gives a new address; the profile stays the same, with its rules and script.
     profile.url = subscribeUrl;
     try {
         auto updating = m_host.updateProfile(profile, true);
@@ -52,27 +71,28 @@ QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QSt
     } catch (const EmptySubscriptionError&) {
         // No usable plan (expired or used up): the stored profile is kept, the figures below say why.
     }
-    m_host.setCurrentProfileId(profile.id);
+    // The user's choice of one of their own profiles stands.
+    const std::optional<qint64> current = m_host.currentProfileId();
+    const QList<Profile> profiles = m_host.profiles();
+    if (!current ||
+        std::none_of(profiles.begin(), profiles.end(), [&](const Profile& p) { return p.id == *current; })) {
+        m_host.setCurrentProfileId(profile.id);
+    }
     auto applying = m_quota.applyFromApi();
     co_await applying;
 }
 
-QCoro::Task<void> AirportProfileSync::replaceAllProfilesWithAirportSubscription(QString label,
-                                                                                QString subscribeUrl) {
-    const QList<Profile> profiles = m_host.profiles();
+QCoro::Task<void> AirportProfileSync::addSubscriptionProfile(QString label, QString subscribeUrl) {
     std::optional<PreservedLocalRules> carried;
-    if (!profiles.isEmpty()) {
-        auto reading = localRulesOf(profiles);
-        carried = co_await reading;
-    } else if (const std::optional<QString> payload = m_preferences.takeAirportPreservedLocalRulesPayload()) {
+    if (const std::optional<QString> payload = m_preferences.takeAirportPreservedLocalRulesPayload()) {
         carried = parsePreservedLocalRules(*payload);
     }
+    // Kept until the new profile holds them: a download that fails leaves them for the next attempt.
     if (carried) {
         m_preferences.setAirportPreservedLocalRulesPayload(encodePreservedLocalRules(*carried));
     }
-    deleteAll(profiles);
-
     const PreservedLocalRules carry = carried.value_or(PreservedLocalRules{});
+
     auto adding = m_host.addProfile(
         Profile::normal(subscribeUrl, label.isEmpty() ? AppLocalizations::current().profile() : label));
     std::optional<Profile> added = co_await adding;
@@ -80,13 +100,14 @@ QCoro::Task<void> AirportProfileSync::replaceAllProfilesWithAirportSubscription(
         added->overwriteType = carry.overwriteType;
         added->scriptId = carry.scriptId;
         m_host.storeProfile(*added);
+        m_preferences.setAirportProfileId(added->id);
         if (!carry.rules.isEmpty()) {
             auto restoring = m_rules.putAllProfileAddedRules(added->id, carry.rules);
             co_await restoring;
         }
         // Made current only once it holds the carried rules: the switch then sets it up once, from all
         // of its inputs.
-        if (m_host.currentProfileId()) {
+        if (m_host.currentProfileId() == added->id) {
             m_host.applyProfileDebounce(true);
         } else {
             m_host.setCurrentProfileId(added->id);
@@ -105,6 +126,7 @@ QCoro::Task<void> AirportProfileSync::airportLogout() {
     }
     m_api.session().setToken(std::nullopt);
     m_quota.accountProvider.set(std::nullopt);
+    m_preferences.setAirportProfileId(std::nullopt);
     const QList<Profile> profiles = m_host.profiles();
     if (!profiles.isEmpty()) {
         auto reading = localRulesOf(profiles);

@@ -1,14 +1,15 @@
 #pragma once
 
-// After a sign-in the account's subscription becomes the application's only profile; after a sign-out
-// all profiles go. What the user added locally survives both: the rules added to the profiles and the
-// profile's overwrite choice (added rules or a script) pass to the new profile when the profiles are
-// replaced, and are kept in the preferences from a sign-out until the next sign-in.
+// After a sign-in the account's subscription becomes a profile of the application: the one profile the
+// sync owns, its id kept in the preferences. Later syncs update that profile in place, so its id, its added
+// rules and its overwrite choice stay; the profiles the user added are never touched by a sync. After a
+// sign-out all profiles go, and what the user added to them survives until the next sign-in: the rules
+// added to the profiles and the current profile's overwrite choice are kept in the preferences and given
+// to the new subscription profile.
 //
 // Only rules added to profiles are carried: global rules are not the profiles' and stay as they are,
-// so carrying them would add them a second time. The carried rules are stored before the old profiles
-// are deleted and dropped only once the new profile holds them, so a download that fails keeps them for
-// the next attempt.
+// so carrying them would add them a second time. The carried rules are dropped from the preferences only
+// once the new profile holds them, so a download that fails keeps them for the next attempt.
 
 #include "airport/preserved_local_rules.h"
 #include "models/profile.h"
@@ -31,16 +32,14 @@ public:
     AirportProfileSync(AirportProfilesHost& host, RulesDao& rules, Preferences& preferences, PanelApi& api,
                        AirportQuota& quota);
 
-    // Brings the profiles in step with the subscription: a single subscription profile is downloaded
-    // again in place (labelled `label`, or its own label when that is empty) and made current; in every
-    // other case all profiles are replaced. The quota is refreshed at the end. A failed update of the
-    // single profile is passed on.
+    // Brings the subscription profile in step with the subscription: the one the sync made (or, made by a
+    // version that kept no mark, the one with the subscription's address) is downloaded again in place
+    // from `subscribeUrl`, labelled `label` (or its own label when that is empty), and made current when no
+    // other profile is; without one, a new one is added and made current. The quota is refreshed at the
+    // end. A failed update in place is passed on.
     QCoro::Task<void> syncAirportSubscription(QString label, QString subscribeUrl);
-    // Whether the sync updates the one stored subscription profile in place (else it replaces them all).
+    // Whether a subscription profile the sync made is stored, so the sync updates it in place.
     bool updatesInPlace() const;
-    // Replaces every profile by one downloaded from the subscription, labelled `label` (or "Profile"),
-    // carrying the local rules of the old profiles, or those kept from a sign-out when there were none.
-    QCoro::Task<void> replaceAllProfilesWithAirportSubscription(QString label, QString subscribeUrl);
     // Signs out: the panel is told (its failures ignored), the token removed, the local rules kept for the
     // next sign-in (when there are profiles), every profile deleted, the account's figures forgotten.
     QCoro::Task<void> airportLogout();
@@ -52,7 +51,11 @@ public:
     QCoro::Task<QList<Rule>> mergedAddedRules(QList<Profile> profiles);
 
 private:
-    // What the profiles' replacement carries: their rules and the anchor profile's overwrite choice.
+    // The subscription profile the sync made: by its stored id, else by its address.
+    std::optional<Profile> ownedProfile(const QString& subscribeUrl) const;
+    // Adds the subscription profile, labelled `label` (or "Profile"), with what a sign-out kept.
+    QCoro::Task<void> addSubscriptionProfile(QString label, QString subscribeUrl);
+    // What a sign-out keeps: their rules and the anchor profile's overwrite choice.
     QCoro::Task<PreservedLocalRules> localRulesOf(QList<Profile> profiles);
     void deleteAll(const QList<Profile>& profiles);
 

@@ -17,6 +17,8 @@ constexpr std::string_view kAirportAuthData = "airport_auth_data";
 constexpr std::string_view kAirportSignedOut = "airport_signed_out";
 constexpr std::string_view kAirportPreservedLocalRules = "airport_preserved_local_rules_v1";
 constexpr std::string_view kAirportActiveApiBase = "airport_api_base_active_v1";
+// Decimal text: a JSON number passes through a double in some readers and ids go beyond 2^53.
+constexpr std::string_view kAirportProfileId = "airport_profile_id_v1";
 
 // The stored object; an absent or empty file, or JSON that is not an object, is an empty store;
 // nothing when the file cannot be read or is not valid JSON.
@@ -134,6 +136,16 @@ std::optional<QString> Preferences::takeAirportPreservedLocalRulesPayload() {
 
 void Preferences::clearAirportPreservedLocalRulesPayload() {
     remove(kAirportPreservedLocalRules);
+}
+
+void Preferences::setAirportProfileId(std::optional<qint64> id) {
+    setTextOrRemove(kAirportProfileId, id ? std::optional(QString::number(*id)) : std::nullopt);
+}
+
+std::optional<qint64> Preferences::getAirportProfileId() const {
+    bool number = false;
+    const qint64 id = getString(kAirportProfileId).value_or(QString()).toLongLong(&number);
+    return number ? std::optional(id) : std::nullopt;
 }
 
 void Preferences::setAirportActiveApiBase(const std::optional<QString>& base) {

@@ -72,6 +72,11 @@ public:
     std::optional<QString> takeAirportPreservedLocalRulesPayload();
     void clearAirportPreservedLocalRulesPayload();
 
+    // The id of the profile the account's subscription was made into, which a sync may update or replace;
+    // the user's own profiles have none. Absent removes it.
+    void setAirportProfileId(std::optional<qint64> id);
+    std::optional<qint64> getAirportProfileId() const;
+
     // The panel API base last found reachable; an absent or empty one removes it.
     void setAirportActiveApiBase(const std::optional<QString>& base);
     std::optional<QString> getAirportActiveApiBase() const;

@@ -1,7 +1,7 @@
-// The subscription as the only profile, over a real database: the single subscription profile updated
-// in place, every other list replaced with the local rules and overwrite choice carried over, the rules
-// kept in the preferences from a sign-out to the next sign-in (and when the download fails), and
-// global rules left where they are.
+// The subscription as a profile, over a real database: the subscription profile the sync made updated in
+// place under its id, the user's own profiles never touched, the rules and overwrite choice kept in the
+// preferences from a sign-out to the next sign-in (and when the download fails), and global rules left
+// where they are.
 
 #include "airport/airport_profile_sync.h"
 #include "airport/airport_quota.h"
@@ -130,30 +130,47 @@ private Q_SLOTS:
         QCOMPARE(m_panel->journal().count("GET", QStringLiteral("/user/getSubscribe")), 0);
     }
 
-    void localProfileIsReplacedCarryingItsRulesAndScript() {
-        Profile local = storedProfile(1, {});
+    void theOwnedProfileKeepsItsIdWhenItsAddressChanges() {
+        Profile user = storedProfile(1, QStringLiteral("http://127.0.0.1:9/mine"), QStringLiteral("mine"));
+        m_host->store({user, storedProfile(2, QStringLiteral("http://127.0.0.1:9/sub?token=old"))}, 2);
+        preferences().setAirportProfileId(2);
+        addRule(rule(11, "DOMAIN,a.com,DIRECT"), 2);
+        sync();
+        QCOMPARE(m_host->calls, QStringList{"update 2 me@x.io loading"});
+        QCOMPARE(m_host->list.size(), 2);
+        QCOMPARE(m_host->list.at(0), user);
+        QCOMPARE(m_host->list.at(1).url, kSubscribeUrl);
+        QCOMPARE(addedRules(2), QList<Rule>{rule(11, "DOMAIN,a.com,DIRECT")});
+        QCOMPARE(m_host->current, 2);
+    }
+
+    void userProfilesStayAndTheSubscriptionIsAdded() {
+        Profile local = storedProfile(1, QStringLiteral("http://127.0.0.1:9/mine"));
         local.overwriteType = OverwriteType::script;
         local.scriptId = 7;
         m_host->store({local}, 1);
         addRule(rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1")), 1);
-        addRule(rule(12, "DOMAIN,b.com,REJECT"), 1);
         sync();
-        const Profile added = onlyProfile();
-        QVERIFY(added.id != 1);
+        QCOMPARE(m_host->list.size(), 2);
+        QCOMPARE(m_host->list.first(), local);
+        QCOMPARE(addedRules(1), QList<Rule>{rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1"))});
+        const Profile added = m_host->list.last();
         QCOMPARE(added.url, kSubscribeUrl);
         QCOMPARE(added.label, QStringLiteral("me@x.io"));
         QCOMPARE(added.autoUpdateDuration, std::chrono::microseconds(std::chrono::hours(24)));
-        QCOMPARE(added.overwriteType, OverwriteType::script);
-        QCOMPARE(added.scriptId, 7);
-        QCOMPARE(m_host->current, added.id);
-        // Becoming current sets it up; a forced apply besides would set it up a second time.
-        QCOMPARE(m_host->calls,
-                 (QStringList{"delete 1", "add me@x.io", QStringLiteral("current %1").arg(added.id)}));
-        QCOMPARE(addedRules(added.id),
-                 (QList<Rule>{rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1")),
-                              rule(12, "DOMAIN,b.com,REJECT")}));
-        QCOMPARE(addedRules(1), QList<Rule>{});
-        QCOMPARE(preferences().takeAirportPreservedLocalRulesPayload(), std::nullopt);
+        QCOMPARE(added.overwriteType, OverwriteType::standard);
+        QCOMPARE(preferences().getAirportProfileId(), added.id);
+        // A sign-in shows the subscription; becoming current sets it up, a forced apply besides would set
+        // it up a second time.
+        QCOMPARE(m_host->calls, (QStringList{"add me@x.io", QStringLiteral("current %1").arg(added.id)}));
+
+        // The next start updates that one in place and leaves the user's choice of profile alone.
+        m_host->setCurrentProfileId(1);
+        m_host->calls.clear();
+        sync();
+        QCOMPARE(m_host->calls, QStringList{QStringLiteral("update %1 me@x.io loading").arg(added.id)});
+        QCOMPARE(m_host->list.size(), 2);
+        QCOMPARE(m_host->current, 1);
     }
 
     void firstCopyOfALineWinsAndGlobalRulesStayGlobal() {
@@ -162,6 +179,7 @@ private Q_SLOTS:
         addRule(rule(22, "DOMAIN,x.com,DIRECT", QStringLiteral("c0")), 2);
         addRule(rule(23, "DOMAIN,y.com,DIRECT"), 2);
         addRule(rule(30, "GEOIP,CN,DIRECT"), std::nullopt);
+        test::await(m_sync->airportLogout());
         test::await(m_sync->syncAirportSubscription({}, kSubscribeUrl));
         const Profile added = onlyProfile();
         QCOMPARE(added.label, QStringLiteral("Profile"));
@@ -210,20 +228,9 @@ private Q_SLOTS:
                  payload == u"not json" ? 1 : 0);
     }
 
-    void profilesPresentDiscardAnOlderPayload() {
-        m_host->store({storedProfile(1, {})}, 1);
-        preferences().setAirportPreservedLocalRulesPayload(QString::fromUtf8(
-            test::q("{'rules':[{'id':5,'value':'DOMAIN,old.com,DIRECT'}],'overwriteType':'script'}")));
-        sync();
-        const Profile added = onlyProfile();
-        QCOMPARE(added.overwriteType, OverwriteType::standard);
-        QCOMPARE(addedRules(added.id), QList<Rule>{});
-        QCOMPARE(preferences().takeAirportPreservedLocalRulesPayload(), std::nullopt);
-    }
-
     void failedDownloadKeepsTheCarriedRules() {
-        m_host->store({storedProfile(1, {})}, 1);
-        addRule(rule(kBigRuleId, "DOMAIN,a.com,DIRECT", QStringLiteral("a1")), 1);
+        preferences().setAirportPreservedLocalRulesPayload(QString::fromUtf8(
+            test::q("{'rules':[{'id':9007199254740993,'value':'DOMAIN,a.com,DIRECT','order':'a1'}]}")));
         const test::FakeAirportHost::Download working = m_host->download;
         m_host->download = [](Profile) -> QCoro::Task<Profile> {
             throw std::runtime_error("The server is unreachable");
@@ -232,8 +239,8 @@ private Q_SLOTS:
         sync();
         QVERIFY(m_host->list.isEmpty());
         QCOMPARE(m_host->messages, QStringList{"The server is unreachable"});
+        QCOMPARE(preferences().getAirportProfileId(), std::nullopt);
 
-        // Kept for the next attempt, which has no profiles left to take them from.
         m_host->download = working;
         sync();
         QCOMPARE(addedRules(onlyProfile().id),
@@ -256,7 +263,9 @@ private Q_SLOTS:
                 preferences().setAirportPreservedLocalRulesPayload(*payload);
             }
         };
+        preferences().setAirportProfileId(2);
         test::await(m_sync->airportLogout());
+        QCOMPARE(preferences().getAirportProfileId(), std::nullopt);
         QCOMPARE(m_panel->journal().count("GET", QStringLiteral("/user/logout")), 1);
         QCOMPARE(m_panel->journal().last(QStringLiteral("/user/logout"))->header("Authorization"),
                  m_session.toUtf8());

@@ -160,6 +160,14 @@ private Q_SLOTS:
         QVERIFY(!Preferences(path()).getAirportActiveApiBase());
     }
 
+    void subscriptionProfileIdKeepsEveryDigit() {
+        Preferences preferences(path());
+        preferences.setAirportProfileId(9007199254740993);
+        QCOMPARE(Preferences(path()).getAirportProfileId(), 9007199254740993);
+        preferences.setAirportProfileId(std::nullopt);
+        QCOMPARE(Preferences(path()).getAirportProfileId(), std::nullopt);
+    }
+
     void takeGivesThePayloadOnce() {
         Preferences preferences(path());
         preferences.setAirportPreservedLocalRulesPayload(QStringLiteral("{\"rules\":[]}"));
