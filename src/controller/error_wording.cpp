@@ -8,6 +8,7 @@
 #include "net/request.h"
 #include "net/url_redaction.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <cxxabi.h>
@@ -164,6 +165,12 @@ QString fromText(QString text, const AppLocalizations& l10n) {
 
 bool looksLikeTechnicalNoise(const QString& text) {
     if (text.isEmpty()) {
+        return true;
+    }
+    // A file of this machine ("open /home/me/.local/...: no such file or directory") is the system's
+    // message, and the user's folders are nobody else's business.
+    static const QRegularExpression localPath(QStringLiteral(R"((^|[\s'"(=])~?/[^\s/]+/)"));
+    if (text.contains(localPath)) {
         return true;
     }
     for (const char16_t* marker : noiseMarkers) {

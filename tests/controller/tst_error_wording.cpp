@@ -124,6 +124,11 @@ private Q_SLOTS:
                                     << unavailable;
         QTest::newRow("unknown") << throwing<NetworkError>(Kind::unknown, QStringLiteral("x"), QByteArray())
                                  << unavailable;
+        QTest::newRow("a path of this machine")
+            << throwing<std::runtime_error>("open /home/me/.local/share/nelmo/profiles/7.yaml: no such file")
+            << generic;
+        QTest::newRow("a path under the home's short form")
+            << throwing<std::runtime_error>("cannot write ~/.config/nelmo/x") << generic;
         QTest::newRow("URL in a readable text is cut to its origin")
             << throwing<std::runtime_error>(
                    "Could not load https://user:pw@sub.example/api/SECRETPATH?token=SECRET")
