@@ -1,6 +1,7 @@
 #pragma once
 
-// What the new-version dialog shows and does: the version line "v<version as published>", the grey
+// What the new-version dialog shows and does: the version line "v<version>" (a version published with its
+// "v" keeps it as it is), the grey
 // "Go to download" hint only when the panel gave a download address and the check ran by itself (the one
 // the user started has none), and the button that opens that address (a web address only, see
 // openWebLink).
@@ -24,7 +25,7 @@ public:
     explicit UpdateDialogModel(V2AppVersionInfo info, QObject* parent = nullptr,
                                Check check = Check::Automatic);
 
-    QString versionLine() const { return QStringLiteral("v") + m_info.version; }
+    QString versionLine() const;
     bool showsDownloadHint() const { return m_check == Check::Automatic && hasDownload(); }
 
     // "Go to download": opens the download address when there is one; true when it was opened.

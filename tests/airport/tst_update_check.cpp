@@ -238,6 +238,19 @@ private Q_SLOTS:
         QCOMPARE(dialog.goDownload(), !opened.isEmpty());
         QCOMPARE(desktop.urls, opened);
     }
+
+    void versionLineHasOneMark_data() {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("bare") << "9.9.9" << "v9.9.9";
+        QTest::newRow("marked") << "v9.9.9" << "v9.9.9";
+        QTest::newRow("marked in capitals") << "V9.9.9" << "V9.9.9";
+    }
+    void versionLineHasOneMark() {
+        QFETCH(QString, published);
+        QFETCH(QString, line);
+        QCOMPARE(UpdateDialogModel({.version = published}).versionLine(), line);
+    }
 };
 
 QTEST_MAIN(TestUpdateCheck)

@@ -9,6 +9,8 @@
 #include "state/store.h"
 #include "ui/settings/settings_links.h"
 
+#include <QQmlEngine>
+
 namespace nelmo {
 
 namespace {
@@ -59,8 +61,10 @@ QCoro::Task<void> UpdateCheckFlow::check(QPointer<UpdateCheckFlow> flow, std::op
     if (answer.error) {
         Q_EMIT flow->finished(Outcome::Failed, shortFailureText(answer.error), nullptr);
     } else if (answer.info) {
-        Q_EMIT flow->finished(Outcome::NewVersion, {},
-                              new UpdateDialogModel(*answer.info, nullptr, UpdateDialogModel::Check::Manual));
+        auto* offer = new UpdateDialogModel(*answer.info, nullptr, UpdateDialogModel::Check::Manual);
+        // The dialog destroys it when it closes; an object made here would be refused that.
+        QQmlEngine::setObjectOwnership(offer, QQmlEngine::JavaScriptOwnership);
+        Q_EMIT flow->finished(Outcome::NewVersion, {}, offer);
     } else {
         Q_EMIT flow->finished(Outcome::UpToDate, {}, nullptr);
     }

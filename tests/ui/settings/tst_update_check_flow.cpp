@@ -12,6 +12,7 @@
 #include "support/wait.h"
 #include "ui/settings/update_check_flow.h"
 
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -112,6 +113,8 @@ private Q_SLOTS:
             QCOMPARE(offer->versionLine(), QStringLiteral("v1.2.4"));
             // The check the user started shows no download hint.
             QVERIFY(!offer->showsDownloadHint());
+            // The dialog destroys it when it closes, which QML refuses for an object the program owns.
+            QCOMPARE(QQmlEngine::objectOwnership(offer), QQmlEngine::JavaScriptOwnership);
             delete offer;
         }
         QVERIFY(!flow.checking());
