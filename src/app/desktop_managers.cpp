@@ -24,7 +24,7 @@ DesktopManagers::DesktopManagers(Store& store, AppController& controller, Window
     , m_proxyManager(m_systemProxy)
     , m_tray([this](TrayAction action) { onTrayAction(action); })
     , m_hotkeys(m_grabber, [this](HotAction action) { onHotAction(action); })
-    , m_autoLaunch(QDir::homePath(), QCoreApplication::applicationFilePath())
+    , m_autoLaunch(userConfigHome(), QCoreApplication::applicationFilePath())
     , m_passwordPrompt(window)
     , m_rights(AppPath::instance().corePath(), m_passwordPrompt, m_runner,
                [](const QString& text) { globalState().showNotifier(text); }) {

@@ -4,6 +4,7 @@
 #include "controller/app_controller.h"
 #include "controller/system_host.h"
 #include "core/controller/core_controller.h"
+#include "desktop/auto_launch.h"
 #include "desktop/render.h"
 #include "desktop/window_control.h"
 #include "storage/app_path.h"
@@ -113,8 +114,9 @@ QCoro::Task<void> AppController::handleClear() {
             throw std::runtime_error(complaint.toStdString());
         }
     }
-    // Whatever was saved meanwhile goes too.
+    // Whatever was saved meanwhile goes too, and so does the entry that would start the program at login.
     preferences.clearPreferences();
+    AutoLaunch(userConfigHome(), {}).disable();
     // A token kept in the keyring would sign the next start in again and bring the profiles back. Last,
     // as a keyring that cannot be cleared now leaves its sign-out mark in the preferences file.
     host().forgetSession();

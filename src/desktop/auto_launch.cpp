@@ -38,12 +38,21 @@ QByteArray autostartEntry(const QString& program) {
         .toUtf8();
 }
 
-AutoLaunch::AutoLaunch(QString home, QString program)
-    : m_home(std::move(home))
+QString configHomeFor(const QString& home, const QString& xdgConfigHome) {
+    // A relative value is invalid by the rules and must be ignored.
+    return QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + QStringLiteral("/.config");
+}
+
+QString userConfigHome() {
+    return configHomeFor(QDir::homePath(), qEnvironmentVariable("XDG_CONFIG_HOME"));
+}
+
+AutoLaunch::AutoLaunch(QString configHome, QString program)
+    : m_configHome(std::move(configHome))
     , m_program(std::move(program)) {}
 
 QString AutoLaunch::entryPath() const {
-    return m_home + QStringLiteral("/.config/autostart/") + QLatin1String(kApplicationName) + ".desktop";
+    return m_configHome + QStringLiteral("/autostart/") + QLatin1String(kApplicationName) + ".desktop";
 }
 
 bool AutoLaunch::isEnabled() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Start at login: the XDG autostart entry ~/.config/autostart/NELMO.desktop that runs this executable.
+// Start at login: the XDG autostart entry <config home>/autostart/NELMO.desktop that runs this executable.
 
 #include <QString>
 
@@ -13,10 +13,17 @@ QString desktopEntryExec(const QString& program);
 // The whole entry file for the program.
 QByteArray autostartEntry(const QString& program);
 
+// The user's configuration folder by the XDG base-directory rules: `xdgConfigHome` when it is an absolute
+// path, else <home>/.config.
+QString configHomeFor(const QString& home, const QString& xdgConfigHome);
+// The same for this process's home and environment.
+QString userConfigHome();
+
 class AutoLaunch {
 public:
-    // home: the user's home folder; program: the application's absolute path.
-    AutoLaunch(QString home, QString program);
+    // configHome: the user's configuration folder (configHomeFor); program: the application's absolute
+    // path (unused for removal).
+    AutoLaunch(QString configHome, QString program);
 
     QString entryPath() const;
     bool isEnabled() const;
@@ -27,7 +34,7 @@ public:
     void updateStatus(bool wanted) const;
 
 private:
-    QString m_home;
+    QString m_configHome;
     QString m_program;
 };
 

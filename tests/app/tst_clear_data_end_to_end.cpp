@@ -1,9 +1,11 @@
 // "Clear Data" of the developer page in the built program, with the session token in a desktop keyring:
 // an unlocked GNOME keyring on the world's private session bus, started by the test in its temporary home.
 // After the confirmed clearing the program has ended; the keyring and the preferences hold no token, the
-// profiles, scripts, config.yaml and the database are gone, and the next start shows the sign-in page.
+// profiles, scripts, config.yaml, the database and the start-at-login entry are gone, and the next start
+// shows the sign-in page.
 
 #include "airport/secret_service_keyring.h"
+#include "desktop/auto_launch.h"
 #include "storage/app_path.h"
 #include "storage/preferences.h"
 #include "support/built_programs.h"
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void clearedDataLeavesAFirstStart() {
         Config config = test::ProgramWorld::quietConfig();
         config.appSettingProps.developerMode = true;
+        config.appSettingProps.autoLaunch = true;
         QVERIFY(m_world.storeProfile(kClearedProfileId, config));
         {
             Preferences preferences(AppPath::instance().sharedPreferencesPath());
@@ -90,6 +93,8 @@ private Q_SLOTS:
         QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
         QVERIFY(test::waitUntil([] { return QFileInfo::exists(AppPath::instance().configFilePath()); },
                                 test::kProgramLimitMs));
+        const QString autostartEntry = AutoLaunch(userConfigHome(), {}).entryPath();
+        QVERIFY(test::waitUntil([&] { return QFileInfo::exists(autostartEntry); }, test::kProgramLimitMs));
         m_world.press(QStringLiteral("Settings"));
         m_world.press(QStringLiteral("Button:Developer mode"));
         m_world.press(QStringLiteral("Clear Data"));
@@ -103,6 +108,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(AppPath::instance().configFilePath()));
         QVERIFY(!QFileInfo::exists(AppPath::instance().scriptsDirPath()));
         QVERIFY(QDir(AppPath::instance().profilesPath()).isEmpty());
+        QVERIFY(!QFileInfo::exists(autostartEntry));
 
         m_world.launch();
         QVERIFY2(m_world.waitToShow(QStringLiteral("Heading: Welcome back\n")), qPrintable(m_world.tree()));

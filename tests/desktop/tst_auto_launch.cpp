@@ -43,12 +43,28 @@ private Q_SLOTS:
         QCOMPARE(desktopEntryExec(program), exec);
     }
 
+    void configHomeFollowsTheBaseDirectoryRules_data() {
+        QTest::addColumn<QString>("xdgConfigHome");
+        QTest::addColumn<QString>("configHome");
+        QTest::newRow("unset") << ""
+                               << "/home/me/.config";
+        QTest::newRow("absolute") << "/data/me/conf"
+                                  << "/data/me/conf";
+        QTest::newRow("relative is ignored") << "conf"
+                                             << "/home/me/.config";
+    }
+    void configHomeFollowsTheBaseDirectoryRules() {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, configHome);
+        QCOMPARE(configHomeFor(QStringLiteral("/home/me"), xdgConfigHome), configHome);
+    }
+
     void enableWritesTheEntryAndDisableRemovesIt() {
         test::TempHome home;
-        const AutoLaunch autoLaunch(home.path(), "/opt/my app/nelmo");
+        const AutoLaunch autoLaunch(home.path() + "/conf", "/opt/my app/nelmo");
         QVERIFY(!autoLaunch.isEnabled());
         QVERIFY(autoLaunch.enable());
-        QCOMPARE(autoLaunch.entryPath(), home.path() + "/.config/autostart/NELMO.desktop");
+        QCOMPARE(autoLaunch.entryPath(), home.path() + "/conf/autostart/NELMO.desktop");
         QCOMPARE(entryBytes(autoLaunch.entryPath()),
                  "[Desktop Entry]\nType=Application\nName=NELMO\nComment=NELMO startup script\n"
                  "Exec=\"/opt/my app/nelmo\"\nStartupNotify=false\nTerminal=false\n");
