@@ -13,7 +13,10 @@ project):
   - a bare spacing or corner radius (`spacing: 6`, `radius: 10`; 0 stays) beyond the allow-list, which
     holds today's remaining ones as lines "FILE KIND COUNT" (KIND spacing or radius). A file over its
     count fails, and so does one under it, so the list shrinks as literals move onto Theme.space,
-    Theme.radius or a named property.
+    Theme.radius or a named property;
+  - a writable property of a list of values (`property list<string> names`): given as an initial
+    property through createObject, as the overlays open pages and sheets, Qt 6.4 sets it to an empty
+    list, so a page would depend on how it is opened; such a property is a `var` holding an array.
 The exit code is 1 when anything is reported.
 """
 
@@ -54,6 +57,8 @@ DECLARATION = re.compile(r'\bproperty\s+[\w<>.]+\s+\w+\s*:')
 DURATION = re.compile(r'(?<![\w.])(?:\w+\.)*(\w*[dD]uration)\s*:\s*([^;}]*)')
 NUMBER_TOKEN = re.compile(r'(?<![\w.])(\d+\.?\d*|\.\d+)(?![\w.])')
 SIZE = re.compile(r'(?<![\w.])(?:\w+\.)*(spacing|rowSpacing|columnSpacing|radius)\s*:\s*(-?\d+\.?\d*)\s*(?:[;}]|$)')
+VALUE_LIST = re.compile(r'^\s*(?:required\s+|default\s+)*property\s+list<(?:string|int|real|double|bool|url|'
+                        r'date|var|color|point|size|rect|font)>\s+(\w+)')
 SIZE_KINDS = {'spacing': 'spacing', 'rowSpacing': 'spacing', 'columnSpacing': 'spacing', 'radius': 'radius'}
 
 
@@ -140,6 +145,9 @@ def lint(root, allowed):
                 findings.append(f'{file}:{number}: {message}')
             for message in duration_findings(code):
                 findings.append(f'{file}:{number}: {message}')
+            if (value_list := VALUE_LIST.match(code)):
+                findings.append(f'{file}:{number}: list of values in property {value_list.group(1)}: an '
+                                'initial value given through createObject is lost; declare it var')
             if DECLARATION.search(code):
                 continue
             for size in SIZE.finditer(code):

@@ -24,7 +24,7 @@ class LookLintTest(unittest.TestCase):
                       for number, line in enumerate(planted, 1) if '// fault:' in line}
         reported = {}
         for line in run.stdout.splitlines():
-            found = re.match(r'src/Planted\.qml:(\d+): (?:bare )?(colour|duration|spacing|radius)', line)
+            found = re.match(r'src/Planted\.qml:(\d+): (?:bare )?(colour|duration|spacing|radius|list)', line)
             if found:
                 reported[int(found.group(1))] = found.group(2)
         self.assertEqual(reported, marked, run.stdout)

@@ -11,7 +11,8 @@ CommonScaffold {
     id: root
 
     required property string initialText
-    property list<string> languages: ["yaml"]
+    // Mode names, the first known one colouring the text.
+    property var languages: ["yaml"]
     property bool titleEditable: false
     property bool supportImport: false
     property var saveAction: null

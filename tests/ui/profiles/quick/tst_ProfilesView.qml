@@ -107,6 +107,15 @@ Item {
             verify(!findChild(sheet, "profileInterval").visible)
             verify(findChild(sheet, "profileFileLine").text !== "")
         }
+        // The file opens in a side sheet, which makes the page through createObject: its language must
+        // come through that way too, or the text shows without colours and fold markers.
+        function test_theEditorOfTheFileColoursItAsYaml() {
+            firstCard().editRequested()
+            tryVerify(() => topContent() && topContent().objectName === "editProfileView")
+            topContent().editFile()
+            tryVerify(() => topContent() && topContent().document !== undefined)
+            compare(topContent().document.languages, ["yaml"])
+        }
         function test_theSortSheetKeepsItsOwnCopy() {
             findChild(page, "sortProfiles").clicked()
             tryVerify(() => topContent() && topContent().order !== undefined)

@@ -9,6 +9,9 @@ Rectangle {
     readonly property int fadeDuration: 220
     readonly property color quiet: "#64748B" // fault: colour
     property color accent: "white" // fault: colour
+    property list<string> languages: ["yaml"] // fault: list
+    readonly property list<string> words: ["a"]
+    property list<Item> actions
 
     color: "transparent"
     border.color: Qt.rgba(0, 0, 0, 0.1) // fault: colour
