@@ -77,8 +77,17 @@ EffectiveRulesViewModel::EffectiveRulesViewModel(Store& store, SettingsActions& 
     , m_store(store)
     , m_actions(actions)
     , m_feedback(feedback) {
+    m_reloadSoon.setSingleShot(true);
+    m_reloadSoon.setInterval(0);
+    connect(&m_reloadSoon, &QTimer::timeout, this, &EffectiveRulesViewModel::reload);
     m_profileWatch = m_store.currentProfileProvider.listen(
-        [this](const std::optional<Profile>&) { Q_EMIT modeChanged(); }, false);
+        [this](const std::optional<Profile>&) {
+            Q_EMIT modeChanged();
+            m_reloadSoon.start();
+        },
+        false);
+    m_inputsWatch = m_store.currentSetupStateProvider.listen(
+        [this](const std::optional<SetupState>&) { m_reloadSoon.start(); }, false);
     retellOnLocaleChange(this, {kindRole, subjectRole, policyRole});
     onLocaleChange(this, [this] { Q_EMIT filterChanged(); });
 }

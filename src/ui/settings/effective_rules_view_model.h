@@ -3,7 +3,9 @@
 // The effective routing rules view (QML `EffectiveRulesViewModel`): the user's added rules of the
 // current profile as they head the effective configuration the set-up builds, one row per rule, filtered
 // and searched; adding, editing and deleting them, each followed by a silent forced set-up and a new
-// load. The rows are loaded when the view asks (at its first frame) and after each change made here.
+// load. The rows are loaded when the view asks (at its first frame), after each change made here, and
+// whenever the current profile's set-up inputs change elsewhere (the override page, another profile made
+// current, the current one deleted): a view of what applies must not show what applied before.
 // Each row knows from its load whether its rule is a global one, so an edit or a delete goes to the
 // store the rule came from even while the global list is still loading elsewhere.
 
@@ -16,6 +18,7 @@
 #include <QColor>
 #include <QCoroTask>
 #include <QPointer>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
@@ -126,6 +129,9 @@ private:
     QString m_query;
     quint64 m_loadGeneration = 0;
     Subscription m_profileWatch;
+    Subscription m_inputsWatch;
+    // Changes in one turn of the event loop (a profile switch changes several inputs) make one load.
+    QTimer m_reloadSoon;
     const QColor m_localBadgeColor = QColor::fromRgba(0xFF15803D);
     const QColor m_localBadgeFill = QColor::fromRgba(0x2422C55E);
 };

@@ -105,6 +105,18 @@ Item {
             compare(findChild(view, "countLine").text, "Showing 4 of 4")
         }
 
+        // A rule added elsewhere (the override page) shows without leaving the pane.
+        function test_aChangeMadeElsewhereShows() {
+            const view = openView()
+            compare(lines(view), [])
+            Standin.putProfileRule("DOMAIN-SUFFIX,elsewhere.example,REJECT")
+            tryVerify(() => {
+                const list = findChild(view, "ruleCards")
+                return list.model.loading === false && list.count === 1
+            })
+            compare(lines(view), ["DOMAIN-SUFFIX,elsewhere.example,REJECT"])
+        }
+
         function test_addEditDeleteEachSetUp() {
             const view = openView()
             compare(lines(view), [])
