@@ -7,13 +7,16 @@
 // 1.5 times the plain one's time), and the longest close of the page beside it.
 // Keystroke: a character typed in the middle of the document, timed until the next frame is drawn; the
 // 95th percentile over 200 keystrokes (goal: 16 ms at 10 MB), its ratio to the plain one's, and the
-// 95th percentile of the main thread's CPU time per keystroke.
+// 95th percentile of the main thread's CPU time per keystroke. The editor is timed a second time with
+// a screen reader reading the text area's name, value and caret line after each keystroke, as it does
+// when the text changes (goal: the same 16 ms).
 // Search: the find bar's search over the document for a word that occurs hundreds of thousands of times
 // (stopping at the cap) and for a regular expression, until its match is drawn; the longest gap between
 // ticks of a 1 ms probe timer while it runs, the main thread's longest stall (goal: 16 ms), and the
 // longest main-thread CPU time between ticks, which the machine's load does not stretch.
 
 #include "app/window_drawing.h"
+#include "controller/global_state.h"
 #include "event_loop_spin.h"
 #include "generated_profile.h"
 #include "l10n/app_localizations.h"
@@ -22,8 +25,10 @@
 #include "ratio_reporter.h"
 #include "stall_probe.h"
 #include "thread_cpu.h"
+#include "ui/editor/editor_links.h"
 #include "ui/editor/find_controller.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQmlComponent>
@@ -119,10 +124,13 @@ const QString& profileText(int megabytes) {
 }
 
 struct Bench {
+    // The imports' status messages go where the program's go.
+    const EditorLinks links{.feedback = globalState()};
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
 
     Bench() {
+        EditorLinks::install(&links);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         Localization::attach(engine);
         QQmlComponent component(&engine);
@@ -229,7 +237,20 @@ std::map<std::string, double>& keystrokeP95() {
 }
 
 // Argument: megabytes.
-void typeKeystrokes(benchmark::State& state, const char* source, const std::string& kind) {
+// What a screen reader asks of the text area after a keystroke: its name, its value and the caret's line.
+void readAsScreenReader(QQuickItem& edit) {
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&edit);
+    benchmark::DoNotOptimize(element->text(QAccessible::Name));
+    benchmark::DoNotOptimize(element->text(QAccessible::Value));
+    if (QAccessibleTextInterface* text = element->textInterface()) {
+        int start = 0;
+        int end = 0;
+        benchmark::DoNotOptimize(
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end));
+    }
+}
+
+void typeKeystrokes(benchmark::State& state, const char* source, const std::string& kind, bool read = false) {
     Bench& b = bench();
     const QString& text = profileText(int(state.range(0)));
     QQuickItem* page = openPage(source, text);
@@ -247,6 +268,9 @@ void typeKeystrokes(benchmark::State& state, const char* source, const std::stri
             const double cpuBefore = bench::threadCpuMs();
             QCoreApplication::sendEvent(b.window.get(), &press);
             QCoreApplication::sendEvent(b.window.get(), &release);
+            if (read) {
+                readAsScreenReader(*edit);
+            }
             nextFrame(*b.window);
             delays.push_back(double(clock.nsecsElapsed()) / 1e6);
             busy.push_back(bench::threadCpuMs() - cpuBefore);
@@ -276,6 +300,11 @@ void BM_KeystrokeEditor(benchmark::State& state) {
     typeKeystrokes(state, kEditorPage, "editor");
 }
 BENCHMARK(BM_KeystrokeEditor)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeEditorRead(benchmark::State& state) {
+    typeKeystrokes(state, kEditorPage, "read", true);
+}
+BENCHMARK(BM_KeystrokeEditorRead)->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Arguments: megabytes; 0 for a plain word ("DOMAIN", past the cap at 10 MB), 1 for a regular
 // expression with whole words.
@@ -332,6 +361,13 @@ int main(int argc, char** argv) {
                 "keystroke %s MB, 95th percentile: editor %.1f ms, plain TextEdit %.1f ms, ratio %.2f "
                 "(goal: editor <= 16 ms at 10 MB)\n",
                 size, editor->second, plain->second, editor->second / plain->second);
+        }
+        const auto read = p95.find(std::string("read/") + size);
+        if (read != p95.end() && editor != p95.end()) {
+            std::printf(
+                "keystroke %s MB, 95th percentile with a screen reader: %.1f ms, ratio to without %.2f "
+                "(goal: <= 16 ms at 10 MB)\n",
+                size, read->second, read->second / editor->second);
         }
     }
     benchmark::Shutdown();

@@ -9,6 +9,7 @@
 #include "net/request.h"
 #include "ui/editor/code_document_layout.h"
 #include "ui/editor/code_highlighter.h"
+#include "ui/editor/code_text_accessible.h"
 #include "ui/editor/editor_links.h"
 #include "ui/editor/packed_lines.h"
 
@@ -46,6 +47,9 @@ void CodeDocument::setTextDocument(QQuickTextDocument* document) {
         return;
     }
     m_textDocument = document;
+    if (auto* area = document ? qobject_cast<QQuickItem*>(document->parent()) : nullptr) {
+        describeAsCodeText(*area);
+    }
     Q_EMIT textDocumentChanged();
     loadWhenReady();
 }

@@ -231,6 +231,18 @@ Item {
             compare(page.document.text(), edited)
         }
 
+        // A screen reader is told the caret's line, not the whole document, whichever packed block holds it.
+        function test_aScreenReaderReadsTheCaretsLine() {
+            const lines = Array.from({ length: 100 }, (_, i) => "line " + (i + 1) + ": value")
+            const page = openEditable(lines.join("\n"))
+            page.textEdit.cursorPosition = lines.join("\n").indexOf("line 40:") + 3
+            const read = AccessibleProbe.read(page.textEdit)
+            compare(read.role, "EditableText")
+            compare(read.value, "line 40: value")
+            page.textEdit.cursorPosition = 0
+            compare(AccessibleProbe.read(page.textEdit).value, "line 1: value")
+        }
+
         function test_theLineNumbersFitTheLastLine() {
             const gutterWidth = lineCount => {
                 const page = openEditable(Array.from({ length: lineCount }, (_, i) => "a: " + i).join("\n"))
