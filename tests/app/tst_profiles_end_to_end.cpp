@@ -1,6 +1,7 @@
 // The profiles page in the built program, by accessible names, signed in to the stand-in panel: a profile
 // is added from the panel's subscription address and its card shows the usage; that profile is synced
-// (its own address downloaded again) and renamed in the edit sheet. A profile is exported through the
+// (its own address downloaded again) and renamed in the edit sheet, and it is still there, with its file,
+// after a restart whose sign-in sync updates the subscription profile. A profile is exported through the
 // file dialog, driven from the keyboard on a private X display, and the file holds the profile's own
 // bytes. On the profile's override page three rules are added and one is moved twice from the keyboard
 // (on a private X display, keys typed there); after a restart with the same home the page lists them in
@@ -175,6 +176,17 @@ private Q_SLOTS:
         m_world.act(QStringLiteral("type Name\tOffice"));
         m_world.press(QStringLiteral("Button:Save"));
         QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Office")), qPrintable(m_world.tree()));
+        const QStringList files = profileFiles();
+
+        // The next start brings the sign-in's subscription profile in step and leaves the user's alone.
+        const int startDownloads = subscriptionDownloads();
+        m_world.launch();
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
+        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > startDownloads; },
+                                test::kProgramLimitMs));
+        m_world.act(QStringLiteral("open ProfilesView"));
+        QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Office")), qPrintable(m_world.tree()));
+        QCOMPARE(profileFiles(), files);
     }
 
     void exportAProfile() {
