@@ -71,11 +71,12 @@ std::optional<qint64> integerOrTextForm(const json::value& value) {
     return value.is_int64() ? std::optional<qint64>(value.get_int64()) : parseIntegerText(textForm(value));
 }
 
-qint64 strictInt(const json::value& value) {
-    if (!value.is_int64()) {
+qint64 requiredInt(const json::value& value) {
+    const std::optional<qint64> read = integerOrText(value);
+    if (!read) {
         throwJsonType("integer", value);
     }
-    return value.get_int64();
+    return *read;
 }
 
 QString printedText(const json::value& value) {

@@ -36,8 +36,9 @@ std::optional<qint64> integerOrText(const json::value& value);
 // gives none).
 std::optional<qint64> integerOrTextForm(const json::value& value);
 
-// Strictly a JSON integer; any other kind fails with JsonError.
-qint64 strictInt(const json::value& value);
+// An integer, or a text that reads as one (panels send ids as "31" too); anything else fails with
+// JsonError, so the record that needs it cannot be read.
+qint64 requiredInt(const json::value& value);
 
 // Any value as the panel's own runtime prints it: a text as it is, "null", "1.0", "true", "[1, 2]",
 // "{a: 1}" (members in the order received).

@@ -18,7 +18,7 @@ namespace nelmo {
 const QStringList& periodKeys();
 
 struct V2PlanData {
-    // Strictly a JSON integer: another kind fails the reading (and the whole list with it).
+    // An integer or a text that reads as one: another kind fails the reading of this plan.
     qint64 id = 0;
     // The plan's description, one feature per line, as plain text (HTML is taken apart, plainTextOfHtml).
     std::optional<QString> content;
@@ -36,7 +36,7 @@ struct V2PlanData {
     bool operator==(const V2PlanData&) const = default;
     static constexpr auto describe() {
         return record<V2PlanData>(
-            "V2PlanData", field("id", &V2PlanData::id).readWith(strictInt),
+            "V2PlanData", field("id", &V2PlanData::id).readWith(requiredInt),
             field("content", &V2PlanData::content).readWith(planContent),
             field("transferEnable", &V2PlanData::transferEnable)
                 .key("transfer_enable")

@@ -57,6 +57,8 @@ void checkStatus(const PanelAnswer& answer, const QString& fallback, StatusRule 
     }
 }
 
+// The elements that read; one that does not is left out with a line in the log, so one odd record does
+// not take the whole page with it.
 template <class T>
 QList<T> decodeList(const json::value& data) {
     QList<T> items;
@@ -64,8 +66,15 @@ QList<T> decodeList(const json::value& data) {
         return items;
     }
     for (const json::value& element : data.get_array()) {
-        if (element.is_object()) {
+        if (!element.is_object()) {
+            continue;
+        }
+        try {
             items.append(Codec<T>::fromJson(element));
+        } catch (const JsonError& error) {
+            commonPrint().log(
+                QStringLiteral("panel: a record of a list left out: %1").arg(QString::fromUtf8(error.what())),
+                LogLevel::warning);
         }
     }
     return items;

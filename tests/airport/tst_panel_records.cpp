@@ -119,7 +119,9 @@ private Q_SLOTS:
         QCOMPARE(plan.monthPrice, OptionalInt(0));
         QCOMPARE(plan.yearPrice, OptionalInt(9900));
         QCOMPARE(plan.onetimePrice, std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(JsonError, recordFromJson<V2PlanData>(panelJson("{'id':'1'}")));
+        QCOMPARE(recordFromJson<V2PlanData>(panelJson("{'id':'31'}")).id, 31);
+        QVERIFY_THROWS_EXCEPTION(JsonError, recordFromJson<V2PlanData>(panelJson("{'id':'one'}")));
+        QVERIFY_THROWS_EXCEPTION(JsonError, recordFromJson<V2PlanData>(panelJson("{'id':1.5}")));
         QVERIFY_THROWS_EXCEPTION(JsonError, recordFromJson<V2PlanData>(panelJson("{'id':1,'content':2}")));
     }
 

@@ -451,8 +451,8 @@ private Q_SLOTS:
             "fails: Something went wrong, please try again later.");
         row("plans, non-objects skipped", "getPlans", "/user/plan/fetch",
             "{'data':[{'id':1,'month_price':0},5]}", "1: -1 B, month 0, ");
-        row("plans, one id as text fails all", "getPlans", "/user/plan/fetch",
-            "{'data':[{'id':1},{'id':'2'}]}", "fails: Something went wrong, please try again later.");
+        row("plans, an id as text read, one that does not read left out", "getPlans", "/user/plan/fetch",
+            "{'data':[{'id':1},{'id':'2'},{'id':[3]}]}", "1: -1 B, month -1, , 2: -1 B, month -1, ");
         row("tickets, no array", "getTickets", "/user/ticket/fetch", "{'data':{}}", "");
         row("ticket as the first of an array", "getTicket", "/user/ticket/fetch",
             "{'data':[{'id':7,'message':[{'type':1}]}]}", "7 mine: no");
