@@ -3,6 +3,7 @@
 #include "support/standin_panel.h"
 #include "support/temp_home.h"
 
+#include <QDateTime>
 #include <QTest>
 
 using namespace nelmo;
@@ -213,9 +214,48 @@ private Q_SLOTS:
         QCOMPARE(page, panel.origin() + "/pay?trade_no=2024010112000002");
         // The method's fee, 30 cents and 3 % of 300 dollars, joins the order.
         QCOMPARE(panel.store().orders[1].handlingAmount, std::optional<qint64>(930));
-        QCOMPARE(test::httpCall("GET", QUrl(page)).status, 200);
+        const auto paid = test::httpCall("GET", QUrl(page));
+        QCOMPARE(paid.status, 200);
+        QVERIFY2(paid.body.contains("$309.30"), paid.body.constData());
         QCOMPARE(panel.store().orders[1].status, int(standin_panel::kOrderCompleted));
         QCOMPARE(test::httpCall("GET", QUrl(page)).status, 404);
+    }
+
+    // A paid order opens as a stock panel opens it: the period runs from the later of now and the old
+    // end for a renewal, from now otherwise; a new purchase and a traffic reset clear the used traffic.
+    void paidOrderMovesTheExpiry_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<qint64>("planId");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<int>("monthsFromOldEnd");
+        QTest::addColumn<int>("monthsFromNow");
+        QTest::addColumn<bool>("trafficReset");
+        QTest::newRow("renewal") << "demo@example.com" << qint64(1) << "month_price" << 1 << -1 << false;
+        QTest::newRow("another plan") << "demo@example.com" << qint64(2) << "year_price" << -1 << 12 << false;
+        QTest::newRow("expired, bought again")
+            << "expired@example.com" << qint64(1) << "quarter_price" << -1 << 3 << true;
+        QTest::newRow("traffic reset") << "demo@example.com" << qint64(1) << "reset_price" << 0 << -1 << true;
+    }
+    void paidOrderMovesTheExpiry() {
+        QFETCH(QString, email);
+        QFETCH(qint64, planId);
+        QFETCH(QString, period);
+        QFETCH(int, monthsFromOldEnd);
+        QFETCH(int, monthsFromNow);
+        QFETCH(bool, trafficReset);
+        test::StandinPanelFixture panel;
+        auto* account = panel.store().findAccountByEmail(email);
+        const QDateTime oldEnd = QDateTime::fromSecsSinceEpoch(account->expiredAt.value_or(0));
+        standin_panel::Order order{.userId = account->id, .planId = planId, .period = period};
+        const QDateTime before = QDateTime::currentDateTime();
+        panel.store().completeOrder(order);
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(account->expiredAt.value_or(0));
+        if (monthsFromOldEnd >= 0) {
+            QCOMPARE(end, oldEnd.addMonths(monthsFromOldEnd));
+        } else {
+            QVERIFY(qAbs(end.secsTo(before.addMonths(monthsFromNow))) <= 5);
+        }
+        QCOMPARE(account->upload + account->download == 0, trafficReset);
     }
 
     // A reply waits for the support's answer; a closed ticket takes none.

@@ -8,6 +8,19 @@ namespace nelmo::standin_panel {
 
 namespace {
 
+// The months a period key of kPeriodKeys buys (not the one-time price).
+int periodMonths(const QString& periodKey) {
+    static const QHash<QString, int> months{
+        {QStringLiteral("month_price"), 1},     {QStringLiteral("quarter_price"), 3},
+        {QStringLiteral("half_year_price"), 6}, {QStringLiteral("year_price"), 12},
+        {QStringLiteral("two_year_price"), 24}, {QStringLiteral("three_year_price"), 36}};
+    return months.value(periodKey);
+}
+
+} // namespace
+
+namespace {
+
 QString randomToken() {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
@@ -165,16 +178,39 @@ qint64 PanelStore::nextTicketMessageId() const {
 }
 
 void PanelStore::completeOrder(Order& order) {
+    const QDateTime now = QDateTime::currentDateTime();
     order.status = kOrderCompleted;
-    order.paidAt = QDateTime::currentSecsSinceEpoch();
+    order.paidAt = now.toSecsSinceEpoch();
     Account* account = findAccount(order.userId);
     const Plan* plan = findPlan(order.planId);
-    if (account && order.period == u"reset_price") {
-        account->upload = account->download = 0;
-    } else if (account && plan) {
-        account->planId = plan->id;
-        account->transferEnable = plan->transferEnable << 30;
+    if (!account) {
+        return;
     }
+    const auto resetTraffic = [account] { account->upload = account->download = 0; };
+    if (order.period == u"reset_price") {
+        resetTraffic();
+        return;
+    }
+    if (!plan) {
+        return;
+    }
+    const bool running =
+        account->planId && (!account->expiredAt || *account->expiredAt > now.toSecsSinceEpoch());
+    const bool renewal = running && account->planId == plan->id && account->expiredAt;
+    // A new purchase, and a plan that had no end, start with fresh traffic.
+    if (!running || !account->expiredAt) {
+        resetTraffic();
+    }
+    account->planId = plan->id;
+    account->transferEnable = plan->transferEnable << 30;
+    if (order.period == u"onetime_price") {
+        account->expiredAt = std::nullopt;
+        resetTraffic();
+        return;
+    }
+    // A renewal adds the period to the old end; anything else (a new purchase, another plan) starts now.
+    const QDateTime from = renewal ? QDateTime::fromSecsSinceEpoch(*account->expiredAt) : now;
+    account->expiredAt = from.addMonths(periodMonths(order.period)).toSecsSinceEpoch();
 }
 
 void PanelStore::cancelOrder(Order& order) {

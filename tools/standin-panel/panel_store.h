@@ -56,8 +56,10 @@ public:
     QString nextTradeNo();
     qint64 nextTicketId() const;
     qint64 nextTicketMessageId() const;
-    // Marks the order paid and gives its account the order's plan (a traffic reset clears the used
-    // traffic instead).
+    // Marks the order paid and opens it as a stock panel does: a traffic reset clears the used traffic;
+    // otherwise the account gets the order's plan, a renewal of the running plan a period more after its
+    // old end, a new purchase or another plan a period from now (a one-time plan no end), and a new
+    // purchase fresh traffic.
     void completeOrder(Order& order);
     // Cancels a pending order and gives back the balance it took.
     void cancelOrder(Order& order);

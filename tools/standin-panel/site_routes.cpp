@@ -55,9 +55,13 @@ HttpAnswer paymentPage(RouteContext& context) {
     if (order == context.store.orders.end() || order->status != kOrderPending) {
         return textAnswer(404, QStringLiteral("No pending order %1.").arg(tradeNo));
     }
+    // What the provider charges: the order and the payment method's fee.
+    const qint64 charged = order->totalAmount + order->handlingAmount.value_or(0);
     context.store.completeOrder(*order);
-    return textAnswer(200,
-                      QStringLiteral("Order %1 is paid. You can return to the application.").arg(tradeNo));
+    return textAnswer(200, QStringLiteral("Order %1 is paid: $%2.%3. You can return to the application.")
+                               .arg(tradeNo)
+                               .arg(charged / 100)
+                               .arg(charged % 100, 2, 10, QLatin1Char('0')));
 }
 
 } // namespace
