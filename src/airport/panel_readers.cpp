@@ -79,6 +79,26 @@ qint64 requiredInt(const json::value& value) {
     return *read;
 }
 
+qint64 hundredthsOrZero(const json::value& value) {
+    if (value.is_int64()) {
+        return value.get_int64() * 100;
+    }
+    if (value.is_uint64()) {
+        return qint64(value.get_uint64()) * 100;
+    }
+    double number = 0;
+    if (value.is_double()) {
+        number = value.get_double();
+    } else if (value.is_string()) {
+        bool ok = false;
+        number = toQString(value.get_string()).trimmed().toDouble(&ok);
+        if (!ok) {
+            return 0;
+        }
+    }
+    return std::isfinite(number) ? std::llround(number * 100) : 0;
+}
+
 QString printedText(const json::value& value) {
     QString text;
     writeJsonText(text, value);

@@ -40,6 +40,10 @@ std::optional<qint64> integerOrTextForm(const json::value& value);
 // JsonError, so the record that needs it cannot be read.
 qint64 requiredInt(const json::value& value);
 
+// A number, or a text that reads as a decimal number, in hundredths ("2.5" and 2.5 are 250), rounded to
+// the nearest hundredth; 0 for anything else (null included).
+qint64 hundredthsOrZero(const json::value& value);
+
 // Any value as the panel's own runtime prints it: a text as it is, "null", "1.0", "true", "[1, 2]",
 // "{a: 1}" (members in the order received).
 QString printedText(const json::value& value);

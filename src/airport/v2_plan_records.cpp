@@ -10,4 +10,13 @@ const QStringList& periodKeys() {
     return keys;
 }
 
+qint64 V2PaymentMethod::handlingFeeFor(qint64 amount) const {
+    if (amount <= 0 || (handlingFeeFixed == 0 && handlingFeePercentHundredths == 0)) {
+        return 0;
+    }
+    // In ten-thousandths of a cent, exact where the panel's floating point only nearly is.
+    const qint64 scaled = amount * handlingFeePercentHundredths + handlingFeeFixed * 10'000;
+    return scaled >= 0 ? (scaled + 5'000) / 10'000 : -((-scaled + 5'000) / 10'000);
+}
+
 } // namespace nelmo

@@ -63,12 +63,26 @@ struct V2PaymentMethod {
     // An integer as it is, else read from its text form; 0 when that fails.
     qint64 id = 0;
     QString name;
+    // The fee the panel adds to an order paid this way: fixed cents and a percentage of the order's
+    // amount, in hundredths of a percent (2.5 % is 250); 0 for none.
+    qint64 handlingFeeFixed = 0;
+    qint64 handlingFeePercentHundredths = 0;
+
+    // The fee on `amount` cents as the panel computes it at checkout, amount × percent / 100 + fixed
+    // rounded to the cent with halves away from zero; 0 for a method without a fee or nothing to pay.
+    qint64 handlingFeeFor(qint64 amount) const;
 
     bool operator==(const V2PaymentMethod&) const = default;
     static constexpr auto describe() {
-        return record<V2PaymentMethod>("V2PaymentMethod",
-                                       field("id", &V2PaymentMethod::id).readWith(tolerantIdInt),
-                                       field("name", &V2PaymentMethod::name).readWith(strictText));
+        return record<V2PaymentMethod>(
+            "V2PaymentMethod", field("id", &V2PaymentMethod::id).readWith(tolerantIdInt),
+            field("name", &V2PaymentMethod::name).readWith(strictText),
+            field("handlingFeeFixed", &V2PaymentMethod::handlingFeeFixed)
+                .key("handling_fee_fixed")
+                .readWith(tolerantInt),
+            field("handlingFeePercentHundredths", &V2PaymentMethod::handlingFeePercentHundredths)
+                .key("handling_fee_percent")
+                .readWith(hundredthsOrZero));
     }
 
 private:

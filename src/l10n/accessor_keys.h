@@ -554,6 +554,7 @@
     X(TEXT, balancePayConfirmBtn, "balancePayConfirmBtn")                                                    \
     X(TEXT, balancePayCycleLabel, "balancePayCycleLabel")                                                    \
     X(TEXT, balancePayFinalDue, "balancePayFinalDue")                                                        \
+    X(TEXT, payHandlingFee, "payHandlingFee")                                                                \
     X(TEXT, balancePayOrderInfo, "balancePayOrderInfo")                                                      \
     X(TEXT, balancePayProcessing, "balancePayProcessing")                                                    \
     X(TEXT, balancePaySubtotalLabel, "balancePaySubtotalLabel")                                              \

@@ -125,6 +125,27 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(JsonError, recordFromJson<V2PlanData>(panelJson("{'id':1,'content':2}")));
     }
 
+    void paymentMethodFee_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<qint64>("fee");
+        QTest::newRow("fixed and percent") << QByteArray("{'handling_fee_fixed':30,'handling_fee_percent':3}")
+                                           << qint64(2500) << qint64(105);
+        QTest::newRow("texts, a half percent rounded up")
+            << QByteArray("{'handling_fee_fixed':'0','handling_fee_percent':'2.50'}") << qint64(1500)
+            << qint64(38);
+        QTest::newRow("a fraction the floating point misses")
+            << QByteArray("{'handling_fee_percent':1.1}") << qint64(1450) << qint64(16);
+        QTest::newRow("no fee") << QByteArray("{'handling_fee_fixed':null}") << qint64(2500) << qint64(0);
+        QTest::newRow("nothing to pay") << QByteArray("{'handling_fee_fixed':30}") << qint64(0) << qint64(0);
+    }
+    void paymentMethodFee() {
+        QFETCH(QByteArray, method);
+        QFETCH(qint64, amount);
+        QFETCH(qint64, fee);
+        QCOMPARE(recordFromJson<V2PaymentMethod>(panelJson(method.constData())).handlingFeeFor(amount), fee);
+    }
+
     void orderCycle_data() {
         QTest::addColumn<QByteArray>("order");
         QTest::addColumn<QString>("cycle");

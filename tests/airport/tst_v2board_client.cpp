@@ -380,8 +380,10 @@ private Q_SLOTS:
             "{'trade_no':'2024010112000002','method':0}", "fails: Payment method is not available");
         row("cancelOrder", "", "user POST /user/order/cancel", "{'trade_no':'2024010112000002'}", "status 2");
         row("getPaymentMethods", "", "user GET /user/order/getPaymentMethod", "",
-            "[V2PaymentMethod(id: 1, name: Card payment), V2PaymentMethod(id: 2, name: Credit card), "
-            "V2PaymentMethod(id: 3, name: WeChat Pay), V2PaymentMethod(id: 4, name: Alipay)]");
+            "[V2PaymentMethod(id: 1, name: Card payment, handlingFeeFixed: 30, handlingFeePercentHundredths: "
+            "300), V2PaymentMethod(id: 2, name: Credit card, handlingFeeFixed: 0, handlingFeePercentHundredths: "
+            "0), V2PaymentMethod(id: 3, name: WeChat Pay, handlingFeeFixed: 0, handlingFeePercentHundredths: 0), "
+            "V2PaymentMethod(id: 4, name: Alipay, handlingFeeFixed: 0, handlingFeePercentHundredths: 0)]");
         row("checkAppVersion", "", "guest GET /client/app/getVersion?token=demo-subscription-token", "",
             "none");
     }
@@ -510,7 +512,8 @@ private Q_SLOTS:
             "fails: Failed to cancel order");
         row("payment ids as texts", "getPaymentMethods", "/user/order/getPaymentMethod",
             "{'data':[{'id':'2','name':'Card'},{'id':'x'}]}",
-            "[V2PaymentMethod(id: 2, name: Card), V2PaymentMethod(id: 0, name: )]");
+            "[V2PaymentMethod(id: 2, name: Card, handlingFeeFixed: 0, handlingFeePercentHundredths: 0), "
+            "V2PaymentMethod(id: 0, name: , handlingFeeFixed: 0, handlingFeePercentHundredths: 0)]");
     }
     void replacedAnswer() {
         QFETCH(QString, operation);

@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void everyCatalogueHoldsExactlyTheKeySet() {
         QStringList expected = fullKeySet();
-        QCOMPARE(expected.size(), 1066);
+        QCOMPARE(expected.size(), 1067);
         expected.sort();
         for (const auto& catalogue : std::as_const(m_catalogues)) {
             QStringList keys = catalogue->keys();
@@ -165,7 +165,7 @@ private Q_SLOTS:
                          qPrintable(catalogue->localeName() + ": " + accessor.key));
             }
         }
-        QCOMPARE(unique.size(), 625);
+        QCOMPARE(unique.size(), 626);
     }
 
     void textsThatScreensTakeApart() {

@@ -36,7 +36,12 @@ private Q_SLOTS:
             << QByteArray("GET") << "/user/info" << none << 200 << QByteArray("/data/id") << "(missing)";
         QTest::newRow("payment methods")
             << QByteArray("GET") << "/user/order/getPaymentMethod" << none << 200 << QByteArray("/data/1")
-            << "{\"id\":2,\"name\":\"Credit card\",\"payment\":\"StripeCredit\"}";
+            << "{\"id\":2,\"name\":\"Credit card\",\"payment\":\"StripeCredit\",\"icon\":null,"
+               "\"handling_fee_fixed\":null,\"handling_fee_percent\":null}";
+        QTest::newRow("a payment method's fee")
+            << QByteArray("GET") << "/user/order/getPaymentMethod" << none << 200 << QByteArray("/data/0")
+            << "{\"id\":1,\"name\":\"Card payment\",\"payment\":\"StripeCheckout\",\"icon\":null,"
+               "\"handling_fee_fixed\":30,\"handling_fee_percent\":\"3.00\"}";
         QTest::newRow("order of a traffic reset")
             << QByteArray("GET") << "/user/order/detail?trade_no=2024010112000003" << none << 200
             << QByteArray("/data/period") << "reset_price";

@@ -142,10 +142,20 @@ HttpAnswer cancelOrder(RouteContext& context) {
 
 HttpAnswer paymentMethods(RouteContext& context) {
     json::array list;
+    // As a stock panel's table gives them: a fee not set is null, and the percentage a decimal column,
+    // which comes as text ("3.00").
     for (const PaymentMethod& method : context.store.paymentMethods) {
+        const json::value fixed = method.handlingFeeFixed ? json::value(method.handlingFeeFixed) : nullptr;
+        const json::value percent =
+            method.handlingFeePercent
+                ? json::value(toJsonString(QString::number(double(method.handlingFeePercent), 'f', 2)))
+                : nullptr;
         list.push_back(json::object{{"id", method.id},
                                     {"name", toJsonString(method.name)},
-                                    {"payment", toJsonString(method.payment)}});
+                                    {"payment", toJsonString(method.payment)},
+                                    {"icon", nullptr},
+                                    {"handling_fee_fixed", fixed},
+                                    {"handling_fee_percent", percent}});
     }
     return dataAnswer(list);
 }

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Nelmo
 
-// The cost breakdown in a light-grey box: the subtotal, then what the balance takes off and the amount
-// due when it takes something off. Whatever follows (a loading line, a load error) goes below them.
+// The cost breakdown in a light-grey box: the subtotal, then what the balance takes off and the picked
+// payment method's fee, and the amount due when either is there. Whatever follows (a loading line, a load
+// error) goes below them.
 Rectangle {
     id: root
 
@@ -13,6 +14,7 @@ Rectangle {
     property bool hasExtra: false
 
     readonly property bool showsDeduction: root.flow.deductionText !== "" && !root.hasExtra
+    readonly property bool showsFee: root.flow.feeText !== "" && !root.hasExtra
 
     readonly property real boxPadding: 14
 
@@ -44,16 +46,23 @@ Rectangle {
             valueColor: Theme.palette.deduction
             iconName: "account_balance_wallet"
         }
+        PayAmountRow {
+            objectName: "feeRow"
+            Layout.fillWidth: true
+            visible: root.showsFee
+            label: qsTrId("payHandlingFee")
+            value: "+" + root.flow.feeText
+        }
         PayDashedDivider {
             Layout.fillWidth: true
-            visible: root.showsDeduction || root.hasExtra
+            visible: root.showsDeduction || root.showsFee || root.hasExtra
         }
         PayAmountRow {
             objectName: "amountDueRow"
             Layout.fillWidth: true
-            visible: root.showsDeduction
+            visible: root.showsDeduction || root.showsFee
             label: qsTrId("balancePayAmountDue")
-            value: root.flow.remainingText
+            value: root.flow.totalText
             emphasised: true
             valueColor: root.flow.amountDue ? Theme.palette.cardInk : Theme.palette.deduction
         }

@@ -67,7 +67,7 @@ Rectangle {
             Text {
                 objectName: "totalDue"
                 Layout.fillWidth: true
-                text: root.flow.remainingText
+                text: root.flow.totalText
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font: Theme.textTheme.titleLarge.withSize(root.totalSize).withWeight(Font.Black).font

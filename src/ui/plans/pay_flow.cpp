@@ -8,6 +8,7 @@
 #include "ui/plans/plan_prices.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace nelmo {
 
@@ -26,6 +27,24 @@ QString PayFlow::deductionText() const {
 
 QString PayFlow::remainingText() const {
     return moneyText(amounts().remaining);
+}
+
+qint64 PayFlow::feeFor(qint64 amount) const {
+    const QList<V2PaymentMethod>& offered = m_methods.methods();
+    const auto picked = std::find_if(offered.begin(), offered.end(), [this](const V2PaymentMethod& method) {
+        return method.id == m_selectedMethod;
+    });
+    return picked == offered.end() ? 0 : picked->handlingFeeFor(amount);
+}
+
+QString PayFlow::feeText() const {
+    const qint64 fee = feeFor(amounts().remaining);
+    return fee > 0 ? moneyText(fee) : QString();
+}
+
+QString PayFlow::totalText() const {
+    const qint64 remaining = amounts().remaining;
+    return moneyText(remaining + feeFor(remaining));
 }
 
 bool PayFlow::showsMethods() const {

@@ -37,6 +37,10 @@ class PayFlow : public QObject {
     // "-$3.00"; empty when nothing is taken off.
     Q_PROPERTY(QString deductionText READ deductionText NOTIFY amountsChanged)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY amountsChanged)
+    // The picked method's fee on what is left to pay, "$0.75"; empty when it has none.
+    Q_PROPERTY(QString feeText READ feeText NOTIFY stateChanged)
+    // What the provider charges: what is left to pay and the picked method's fee.
+    Q_PROPERTY(QString totalText READ totalText NOTIFY stateChanged)
     Q_PROPERTY(bool hasSubtotal READ hasSubtotal NOTIFY amountsChanged)
     Q_PROPERTY(bool amountDue READ amountDue NOTIFY amountsChanged)
     // The method cards are shown: loaded, without a load error, with an amount due.
@@ -61,6 +65,8 @@ public:
     QString subtotalText() const { return amounts().subtotalText(); }
     QString deductionText() const;
     QString remainingText() const;
+    QString feeText() const;
+    QString totalText() const;
     bool hasSubtotal() const { return amounts().subtotal > 0; }
     bool amountDue() const { return amounts().remaining > 0; }
     virtual bool showsMethods() const;
@@ -108,6 +114,8 @@ protected:
     void setBusyText(const QString& busyText);
     void stopPaying(const QString& payError = {});
     void setPayFailure(std::exception_ptr failure);
+    // The picked method's fee on `amount` cents (see V2PaymentMethod::handlingFeeFor).
+    qint64 feeFor(qint64 amount) const;
     // The method a checkout of an order that leaves `orderTotal` to pay is sent with.
     qint64 checkoutMethodFor(qint64 orderTotal) const { return orderTotal > 0 ? m_selectedMethod : 0; }
     // Ends the dialog by the checkout's answer (see above).

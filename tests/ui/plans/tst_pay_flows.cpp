@@ -98,20 +98,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("deduction");
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<bool>("showsMethods");
+        // The card page's fee, 30 cents and 3 % of what is left to pay, joins the total.
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("total");
         QTest::newRow("no balance") << qint64(0) << ""
-                                    << "$10.00" << true;
+                                    << "$10.00" << true << "$0.60"
+                                    << "$10.60";
         QTest::newRow("part") << qint64(300) << "-$3.00"
-                              << "$7.00" << true;
+                              << "$7.00" << true << "$0.51"
+                              << "$7.51";
         QTest::newRow("all") << qint64(5000) << "-$10.00"
-                             << "$0.00" << false;
+                             << "$0.00" << false << ""
+                             << "$0.00";
         QTest::newRow("negative") << qint64(-100) << ""
-                                  << "$10.00" << true;
+                                  << "$10.00" << true << "$0.60"
+                                  << "$10.60";
     }
     void sheetTakesTheBalanceOff() {
         QFETCH(qint64, balance);
         QFETCH(QString, deduction);
         QFETCH(QString, remaining);
         QFETCH(bool, showsMethods);
+        QFETCH(QString, fee);
+        QFETCH(QString, total);
         PayWorld world;
         world.account().balance = balance;
         const auto sheet = loadedSheet(world, monthlyPlan(1000));
@@ -121,6 +130,29 @@ private Q_SLOTS:
         QCOMPARE(sheet->showsMethods(), showsMethods);
         QCOMPARE(sheet->methods()->count(), 4);
         QCOMPARE(sheet->selectedMethod(), kCardPage);
+        QCOMPARE(sheet->feeText(), fee);
+        QCOMPARE(sheet->totalText(), total);
+        // A method without a fee charges what is left.
+        sheet->selectMethod(kAlipay);
+        QCOMPARE(sheet->feeText(), QString());
+        QCOMPARE(sheet->totalText(), remaining);
+    }
+
+    // The total the sheet shows is what the panel charges for the order it checks out.
+    void theTotalIsWhatThePanelCharges() {
+        PayWorld world;
+        world.cancelPending();
+        world.account().balance = 0;
+        const auto sheet = loadedSheet(world, monthlyPlan(1500));
+        sheet->selectMethod(kCardPage);
+        QSignalSpy finished(sheet.get(), &PayFlow::finished);
+        sheet->pay();
+        QTRY_VERIFY(!finished.isEmpty());
+        const standin_panel::Order& order = world.panel.store().orders.last();
+        const qint64 charged = order.totalAmount + order.handlingAmount.value_or(0);
+        QCOMPARE(sheet->totalText(),
+                 QStringLiteral("$%1.%2").arg(charged / 100).arg(charged % 100, 2, 10, QLatin1Char('0')));
+        QCOMPARE(sheet->totalText(), QStringLiteral("$15.75"));
     }
 
     // Every amount and the card follow the period picked.
