@@ -9,10 +9,23 @@
 #include "storage/database/rules_dao.h"
 #include "storage/preferences.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <algorithm>
 
 namespace nelmo {
+
+namespace {
+
+// A plan the subscription serves: there is one, it has not expired and its traffic is not used up.
+bool isUsable(const V2SubscribeData& account) {
+    const bool expired = account.expiredAt > 0 && account.expiredAt <= QDateTime::currentSecsSinceEpoch();
+    const bool usedUp =
+        account.transferEnable > 0 && account.upload + account.download >= account.transferEnable;
+    return account.hasPlan() && !expired && !usedUp;
+}
+
+} // namespace
 
 const Profile& anchorProfile(const QList<Profile>& profiles, std::optional<qint64> currentId) {
     for (const Profile& profile : profiles) {
@@ -49,6 +62,11 @@ std::optional<Profile> AirportProfileSync::ownedProfile(const QString& subscribe
 
 bool AirportProfileSync::updatesInPlace() const {
     return ownedProfile({}).has_value();
+}
+
+bool AirportProfileSync::holdsSubscription(const QString& subscribeUrl) const {
+    const std::optional<Profile> owned = ownedProfile(subscribeUrl);
+    return owned && owned->url == subscribeUrl;
 }
 
 QCoro::Task<void> AirportProfileSync::syncAirportSubscription(QString label, QString subscribeUrl) {
@@ -116,6 +134,24 @@ QCoro::Task<void> AirportProfileSync::addSubscriptionProfile(QString label, QStr
     }
     auto applying = m_quota.applyFromApi();
     co_await applying;
+}
+
+QCoro::Task<void> AirportProfileSync::refreshAccount() {
+    const std::optional<V2SubscribeData> before = m_quota.accountProvider.value();
+    auto refreshing = m_quota.refresh();
+    co_await refreshing;
+    const std::optional<V2SubscribeData> after = m_quota.accountProvider.value();
+    if (!after || !isUsable(*after)) {
+        co_return;
+    }
+    // Only from a known state: the sign-in and the start's restore make the profile in the first place.
+    const bool becameUsable = before && !isUsable(*before);
+    const bool addressChanged = updatesInPlace() && !holdsSubscription(after->subscribeUrl);
+    if (becameUsable || addressChanged) {
+        const QString label = after->email.isEmpty() ? AppLocalizations::current().profile() : after->email;
+        auto syncing = syncAirportSubscription(label, after->subscribeUrl);
+        co_await syncing;
+    }
 }
 
 QCoro::Task<void> AirportProfileSync::airportLogout() {

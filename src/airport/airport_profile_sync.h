@@ -40,6 +40,12 @@ public:
     QCoro::Task<void> syncAirportSubscription(QString label, QString subscribeUrl);
     // Whether a subscription profile the sync made is stored, so the sync updates it in place.
     bool updatesInPlace() const;
+    // Whether that profile is stored with `subscribeUrl` as its address.
+    bool holdsSubscription(const QString& subscribeUrl) const;
+    // The account read again, as the user asks or after a payment (status messages on failure): its
+    // figures (AirportQuota::refresh), and, when the plan has just become usable or the subscription's
+    // address changed, the subscription profile brought in step, so a renewal shows without a restart.
+    QCoro::Task<void> refreshAccount();
     // Signs out: the panel is told (its failures ignored), the token removed, the local rules kept for the
     // next sign-in (when there are profiles), every profile deleted, the account's figures forgotten.
     QCoro::Task<void> airportLogout();

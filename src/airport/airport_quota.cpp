@@ -50,10 +50,7 @@ QCoro::Task<void> AirportQuota::refresh() {
     if (!token) {
         co_return;
     }
-    if (!m_host.currentProfile()) {
-        m_host.showMessage(AppLocalizations::current().noSubscriptionConfig());
-        co_return;
-    }
+    // Without a profile (an account whose plan expired) the figures still come: they say why.
     std::exception_ptr failure;
     try {
         auto fetching = fetchInto(*token);

@@ -24,8 +24,8 @@ public:
     // Silent: without a session or a current profile nothing happens; a failure is only logged
     // ("applyV2boardQuotaFromApi: <error>").
     QCoro::Task<void> applyFromApi();
-    // For the user: without a current profile the status message "No subscription configuration"; a
-    // failure shown in the user's words (nothing for a refused session). Without a session, nothing.
+    // For the user: the figures, also without a current profile; a failure shown in the user's words
+    // (nothing for a refused session). Without a session, nothing.
     QCoro::Task<void> refresh();
     // The account record; none without a session or on any failure.
     QCoro::Task<std::optional<V2UserInfo>> userInfo();

@@ -172,7 +172,7 @@ void Application::openWindow(const WindowProps& props) {
                                                     .feedback = globalState(),
                                                     .core = CoreController::instance(),
                                                     .refreshQuota = [this] {
-                                                        runDetached(m_airportScreenLinks->refreshQuota(),
+                                                        runDetached(m_airportScreenLinks->refreshAccount(),
                                                                     QStringLiteral("refreshAirportQuota"));
                                                     }});
     Monitoring::install(m_monitorLinks.get());

@@ -279,6 +279,21 @@ private Q_SLOTS:
                                           "'order':'a1'}],'overwriteType':'script','scriptId':7}")));
     }
 
+    // A plan that becomes usable again (a renewal, a traffic reset) brings its profile without a restart;
+    // once in step a refresh downloads nothing more.
+    void aPlanThatBecomesUsableBringsItsProfile() {
+        test::await(m_sync->refreshAccount());
+        QVERIFY(m_host->list.isEmpty());
+        QCOMPARE(m_host->messages, QStringList{});
+        auto* account = m_panel->store().findAccountByEmail(kFreeAccount);
+        account->upload = account->download = 0;
+        test::await(m_sync->refreshAccount());
+        QCOMPARE(onlyProfile().url, m_quota->accountProvider.value()->subscribeUrl);
+        m_host->calls.clear();
+        test::await(m_sync->refreshAccount());
+        QCOMPARE(m_host->calls, QStringList{});
+    }
+
     void signOutWithoutProfilesKeepsAnEarlierPayload() {
         m_panel->faults().always(QStringLiteral("/user/logout"),
                                  Fault{.status = 500, .body = test::q("{'message':'Server error'}")});

@@ -132,13 +132,16 @@ private Q_SLOTS:
         QVERIFY(m_host->messages.isEmpty());
     }
 
-    void withoutProfileOnlyTheUserIsTold() {
+    // An account whose plan expired has no profile: the figures the user asks for still come, as they
+    // say why, and nothing technical is shown.
+    void withoutProfileTheUserStillGetsTheFigures() {
         m_host->current.reset();
         test::await(m_quota->applyFromApi());
         QVERIFY(m_host->messages.isEmpty());
-        test::await(m_quota->refresh());
-        QCOMPARE(m_host->messages, QStringList{"No subscription configuration"});
         QVERIFY(m_panel->journal().entries().isEmpty());
+        test::await(m_quota->refresh());
+        QVERIFY(m_host->messages.isEmpty());
+        QVERIFY(m_quota->accountProvider.value().has_value());
     }
 
     void failuresAreShownOrLogged_data() {

@@ -82,6 +82,10 @@ void Airport::signOut() {
     }
 }
 
+void Airport::refreshAccount() {
+    runDetached(m_links.services.sync.refreshAccount(), QStringLiteral("refreshAirportAccount"));
+}
+
 QCoro::Task<void> Airport::runSignOut() {
     const QPointer<Airport> self(this);
     const AirportLinks links = m_links;

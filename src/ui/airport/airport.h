@@ -66,6 +66,8 @@ public:
     // interface returns to the sign-in page; a failing sign-out is logged and the page returns anyway.
     // Nothing while a sign-out runs.
     Q_INVOKABLE void signOut();
+    // The account read again after a payment went through: a renewal or a new plan shows at once.
+    Q_INVOKABLE void refreshAccount();
 
 Q_SIGNALS:
     void signingOutChanged();

@@ -1,5 +1,6 @@
 #include "ui/airport/airport_screen_links.h"
 
+#include "airport/airport_profile_sync.h"
 #include "airport/airport_quota.h"
 #include "airport/panel_api.h"
 
@@ -28,9 +29,13 @@ PanelApi& AirportScreenLinks::panelApi() const {
     return api ? *api : PanelApi::instance();
 }
 
-QCoro::Task<void> AirportScreenLinks::refreshQuota() const {
-    if (quota) {
-        co_await quota->refresh();
+QCoro::Task<void> AirportScreenLinks::refreshAccount() const {
+    if (sync) {
+        auto refreshing = sync->refreshAccount();
+        co_await refreshing;
+    } else if (quota) {
+        auto refreshing = quota->refresh();
+        co_await refreshing;
     }
 }
 

@@ -37,8 +37,9 @@ struct AirportScreenLinks {
 
     PanelApi& panelApi() const;
 
-    // The quota refresh the user asks for (status messages on failure).
-    QCoro::Task<void> refreshQuota() const;
+    // The account read again as the user asks (AirportProfileSync::refreshAccount, or only the quota's
+    // figures without the sync).
+    QCoro::Task<void> refreshAccount() const;
 };
 
 } // namespace nelmo

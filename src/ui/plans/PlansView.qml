@@ -54,6 +54,7 @@ Rectangle {
                                        }, root.whileShown(paid => {
                                                               if (paid === true) {
                                                                   AppToast.show(qsTrId("balancePaySuccess"))
+                                                                  Airport.refreshAccount()
                                                               }
                                                               if (paid === true || paid === false) {
                                                                   model.load()

@@ -121,7 +121,7 @@ QCoro::Task<void> AccountViewModel::refreshFigures() {
             self->setRefreshing(false);
         }
     });
-    auto refreshing = m_links.refreshQuota();
+    auto refreshing = m_links.refreshAccount();
     co_await refreshing;
 }
 

@@ -60,7 +60,7 @@ HomeViewModel::HomeViewModel(const AirportScreenLinks& links, QObject* parent)
         true);
     // Fresh account figures whenever the home is opened.
     runAfterNextFrame(this,
-                      [this] { runDetached(m_links.refreshQuota(), QStringLiteral("refreshAirportQuota")); });
+                      [this] { runDetached(m_links.refreshAccount(), QStringLiteral("refreshAirportQuota")); });
 }
 
 HomeViewModel::Status HomeViewModel::status() const {

@@ -17,7 +17,11 @@ CommercePage {
     function openResumePayment(tradeNo: string) {
         Overlays.host.showCommonDialog(resumeDialog, {
             tradeNo: tradeNo
-        }, result => orders.resumePaymentClosed(result))
+        }, result => {
+            orders.resumePaymentClosed(result)
+            if (result === true)
+                Airport.refreshAccount()
+        })
     }
 
     title: qsTrId("orderHistoryTitle")
