@@ -63,6 +63,9 @@ TestCase {
         }
     }
 
+    function init() {
+        failOnWarning(/.?/)
+    }
     function cleanup() {
         while (host.topRoute) {
             const route = host.topRoute
