@@ -14,6 +14,16 @@ TestCase {
     height: 300
 
     Component {
+        id: kitButton
+        KitButton {
+            id: base
+            text: "Base"
+            contentItem: Text {
+                text: base.text
+            }
+        }
+    }
+    Component {
         id: iconButton
         IconButton {
             iconName: "close"
@@ -104,7 +114,7 @@ TestCase {
     }
 
     function test_pressClicksOnce_data() {
-        return [{tag: "IconButton", component: iconButton}, {tag: "FilledButton", component: filledButton},
+        return [{tag: "KitButton", component: kitButton}, {tag: "IconButton", component: iconButton}, {tag: "FilledButton", component: filledButton},
                 {tag: "DialogButton", component: dialogButton}, {tag: "CommonCard", component: card},
                 {tag: "CommonChip", component: chip}, {tag: "ListItem", component: listItem},
                 {tag: "CommonFloatingActionButton", component: floatingButton},

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Nelmo
 
 // The outbound mode as three choices, the current one marked; choosing a row anywhere changes the mode
@@ -25,7 +24,7 @@ DashboardCard {
         Repeater {
             model: Dashboard.controls.modes
 
-            T.AbstractButton {
+            KitButton {
                 id: choice
 
                 required property string modelData

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Nelmo
 
 // The selection toolbar of the file editor page, in this order: Copy (a selection), Paste (editable),
 // Cut (a selection, editable), Select all (a selection short of the whole text). It follows the
 // selection while shown; after its first showing an empty selection takes it away, and so does having
-// no entry to offer. An entry runs on the text and closes the toolbar.
+// no entry to offer. An entry runs on the text and closes the toolbar. Shown, it takes the keyboard:
+// Left and Right, Tab and Shift+Tab go round the entries, Space runs one, Escape closes it (the text
+// keeps its selection).
 Popup {
     id: root
 
@@ -31,14 +32,29 @@ Popup {
         return offered
     }
 
-    // Shows the toolbar at `at` in the text's coordinates.
+    // Shows the toolbar at `at` in the text's coordinates: above the line there, or below it when the
+    // view has no room above (it would cover the selection).
     function showAt(at: point) {
-        const place = root.edit.mapToItem(root.parent, at.x, at.y)
-        root.x = place.x
-        root.y = place.y - root.height - Theme.space.medium
+        const line = root.edit.positionToRectangle(root.edit.positionAt(at.x, at.y))
+        const top = root.edit.mapToItem(root.parent, at.x, line.y)
+        const above = top.y - root.height - Theme.space.medium
+        root.x = top.x
+        root.y = above >= 0 ? above : top.y + line.height + Theme.space.medium
         root.firstShow = true
         if (root.entries.length > 0)
             root.open()
+    }
+    // Focuses the entry `step` places from the focused one, round the ends.
+    function moveFocus(step: int) {
+        const count = buttons.count
+        if (count === 0)
+            return
+        let index = 0
+        for (let at = 0; at < count; ++at) {
+            if (buttons.itemAt(at).activeFocus)
+                index = (at + step + count) % count
+        }
+        buttons.itemAt(index).forceActiveFocus(Qt.TabFocusReason)
     }
     function rebuilt() {
         if (!root.opened)
@@ -52,7 +68,9 @@ Popup {
     }
 
     onEntriesChanged: root.rebuilt()
+    onOpened: root.moveFocus(0)
     padding: Theme.space.xSmall
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
 
     background: Rectangle {
@@ -62,10 +80,19 @@ Popup {
         border.color: Theme.scheme.outlineVariant
     }
     contentItem: Row {
+        spacing: Theme.space.xxSmall
+        Accessible.role: Accessible.ToolBar
+        Keys.onLeftPressed: root.moveFocus(-1)
+        Keys.onRightPressed: root.moveFocus(1)
+        Keys.onTabPressed: root.moveFocus(1)
+        Keys.onBacktabPressed: root.moveFocus(-1)
+
         Repeater {
+            id: buttons
+
             model: root.entries
 
-            T.AbstractButton {
+            KitButton {
                 id: entry
 
                 required property var modelData
@@ -76,7 +103,6 @@ Popup {
                 hoverEnabled: true
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.MenuItem
-                Accessible.name: entry.text
                 onClicked: {
                     entry.modelData.run()
                     root.close()
@@ -90,7 +116,8 @@ Popup {
                 }
                 background: Rectangle {
                     radius: Theme.radius.extraSmall
-                    color: Theme.withAlpha(Theme.scheme.onSurface, entry.down ? 26 : entry.hovered ? 20 : 0)
+                    color: Theme.withAlpha(Theme.scheme.onSurface,
+                                           entry.down ? 26 : entry.hovered || entry.visualFocus ? 20 : 0)
                 }
             }
         }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The find bar above the editor's text: the search input with its toggles (case, regular expression,
@@ -22,7 +21,7 @@ Rectangle {
         input.forceActiveFocus()
     }
 
-    component Toggle: T.AbstractButton {
+    component Toggle: KitButton {
         id: toggle
 
         property bool underline: false

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Nelmo
 
 // The side navigation of the desktop layouts: one entry per page, the current one marked, each
@@ -39,7 +38,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: root.navigation
 
-        delegate: T.AbstractButton {
+        delegate: KitButton {
             id: entry
 
             required property string label

@@ -53,8 +53,14 @@ FocusScope {
         }
     }
 
+    // The content as high as it asks, within its bound; a dialog given less height than it asks for
+    // takes it from the content, which scrolls.
+    readonly property real fullContentHeight: Math.min(frame.implicitHeight, root.contentMaxHeight)
+    readonly property real chromeHeight: header.height + contentGap.height
+                                         + (root.actions.length > 0 ? actionDivider.height + actionArea.height : 0)
+
     implicitWidth: KitGeometry.dialogWidth(root.viewWidth)
-    implicitHeight: column.implicitHeight
+    implicitHeight: root.chromeHeight + root.fullContentHeight
 
     Accessible.role: Accessible.Dialog
     Accessible.name: root.title
@@ -122,7 +128,7 @@ FocusScope {
 
             x: 18
             width: parent.width - 36
-            height: Math.min(frame.implicitHeight, root.contentMaxHeight)
+            height: Math.max(0, Math.min(root.fullContentHeight, root.height - root.chromeHeight))
 
             Rectangle {
                 id: frame
@@ -136,7 +142,7 @@ FocusScope {
                 border.width: frame.framePadding
                 border.color: Theme.withAlpha(Theme.scheme.outlineVariant, 89)
 
-                Flickable {
+                ScrollBody {
                     id: scroller
 
                     anchors.fill: parent
@@ -145,11 +151,10 @@ FocusScope {
                     anchors.rightMargin: frame.framePadding + root.contentHorizontalPadding
                     anchors.topMargin: frame.framePadding + root.contentVerticalPadding
                     anchors.bottomMargin: frame.framePadding + root.contentVerticalPadding
-                    contentWidth: width
+                    focus: true
                     contentHeight: contentHolder.childrenRect.height
-                    interactive: !root.overrideScroll && contentHeight > height
-                    clip: !root.overrideScroll
-                    boundsBehavior: Flickable.StopAtBounds
+                    scrolls: !root.overrideScroll
+                    barRoom: root.contentHorizontalPadding
 
                     Item {
                         id: contentHolder
@@ -161,11 +166,15 @@ FocusScope {
             }
         }
         Item {
+            id: contentGap
+
             width: 1
             height: 10
         }
 
         Rectangle {
+            id: actionDivider
+
             objectName: "actionDivider"
             visible: root.actions.length > 0
             width: parent.width
@@ -173,6 +182,8 @@ FocusScope {
             color: Theme.withAlpha(Theme.scheme.outlineVariant, 166)
         }
         Item {
+            id: actionArea
+
             objectName: "actionArea"
             visible: root.actions.length > 0
             width: parent.width

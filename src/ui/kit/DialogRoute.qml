@@ -25,6 +25,10 @@ OverlayRoute {
     property real edgeMargin: 26
     property real edgeTopMargin: 36
     property real edgeBottomMargin: 36
+    // The dialog is never higher than the host less that room: a taller one is given this height and
+    // scrolls its body.
+    readonly property real maxDialogHeight: Math.max(0, (parent ? parent.height : 0) - root.edgeTopMargin
+                                                     - root.edgeBottomMargin)
 
     // A dialog that declares `holdsOpen` stays while it holds (a payment under way): no tap outside and
     // no Escape closes it.
@@ -38,7 +42,7 @@ OverlayRoute {
     background: null
     contentItem: Item {
         implicitWidth: root.dialog ? root.dialog.implicitWidth : 0
-        implicitHeight: root.dialog ? root.dialog.implicitHeight : 0
+        implicitHeight: root.dialog ? root.dialog.height : 0
     }
 
     Overlay.modal: ModalBarrier {
@@ -79,7 +83,9 @@ OverlayRoute {
 
     onDialogChanged: {
         if (root.dialog) {
-            root.dialog.focus = true
+            const dialog = root.dialog
+            dialog.height = Qt.binding(() => Math.min(dialog.implicitHeight, root.maxDialogHeight))
+            dialog.focus = true
             root.closeOnDone(root.dialog)
         }
     }

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The kit's row: leading, title, subtitle and trailing views, at least 12 above and below its content.
 // A plain row runs `tapped` when pressed; the switch, radio, options, input and open rows build their
 // behaviour on it.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string title

@@ -26,12 +26,11 @@ CommonDialog {
         }
     ]
 
-    Flickable {
+    ScrollBody {
         width: Math.min(root.messageWidth, parent.width)
         height: Math.min(messageText.implicitHeight, root.messageMaxHeight)
         contentHeight: messageText.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        barRoom: root.contentHorizontalPadding
 
         TextEdit {
             id: messageText

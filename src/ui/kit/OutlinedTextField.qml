@@ -4,7 +4,8 @@ import Nelmo
 
 // A text field in a rounded outline with a label that rises onto the outline once there is text or
 // focus, a hint, a suffix and the validator's error under it. Several lines wrap (at most
-// `maximumLines` shown); Enter submits instead of breaking the line. An obscured field keeps to one line.
+// `maximumLines` shown, then it scrolls); Enter submits instead of breaking the line, Tab moves on. An
+// obscured field keeps to one line.
 FocusScope {
     id: root
 
@@ -87,7 +88,7 @@ FocusScope {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.IBeamCursor
-            onPressed: (root.obscureText ? lineEditor : areaEditor).forceActiveFocus()
+            onPressed: root.obscureText ? lineEditor.forceActiveFocus() : areaEditor.focusText()
         }
         Item {
             id: editors
@@ -95,9 +96,7 @@ FocusScope {
             x: root.horizontalPadding
             y: root.verticalPadding
             width: parent.width - 2 * root.horizontalPadding - (suffix.visible ? suffix.width + 8 : 0)
-            height: root.obscureText ? lineEditor.height
-                                     : Math.min(areaEditor.contentHeight, areaEditor.lineHeight * root.maximumLines)
-            clip: !root.obscureText
+            height: root.obscureText ? lineEditor.height : areaEditor.height
 
             TextInput {
                 id: lineEditor
@@ -116,32 +115,23 @@ FocusScope {
                 onTextEdited: root.edited()
                 onAccepted: root.submitted()
             }
-            TextEdit {
+            GrowingTextArea {
                 id: areaEditor
-
-                readonly property real lineHeight: fontMetrics.height
 
                 visible: !root.obscureText
                 focus: !root.obscureText
                 width: parent.width
-                // The last lines stay in view while typing beyond the lines shown.
-                y: Math.min(0, editors.height - contentHeight)
+                height: areaEditor.implicitHeight
+                maximumLines: root.maximumLines
+                returnSubmits: true
                 font: root.editorFont
                 color: Theme.scheme.onSurface
                 selectionColor: Theme.scheme.primary
                 wrapMode: TextEdit.WrapAnywhere
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
-                Accessible.role: Accessible.EditableText
-                Accessible.name: root.accessibleName
-                Accessible.description: root.errorText
-                Keys.onReturnPressed: event => {
-                    event.accepted = true
-                    root.submitted()
-                }
-                Keys.onEnterPressed: event => {
-                    event.accepted = true
-                    root.submitted()
-                }
+                accessibleName: root.accessibleName
+                accessibleDescription: root.errorText
+                onSubmitRequested: root.submitted()
                 onTextChanged: {
                     if (areaEditor.activeFocus) {
                         root.edited()

@@ -8,7 +8,7 @@ import Nelmo
 // bottom of the window with more room above, over it (KitGeometry.pillListRoom). Items are maps with a
 // "label", an optional "description" and an optional leading badge ("icon" in "color"). A press outside
 // the list or Escape closes it; a row chooses its item, and `activated` fires only for another item.
-T.AbstractButton {
+KitButton {
     id: root
 
     // The items: each a map of "label", and optionally "description", "icon" and "color".

@@ -1,10 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // An entry of a popup menu as a button, at least 200 wide.
-T.AbstractButton {
+KitButton {
     id: root
 
     // None once the entry is gone while its menu is being taken down after it.
@@ -28,7 +27,6 @@ T.AbstractButton {
 
     enabled: root.actionable
     implicitWidth: Math.max(root.minWidth, leftPadding + content.implicitWidth + rightPadding)
-    implicitHeight: topPadding + content.implicitHeight + bottomPadding
     leftPadding: Theme.space.xLarge
     topPadding: Theme.space.xLarge
     bottomPadding: Theme.space.xLarge

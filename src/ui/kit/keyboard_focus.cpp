@@ -86,7 +86,12 @@ bool scrollOneStep(QQuickItem& view, FocusStep step, qreal distance) {
 } // namespace
 
 KeyboardFocus::KeyboardFocus(QQuickItem* parent)
-    : QQuickItem(parent) {}
+    : QQuickItem(parent) {
+    // Neither it nor what it draws takes the pointer: above the popups' layer it would otherwise be the
+    // topmost item under the pointer, and Qt's overlay drops a wheel turned over an item outside the top
+    // modal popup, so no dialog or sheet would scroll. A disabled item is no pointer target.
+    setEnabled(false);
+}
 
 KeyboardFocus::~KeyboardFocus() {
     follow(nullptr);

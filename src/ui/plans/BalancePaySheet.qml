@@ -99,10 +99,10 @@ PaySheetFrame {
                 implicitHeight: 18
                 color: Theme.palette.brand
             }
-            Text {
+            StyledText {
                 Layout.fillWidth: true
                 text: qsTrId("loadingPaymentMethods")
-                font: Theme.textTheme.bodySmall.font
+                textStyle: Theme.textTheme.bodySmall
                 color: Theme.palette.slate
             }
         }

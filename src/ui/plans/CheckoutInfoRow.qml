@@ -36,10 +36,10 @@ RowLayout {
         Layout.fillWidth: true
         spacing: Theme.space.xxSmall
 
-        Text {
+        StyledText {
             Layout.fillWidth: true
             text: root.title
-            font: Theme.textTheme.bodySmall.font
+            textStyle: Theme.textTheme.bodySmall
             color: Theme.palette.quiet
             Accessible.ignored: true
         }

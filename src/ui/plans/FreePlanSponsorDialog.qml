@@ -55,15 +55,14 @@ FocusScope {
             width: parent.width
             topRadius: card.radius
         }
-        Flickable {
+        ScrollBody {
             id: scroller
 
             anchors.top: band.bottom
             anchors.bottom: parent.bottom
             width: parent.width
+            focus: true
             contentHeight: body.implicitHeight + 2 * root.bodyPadding
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
             ColumnLayout {
                 id: body

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A hero card's main button: the accent gradient, a white icon and a heavy white label of at most two
 // lines; as wide as its content, never wider than the window less 44 px, nor than 340 px.
-T.Button {
+KitButton {
     id: root
 
     required property string iconName
@@ -19,8 +18,6 @@ T.Button {
                             + 2 * root.sidePadding)
     implicitHeight: label.implicitHeight + 2 * root.ctaPadding
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     background: Rectangle {
         radius: root.compact ? Theme.radius.medium : 15

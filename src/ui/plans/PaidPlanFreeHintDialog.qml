@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Nelmo
 
 // Before a paid plan is bought while a free one is offered: "Get the free plan" answers "goFree",
@@ -80,15 +79,13 @@ FocusScope {
                 iconName: "bolt"
                 onClicked: root.done("goFree")
             }
-            T.Button {
+            KitButton {
                 id: continueButton
 
                 Layout.fillWidth: true
                 implicitHeight: 44
                 focusPolicy: Qt.StrongFocus
                 text: qsTrId("paidPlanFreeHintContinue")
-                Accessible.role: Accessible.Button
-                Accessible.name: continueButton.text
                 onClicked: root.done("continuePay")
 
                 background: Rectangle {

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The accent button that pays: an icon and the label in white, centred.
-T.Button {
+KitButton {
     id: root
 
     required property string iconName
@@ -14,8 +13,6 @@ T.Button {
     implicitWidth: row.implicitWidth + 2 * root.sidePadding
     implicitHeight: root.buttonHeight
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     background: Rectangle {
         radius: Theme.radius.medium

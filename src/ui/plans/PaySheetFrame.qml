@@ -61,14 +61,13 @@ FocusScope {
                 onClicked: root.closeRequested()
             }
         }
-        Flickable {
+        ScrollBody {
             id: scroller
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            focus: true
             contentHeight: bodyColumn.implicitHeight + 2 * root.bodyPadding
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
             ColumnLayout {
                 id: bodyColumn

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Nelmo
 
 // A paid plan of the grid: traffic and daily average beside a muted icon, the price, and the Subscribe
@@ -147,7 +146,7 @@ Item {
                 color: root.ink
             }
         }
-        T.Button {
+        KitButton {
             id: button
 
             readonly property bool warm: root.featured || root.active
@@ -157,8 +156,6 @@ Item {
             implicitHeight: root.buttonHeight
             focusPolicy: Qt.StrongFocus
             text: qsTrId("subscribeNow")
-            Accessible.role: Accessible.Button
-            Accessible.name: button.text
             onClicked: root.subscribe()
 
             background: Rectangle {

@@ -75,11 +75,10 @@ AdaptiveSheetScaffold {
             onClicked: root.save()
         }
 
-        Flickable {
+        ScrollBody {
             anchors.fill: parent
+            focus: true
             contentHeight: rows.height + Theme.space.xLarge + root.saveButtonRoom
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
 
             Column {
                 id: rows

@@ -1,20 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A member's last delay as text ("120 ms", "Timeout"); pressing it, by pointer, keyboard or a screen
 // reader's action, tests the member again. Screen readers read the delay as its name.
-T.AbstractButton {
+KitButton {
     id: root
 
     property font labelFont
     property color labelColor
 
-    implicitWidth: label.implicitWidth
-    implicitHeight: label.implicitHeight
     focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
     Accessible.description: qsTrId("delayTest")
 
     contentItem: Text {

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The floating delay test: a rounded square in the brand colour with the ping icon. Pressed, it shrinks
 // and fades away while its test runs (`running`, which the owner sets from the test it starts) and
 // returns when the test is over; it cannot be pressed meanwhile.
-T.AbstractButton {
+KitButton {
     id: root
 
     property bool running: false
@@ -27,8 +26,6 @@ T.AbstractButton {
     opacity: Math.max(0, Math.min(1, root.shownShare))
     enabled: !root.running && !motion.running
     text: qsTrId("delayTest")
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     onClicked: {
         root.triggered()

@@ -13,11 +13,10 @@ AdaptiveSheetScaffold {
 
     title: qsTrId("proxyGroup")
 
-    Flickable {
+    ScrollBody {
         anchors.fill: parent
+        focus: true
         contentHeight: cards.height + 2 * root.sheetPadding
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Flow {
             id: cards

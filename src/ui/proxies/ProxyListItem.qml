@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A member of a group page: its flag (or initial), the country and city read from its name, its last
 // delay and a check while it is the group's selection (a spinner while the core switches to it).
 // Tapping the row selects the member; tapping the delay tests it again.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string groupName

@@ -54,13 +54,13 @@ Item {
                 width: parent.width - 2 * Theme.space.xLarge
                 height: Math.max(titleText.implicitHeight, titleAdd.implicitHeight) + 2 * Theme.space.medium
 
-                Text {
+                StyledText {
                     id: titleText
 
                     anchors.verticalCenter: parent.verticalCenter
                     width: titleRow.width - titleAdd.width
                     text: qsTrId("effectiveRoutingRules")
-                    font: Theme.textTheme.titleMedium.toBold().font
+                    textStyle: Theme.textTheme.titleMedium.toBold()
                     color: Theme.palette.title
                     Accessible.role: Accessible.Heading
                     Accessible.name: titleText.text

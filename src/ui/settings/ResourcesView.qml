@@ -64,11 +64,11 @@ CommonScaffold {
                         Accessible.ignored: true
                     }
                     // An empty line of the same height while the file is missing.
-                    Text {
+                    StyledText {
                         objectName: "fileLine"
                         width: row.width
                         text: row.fileLine === "" ? " " : row.fileLine
-                        font: Theme.textTheme.bodyMedium.font
+                        textStyle: Theme.textTheme.bodyMedium
                         color: Theme.scheme.onSurfaceVariant
                         Accessible.role: Accessible.StaticText
                         Accessible.name: row.fileLine

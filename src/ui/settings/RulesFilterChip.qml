@@ -1,16 +1,15 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A filter chip of the effective routing rules: filled while chosen, no check mark.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string label
     property bool chosen: false
 
-    implicitWidth: chipText.implicitWidth + 2 * Theme.space.medium
     implicitHeight: 32
+    horizontalPadding: Theme.space.medium
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.RadioButton

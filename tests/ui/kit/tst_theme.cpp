@@ -159,6 +159,27 @@ private Q_SLOTS:
         QCOMPARE(theme.bodySmall.color.rgba(), 0xFF6E6E73u);
     }
 
+    // A heading or a label too long for its width ends in an ellipsis on its line; running text wraps,
+    // and a style made from another keeps its rule.
+    void longTextsFollowTheirStyle_data() {
+        const TextTheme theme = TextTheme::forScale(1.0);
+        QTest::addColumn<TextStyle>("style");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("headline") << theme.headlineSmall << false;
+        QTest::newRow("title") << theme.titleLarge << false;
+        QTest::newRow("bold title") << theme.titleMedium.toBold() << false;
+        QTest::newRow("label") << theme.labelLarge << false;
+        QTest::newRow("body") << theme.bodyMedium << true;
+        QTest::newRow("small body at another size") << theme.bodySmall.withSize(10) << true;
+    }
+    void longTextsFollowTheirStyle() {
+        QFETCH(TextStyle, style);
+        QFETCH(bool, wraps);
+        QCOMPARE(style.wrapMode(),
+                 wraps ? int(QTextOption::WrapAtWordBoundaryOrAnywhere) : int(QTextOption::NoWrap));
+        QCOMPARE(style.elide(), wraps ? int(Qt::ElideNone) : int(Qt::ElideRight));
+    }
+
     // The start reads the icon font only: the monospace and emoji fonts are registered when first asked
     // for (before any other test here asks).
     void theStartRegistersOnlyTheIconFont() {

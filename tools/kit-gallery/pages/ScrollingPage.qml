@@ -60,4 +60,53 @@ GalleryPage {
             }
         }
     }
+    Specimen {
+        caption: "a dialog's or a sheet's body: wheel, Page Up/Down, the bar in the room beside it"
+        Rectangle {
+            width: 240
+            height: 200
+            color: Theme.scheme.surfaceContainerLowest
+            border.color: Theme.scheme.outlineVariant
+            ScrollBody {
+                x: Theme.space.large
+                y: Theme.space.small
+                width: parent.width - 2 * Theme.space.large
+                height: parent.height - 2 * Theme.space.small
+                barRoom: Theme.space.large
+                contentHeight: lines.implicitHeight
+                Column {
+                    id: lines
+                    Repeater {
+                        model: 20
+                        Text {
+                            required property int index
+                            text: "line " + index
+                            font: Theme.textTheme.bodyMedium.font
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Specimen {
+        caption: "a field of 1 to 3 lines holding 5: it scrolls to the cursor"
+        Rectangle {
+            width: 240
+            height: area.height + 2 * Theme.space.medium
+            color: Theme.scheme.surfaceContainerLowest
+            border.color: Theme.scheme.outlineVariant
+            GrowingTextArea {
+                id: area
+                x: Theme.space.medium
+                y: Theme.space.medium
+                width: parent.width - 2 * Theme.space.medium
+                height: area.implicitHeight
+                maximumLines: 3
+                text: "one\ntwo\nthree\nfour\nfive"
+                font: Theme.textTheme.bodyMedium.font
+                color: Theme.scheme.onSurface
+                accessibleName: "Lines"
+            }
+        }
+    }
 }

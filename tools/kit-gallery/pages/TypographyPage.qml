@@ -49,6 +49,22 @@ GalleryPage {
             }
         }
         Specimen {
+            caption: "a long text in 200: a title elides, body text wraps"
+            Column {
+                width: 200
+                StyledText {
+                    width: parent.width
+                    text: "A title far too long for its line"
+                    textStyle: Theme.textTheme.titleMedium
+                }
+                StyledText {
+                    width: parent.width
+                    text: "Running text takes as many lines as it needs."
+                    textStyle: Theme.textTheme.bodyMedium
+                }
+            }
+        }
+        Specimen {
             caption: "JetBrainsMono"
             Text {
                 text: "mixed-port: 7890 // 0O 1lI {}"

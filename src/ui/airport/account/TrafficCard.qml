@@ -24,6 +24,7 @@ PaddedCard {
             anchors.verticalCenter: parent.verticalCenter
             width: root.contentWidth - 18 - refresh.width - 16
             text: qsTrId("paidTrafficQuota")
+            elide: Text.ElideRight
             color: Theme.palette.title
             font.pixelSize: 15 * Theme.textScale
             font.weight: Font.DemiBold

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A copy button of the invite code card: filled coral (the primary one) or outlined coral, with an icon;
 // disabled, the filled one takes coral at 40 %.
-T.Button {
+KitButton {
     id: root
 
     required property string iconName
@@ -14,14 +13,18 @@ T.Button {
     readonly property color ink: root.primary ? Theme.palette.white : Theme.palette.brand
 
     implicitHeight: root.buttonHeight
+    horizontalPadding: Theme.space.large
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: root.enabled || root.primary ? 1 : 0.4
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     contentItem: Item {
+        implicitWidth: icon.width + row.spacing + label.implicitWidth
+        implicitHeight: Math.max(icon.height, label.implicitHeight)
+
         Row {
+            id: row
+
             anchors.centerIn: parent
             spacing: Theme.space.small
 
@@ -34,6 +37,8 @@ T.Button {
                 color: root.ink
             }
             Text {
+                id: label
+
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.availableWidth - icon.width - parent.spacing)
                 text: root.text

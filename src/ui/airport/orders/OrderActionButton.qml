@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A button of a pending order: outlined in the accent colour, or filled with it.
-T.Button {
+KitButton {
     id: root
 
     property bool filled: false
@@ -11,10 +10,9 @@ T.Button {
     readonly property real buttonHeight: 40
 
     implicitHeight: root.buttonHeight
+    horizontalPadding: Theme.space.large
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     contentItem: Text {
         text: root.text

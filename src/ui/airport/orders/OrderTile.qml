@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // One order: its plan and cycle with the amount, the status pill, for a pending order "Cancel order"
 // and "Pay", a dashed rule, then the trade number with its copy button and the two times. A press on a
 // tile that is not pending copies the trade number; a pending one takes presses only on its buttons.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string tradeNo

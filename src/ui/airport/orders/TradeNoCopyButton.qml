@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The small copy icon beside a trade number: grey, in the accent colour under the pointer, with the
 // hand cursor.
-T.AbstractButton {
+KitButton {
     id: root
 
     readonly property real iconSize: 16
@@ -14,8 +13,6 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     text: qsTrId("inviteCopy")
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     contentItem: KitIcon {
         name: "content_copy"

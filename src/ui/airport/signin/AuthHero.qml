@@ -117,13 +117,13 @@ Item {
                 }
             }
         }
-        Text {
+        StyledText {
             id: copyright
 
             anchors.bottom: parent.bottom
             width: parent.width
             text: qsTrId("authCopyright")
-            font: Theme.textTheme.bodySmall.font
+            textStyle: Theme.textTheme.bodySmall
             color: Qt.alpha(Theme.palette.white, 0.42)
         }
     }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The full-width button of a sign-in form: brand-coloured or dark, a white progress ring in place of its
 // label while busy, when it does nothing.
-T.Button {
+KitButton {
     id: root
 
     property bool busy: false
@@ -15,16 +14,20 @@ T.Button {
     readonly property real labelSize: 15
 
     implicitHeight: 50
+    horizontalPadding: Theme.space.large
     enabled: !root.busy
     hoverEnabled: true
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     contentItem: Item {
         id: content
 
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+
         Text {
+            id: label
+
             anchors.centerIn: parent
             visible: !root.busy
             text: root.text

@@ -81,6 +81,7 @@ Rectangle {
                     text: label.modelData
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     font: Theme.textTheme.labelLarge.withSize(root.labelSize).withWeight(label.shown ? Font.Bold : Font.Medium).font
                     color: label.shown ? Theme.palette.brandDeep : Theme.scheme.onSurfaceVariant
                     Accessible.ignored: true

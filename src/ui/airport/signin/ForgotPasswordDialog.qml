@@ -48,12 +48,12 @@ FocusScope {
         color: Theme.scheme.surface
     }
 
-    Flickable {
+    ScrollBody {
         anchors.fill: parent
         anchors.margins: root.padding
+        focus: true
         contentHeight: column.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+        barRoom: root.padding
 
         Column {
             id: column

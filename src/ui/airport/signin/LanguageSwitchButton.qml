@@ -1,16 +1,15 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Nelmo
 
 // The language pill of the sign-in screen: the chosen language's name; a tap opens the choice.
-T.AbstractButton {
+KitButton {
     id: root
 
     readonly property real labelMaxWidth: 120
 
-    implicitWidth: row.implicitWidth + 2 * 14
     implicitHeight: 36
+    horizontalPadding: 14
     hoverEnabled: true
     text: Airport.languages.currentLabel
     Accessible.role: Accessible.Button
@@ -23,6 +22,9 @@ T.AbstractButton {
     onClicked: Overlays.host.showCommonDialog(Qt.createComponent("LanguageDialog.qml"), {}, null)
 
     contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
         Row {
             id: row
 

@@ -1,12 +1,11 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Templates as T
 import Nelmo
 
 // The send-code button inside the code field: "Send code", or the seconds left before another code may
 // be asked for; a white ring while the request runs.
-T.Button {
+KitButton {
     id: root
 
     required property QtObject form
@@ -14,12 +13,11 @@ T.Button {
 
     readonly property real ringSize: 16
 
-    implicitWidth: Math.max(root.minWidth, label.implicitWidth + 2 * 12)
+    implicitWidth: Math.max(root.minWidth, label.implicitWidth + root.leftPadding + root.rightPadding)
     implicitHeight: 38
+    horizontalPadding: 12
     enabled: root.form.canSendCode
     text: root.form.sendCodeLabel
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     contentItem: Item {
         Text {

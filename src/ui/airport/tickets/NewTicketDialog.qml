@@ -80,15 +80,14 @@ FocusScope {
         height: 1
         color: Theme.palette.divider
     }
-    Flickable {
+    ScrollBody {
         id: scroller
 
         anchors.top: topRule.bottom
         anchors.bottom: bottomRule.top
         width: root.width
+        focus: true
         contentHeight: fields.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
 
         Column {
             id: fields

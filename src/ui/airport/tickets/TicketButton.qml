@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The coral button of the ticket screens: an icon and a label in white, or, while `busy`, a small white
 // spinner in their place and no press.
-T.Button {
+KitButton {
     id: root
 
     property string iconName
@@ -15,15 +14,11 @@ T.Button {
     readonly property color fill: Theme.palette.brand
 
     enabled: !root.busy
-    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: implicitContentHeight + topPadding + bottomPadding
     leftPadding: Theme.space.large
     rightPadding: Theme.space.large
     topPadding: Theme.space.medium
     bottomPadding: Theme.space.medium
     hoverEnabled: true
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
     Accessible.description: root.busy ? qsTrId("loading") : ""
 
     contentItem: Item {

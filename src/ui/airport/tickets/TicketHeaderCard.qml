@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The ticket's header: its title and state pill, then its priority, when it was opened and, while it
@@ -47,7 +46,7 @@ Rectangle {
                     Accessible.name: text
                 }
             }
-            T.Button {
+            KitButton {
                 id: closeButton
 
                 objectName: "ticketClose"
@@ -57,10 +56,6 @@ Rectangle {
                 text: qsTrId("ticketCloseBtn")
                 hoverEnabled: true
                 padding: Theme.space.small
-                implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                Accessible.role: Accessible.Button
-                Accessible.name: text
                 onClicked: root.conversation.close()
 
                 contentItem: Row {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The new ticket's priority: three chips of equal width (normal green, important amber, urgent rose),
@@ -25,7 +24,7 @@ Row {
     Repeater {
         model: 3
 
-        T.AbstractButton {
+        KitButton {
             id: chip
 
             required property int index
@@ -63,6 +62,7 @@ Row {
                 }
             }
             contentItem: Item {
+                implicitWidth: content.implicitWidth
                 implicitHeight: content.implicitHeight
 
                 Row {

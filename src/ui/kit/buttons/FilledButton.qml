@@ -1,23 +1,18 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The filled button of the application's chrome: primary colour, radius 16, 26 by 15 inside.
-T.Button {
+KitButton {
     id: root
 
     property color fillColor: Theme.scheme.primary
     property color labelColor: Theme.scheme.onPrimary
 
-    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     leftPadding: 26
     rightPadding: 26
     topPadding: 15
     bottomPadding: 15
     hoverEnabled: true
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     contentItem: Text {
         text: root.text

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Nelmo
 
 // A round icon-only button. `text` names it for screen readers and shows as its tooltip.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string iconName
@@ -16,8 +16,6 @@ T.AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     opacity: root.enabled ? 1 : 0.38
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
     T.ToolTip.visible: root.hovered && root.text !== ""
     T.ToolTip.text: root.text
     T.ToolTip.delay: 800

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The kit's card: an outlined surface coloured by its type and selection, with an optional header
@@ -7,7 +6,7 @@ import Nelmo
 // card's outline does while the pointer is over it, it has focus or it is pressed, and only when the card
 // is `pressable` (a card the screen gives no action shows no feedback). Children read `contentColor` for
 // their text and icons.
-T.AbstractButton {
+KitButton {
     id: root
 
     enum Type {

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // A chip: `Action` reacts to a press as a whole (`clicked`); `Delete` ignores presses on its body and has
 // a delete button (`deleteClicked`), as the scaffold's keyword chips do.
-T.AbstractButton {
+KitButton {
     id: root
 
     enum Type {
@@ -22,7 +21,6 @@ T.AbstractButton {
 
     signal deleteClicked
 
-    implicitWidth: row.implicitWidth + root.leftPadding + root.rightPadding
     implicitHeight: 32
     leftPadding: Theme.space.medium
     rightPadding: root.deletable ? 2 : 8

@@ -1,22 +1,19 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // The extended floating action button: icon and label on the primary colour, radius 20, 16 inside. It
 // folds to its icon while `extended` is off (the scaffold folds it while the user scrolls down): the
 // label's room closes over 200 ms (ease-out-back) as the label fades to 0.4.
-T.AbstractButton {
+KitButton {
     id: root
 
     required property string iconName
     required property string label
     property bool extended: true
 
-    implicitWidth: leftPadding + rightPadding + icon.width + labelBox.width
     implicitHeight: 56
     padding: Theme.space.xLarge
     hoverEnabled: true
-    Accessible.role: Accessible.Button
     Accessible.name: root.label
 
     contentItem: Row {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Nelmo
 
 // Pull to refresh for a list. Lay it over the list (`anchors.fill: list`, `target: list`); it asks for
@@ -75,7 +74,7 @@ Item {
         onActivated: root.request()
     }
 
-    T.AbstractButton {
+    KitButton {
         id: button
         objectName: "refreshButton"
 
@@ -89,8 +88,6 @@ Item {
         opacity: button.shown ? 1 : 0
         text: qsTrId("inviteRefresh")
         focusPolicy: Qt.TabFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: button.text
         onClicked: root.request()
 
         Behavior on opacity {

@@ -31,6 +31,11 @@ Item {
         id: digit
         text: "0"
     }
+    // Reads the clipboard back by pasting it.
+    TextEdit {
+        id: clipboardReader
+        visible: false
+    }
 
     TestCase {
         name: "EditorPage"
@@ -376,6 +381,56 @@ Item {
             tryCompare(page.find, "count", 3)
             compare(page.textEdit.selectedText, "")
             compare(page.textEdit.cursorPosition, page.textEdit.length)
+        }
+
+        // A right click on a selection shows the toolbar, each entry drawn beside the last; a click
+        // where "Copy" is drawn copies the selection; the keyboard reaches every entry.
+        function toolbarOnASelection(): var {
+            const page = open({ title: "Profile", initialText: "alpha beta\n" })
+            page.textEdit.select(0, 5)
+            const at = page.textEdit.positionToRectangle(2)
+            mouseClick(page.textEdit, at.x, at.y + at.height / 2, Qt.RightButton)
+            const toolbar = findChild(page, "selectionToolbar")
+            tryCompare(toolbar, "opened", true)
+            return { page: page, toolbar: toolbar }
+        }
+        function test_theToolbarCopiesWhereItIsDrawn() {
+            const shown = toolbarOnASelection()
+            const page = shown.page
+            const toolbar = shown.toolbar
+            const copy = findChild(toolbar.contentItem, "toolbar_copy")
+            const selectAll = findChild(toolbar.contentItem, "toolbar_selectAll")
+            verify(copy.width >= 10 && copy.height >= 10)
+            verify(selectAll.x >= copy.x + copy.width)
+            compare(toolbar.width, toolbar.contentItem.implicitWidth + toolbar.leftPadding + toolbar.rightPadding)
+            // It leaves the selected line in view: the first line has no room above, so it shows below.
+            const line = page.textEdit.positionToRectangle(2)
+            const lineTop = page.textEdit.mapToItem(window, line.x, line.y).y
+            verify(toolbar.background.mapToItem(window, 0, 0).y >= lineTop + line.height)
+            const centre = copy.mapToItem(window, copy.width / 2, copy.height / 2)
+            mouseClick(window, centre.x, centre.y)
+            tryCompare(toolbar, "visible", false)
+            clipboardReader.text = ""
+            clipboardReader.paste()
+            compare(clipboardReader.text, "alpha")
+        }
+        function test_theKeyboardReachesTheToolbar() {
+            const shown = toolbarOnASelection()
+            const toolbar = shown.toolbar
+            const copy = findChild(toolbar.contentItem, "toolbar_copy")
+            const selectAll = findChild(toolbar.contentItem, "toolbar_selectAll")
+            tryVerify(() => copy.activeFocus)
+            compare(copy.Accessible.name, qsTrId("copy"))
+            keyClick(Qt.Key_Right)
+            verify(selectAll.activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(copy.activeFocus)
+            keyClick(Qt.Key_Backtab)
+            verify(selectAll.activeFocus)
+            keyClick(Qt.Key_Space)
+            tryCompare(toolbar, "visible", false)
+            compare(shown.page.textEdit.selectionStart, 0)
+            compare(shown.page.textEdit.selectionEnd, shown.page.textEdit.length)
         }
     }
 }

@@ -118,6 +118,65 @@ Item {
                 collect(item.children[i], name, role, into)
         }
 
+        // A field is as tall as its lines, from its fewest to its most, and scrolls beyond with the cursor
+        // in view.
+        function test_aFieldShowsItsLines_data() {
+            return [
+                { tag: "one line of the subject", field: "ticketSubject", lines: 1, shown: 1 },
+                { tag: "three lines of the description", field: "ticketDescription", lines: 3, shown: 5 },
+                { tag: "seven lines of the description", field: "ticketDescription", lines: 7, shown: 7 },
+                { tag: "twelve lines of the description", field: "ticketDescription", lines: 12, shown: 9 }
+            ]
+        }
+        function test_aFieldShowsItsLines(data) {
+            const made = shown()
+            const editor = editorIn(findChild(made, data.field))
+            const view = editor.parent.parent
+            editor.forceActiveFocus()
+            for (let line = 0; line < data.lines; ++line) {
+                if (line > 0)
+                    keyClick(Qt.Key_Return)
+                keyClick(Qt.Key_A)
+            }
+            compare(editor.lineCount, data.lines)
+            const lineHeight = editor.contentHeight / data.lines
+            tryVerify(() => Math.abs(view.height - data.shown * lineHeight) < lineHeight / 2, 5000,
+                      view.height + " high for " + data.shown + " lines of " + lineHeight)
+            verify(editor.height >= view.height)
+            const cursor = editor.cursorRectangle
+            verify(cursor.y >= view.contentY && cursor.y + cursor.height <= view.contentY + view.height + 0.5)
+        }
+
+        // A press anywhere in a field's box, below its first line too, puts the keyboard there.
+        function test_aPressBelowTheFirstLineFocusesTheField() {
+            const made = shown()
+            const field = findChild(made, "ticketDescription")
+            const editor = editorIn(field)
+            verify(!editor.activeFocus)
+            const box = field.children[0]
+            mouseClick(box, box.width / 2, box.height - 4)
+            verify(editor.activeFocus)
+            editorIn(findChild(made, "ticketSubject")).forceActiveFocus()
+            mouseClick(box, box.width / 2, box.height * 0.6)
+            verify(editor.activeFocus)
+        }
+
+        // Tab moves on from a field and types nothing into it.
+        function test_tabMovesOnFromAField_data() {
+            return [{ tag: "subject", field: "ticketSubject" }, { tag: "description", field: "ticketDescription" }]
+        }
+        function test_tabMovesOnFromAField(data) {
+            const made = shown()
+            const editor = editorIn(findChild(made, data.field))
+            editor.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(!editor.activeFocus)
+            compare(editor.text, "")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(editor.activeFocus)
+            compare(editor.text, "")
+        }
+
         function test_madeTicketAnswersTrue() {
             const made = shown()
             const answers = []
