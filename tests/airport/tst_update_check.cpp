@@ -242,9 +242,12 @@ private Q_SLOTS:
     void versionLineHasOneMark_data() {
         QTest::addColumn<QString>("published");
         QTest::addColumn<QString>("line");
-        QTest::newRow("bare") << "9.9.9" << "v9.9.9";
-        QTest::newRow("marked") << "v9.9.9" << "v9.9.9";
-        QTest::newRow("marked in capitals") << "V9.9.9" << "V9.9.9";
+        QTest::newRow("bare") << "9.9.9"
+                              << "v9.9.9";
+        QTest::newRow("marked") << "v9.9.9"
+                                << "v9.9.9";
+        QTest::newRow("marked in capitals") << "V9.9.9"
+                                            << "V9.9.9";
     }
     void versionLineHasOneMark() {
         QFETCH(QString, published);

@@ -381,8 +381,10 @@ private Q_SLOTS:
         row("cancelOrder", "", "user POST /user/order/cancel", "{'trade_no':'2024010112000002'}", "status 2");
         row("getPaymentMethods", "", "user GET /user/order/getPaymentMethod", "",
             "[V2PaymentMethod(id: 1, name: Card payment, handlingFeeFixed: 30, handlingFeePercentHundredths: "
-            "300), V2PaymentMethod(id: 2, name: Credit card, handlingFeeFixed: 0, handlingFeePercentHundredths: "
-            "0), V2PaymentMethod(id: 3, name: WeChat Pay, handlingFeeFixed: 0, handlingFeePercentHundredths: 0), "
+            "300), V2PaymentMethod(id: 2, name: Credit card, handlingFeeFixed: 0, "
+            "handlingFeePercentHundredths: "
+            "0), V2PaymentMethod(id: 3, name: WeChat Pay, handlingFeeFixed: 0, handlingFeePercentHundredths: "
+            "0), "
             "V2PaymentMethod(id: 4, name: Alipay, handlingFeeFixed: 0, handlingFeePercentHundredths: 0)]");
         row("checkAppVersion", "", "guest GET /client/app/getVersion?token=demo-subscription-token", "",
             "none");

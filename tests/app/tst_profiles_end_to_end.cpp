@@ -182,8 +182,8 @@ private Q_SLOTS:
         const int startDownloads = subscriptionDownloads();
         m_world.launch();
         QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Connect\n")), qPrintable(m_world.tree()));
-        QVERIFY(test::waitUntil([&] { return subscriptionDownloads() > startDownloads; },
-                                test::kProgramLimitMs));
+        QVERIFY(
+            test::waitUntil([&] { return subscriptionDownloads() > startDownloads; }, test::kProgramLimitMs));
         m_world.act(QStringLiteral("open ProfilesView"));
         QVERIFY2(m_world.waitToShow(QStringLiteral("Button: Office")), qPrintable(m_world.tree()));
         QCOMPARE(profileFiles(), files);

@@ -59,8 +59,8 @@ HomeViewModel::HomeViewModel(const AirportScreenLinks& links, QObject* parent)
         },
         true);
     // Fresh account figures whenever the home is opened.
-    runAfterNextFrame(this,
-                      [this] { runDetached(m_links.refreshAccount(), QStringLiteral("refreshAirportQuota")); });
+    runAfterNextFrame(
+        this, [this] { runDetached(m_links.refreshAccount(), QStringLiteral("refreshAirportQuota")); });
 }
 
 HomeViewModel::Status HomeViewModel::status() const {
