@@ -61,7 +61,13 @@ std::optional<Profile> AirportProfileSync::ownedProfile(const QString& subscribe
 }
 
 bool AirportProfileSync::updatesInPlace() const {
-    return ownedProfile({}).has_value();
+    if (ownedProfile({})) {
+        return true;
+    }
+    // Kept by a version that stored no mark, when the sync made the only profile there was: the sync's
+    // match by address then finds it.
+    const QList<Profile> profiles = m_host.profiles();
+    return !m_preferences.getAirportProfileId() && profiles.size() == 1 && !profiles.first().url.isEmpty();
 }
 
 bool AirportProfileSync::holdsSubscription(const QString& subscribeUrl) const {

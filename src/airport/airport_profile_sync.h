@@ -38,7 +38,8 @@ public:
     // other profile is; without one, a new one is added and made current. The quota is refreshed at the
     // end. A failed update in place is passed on.
     QCoro::Task<void> syncAirportSubscription(QString label, QString subscribeUrl);
-    // Whether a subscription profile the sync made is stored, so the sync updates it in place.
+    // Whether a subscription profile the sync made is stored, so the sync updates it in place (also the
+    // only profile, one with an address, of a version that kept no mark).
     bool updatesInPlace() const;
     // Whether that profile is stored with `subscribeUrl` as its address.
     bool holdsSubscription(const QString& subscribeUrl) const;

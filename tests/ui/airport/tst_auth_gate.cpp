@@ -116,7 +116,6 @@ private Q_SLOTS:
                                                           : m_world->panel.signIn(account));
         const Profile stored = Profile::normal(QStringLiteral("https://sub.example/s"), QStringLiteral("me"));
         m_world->host.store({stored}, stored.id);
-        m_world->client.preferences.setAirportProfileId(stored.id);
         makeGate();
         QVERIFY(test::waitUntil([&] { return m_gate->page() == Page::home; }));
         // The panel is asked only once the application has started.
