@@ -68,10 +68,6 @@ CommonScaffold {
     }
 
     backAction: () => root.leave()
-    popHandler: function () {
-        root.leave()
-        return false
-    }
     titleItem: TextInput {
         id: titleInput
         objectName: "titleField"
