@@ -13,21 +13,15 @@
 // Dashboard second: every card shown; one second's update (a traffic sample and the totals) into the
 // state container, timed until the window has drawn it.
 
-#include "frame_timing.h"
-#include "l10n/app_localizations.h"
+#include "monitor_bench_world.h"
 #include "qt_benchmark_main.h"
 #include "stall_probe.h"
 #include "state/store.h"
-#include "support/monitor_world.h"
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <memory>
-
-void qml_register_types_Nelmo();
 
 using namespace nelmo;
 
@@ -38,46 +32,11 @@ constexpr qint64 kSettleMs = 500;
 constexpr int kDashboardSeconds = 60;
 constexpr double kBurstStallGoalMs = 16;
 
-constexpr char kWindow[] = R"(
-import QtQuick
-import QtQuick.Controls
-import Nelmo
-
-ApplicationWindow {
-    width: 900
-    height: 700
-    visible: true
-
-    %1 {
-        id: page
-        anchors.fill: parent
-    }
-    OverlayHost {
-        anchors.fill: parent
-        backdrop: page
-    }
-    %2
-}
-)";
-
-test::MonitorWorld& world() {
-    static std::unique_ptr<test::MonitorWorld> started = [] {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        AppLocalizations::load(LocaleId::of(QStringLiteral("en")));
-        auto made = std::make_unique<test::MonitorWorld>();
-        if (!made->start()) {
-            qFatal("the stand-in core did not start");
-        }
-        qml_register_types_Nelmo();
-        return made;
-    }();
-    return *started;
-}
-
 // The window with `page` in it, shown; none when the QML does not build.
 std::unique_ptr<QQuickWindow> showPage(QQmlEngine& engine, const char* page) {
-    return bench::makeWindow(engine,
-                             QByteArray(kWindow).replace("%1", page).replace("%2", bench::kKeepDrawingQml));
+    return bench::showMonitorWindow(
+        engine, QByteArray(page) + " {\n        id: page\n        anchors.fill: parent\n    }",
+        bench::kKeepDrawingQml);
 }
 
 void runFor(qint64 ms) {
@@ -90,7 +49,7 @@ void runFor(qint64 ms) {
 
 // Argument 0: an empty page, what the stream costs without the list; 1: the logs page.
 void BM_LogsPageBurst(benchmark::State& state) {
-    test::MonitorWorld& outside = world();
+    test::MonitorWorld& outside = bench::monitorWorld();
     for (auto _ : state) {
         QQmlApplicationEngine engine;
         std::unique_ptr<QQuickWindow> window = showPage(engine, state.range(0) != 0 ? "LogsView" : "Item");
@@ -119,7 +78,7 @@ void BM_LogsPageBurst(benchmark::State& state) {
 BENCHMARK(BM_LogsPageBurst)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_LogRowMade(benchmark::State& state) {
-    world();
+    bench::monitorWorld();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
@@ -143,7 +102,7 @@ void BM_LogRowMade(benchmark::State& state) {
 BENCHMARK(BM_LogRowMade)->Unit(benchmark::kMicrosecond);
 
 void BM_DashboardSecond(benchmark::State& state) {
-    Store& store = world().store();
+    Store& store = bench::monitorWorld().store();
     QQmlApplicationEngine engine;
     std::unique_ptr<QQuickWindow> window = showPage(engine, "DashboardView");
     if (!window) {

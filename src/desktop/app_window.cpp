@@ -1,6 +1,7 @@
 #include "desktop/app_window.h"
 
 #include "common/common_print.h"
+#include "common/window_metrics.h"
 #include "desktop/render.h"
 #include "desktop/window_geometry.h"
 
@@ -49,22 +50,27 @@ AppWindow::AppWindow(QQuickWindow& window, Render& render)
 
 void AppWindow::place(const WindowProps& props) {
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const QSize size = primary ? startupSize(workAreaOf(*primary).size()) : startupSize({});
+    const QSize startup = primary ? startupSize(workAreaOf(*primary).size()) : startupSize({});
     m_window.setFlags(Qt::Window | Qt::FramelessWindowHint);
-    m_window.setMinimumSize(size);
-    m_window.setMaximumSize(size);
-    m_window.resize(size);
     QList<QRect> workAreas;
     for (const QScreen* screen : QGuiApplication::screens()) {
         workAreas.append(workAreaOf(*screen));
     }
-    if (const std::optional<QPoint> stored = storedPosition(props, size, workAreas)) {
-        m_window.setPosition(*stored);
-        return;
-    }
+    const std::optional<QPoint> stored = storedPosition(props, startup, workAreas);
     const QScreen* underPointer = QGuiApplication::screenAt(QCursor::pos());
     const QScreen* centreOn = underPointer ? underPointer : primary;
-    if (centreOn) {
+    // The display it opens on: the one under the middle of its title bar when it goes back to its place.
+    const QScreen* storedOn =
+        stored ? QGuiApplication::screenAt(*stored + QPoint(startup.width() / 2, int(kHeaderHeight) / 2))
+               : nullptr;
+    const QScreen* openedOn = storedOn ? storedOn : centreOn;
+    const QSize size = openedOn ? fittedTo(startup, workAreaOf(*openedOn).size()) : startup;
+    m_window.setMinimumSize(size);
+    m_window.setMaximumSize(size);
+    m_window.resize(size);
+    if (stored) {
+        m_window.setPosition(*stored);
+    } else if (centreOn) {
         m_window.setPosition(centredIn(size, workAreaOf(*centreOn)));
     }
 }

@@ -21,8 +21,9 @@ public:
     // `window` and `render` must outlive this object.
     AppWindow(QQuickWindow& window, Render& render);
 
-    // Frameless, with the size of the primary display's work area fixed, at the stored position while
-    // its title bar lies on a display, else centred on the display under the pointer.
+    // Frameless, of a fixed size derived from the primary display's work area and cut to the work area of
+    // the display it opens on: at the stored position while its title bar lies on a display, else
+    // centred on the display under the pointer.
     void place(const WindowProps& props);
 
     void show() override;

@@ -10,8 +10,8 @@ namespace nelmo {
 namespace {
 
 const QSize fallbackSize(880, 620);
-constexpr double minWidth = 720;
-constexpr double minHeight = 520;
+constexpr double minWidth = kSmallestWindow.width();
+constexpr double minHeight = kSmallestWindow.height();
 constexpr double maxWidth = 960;
 constexpr double maxHeight = 680;
 constexpr double marginFactor = 0.08;
@@ -53,6 +53,10 @@ QSize startupSize(const QSizeF& area) {
     }
     return QSize(int(std::round(std::clamp(box->width(), minWidth, maxWidth))),
                  int(std::round(std::clamp(box->height(), minHeight, maxHeight))));
+}
+
+QSize fittedTo(const QSize& size, const QSize& area) {
+    return area.isEmpty() ? size : size.boundedTo(area);
 }
 
 std::optional<QPoint> storedPosition(const WindowProps& props, const QSize& size,

@@ -27,6 +27,27 @@ private Q_SLOTS:
         QCOMPARE(startupSize(area), expected);
     }
 
+    // The size from the primary display, cut to the display the window opens on.
+    void theWindowNeverExceedsTheDisplayItOpensOn_data() {
+        QTest::addColumn<QSizeF>("primary");
+        QTest::addColumn<QSize>("openedOn");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("1024 x 620 display") << QSizeF(1024, 620) << QSize(1024, 620) << QSize(720, 521);
+        QTest::newRow("800 x 600: the smallest window")
+            << QSizeF(800, 600) << QSize(800, 600) << kSmallestWindow;
+        QTest::newRow("lower than 520") << QSizeF(1000, 500) << QSize(1000, 500) << QSize(880, 500);
+        QTest::newRow("narrower than 720") << QSizeF(700, 900) << QSize(700, 900) << QSize(700, 620);
+        QTest::newRow("a smaller second display")
+            << QSizeF(1920, 1053) << QSize(1024, 600) << QSize(960, 600);
+        QTest::newRow("a display without an area") << QSizeF(1920, 1053) << QSize() << QSize(960, 680);
+    }
+    void theWindowNeverExceedsTheDisplayItOpensOn() {
+        QFETCH(QSizeF, primary);
+        QFETCH(QSize, openedOn);
+        QFETCH(QSize, expected);
+        QCOMPARE(fittedTo(startupSize(primary), openedOn), expected);
+    }
+
     void storedPositionOnlyWhileTheTitleBarIsReachable_data() {
         QTest::addColumn<std::optional<double>>("left");
         QTest::addColumn<std::optional<double>>("top");

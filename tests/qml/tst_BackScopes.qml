@@ -68,12 +68,15 @@ TestCase {
         tryCompare(view, "depth", data.depth)
     }
 
-    // Escape and the back key are a back request on a pushed page, which takes the keyboard when pushed;
-    // the stack's first page stays.
+    // Escape, Alt+Left and the back key are a back request on a pushed page, which takes the keyboard
+    // when pushed; the stack's first page stays. Other keys and Escape with a modifier are no request.
     function test_theBackKeyPopsAPushedPage_data() {
         return [
-            { tag: "escape", key: Qt.Key_Escape },
-            { tag: "back", key: Qt.Key_Back }
+            { tag: "escape", key: Qt.Key_Escape, modifiers: Qt.NoModifier, leaves: true },
+            { tag: "back", key: Qt.Key_Back, modifiers: Qt.NoModifier, leaves: true },
+            { tag: "alt+left", key: Qt.Key_Left, modifiers: Qt.AltModifier, leaves: true },
+            { tag: "left", key: Qt.Key_Left, modifiers: Qt.NoModifier, leaves: false },
+            { tag: "shift+escape", key: Qt.Key_Escape, modifiers: Qt.ShiftModifier, leaves: false }
         ]
     }
     function test_theBackKeyPopsAPushedPage(data) {
@@ -81,10 +84,23 @@ TestCase {
         const first = view.currentItem
         const page = view.push(scopedPage, {}, StackView.Immediate)
         tryVerify(() => page.activeFocus)
-        keyClick(data.key)
-        tryCompare(view, "depth", 1)
+        keyClick(data.key, data.modifiers)
+        tryCompare(view, "depth", data.leaves ? 1 : 2)
         first.forceActiveFocus()
-        keyClick(data.key)
+        keyClick(data.key, data.modifiers)
+        compare(view.depth, data.leaves ? 1 : 2)
+    }
+
+    // The mouse's back button over a pushed page, wherever the keyboard is; not over the first page.
+    function test_theMouseBackButtonPopsAPushedPage() {
+        const view = createTemporaryObject(stack, testCase, { initialItem: scopedPage })
+        const page = view.push(scopedPage, { width: 200, height: 200 }, StackView.Immediate)
+        testCase.forceActiveFocus()
+        mouseClick(page, 100, 100, Qt.LeftButton)
+        compare(view.depth, 2)
+        mouseClick(page, 100, 100, Qt.BackButton)
+        tryCompare(view, "depth", 1)
+        mouseClick(view.currentItem, 100, 100, Qt.BackButton)
         compare(view.depth, 1)
     }
 }

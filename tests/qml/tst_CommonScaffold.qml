@@ -178,6 +178,40 @@ TestCase {
         compare(view.depth, 1)
     }
 
+    // A page whose back arrow runs its own action (a pane of a page, a ticket's conversation) is not the
+    // stack's page: the back keys and the mouse's back button run that action as the arrow does, and
+    // nothing while the page shows no arrow.
+    function test_theBackKeysDoWhatTheBackArrowDoes_data() {
+        return [
+            { tag: "arrow", by: "arrow" },
+            { tag: "escape", by: Qt.Key_Escape, modifiers: Qt.NoModifier },
+            { tag: "alt+left", by: Qt.Key_Left, modifiers: Qt.AltModifier },
+            { tag: "mouse back button", by: "mouse" }
+        ]
+    }
+    function test_theBackKeysDoWhatTheBackArrowDoes(data) {
+        let backs = 0
+        const page = createTemporaryObject(classic, testCase, { searchEnabled: false })
+        const press = () => {
+            if (data.by === "arrow")
+                mouseClick(findChild(page, "leadingButton"))
+            else if (data.by === "mouse")
+                mouseClick(page, 200, 200, Qt.BackButton)
+            else
+                keyClick(data.by, data.modifiers)
+        }
+        if (data.by !== "arrow") {
+            page.forceActiveFocus()
+            press()
+            compare(backs, 0)
+        }
+        page.backAction = () => ++backs
+        verify(findChild(page, "leadingButton").visible)
+        page.forceActiveFocus()
+        press()
+        compare(backs, 1)
+    }
+
     function test_aNewSearchSettingClosesTheSearch() {
         const page = createTemporaryObject(classic, testCase)
         open(page)

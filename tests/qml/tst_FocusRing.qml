@@ -32,6 +32,8 @@ TestCase {
                 id: first
                 text: "First"
                 onClicked: page.clicks++
+                // Shown when asked: the popups' layer takes a press while a tool tip shows.
+                ToolTip.text: "The first"
             }
             Button {
                 objectName: "keysOwner"
@@ -100,6 +102,18 @@ TestCase {
         verify(shape.x + shape.width > around.x + page.first.width)
         verify(shape.y + shape.height > around.y + page.first.height)
 
+        mouseClick(page.first)
+        tryCompare(ringShape(page), "visible", false)
+    }
+
+    function test_aPressHidesTheRingUnderAToolTip() {
+        const page = makePage()
+        page.first.forceActiveFocus(Qt.MouseFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Backtab)
+        tryCompare(ringShape(page), "visible", true)
+        page.first.ToolTip.visible = true
+        tryVerify(() => page.first.ToolTip.toolTip.opened)
         mouseClick(page.first)
         tryCompare(ringShape(page), "visible", false)
     }

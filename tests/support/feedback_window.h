@@ -1,7 +1,8 @@
 #pragma once
 
 // A window offscreen as start-up makes it for the controller's feedback: a page, the host of dialogs and
-// sheets over it and the feedback host, which is the application's interface bridge while it lives.
+// sheets over it, the feedback host, which is the application's interface bridge while it lives, and the
+// keyboard's focus ring with its keys.
 // The current catalogue must be loaded first: the window's texts come from it.
 
 #include "support/app_qml_engine.h"
@@ -39,6 +40,7 @@ public:
                     backdrop: page
                 }
                 FeedbackHost {}
+                FocusRing {}
             })",
                           QUrl(QStringLiteral("file:feedback_window.qml")));
         m_root.reset(component.create());

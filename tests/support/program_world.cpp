@@ -140,6 +140,14 @@ bool ProgramWorld::focusWindow() const {
                              QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync")});
 }
 
+bool ProgramWorld::clickInWindow(QPoint at, int button) const {
+    return display().xdotool(kProgramWindowSearch +
+                             QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                         QStringLiteral("%1"), QString::number(at.x()),
+                                         QString::number(at.y()), QStringLiteral("click"),
+                                         QString::number(button)});
+}
+
 bool ProgramWorld::keyUntilFocused(const QString& keys, const QString& start, QStringList* passed) const {
     for (int step = 0; step < kTabStopLimit; ++step) {
         const QString before = focused();

@@ -14,6 +14,7 @@
 #include "support/temp_home.h"
 #include "support/xvfb_display.h"
 
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <optional>
 
@@ -111,6 +112,9 @@ public:
     bool windowShown() const;
     // The window takes the keyboard, as after a click on its title in a desktop.
     bool focusWindow() const;
+    // The pointer moved to `at` in the window and the mouse button `button` (X's numbering: 1 the left,
+    // 8 the back button) clicked there.
+    bool clickInWindow(QPoint at, int button) const;
     // Presses the keys until the element whose line starts with `start` has the focus, within the tab
     // stops any page has; the focused lines passed on the way go to `passed` when given.
     bool keyUntilFocused(const QString& keys, const QString& start, QStringList* passed = nullptr) const;

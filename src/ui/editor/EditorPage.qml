@@ -69,10 +69,6 @@ CommonScaffold {
     }
 
     backAction: () => root.leave()
-    popHandler: function () {
-        root.leave()
-        return false
-    }
     titleItem: TextInput {
         id: titleInput
         objectName: "titleField"

@@ -44,7 +44,7 @@ FocusScope {
     implicitWidth: 360
     implicitHeight: root.isBottomSheet ? handle.height + 16 + bar.height + root.bodyContentHeight : 480
     focus: true
-    Keys.onEscapePressed: root.back()
+    BackKeys.onBack: root.back()
     // Pushed as a page, it takes the keyboard from the page it covers.
     T.StackView.onActivated: root.forceActiveFocus()
 

@@ -42,6 +42,17 @@ qreal cornerRadiusOf(const QQuickItem& item) {
     return background ? background->property("radius").toReal() : 0;
 }
 
+// The dialog of Qt's (`T.Dialog`) that `item` is shown in, if any: its popup item's owner.
+QObject* dialogHolding(const QQuickItem& item) {
+    for (const QQuickItem* ancestor = &item; ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->inherits("QQuickPopupItem")) {
+            QObject* popup = ancestor->parent();
+            return popup && popup->inherits("QQuickDialog") ? popup : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<FocusStep> stepOf(int key) {
     switch (key) {
     case Qt::Key_Up:
@@ -113,7 +124,7 @@ void KeyboardFocus::follow(QQuickWindow* window) {
     }
     m_connections.clear();
     if (m_window) {
-        m_window->removeEventFilter(this);
+        QCoreApplication::instance()->removeEventFilter(this);
     }
     m_window = window;
     if (m_window) {
@@ -129,7 +140,9 @@ void KeyboardFocus::follow(QQuickWindow* window) {
                 },
                 Qt::QueuedConnection);
         }
-        m_window->installEventFilter(this);
+        // On the application, which sees the window's events before the window's own filters do: the
+        // popups' layer takes a press for a shown tool tip there and never passes it on.
+        QCoreApplication::instance()->installEventFilter(this);
         m_connections << connect(m_window, &QQuickWindow::activeFocusItemChanged, this,
                                  &KeyboardFocus::focusMoved)
                       << connect(m_window, &QQuickWindow::afterAnimating, this, [this] {
@@ -155,7 +168,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
         if (!isModifier(key.key())) {
             setKeyboardActing(true);
         }
-        return pressFocusedButton(key) || moveFocus(key);
+        return pressFocusedButton(key) || acceptDialog(key) || moveFocus(key);
     }
     default:
         return false;
@@ -182,6 +195,7 @@ void KeyboardFocus::updateRing() {
     const bool shown = focused && m_keyboardActing && focused->isVisible() && takesRing(*focused);
     const QRectF ring = shown ? mapRectFromScene(focused->mapRectToScene(focused->boundingRect())) : QRectF();
     const qreal radius = shown ? cornerRadiusOf(*focused) : 0;
+    m_ringed = shown ? focused : nullptr;
     if (shown != m_shown || ring != m_ring || radius != m_ringRadius) {
         m_shown = shown;
         m_ring = ring;
@@ -199,6 +213,24 @@ bool KeyboardFocus::pressFocusedButton(const QKeyEvent& event) const {
     }
     // The button's own press and release of Space: it shows pressed and clicks as from Space.
     pressAsSpace(*focused, event.isAutoRepeat());
+    return true;
+}
+
+bool KeyboardFocus::acceptDialog(const QKeyEvent& event) const {
+    QQuickItem* focused = m_window ? m_window->activeFocusItem() : nullptr;
+    if ((event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) ||
+        event.modifiers() & ~Qt::KeypadModifier || !focused || !focused->inherits("QQuickTextInput")) {
+        return false;
+    }
+    QObject* dialog = dialogHolding(*focused);
+    // The field has its say first (it reports its text accepted and finished).
+    if (!dialog || takenByFocused(*focused, event)) {
+        return false;
+    }
+    // Nothing to accept without a name.
+    if (!focused->property("text").toString().isEmpty() && focused->property("acceptableInput").toBool()) {
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
     return true;
 }
 

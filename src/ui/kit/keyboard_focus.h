@@ -3,8 +3,9 @@
 // `KeyboardFocus`: the window's keyboard focus as a keyboard user follows it, made once over the whole
 // window. While the keyboard was the last to act, it tells where the focused control is (`ring`, with
 // the control's own corner radius) so that a ring can be drawn around it, and scrolls a focused control
-// below the fold into view. Return and Enter press the focused button as Space does, and the arrow keys
-// move the focus from control to control inside a list, a grid or a scrolling page; the focused control
+// below the fold into view. Return and Enter press the focused button as Space does, and accept a dialog
+// of Qt's (a file dialog) from its one-line name field as a desktop dialog's default button does; the arrow
+// keys move the focus from control to control inside a list, a grid or a scrolling page; the focused control
 // is offered each of these keys first and keeps those it takes. A press of the pointer hides the ring until
 // the keyboard acts again. Made anywhere in a window, it moves onto the window's content item, above
 // everything the window shows.
@@ -33,6 +34,8 @@ public:
     bool shown() const { return m_shown; }
     QRectF ring() const { return m_ring; }
     qreal ringRadius() const { return m_ringRadius; }
+    // The control the ring is drawn around; none while no ring is shown.
+    QQuickItem* ringed() const { return m_shown ? m_ringed.data() : nullptr; }
 
 Q_SIGNALS:
     void ringChanged();
@@ -47,6 +50,7 @@ private:
     void focusMoved();
     void updateRing();
     bool pressFocusedButton(const QKeyEvent& event) const;
+    bool acceptDialog(const QKeyEvent& event) const;
     bool moveFocus(const QKeyEvent& event) const;
 
     QPointer<QQuickWindow> m_window;
@@ -54,6 +58,7 @@ private:
     bool m_keyboardActing = false;
     bool m_shown = false;
     QRectF m_ring;
+    QPointer<QQuickItem> m_ringed;
     qreal m_ringRadius = 0;
 };
 

@@ -16,6 +16,7 @@ Theme::Theme(QObject* parent)
     : QObject(parent)
     , m_seed(QColor::fromRgba(color::kFallbackSeed))
     , m_scheme(color::refineColorScheme(m_seed))
+    , m_focusRing(color::focusRingColors(m_seed))
     , m_textTheme(TextTheme::forScale(m_textScale))
     , m_measure(new Measure(m_textScale, this)) {
     // The text styles take the application's font families when read: a language's own font (see
@@ -35,6 +36,7 @@ void Theme::setSeedColor(const QColor& seed) {
     }
     m_seed = seed;
     m_scheme = color::refineColorScheme(seed);
+    m_focusRing = color::focusRingColors(seed);
     Q_EMIT schemeChanged();
 }
 

@@ -7,6 +7,7 @@
 // only read.
 
 #include "ui/kit/color/color_scheme.h"
+#include "ui/kit/color/focus_ring.h"
 #include "ui/kit/measure.h"
 #include "ui/kit/text_theme.h"
 #include "ui/kit/theme_motion.h"
@@ -36,6 +37,9 @@ class Theme : public QObject {
     Q_PROPERTY(QColor darken3PrimaryContainer READ darken3PrimaryContainer NOTIFY schemeChanged FINAL)
     // secondaryContainer (secondary when absent) blended 20 % darker.
     Q_PROPERTY(QColor darken2SecondaryContainer READ darken2SecondaryContainer NOTIFY schemeChanged FINAL)
+    // The keyboard focus ring and the band between it and the control (color/focus_ring.h).
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY schemeChanged FINAL)
+    Q_PROPERTY(QColor focusGap READ focusGap NOTIFY schemeChanged FINAL)
     // Kept between 0.8 and 1.4.
     Q_PROPERTY(double textScale READ textScale WRITE setTextScale NOTIFY textScaleChanged FINAL)
     Q_PROPERTY(nelmo::TextTheme textTheme READ textTheme NOTIFY textScaleChanged FINAL)
@@ -64,6 +68,8 @@ public:
     ThemePalette* palette() const { return m_palette; }
     QColor darken3PrimaryContainer() const;
     QColor darken2SecondaryContainer() const;
+    QColor focusRing() const { return m_focusRing.ring; }
+    QColor focusGap() const { return m_focusRing.gap; }
 
     double textScale() const { return m_textScale; }
     void setTextScale(double scale);
@@ -104,6 +110,7 @@ private:
 
     QColor m_seed;
     ColorScheme m_scheme;
+    color::FocusRingColors m_focusRing;
     double m_textScale = 1;
     TextTheme m_textTheme;
     QPointer<Measure> m_measure;

@@ -20,6 +20,9 @@ Item {
     readonly property real verticalInset: 8
     readonly property real lineGap: 4
     readonly property real dividerThickness: 1
+    // Whether part of the payload is selected in its editor; kept as the selection changes, so that the
+    // loader that makes the editor does not read the editor it makes.
+    property bool holdsSelection: false
 
     signal keywordChosen(string keyword)
 
@@ -51,7 +54,7 @@ Item {
         id: selectable
 
         anchors.fill: payloadText
-        active: hover.hovered || (selectable.item?.selectedText ?? "") !== ""
+        active: hover.hovered || root.holdsSelection
         sourceComponent: TextEdit {
             objectName: "selectablePayload"
             text: root.payload
@@ -63,6 +66,13 @@ Item {
             color: payloadText.color
             Accessible.role: Accessible.StaticText
             Accessible.name: root.payload
+        }
+    }
+    Connections {
+        target: selectable.item as TextEdit
+
+        function onSelectedTextChanged() {
+            root.holdsSelection = (selectable.item as TextEdit).selectedText !== ""
         }
     }
     Loader {

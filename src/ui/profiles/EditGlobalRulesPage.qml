@@ -14,10 +14,6 @@ BaseScaffold {
 
     title: qsTrId("editGlobalRules")
     backAction: () => root.done(undefined)
-    popHandler: function () {
-        root.done(undefined)
-        return false
-    }
     scrollTarget: list
 
     GlobalRuleSwitchesModel {

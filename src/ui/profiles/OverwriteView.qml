@@ -38,10 +38,6 @@ CommonScaffold {
     // Pushed over another page, it must not let that page show through.
     backgroundColor: Theme.scheme.surface
     backAction: () => root.back()
-    popHandler: function () {
-        root.back()
-        return false
-    }
     scrollTarget: body
     actions: [
         MinFilledButton {

@@ -1,5 +1,7 @@
 #include "ui/shell/accessible_tree_dump.h"
 
+#include "ui/kit/keyboard_focus.h"
+
 #include <QAccessible>
 #include <QMetaEnum>
 #include <QSaveFile>
@@ -13,8 +15,9 @@ constexpr int writePauseMs = 200;
 // Deeper trees are cut off; a window's tree is far shallower.
 constexpr int maxDepth = 64;
 
-// The states a test reads besides the text: "[focused]", "[selected]", "[checked]", in that order.
-QString statesOf(const QAccessible::State& state) {
+// The states a test reads besides the text: "[focused]", "[selected]", "[checked]", in that order, and
+// "[ring]" when the keyboard's focus ring is drawn around the element.
+QString statesOf(const QAccessible::State& state, bool ringed) {
     QString out;
     if (state.focused) {
         out += QStringLiteral(" [focused]");
@@ -25,10 +28,23 @@ QString statesOf(const QAccessible::State& state) {
     if (state.checked) {
         out += QStringLiteral(" [checked]");
     }
+    if (ringed) {
+        out += QStringLiteral(" [ring]");
+    }
     return out;
 }
 
-void appendTree(QString& out, QAccessibleInterface* element, int depth) {
+// The control the window's focus ring is drawn around, if any.
+const QObject* ringedIn(QQuickWindow& window) {
+    for (const QQuickItem* child : window.contentItem()->childItems()) {
+        if (const auto* focus = qobject_cast<const KeyboardFocus*>(child)) {
+            return focus->ringed();
+        }
+    }
+    return nullptr;
+}
+
+void appendTree(QString& out, QAccessibleInterface* element, int depth, const QObject* ringed) {
     if (!element || !element->isValid() || element->state().invisible || depth > maxDepth) {
         return;
     }
@@ -36,9 +52,10 @@ void appendTree(QString& out, QAccessibleInterface* element, int depth) {
         QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(element->role()));
     const QString value = element->text(QAccessible::Value);
     out += QString(depth * 2, u' ') + role + QStringLiteral(": ") + element->text(QAccessible::Name) +
-           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + statesOf(element->state()) + u'\n';
+           (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) +
+           statesOf(element->state(), ringed && element->object() == ringed) + u'\n';
     for (int i = 0; i < element->childCount(); ++i) {
-        appendTree(out, element->child(i), depth + 1);
+        appendTree(out, element->child(i), depth + 1, ringed);
     }
 }
 
@@ -53,7 +70,7 @@ void AccessibleTreeDump::followIfAsked(QQuickWindow& window) {
 
 QString AccessibleTreeDump::treeOf(QQuickWindow& window) {
     QString out;
-    appendTree(out, QAccessible::queryAccessibleInterface(&window), 0);
+    appendTree(out, QAccessible::queryAccessibleInterface(&window), 0, ringedIn(window));
     return out;
 }
 

@@ -2,7 +2,7 @@
 
 // A hook for tests of the whole program: with NELMO_ACCESSIBLE_TREE=<file> in the environment, the
 // accessible tree of each window (what a screen reader sees: role, name, value and the focused, selected
-// and checked states of every element shown) is
+// and checked states of every element shown, and which one the keyboard's focus ring is drawn around) is
 // written to the file after the frames it drew, at most five times a second. Nothing happens without
 // the variable.
 

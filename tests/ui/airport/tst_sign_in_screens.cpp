@@ -2,6 +2,8 @@
 // sign-in and its refusals, registration with and without an invite code, the password reset with its
 // resend pause, the password change that signs out, the legal page's tabs and the language switch.
 
+#include "common/window_metrics.h"
+#include "desktop/window_geometry.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_registry.h"
 #include "support/quick_items.h"
@@ -81,28 +83,41 @@ private Q_SLOTS:
 
     // The sizes of common laptops' windows, less the window's own 40 px bar: each form's button shows
     // whole without scrolling.
+    // Each form's button lies whole inside the window without scrolling, at the smallest window in every
+    // language (this test's Traditional Chinese is a partial catalogue of its own) and at other sizes.
     void eachFormsButtonShowsInASmallWindow_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("829 x 622") << QSize(829, 582);
-        QTest::newRow("720 x 520") << QSize(720, 480);
-        QTest::newRow("960 x 680") << QSize(960, 640);
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("829 x 622") << QSize(829, 622) << QStringLiteral("en");
+        QTest::newRow("960 x 680") << QSize(960, 680) << QStringLiteral("en");
+        for (const char* language : {"en", "ja", "ko", "ru", "zh_CN"}) {
+            QTest::addRow("smallest window, %s", language)
+                << kSmallestWindow << QString::fromLatin1(language);
+        }
     }
     void eachFormsButtonShowsInASmallWindow() {
-        QFETCH(QSize, size);
-        open(size.width(), size.height());
-        for (const QString& button : {kSignInButton, QStringLiteral("Button:Create account")}) {
-            if (button != kSignInButton) {
-                QVERIFY(m_view->press(kSignUpTab));
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        AppLocalizations::load(LocaleId::of(language));
+        // The page lies below the window's title bar.
+        const QSize page(window.width(), window.height() - int(kHeaderHeight));
+        open(page.width(), page.height());
+        const AppLocalizations& texts = AppLocalizations::current();
+        for (const QString& button : {texts.loginFormSubmit(), texts.registerFormSubmit()}) {
+            if (button != texts.loginFormSubmit()) {
+                QVERIFY(m_view->press(QStringLiteral("PageTab:") + texts.authTabRegister()));
             }
-            QVERIFY(m_view->shows(button));
-            const auto bottomOf = [&] {
-                QAccessibleInterface* found = AccessibleActions::find(*m_view->window(), button);
+            const QString name = QStringLiteral("Button:") + button;
+            QVERIFY(m_view->shows(name));
+            const auto shown = [&] {
+                QAccessibleInterface* found = AccessibleActions::find(*m_view->window(), name);
                 auto* item = found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
-                return item ? item->mapRectToScene(item->boundingRect()).bottom() : 1e9;
+                return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
             };
             // The form's height follows it in 320 ms.
-            QTRY_VERIFY2(bottomOf() <= size.height(),
-                         qPrintable(button + " ends at " + QString::number(bottomOf())));
+            QTRY_VERIFY2(QRectF(QPointF(), page).contains(shown()),
+                         qPrintable(name + " lies at " + QString::number(shown().top()) + " to " +
+                                    QString::number(shown().bottom())));
         }
     }
 

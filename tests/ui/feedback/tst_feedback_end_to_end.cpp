@@ -122,7 +122,13 @@ private Q_SLOTS:
         QCOMPARE(test::await(std::move(asking)), std::optional(password));
     }
 
+    void logExportWritesTheFileChosenInTheSaveDialog_data() {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("saved by the dialog's button") << false;
+        QTest::newRow("saved by Return in the name field") << true;
+    }
     void logExportWritesTheFileChosenInTheSaveDialog() {
+        QFETCH(bool, byReturn);
         const QString destination = m_home.filePath(QStringLiteral("exported.log"));
         const QList<Log> logs{
             Log{LogLevel::info, QStringLiteral("started"), QStringLiteral("2026-03-01 09:00:00")}};
@@ -135,7 +141,7 @@ private Q_SLOTS:
                 return dialog && dialog->property("visible").toBool();
             },
             5000));
-        chooseDestination(*dialog, destination);
+        chooseDestination(*dialog, destination, byReturn);
         QVERIFY(test::await(std::move(exporting)));
         QFile file(destination);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -144,8 +150,9 @@ private Q_SLOTS:
     }
 
 private:
-    // As the user would: opens the destination's folder, types its name and saves.
-    void chooseDestination(QObject& dialog, const QString& path) {
+    // As the user would: opens the destination's folder, types its name and saves, by the dialog's button
+    // or by Return.
+    void chooseDestination(QObject& dialog, const QString& path, bool byReturn) {
         const QFileInfo destination(path);
         dialog.setProperty("currentFolder", QUrl::fromLocalFile(destination.absolutePath()));
         auto* nameField = qobject_cast<QQuickItem*>(
@@ -156,8 +163,11 @@ private:
         for (const QChar character : destination.fileName()) {
             QTest::keyClick(m_view->window(), character.toLatin1());
         }
-        // Save.
-        QMetaObject::invokeMethod(&dialog, "accept");
+        if (byReturn) {
+            QTest::keyClick(m_view->window(), Qt::Key_Return);
+        } else {
+            QMetaObject::invokeMethod(&dialog, "accept");
+        }
     }
 };
 

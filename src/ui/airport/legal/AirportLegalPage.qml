@@ -23,8 +23,9 @@ Rectangle {
     signal done(var result)
 
     color: Theme.palette.white
-    // On its own it takes the keyboard, and Escape closes it as its close button does.
-    Keys.onEscapePressed: root.done(undefined)
+    // On its own it takes the keyboard, and the back keys close it as its close button does.
+    BackKeys.enabled: !root.embedded
+    BackKeys.onBack: root.done(undefined)
     Component.onCompleted: {
         if (!root.embedded) {
             root.forceActiveFocus()

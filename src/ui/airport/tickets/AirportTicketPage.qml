@@ -5,7 +5,9 @@ import Nelmo
 // The support tickets: the account's tickets in three tabs, one ticket's conversation in place of the
 // list, and the new-ticket dialog. Embedded in the settings' detail pane it is a white area with a title
 // row of its own; on its own it is a page whose back arrow first leaves an open ticket, then the page.
-Item {
+// The back keys do what the back arrow does, and the keyboard follows: onto the back arrow when a row
+// opens a ticket, back onto the list when the ticket is left.
+FocusScope {
     id: root
 
     property bool embedded: true
@@ -24,9 +26,20 @@ Item {
     }
     function back() {
         if (root.ticketOpen)
-            tickets.closeDetail()
+            root.closeTicket()
         else
             root.done(undefined)
+    }
+    function openTicket(id: var) {
+        tickets.openTicket(id)
+        const back = root.embedded ? backButton : scaffold.backButton
+        back.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function closeTicket() {
+        const keyboardInside = root.activeFocus
+        tickets.closeDetail()
+        if (keyboardInside)
+            body.focusList()
     }
 
     Accessible.role: Accessible.Pane
@@ -41,6 +54,8 @@ Item {
         anchors.fill: parent
         visible: root.embedded
         color: Theme.palette.white
+        BackKeys.enabled: root.ticketOpen
+        BackKeys.onBack: root.closeTicket()
 
         Item {
             id: titleRow
@@ -56,7 +71,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "arrow_back"
                 text: ToolkitTexts.back
-                onClicked: tickets.closeDetail()
+                onClicked: root.closeTicket()
             }
             Text {
                 anchors.left: root.ticketOpen ? backButton.right : parent.left
@@ -87,6 +102,8 @@ Item {
         }
     }
     CommonScaffold {
+        id: scaffold
+
         anchors.fill: parent
         visible: !root.embedded
         title: qsTrId("ticketTitle")
@@ -108,10 +125,13 @@ Item {
         }
     }
     TicketPageBody {
+        id: body
+
         parent: root.embedded ? embeddedBody : pageBody
         anchors.fill: parent
         tickets: root.tickets
         embedded: root.embedded
         onCreate: root.openCreate()
+        onOpened: id => root.openTicket(id)
     }
 }

@@ -4,7 +4,7 @@ import Nelmo
 
 // The tickets page's body while no ticket is open: the spinner while loading, the failure with "Retry"
 // while nothing is held, the empty account with its New ticket button, or the tabs over the chosen tab's
-// tickets (each list pulled down loads again).
+// tickets (each list pulled down loads again). A row chosen is reported by `opened`.
 Item {
     id: root
 
@@ -15,6 +15,12 @@ Item {
     readonly property real rowGap: 10
 
     signal create
+    signal opened(var ticketId)
+
+    // The keyboard back on the list, on the row it left.
+    function focusList() {
+        list.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     LoadingSpinner {
         id: spinner
@@ -121,7 +127,7 @@ Item {
             reuseItems: true
             delegate: TicketRow {
                 width: ListView.view.width
-                onOpened: id => root.tickets.openTicket(id)
+                onOpened: id => root.opened(id)
             }
             bottomMargin: Theme.space.large
         }

@@ -10,12 +10,21 @@ Item {
     property bool embedded: true
 
     signal create
+    // A row of the list chosen.
+    signal opened(var ticketId)
+
+    function focusList() {
+        list.focusList()
+    }
 
     TicketList {
+        id: list
+
         anchors.fill: parent
         visible: root.tickets.openTicketId === 0
         tickets: root.tickets
         onCreate: root.create()
+        onOpened: id => root.opened(id)
     }
     // A view for each opening (the model is a new list each time), none while no ticket is open.
     Repeater {

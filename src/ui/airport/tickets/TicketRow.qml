@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Nelmo
 
 // A ticket of the list: a white card with the title (two lines at most) and the state pill, then the
-// priority and the time of the last activity. The whole card opens the ticket.
+// priority and the time of the last activity. The whole card opens the ticket, and it is a stop of the
+// Tab key that Return and Space open.
 T.ItemDelegate {
     id: root
 
@@ -19,6 +20,7 @@ T.ItemDelegate {
 
     implicitHeight: column.implicitHeight + 2 * Theme.space.large
     hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.ListItem
     Accessible.name: root.title
     Accessible.description: root.stateLabel

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Nelmo
 
-// Keeps its page from closing by itself: a back request (`requestPop`, which the navigator calls for the
-// back key) asks `popHandler`, and the page leaves its stack only when the answer is yes (a handler may
-// also close the page itself and answer no). The answer may be a boolean or a promise of one. Its
-// children fill it as the page's content.
+// Keeps its page from closing by itself: a back request (`requestPop`, made by Escape, Alt+Left, the back
+// key and the mouse's back button, see BackKeys) asks `popHandler`, and the page leaves its stack only
+// when the answer is yes (a handler may also close the page itself and answer no). The answer may be a
+// boolean or a promise of one. Its children fill it as the page's content.
 Item {
     id: root
 
@@ -13,15 +13,8 @@ Item {
     property var popHandler: function () {
         return true
     }
-    // Whether Escape and the back key are this page's back request: on a page pushed over another.
+    // Whether the back keys are this page's back request: on a page pushed over another.
     property bool takesBackKey: root.StackView.view !== null && root.StackView.index > 0
-
-    function handleBackKey(event: KeyEvent) {
-        if (root.takesBackKey)
-            root.requestPop()
-        else
-            event.accepted = false
-    }
 
     function requestPop() {
         const settle = allowed => {
@@ -36,8 +29,8 @@ Item {
             settle(answer)
     }
 
-    Keys.onEscapePressed: event => root.handleBackKey(event)
-    Keys.onBackPressed: event => root.handleBackKey(event)
+    BackKeys.enabled: root.takesBackKey
+    BackKeys.onBack: root.requestPop()
     // A pushed page takes the keyboard from the page it covers, which hides.
     StackView.onActivated: {
         if (root.StackView.index > 0)

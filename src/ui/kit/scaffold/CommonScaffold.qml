@@ -40,6 +40,8 @@ CommonPopScope {
 
     default property alias content: body.data
     readonly property CommonScaffoldState scaffoldState: pageState
+    // The bar's back button, for a page that hands the keyboard to it.
+    readonly property Item backButton: leading
     readonly property bool searching: pageState.searching
     readonly property bool inline: root.searchEnabled && root.inlineSearch
     // From the settings, not from the button's own visibility, which changes as the row adopts it.
@@ -60,12 +62,6 @@ CommonPopScope {
     function handleExitSearching() {
         pageState.exitSearching()
     }
-    function goBack() {
-        if (root.backAction !== null)
-            root.backAction()
-        else if (root.StackView.view)
-            root.StackView.view.pop()
-    }
     function announceKeywords() {
         Qt.callLater(() => root.keywordsUpdated(pageState.keywords))
     }
@@ -74,13 +70,19 @@ CommonPopScope {
             root.floatingActionButton.extended = Qt.binding(() => pageState.fabExtended)
     }
 
-    // Escape closes an open search before it leaves the page.
-    takesBackKey: pageState.searching || (root.StackView.view !== null && root.StackView.index > 0)
+    // The back keys do what the bar's back button does while it shows: close an open search, else run
+    // the page's back action, else leave the page.
+    takesBackKey: root.searching || root.canGoBack
     popHandler: function () {
-        if (!pageState.searching)
-            return true
-        pageState.exitSearching()
-        return false
+        if (pageState.searching) {
+            pageState.exitSearching()
+            return false
+        }
+        if (root.backAction !== null) {
+            root.backAction()
+            return false
+        }
+        return true
     }
 
     Component.onCompleted: {
@@ -169,7 +171,7 @@ CommonPopScope {
                 iconName: "arrow_back"
                 iconColor: root.searching ? Theme.palette.mutedIcon : Theme.scheme.primary
                 text: root.searching ? qsTrId("cancel") : ToolkitTexts.back
-                onClicked: root.searching ? pageState.exitSearching() : root.goBack()
+                onClicked: root.requestPop()
             }
             Loader {
                 Layout.fillWidth: true

@@ -106,6 +106,8 @@ Item {
         }
 
         function test_thePayloadIsSelectableUnderThePointerAndWhileSelected() {
+            // The editor made under the pointer is not read by what makes it.
+            failOnWarning(/Binding loop/)
             const page = openPage("selectable")
             verify(Standin.pushLog("info", "selectable line"))
             tryCompare(page.logs, "count", 1, 5000)
